@@ -1,0 +1,30 @@
+# The Debian packages the program needs to build, test and run: the one list
+# that ./run and ./test both use. Source this file, then call ensure_packages.
+ZORV_PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  # qt6-declarative-dev: Debian's TextToSpeech CMake package needs its QmlIntegration module.
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
+  qt6-image-formats-plugins
+  libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb
+)
+
+ensure_packages() {
+  local missing=()
+  for p in "${ZORV_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  if [ "$(id -u)" -eq 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" \
+      || { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; }
+  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" \
+      || { sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; }
+  else
+    echo "Some packages are missing. Run this, then try again:"
+    echo "  sudo apt-get install ${missing[*]}"
+    exit 1
+  fi
+}

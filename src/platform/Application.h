@@ -1,0 +1,31 @@
+#pragma once
+// The Qt application object of the program. It is the one place where a
+// failure thrown inside an event handler is caught: it goes to the handler
+// the application object installs (App::Event_UnhandledException), and
+// never crosses Qt's event loop.
+
+#include "platform/Exceptions.h"
+
+#include <QApplication>
+#include <functional>
+
+class Application : public QApplication {
+public:
+    Application(int &argc, char **argv);
+
+    // Returns true when the failure was handled; an unhandled one ends the program.
+    using UnhandledHandler = std::function<bool(const RuntimeException &)>;
+    static void setUnhandledExceptionHandler(UnhandledHandler handler);
+
+    // Runs f, handing any framework failure to the unhandled-exception handler.
+    // Every event and handler call the platform layer makes goes through this.
+    static void guarded(const std::function<void()> &f);
+
+    // Hands a caught failure to the handler; false when nobody handled it.
+    static bool reportUnhandled(const RuntimeException &e);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    static UnhandledHandler &handler();
+};

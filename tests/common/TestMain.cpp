@@ -1,0 +1,52 @@
+// The main of every test program: an offscreen Application, HOME and the XDG
+// folders inside a fresh temporary folder (so no test touches the user's
+// files), and dialogs answered by a script.
+
+#include "TestSupport.h"
+#include "platform/Application.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QTemporaryDir *g_home = nullptr;
+}
+
+QString TestSupport::dataPath(const QString &name)
+{
+    return QStringLiteral(ZORV_TEST_DATA_DIR) + QLatin1Char('/') + name;
+}
+
+QString TestSupport::scratchFolder()
+{
+    return g_home->path() + QStringLiteral("/scratch");
+}
+
+static void isolateHome(QTemporaryDir &home)
+{
+    const QString root = home.path();
+    for (const char *sub : {"config", "data", "cache", "state", "runtime", "Documents", "Desktop", "scratch"})
+        QDir(root).mkpath(QString::fromLatin1(sub));
+    qputenv("HOME", root.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
+    qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
+    qputenv("XDG_CACHE_HOME", (root + "/cache").toUtf8());
+    qputenv("XDG_STATE_HOME", (root + "/state").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
+    qputenv("XDG_DOCUMENTS_DIR", (root + "/Documents").toUtf8());
+    qputenv("XDG_DESKTOP_DIR", (root + "/Desktop").toUtf8());
+    QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("ZORV_TEST_VISIBLE"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    g_home = &home;
+    isolateHome(home);
+    ::testing::InitGoogleTest(&argc, argv);
+    Application app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Helpers shared by every test program.
+
+#include <QString>
+
+namespace TestSupport {
+// The folder of small fixture files (tests/data).
+QString dataPath(const QString &name);
+// A fresh empty folder for this test program, removed when it ends.
+QString scratchFolder();
+}
