@@ -1,0 +1,106 @@
+#pragma once
+// Extended-precision numbers of 104 binary digits (about 31 decimal digits):
+// every count of seconds of the program. Whole numbers are exact up to
+// 2^104 (about 2 x 10^31), so the seconds of a year of 10^20 or more keep
+// their last digit.
+//
+// Text output has 26 significant digits and never an exponent; a whole
+// number below 2^104 prints all its digits. Division by zero gives an
+// infinity (0 / 0 gives NaN), which prints as "INF", "-INF" or "NAN";
+// converted to an ExtInteger either gives 0.
+
+#include "platform/ExtInteger.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
+#include <cmath>
+#include <compare>
+
+class ExtFloat {
+public:
+    using Value = boost::multiprecision::number<
+        boost::multiprecision::cpp_bin_float<104, boost::multiprecision::digit_base_2>,
+        boost::multiprecision::et_off>;
+
+    ExtFloat() = default;
+    ExtFloat(double v) : m_v(v) {}
+    ExtFloat(int v) : m_v(v) {}
+    ExtFloat(long v) : m_v(v) {}
+    ExtFloat(long long v) : m_v(v) {}
+    ExtFloat(unsigned v) : m_v(v) {}
+    ExtFloat(unsigned long v) : m_v(v) {}
+    ExtFloat(unsigned long long v) : m_v(v) {}
+    ExtFloat(const ExtInteger &v) : m_v(v.value()) {}
+    // The leading decimal number of the text: blanks skipped, optional sign,
+    // leading zeros ignored (never octal), optional fraction; no exponent
+    // ("1e3" is 1). 0 when the text holds no number.
+    explicit ExtFloat(QStringView text);
+    explicit ExtFloat(const QString &text) : ExtFloat(QStringView(text)) {}
+    explicit ExtFloat(const Value &v) : m_v(v) {}
+
+    // 26 significant digits in plain decimal, trailing zeros removed:
+    // "63885760245", "-1234.25", "0.5", "0.000000000000000000000000000001".
+    QString ToString() const;
+    double ToDouble() const { return m_v.convert_to<double>(); }
+    ExtFloat Floor() const { return ExtFloat(Value(floor(m_v))); }
+    ExtFloat Ceil() const { return ExtFloat(Value(ceil(m_v))); }
+    // Half away from zero: 2.5 gives 3, -2.5 gives -3.
+    ExtFloat Round() const { return ExtFloat(Value(round(m_v))); }
+    // Truncated toward zero; an infinity or NaN gives 0.
+    ExtInteger ToExtInteger() const;
+
+    bool isZero() const { return m_v.is_zero(); }
+    bool isFinite() const { return boost::multiprecision::isfinite(m_v); }
+    int sign() const { return m_v.sign(); }
+    const Value &value() const { return m_v; }
+
+    ExtFloat operator-() const { return ExtFloat(Value(-m_v)); }
+    ExtFloat operator+() const { return *this; }
+
+    ExtFloat &operator+=(const ExtFloat &o) { m_v += o.m_v; return *this; }
+    ExtFloat &operator-=(const ExtFloat &o) { m_v -= o.m_v; return *this; }
+    ExtFloat &operator*=(const ExtFloat &o) { m_v *= o.m_v; return *this; }
+    ExtFloat &operator/=(const ExtFloat &o) { m_v /= o.m_v; return *this; }
+
+    // Doubles, built-in integers and ExtIntegers convert implicitly, so these
+    // serve every mix of operands; the result is always an ExtFloat.
+    friend ExtFloat operator+(ExtFloat a, const ExtFloat &b) { return a += b; }
+    friend ExtFloat operator-(ExtFloat a, const ExtFloat &b) { return a -= b; }
+    friend ExtFloat operator*(ExtFloat a, const ExtFloat &b) { return a *= b; }
+    friend ExtFloat operator/(ExtFloat a, const ExtFloat &b) { return a /= b; }
+
+    friend bool operator==(const ExtFloat &a, const ExtFloat &b) { return a.m_v == b.m_v; }
+    friend std::partial_ordering operator<=>(const ExtFloat &a, const ExtFloat &b)
+    {
+        if (a.m_v < b.m_v)
+            return std::partial_ordering::less;
+        if (a.m_v > b.m_v)
+            return std::partial_ordering::greater;
+        if (a.m_v == b.m_v)
+            return std::partial_ordering::equivalent;
+        return std::partial_ordering::unordered;
+    }
+
+private:
+    Value m_v;
+};
+
+// The remainder of x divided by m, truncated to an integer, with the sign of
+// x (-7 mod 4 is -3). By 0, or with x not finite, it is 0.
+ExtInteger Mod(const ExtFloat &x, double m);
+ExtInteger Mod(const ExtInteger &x, double m);
+
+inline ExtFloat Floor(const ExtFloat &x) { return x.Floor(); }
+inline ExtFloat Ceil(const ExtFloat &x) { return x.Ceil(); }
+inline ExtFloat Round(const ExtFloat &x) { return x.Round(); }
+inline ExtFloat Abs(const ExtFloat &x) { return x.sign() < 0 ? -x : x; }
+
+// The same names on plain doubles, so that a call with a double is never
+// ambiguous between the two extended types. Round is half away from zero.
+inline double Floor(double x) { return std::floor(x); }
+inline double Ceil(double x) { return std::ceil(x); }
+inline double Round(double x) { return std::round(x); }
+inline double Abs(double x) { return std::fabs(x); }
