@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "platform/Application.h"
+#include "platform/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -22,6 +23,34 @@ QString TestSupport::scratchFolder()
 {
     return g_home->path() + QStringLiteral("/scratch");
 }
+
+// Puts the scripted dialogs in place (again, should a test have replaced
+// them): an unexpected dialog fails the running test.
+static void installScriptedDialogs()
+{
+    if (!dynamic_cast<ScriptedDialogs *>(&Dialogs::backend()))
+        Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
+    ScriptedDialogs::setFailureHandler([](const QString &report) { ADD_FAILURE() << report.toStdString(); });
+}
+
+// Each test starts with no dialogs shown and no answers queued; an answer
+// the test queued and the program never asked for fails the test.
+class DialogsListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo &) override
+    {
+        installScriptedDialogs();
+        ScriptedDialogs::clear();
+    }
+
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        const QStringList left = ScriptedDialogs::pendingAnswers();
+        if (!left.isEmpty())
+            ADD_FAILURE() << "Dialog answers queued but never asked for: "
+                          << left.join(QStringLiteral(", ")).toStdString();
+        ScriptedDialogs::clear();
+    }
+};
 
 static void isolateHome(QTemporaryDir &home)
 {
@@ -48,5 +77,7 @@ int main(int argc, char **argv)
     isolateHome(home);
     ::testing::InitGoogleTest(&argc, argv);
     Application app(argc, argv);
+    // Appended last, so its end-of-test check runs before the result is printed.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DialogsListener);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,197 @@
+#include "platform/QtDialogsBackend.h"
+
+#include <QColorDialog>
+#include <QGuiApplication>
+#include <QPushButton>
+
+namespace {
+
+// A dialog over a window is a sheet: it blocks that window only.
+void setModality(QWidget &dialog, QWidget *parent)
+{
+    dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+}
+
+QString titleOr(const QString &title)
+{
+    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+QMessageBox::Icon qtIcon(MessageDialog::Icon icon)
+{
+    switch (icon) {
+    case MessageDialog::Note:
+        return QMessageBox::Information;
+    case MessageDialog::Caution:
+        return QMessageBox::Warning;
+    case MessageDialog::Stop:
+        return QMessageBox::Critical;
+    case MessageDialog::Question:
+        return QMessageBox::Question;
+    case MessageDialog::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QString QtDialogsBackend::displayText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+std::unique_ptr<QMessageBox> QtDialogsBackend::buildPlainBox(const QString &text, QMessageBox::Icon icon,
+                                                             QMessageBox::StandardButtons buttons,
+                                                             QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(icon, titleOr(QString()), displayText(text), buttons, parent);
+    setModality(*box, parent);
+    return box;
+}
+
+void QtDialogsBackend::messageBox(const QString &text, QWidget *parent)
+{
+    buildPlainBox(text, QMessageBox::Information, QMessageBox::Ok, parent)->exec();
+}
+
+bool QtDialogsBackend::yesNo(const QString &text, QWidget *parent)
+{
+    auto box = buildPlainBox(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::No);
+    box->exec();
+    return box->clickedButton() == box->button(QMessageBox::Yes);
+}
+
+bool QtDialogsBackend::okCancel(const QString &text, QWidget *parent)
+{
+    auto box = buildPlainBox(text, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Cancel);
+    box->exec();
+    return box->clickedButton() == box->button(QMessageBox::Ok);
+}
+
+// Each button's role says which of the dialog's buttons it is, so the
+// answer is found from the role whatever order the platform lays them in.
+std::unique_ptr<QMessageBox> QtDialogsBackend::buildMessageBox(const MessageDialog &d, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setIcon(qtIcon(d.icon));
+    box->setWindowTitle(titleOr(d.Title));
+    box->setText(displayText(d.Message));
+    box->setInformativeText(displayText(d.Explanation));
+    setModality(*box, parent);
+    if (d.ActionButton.Visible)
+        box->setDefaultButton(box->addButton(d.ActionButton.Caption, QMessageBox::AcceptRole));
+    if (d.AlternateActionButton.Visible)
+        box->addButton(d.AlternateActionButton.Caption, QMessageBox::DestructiveRole);
+    if (d.CancelButton.Visible)
+        box->setEscapeButton(box->addButton(d.CancelButton.Caption, QMessageBox::RejectRole));
+    // Without any button the box could not be closed.
+    if (box->buttons().isEmpty())
+        box->setDefaultButton(box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    return box;
+}
+
+MessageDialogButton QtDialogsBackend::pressedButton(const QMessageBox &box)
+{
+    QAbstractButton *clicked = box.clickedButton();
+    const QMessageBox::ButtonRole role = clicked ? box.buttonRole(clicked) : QMessageBox::RejectRole;
+    switch (role) {
+    case QMessageBox::DestructiveRole:
+        return MessageDialogButton::Alternate;
+    case QMessageBox::RejectRole:
+        return MessageDialogButton::Cancel;
+    default:
+        return MessageDialogButton::Action;
+    }
+}
+
+MessageDialogButton QtDialogsBackend::messageDialog(const MessageDialog &d, QWidget *parent)
+{
+    auto box = buildMessageBox(d, parent);
+    box->exec();
+    const MessageDialogButton pressed = pressedButton(*box);
+    // A box without a cancel button can only be left through one of its own
+    // buttons; should the window system close it anyway, that is the default.
+    if (pressed == MessageDialogButton::Cancel && !d.CancelButton.Visible)
+        return MessageDialogButton::Action;
+    return pressed;
+}
+
+QString QtDialogsBackend::defaultSuffix(const QStringList &filters)
+{
+    QString patterns = filters.value(0);
+    const qsizetype open = patterns.lastIndexOf(QLatin1Char('('));
+    if (open >= 0)
+        patterns = patterns.mid(open + 1).section(QLatin1Char(')'), 0, 0);
+    const QString first = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+    if (!first.startsWith(QStringLiteral("*.")))
+        return QString();
+    const QString extension = first.mid(2);
+    if (extension.isEmpty() || extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
+        return QString();
+    return extension;
+}
+
+std::unique_ptr<QFileDialog> QtDialogsBackend::buildFileDialog(const FileDialog &d, QFileDialog::AcceptMode mode,
+                                                               QWidget *parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, titleOr(d.Title), d.InitialDirectory);
+    setModality(*dialog, parent);
+    dialog->setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog->setFileMode(QFileDialog::AnyFile);
+        dialog->setDefaultSuffix(defaultSuffix(d.Filters));
+    }
+    if (!d.Filters.isEmpty())
+        dialog->setNameFilters(d.Filters);
+    if (!d.PromptText.isEmpty())
+        dialog->setLabelText(QFileDialog::FileName, d.PromptText);
+    if (!d.ActionButtonCaption.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, d.ActionButtonCaption);
+    if (mode == QFileDialog::AcceptSave && !d.SuggestedFileName.isEmpty())
+        dialog->selectFile(d.SuggestedFileName);
+    return dialog;
+}
+
+QString QtDialogsBackend::chosenPath(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+}
+
+QString QtDialogsBackend::openFile(const FileDialog &d, QWidget *parent)
+{
+    return chosenPath(*buildFileDialog(d, QFileDialog::AcceptOpen, parent));
+}
+
+QString QtDialogsBackend::saveFile(const FileDialog &d, QWidget *parent)
+{
+    return chosenPath(*buildFileDialog(d, QFileDialog::AcceptSave, parent));
+}
+
+QString QtDialogsBackend::selectFolder(const QString &prompt, const QString &initialFolder, QWidget *parent)
+{
+    QFileDialog dialog(parent, prompt.isEmpty() ? QFileDialog::tr("Select Folder") : prompt, initialFolder);
+    setModality(dialog, parent);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenPath(dialog);
+}
+
+std::optional<Color> QtDialogsBackend::selectColor(const Color &start, const QString &prompt, QWidget *parent)
+{
+    const QColor chosen = QColorDialog::getColor(start, parent, titleOr(prompt));
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}

@@ -1,0 +1,314 @@
+#include "platform/Dialogs.h"
+#include "platform/QtDialogsBackend.h"
+#include "platform/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The question asked before a changed document is replaced.
+MessageDialog saveChangesQuestion()
+{
+    MessageDialog d;
+    d.icon = MessageDialog::Caution;
+    d.Message = "File has Changed.";
+    d.Explanation = "Do you want to save changes?";
+    d.ActionButton = {"save", true};
+    d.CancelButton = {"cancel", true};
+    d.AlternateActionButton = {"don't save", true};
+    return d;
+}
+
+// A question without a cancel button: only its two buttons can answer it.
+MessageDialog originalOrCopiesQuestion()
+{
+    MessageDialog d;
+    d.Message = "Point Current ZORV File to Original Media or Copies?";
+    d.ActionButton = {"Original", true};
+    d.AlternateActionButton = {"Copies", true};
+    return d;
+}
+
+// Catches what the scripted dialogs report for the length of one test,
+// instead of failing it.
+class ScriptedDialogsReports : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = ScriptedDialogs::setFailureHandler([this](const QString &r) { reports << r; });
+    }
+    void TearDown() override { ScriptedDialogs::setFailureHandler(previous); }
+
+    QStringList reports;
+    ScriptedDialogs::FailureHandler previous;
+};
+
+QAbstractButton *buttonCaptioned(QMessageBox &box, const QString &caption)
+{
+    for (QAbstractButton *b : box.buttons())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ScriptedDialogs, EachButtonAnswerReachesTheCaller)
+{
+    const struct {
+        const char *name;
+        std::function<void()> answer;
+        MessageDialogButton expected;
+    } cases[] = {
+        {"save", [] { ScriptedDialogs::answerButton(MessageDialogButton::Action); }, MessageDialogButton::Action},
+        {"don't save", [] { ScriptedDialogs::answerButton(MessageDialogButton::Alternate); },
+         MessageDialogButton::Alternate},
+        {"cancel button", [] { ScriptedDialogs::answerButton(MessageDialogButton::Cancel); },
+         MessageDialogButton::Cancel},
+        {"cancel answer", [] { ScriptedDialogs::answerCancel(); }, MessageDialogButton::Cancel},
+    };
+    for (const auto &c : cases) {
+        c.answer();
+        EXPECT_EQ(Dialogs::ShowMessageDialog(saveChangesQuestion()), c.expected) << c.name;
+    }
+}
+
+TEST(ScriptedDialogs, QuestionsPathsAndColoursReachTheCaller)
+{
+    ScriptedDialogs::answerYes(true);
+    ScriptedDialogs::answerYes(false);
+    ScriptedDialogs::answerYes(true);
+    ScriptedDialogs::answerPath("/tmp/in.zorv");
+    ScriptedDialogs::answerPath("/tmp/out.zorv");
+    ScriptedDialogs::answerPath("/tmp/media");
+    ScriptedDialogs::answerColor(RGB(10, 20, 30));
+
+    EXPECT_TRUE(Dialogs::YesNo("Do you want to shift the date?"));
+    EXPECT_FALSE(Dialogs::YesNo("Do you want to shift the date?"));
+    EXPECT_TRUE(Dialogs::OkCancel("Total file size = 3  MB"));
+    EXPECT_EQ(Dialogs::GetOpenFile({.Title = "Open ZORV file"}), "/tmp/in.zorv");
+    EXPECT_EQ(Dialogs::GetSaveFile({.Title = "Save File"}), "/tmp/out.zorv");
+    EXPECT_EQ(Dialogs::SelectFolder(""), "/tmp/media");
+    Color c = RGB(95, 95, 95);
+    EXPECT_TRUE(Dialogs::SelectColor(c, "select a color"));
+    EXPECT_EQ(c, RGB(10, 20, 30));
+}
+
+TEST(ScriptedDialogs, CancelledFileDialogsGiveNoPath)
+{
+    for (int i = 0; i < 3; ++i)
+        ScriptedDialogs::answerCancel();
+    EXPECT_EQ(Dialogs::GetOpenFile({}), "");
+    EXPECT_EQ(Dialogs::GetSaveFile({.SuggestedFileName = "untitled"}), "");
+    EXPECT_EQ(Dialogs::SelectFolder(""), "");
+}
+
+TEST(ScriptedDialogs, CancelledColourPickerKeepsTheStartingColour)
+{
+    ScriptedDialogs::answerCancel();
+    Color c = RGB(200, 10, 10);
+    EXPECT_FALSE(Dialogs::SelectColor(c, "Stamp Color"));
+    EXPECT_EQ(c, RGB(200, 10, 10));
+    ASSERT_EQ(ScriptedDialogs::shown().size(), 1);
+    EXPECT_EQ(ScriptedDialogs::shown()[0].color, RGB(200, 10, 10));
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), "Stamp Color");
+}
+
+TEST(ScriptedDialogs, MessageBoxesNeedNoAnswerAndLeaveTheQueueAlone)
+{
+    ScriptedDialogs::answerButton(MessageDialogButton::Alternate);
+    Dialogs::MsgBox("No Data");
+    Dialogs::MsgBox("All timeline windows open:\rEither close one");
+    EXPECT_EQ(Dialogs::ShowMessageDialog(saveChangesQuestion()), MessageDialogButton::Alternate);
+    EXPECT_EQ(ScriptedDialogs::messages(),
+              QStringList({"No Data", "All timeline windows open:\rEither close one", "File has Changed."}));
+    EXPECT_TRUE(ScriptedDialogs::pendingAnswers().isEmpty());
+}
+
+TEST(ScriptedDialogs, RecordHoldsWhatEachDialogShowed)
+{
+    ScriptedDialogs::answerButton(MessageDialogButton::Action);
+    ScriptedDialogs::answerPath("/tmp/a.zorv");
+    ScriptedDialogs::answerPath("/tmp/b.ics");
+    QWidget window;
+    Dialogs::ShowMessageDialog(saveChangesQuestion(), &window);
+    Dialogs::GetSaveFile({.Title = "Save File",
+                          .PromptText = "Name",
+                          .SuggestedFileName = "untitled",
+                          .InitialDirectory = "/tmp/docs",
+                          .Filters = {"Timeline document (*.zorv)"}});
+    Dialogs::GetOpenFile({.Title = "Import iCal file", .PromptText = "Import", .ActionButtonCaption = "Import"});
+
+    const QList<ShownDialog> &shown = ScriptedDialogs::shown();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].kind, ShownDialog::Kind::MessageDialog);
+    EXPECT_EQ(shown[0].icon, MessageDialog::Caution);
+    EXPECT_EQ(shown[0].explanation, "Do you want to save changes?");
+    EXPECT_EQ(shown[0].buttons, QStringList({"save", "don't save", "cancel"}));
+    EXPECT_TRUE(shown[0].sheet);
+
+    EXPECT_EQ(shown[1].kind, ShownDialog::Kind::SaveFile);
+    EXPECT_EQ(shown[1].title, "Save File");
+    EXPECT_EQ(shown[1].message, "Name");
+    EXPECT_EQ(shown[1].suggestedName, "untitled");
+    EXPECT_EQ(shown[1].folder, "/tmp/docs");
+    EXPECT_EQ(shown[1].filters, QStringList({"Timeline document (*.zorv)"}));
+    EXPECT_FALSE(shown[1].sheet);
+
+    EXPECT_EQ(shown[2].kind, ShownDialog::Kind::OpenFile);
+    EXPECT_EQ(shown[2].buttons, QStringList({"Import"}));
+
+    ScriptedDialogs::clear();
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), "");
+}
+
+TEST(ScriptedDialogs, HiddenButtonsAreNotRecorded)
+{
+    ScriptedDialogs::answerButton(MessageDialogButton::Alternate);
+    EXPECT_EQ(Dialogs::ShowMessageDialog(originalOrCopiesQuestion()), MessageDialogButton::Alternate);
+    EXPECT_EQ(ScriptedDialogs::shown().last().buttons, QStringList({"Original", "Copies"}));
+}
+
+TEST_F(ScriptedDialogsReports, DialogWithoutAnAnswerIsReportedAndCancelled)
+{
+    Color c = RGB(1, 2, 3);
+    EXPECT_EQ(Dialogs::ShowMessageDialog(saveChangesQuestion()), MessageDialogButton::Cancel);
+    EXPECT_EQ(Dialogs::ShowMessageDialog(originalOrCopiesQuestion()), MessageDialogButton::Action);
+    EXPECT_FALSE(Dialogs::YesNo("Erase this stamp?"));
+    EXPECT_EQ(Dialogs::GetOpenFile({.Title = "Open ZORV file"}), "");
+    EXPECT_FALSE(Dialogs::SelectColor(c, "select a color"));
+    EXPECT_EQ(c, RGB(1, 2, 3));
+
+    ASSERT_EQ(reports.size(), 5);
+    EXPECT_TRUE(reports[0].contains("File has Changed.")) << reports[0].toStdString();
+    EXPECT_TRUE(reports[0].contains("\"don't save\"")) << reports[0].toStdString();
+    EXPECT_TRUE(reports[2].contains("Erase this stamp?")) << reports[2].toStdString();
+    EXPECT_TRUE(reports[3].contains("Open ZORV file")) << reports[3].toStdString();
+}
+
+TEST_F(ScriptedDialogsReports, AnswerOfAnotherKindIsReportedAndStaysQueued)
+{
+    ScriptedDialogs::answerPath("/tmp/x.zorv");
+    EXPECT_EQ(Dialogs::ShowMessageDialog(saveChangesQuestion()), MessageDialogButton::Cancel);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(reports[0].contains("/tmp/x.zorv")) << reports[0].toStdString();
+    EXPECT_EQ(ScriptedDialogs::pendingAnswers(), QStringList({"path \"/tmp/x.zorv\""}));
+    EXPECT_EQ(Dialogs::GetOpenFile({}), "/tmp/x.zorv");
+}
+
+TEST_F(ScriptedDialogsReports, AnswerNamingAHiddenButtonIsReported)
+{
+    ScriptedDialogs::answerCancel();
+    ScriptedDialogs::answerButton(MessageDialogButton::Alternate);
+    MessageDialog ok;
+    ok.Message = "No timezones for year < 10 AD";
+    EXPECT_EQ(Dialogs::ShowMessageDialog(originalOrCopiesQuestion()), MessageDialogButton::Action);
+    EXPECT_EQ(Dialogs::ShowMessageDialog(ok), MessageDialogButton::Action);
+    EXPECT_EQ(reports.size(), 2);
+    EXPECT_TRUE(ScriptedDialogs::pendingAnswers().isEmpty());
+}
+
+TEST(Dialogs, QtBackendIsTheDefault)
+{
+    std::unique_ptr<DialogsBackend> scripted = Dialogs::setBackend(nullptr);
+    EXPECT_NE(dynamic_cast<ScriptedDialogs *>(scripted.get()), nullptr);
+    EXPECT_NE(dynamic_cast<QtDialogsBackend *>(&Dialogs::backend()), nullptr);
+    Dialogs::setBackend(std::move(scripted));
+    EXPECT_NE(dynamic_cast<ScriptedDialogs *>(&Dialogs::backend()), nullptr);
+}
+
+TEST(QtDialogsBackend, MessageBoxCarriesCaptionsDefaultAndEscape)
+{
+    auto box = QtDialogsBackend::buildMessageBox(saveChangesQuestion(), nullptr);
+    EXPECT_EQ(box->text(), "File has Changed.");
+    EXPECT_EQ(box->informativeText(), "Do you want to save changes?");
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    ASSERT_EQ(box->buttons().size(), 3);
+    QAbstractButton *save = buttonCaptioned(*box, "save");
+    QAbstractButton *cancel = buttonCaptioned(*box, "cancel");
+    ASSERT_TRUE(save && cancel && buttonCaptioned(*box, "don't save"));
+    EXPECT_EQ(box->defaultButton(), save);
+    EXPECT_EQ(box->escapeButton(), cancel);
+
+    auto noCancel = QtDialogsBackend::buildMessageBox(originalOrCopiesQuestion(), nullptr);
+    EXPECT_EQ(noCancel->buttons().size(), 2);
+    EXPECT_EQ(noCancel->escapeButton(), nullptr);
+}
+
+TEST(QtDialogsBackend, PressedButtonIsFoundByItsRole)
+{
+    const struct {
+        const char *caption;
+        MessageDialogButton expected;
+    } cases[] = {
+        {"save", MessageDialogButton::Action},
+        {"don't save", MessageDialogButton::Alternate},
+        {"cancel", MessageDialogButton::Cancel},
+    };
+    for (const auto &c : cases) {
+        auto box = QtDialogsBackend::buildMessageBox(saveChangesQuestion(), nullptr);
+        buttonCaptioned(*box, c.caption)->click();
+        EXPECT_EQ(QtDialogsBackend::pressedButton(*box), c.expected) << c.caption;
+    }
+}
+
+TEST(QtDialogsBackend, SheetIsModalToItsWindowOnly)
+{
+    QWidget window;
+    EXPECT_EQ(QtDialogsBackend::buildMessageBox(MessageDialog(), &window)->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(QtDialogsBackend::buildMessageBox(MessageDialog(), nullptr)->windowModality(), Qt::ApplicationModal);
+}
+
+TEST(QtDialogsBackend, CarriageReturnsBreakLines)
+{
+    EXPECT_EQ(QtDialogsBackend::displayText("a\rb\r\nc\nd"), "a\nb\nc\nd");
+}
+
+TEST(QtDialogsBackend, DefaultSuffixComesFromTheFirstFilter)
+{
+    const struct {
+        QStringList filters;
+        QString suffix;
+    } cases[] = {
+        {{"Timeline document (*.zorv)", "All files (*)"}, "zorv"},
+        {{"PICT picture (*.pict *.pic *.pct)"}, "pict"},
+        {{"Archive (*.tar.gz)"}, "tar.gz"},
+        {{"*.ics"}, "ics"},
+        {{"All files (*)", "Timeline document (*.zorv)"}, ""},
+        {{"Any (*.*)"}, ""},
+        {{}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QtDialogsBackend::defaultSuffix(c.filters), c.suffix) << c.filters.join(";;").toStdString();
+}
+
+TEST(QtDialogsBackend, SaveDialogSuggestsNameFolderAndType)
+{
+    const QString folder = QDir::tempPath();
+    auto dialog = QtDialogsBackend::buildFileDialog({.Title = "Save File",
+                                                     .PromptText = "Name",
+                                                     .SuggestedFileName = "untitled",
+                                                     .InitialDirectory = folder,
+                                                     .Filters = {"Timeline document (*.zorv)"}},
+                                                    QFileDialog::AcceptSave, nullptr);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->windowTitle(), "Save File");
+    EXPECT_EQ(dialog->labelText(QFileDialog::FileName), "Name");
+    EXPECT_EQ(dialog->defaultSuffix(), "zorv");
+    EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder).absolutePath());
+    EXPECT_EQ(dialog->selectedFiles(), QStringList({QDir(folder).absoluteFilePath("untitled.zorv")}));
+}
+
+TEST(QtDialogsBackend, OpenDialogTakesItsCaptions)
+{
+    auto dialog = QtDialogsBackend::buildFileDialog(
+        {.Title = "Import iCal file", .PromptText = "Import", .ActionButtonCaption = "Import", .Filters = {"iCalendar (*.ics)"}},
+        QFileDialog::AcceptOpen, nullptr);
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "Import");
+    EXPECT_EQ(dialog->nameFilters(), QStringList({"iCalendar (*.ics)"}));
+}
