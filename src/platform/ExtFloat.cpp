@@ -67,36 +67,6 @@ QString nonFiniteText(const Value &v)
     return v.sign() < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
 }
 
-// Lays out the digits of a scientific text ("-1.2345e+05") in plain decimal.
-QString plainFromScientific(const std::string &sci)
-{
-    const bool negative = !sci.empty() && sci[0] == '-';
-    const std::size_t start = negative ? 1 : 0;
-    const std::size_t e = sci.find('e');
-    std::string digits;
-    for (std::size_t i = start; i < e; ++i)
-        if (sci[i] != '.')
-            digits += sci[i];
-    const int exponent = std::stoi(sci.substr(e + 1));
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    const long long pointAt = static_cast<long long>(exponent) + 1; // digits before the point
-    std::string out = negative ? "-" : "";
-    if (pointAt <= 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-pointAt), '0');
-        out += digits;
-    } else if (pointAt >= static_cast<long long>(digits.size())) {
-        out += digits;
-        out.append(static_cast<std::size_t>(pointAt) - digits.size(), '0');
-    } else {
-        out += digits.substr(0, static_cast<std::size_t>(pointAt));
-        out += '.';
-        out += digits.substr(static_cast<std::size_t>(pointAt));
-    }
-    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
-}
-
 const Value &int64Limit()
 {
     static const Value limit = Value(9'000'000'000'000'000'000.0);
@@ -146,7 +116,7 @@ QString ExtFloat::ToString() const
             return QString::number(m_v.convert_to<long long>());
         return QString::fromStdString(m_v.convert_to<ExtInteger::Value>().str());
     }
-    return plainFromScientific(m_v.str(kOutputDigits - 1, std::ios_base::scientific));
+    return ExtNumberText::plainFromScientific(m_v.str(kOutputDigits - 1, std::ios_base::scientific));
 }
 
 ExtInteger ExtFloat::ToExtInteger() const

@@ -1,5 +1,8 @@
 #include "platform/ExtNumberText.h"
 
+#include <charconv>
+#include <string>
+
 namespace ExtNumberText {
 
 namespace {
@@ -8,6 +11,8 @@ bool isDigit(QChar c)
 {
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
+
+constexpr long long kMaxPlainDigits = 100'000;
 
 qsizetype skipDigits(QStringView text, qsizetype i)
 {
@@ -52,6 +57,44 @@ unsigned long long digitsValue(QStringView digits)
     for (QChar c : digits)
         v = v * 10 + (c.unicode() - u'0');
     return v;
+}
+
+QString plainFromScientific(std::string_view sci)
+{
+    const bool negative = !sci.empty() && sci[0] == '-';
+    const std::size_t e = sci.find_first_of("eE");
+    if (e == std::string_view::npos)
+        return QString::fromLatin1(sci.data(), static_cast<qsizetype>(sci.size()));
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+        if (sci[i] != '.')
+            digits += sci[i];
+    std::string_view exponentText = sci.substr(e + 1);
+    if (!exponentText.empty() && exponentText[0] == '+')
+        exponentText.remove_prefix(1);
+    long long exponent = 0;
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    // Absurd magnitudes keep their exponent rather than spell out a
+    // gigabyte of zeros.
+    if (exponent > kMaxPlainDigits || exponent < -kMaxPlainDigits)
+        return QString::fromLatin1(sci.data(), static_cast<qsizetype>(sci.size()));
+    const long long pointAt = exponent + 1; // digits before the point
+    std::string out = negative ? "-" : "";
+    if (pointAt <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-pointAt), '0');
+        out += digits;
+    } else if (pointAt >= static_cast<long long>(digits.size())) {
+        out += digits;
+        out.append(static_cast<std::size_t>(pointAt) - digits.size(), '0');
+    } else {
+        out += digits.substr(0, static_cast<std::size_t>(pointAt));
+        out += '.';
+        out += digits.substr(static_cast<std::size_t>(pointAt));
+    }
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 } // namespace ExtNumberText

@@ -1,0 +1,277 @@
+#include "platform/TextHelpers.h"
+
+#include "platform/ExtNumberText.h"
+
+#include <QElapsedTimer>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+qsizetype skipDigits(QStringView text, qsizetype i)
+{
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    return i;
+}
+
+bool allZeros(const QString &digits)
+{
+    for (QChar c : digits)
+        if (c != u'0')
+            return false;
+    return true;
+}
+
+QString nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
+// The parts of a format pattern.
+struct Pattern {
+    QString prefix;
+    QString suffix;
+    bool plus = false;  // show "+" before positive numbers
+    int intZeros = 0;   // "0" places before the point
+    int intPlaces = 0;  // "0" and "#" places before the point
+    bool group = false; // "," among the places before the point
+    int fracMin = 0;    // "0" places after the point
+    int fracMax = 0;    // all places after the point
+};
+
+Pattern parsePattern(QStringView p)
+{
+    Pattern r;
+    const auto isPlace = [](QChar c) { return c == u'#' || c == u'0' || c == u',' || c == u'.' || c == u'+'; };
+    qsizetype i = 0;
+    while (i < p.size() && !isPlace(p[i]))
+        ++i;
+    r.prefix = p.first(i).toString();
+    if (i < p.size() && p[i] == u'+') {
+        r.plus = true;
+        ++i;
+    }
+    for (; i < p.size() && (p[i] == u'#' || p[i] == u'0' || p[i] == u','); ++i) {
+        r.group = r.group || p[i] == u',';
+        r.intZeros += p[i] == u'0';
+        r.intPlaces += p[i] != u',';
+    }
+    if (i < p.size() && p[i] == u'.') {
+        for (++i; i < p.size() && (p[i] == u'#' || p[i] == u'0'); ++i) {
+            r.fracMin += p[i] == u'0';
+            ++r.fracMax;
+        }
+    }
+    r.suffix = p.mid(i).toString();
+    return r;
+}
+
+// The digits of |value| rounded to `decimals` places, split at the point.
+// Ties go away from zero (2.5 with no places gives 3).
+void roundedDigits(double magnitude, int decimals, QString &whole, QString &fraction)
+{
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = magnitude * scale;
+    QString digits;
+    if (scaled < 9007199254740992.0) { // 2^53: every integer below is exact
+        digits = QString::number(std::round(scaled), 'f', 0);
+        digits = digits.rightJustified(decimals + 1, u'0');
+        whole = digits.first(digits.size() - decimals);
+        fraction = digits.last(decimals);
+    } else {
+        digits = QString::number(magnitude, 'f', decimals);
+        const qsizetype point = digits.indexOf(u'.');
+        whole = point < 0 ? digits : digits.first(point);
+        fraction = point < 0 ? QString() : digits.mid(point + 1);
+    }
+}
+
+QString groupedInThrees(const QString &digits)
+{
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += u',';
+        out += digits[i];
+    }
+    return out;
+}
+
+const QElapsedTimer &startClock()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock;
+}
+
+// Starts the clock when the program starts rather than at the first call.
+[[maybe_unused]] const bool g_clockStarted = (startClock(), true);
+
+} // namespace
+
+QString NthField(const QString &text, const QString &sep, int n)
+{
+    if (n < 1 || text.isEmpty())
+        return {};
+    if (sep.isEmpty())
+        return n == 1 ? text : QString();
+    qsizetype start = 0;
+    for (int i = 1; i < n; ++i) {
+        const qsizetype at = text.indexOf(sep, start);
+        if (at < 0)
+            return {};
+        start = at + sep.size();
+    }
+    const qsizetype end = text.indexOf(sep, start);
+    return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+int CountFields(const QString &text, const QString &sep)
+{
+    if (text.isEmpty())
+        return 0;
+    if (sep.isEmpty())
+        return 1;
+    int count = 1;
+    for (qsizetype at = text.indexOf(sep); at >= 0; at = text.indexOf(sep, at + sep.size()))
+        ++count;
+    return count;
+}
+
+double Val(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        negative = text[i++] == u'-';
+    const qsizetype start = i;
+    qsizetype end = skipDigits(text, i);
+    const qsizetype wholeDigits = end - start;
+    qsizetype fractionDigits = 0;
+    if (end < text.size() && text[end] == u'.') {
+        const qsizetype fractionEnd = skipDigits(text, end + 1);
+        fractionDigits = fractionEnd - end - 1;
+        end = fractionEnd;
+    }
+    if (wholeDigits + fractionDigits == 0)
+        return 0;
+    long long exponent = 0;
+    if (end < text.size() && (text[end] == u'e' || text[end] == u'E')) {
+        qsizetype k = end + 1;
+        if (k < text.size() && (text[k] == u'+' || text[k] == u'-'))
+            ++k;
+        const qsizetype exponentEnd = skipDigits(text, k);
+        if (exponentEnd > k) {
+            const ExtNumberText::Scan e = ExtNumberText::scan(text.mid(end + 1, exponentEnd - end - 1));
+            exponent = e.whole.size() > 9 ? 1'000'000'000 : static_cast<long long>(ExtNumberText::digitsValue(e.whole));
+            exponent = e.negative ? -exponent : exponent;
+            end = exponentEnd;
+        }
+    }
+    std::string number; // short numbers stay in the string's own buffer
+    number.reserve(static_cast<std::size_t>(end - start));
+    for (qsizetype k = start; k < end; ++k)
+        number += static_cast<char>(text[k].unicode());
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double: decide by the decimal magnitude.
+        const ExtNumberText::Scan s = ExtNumberText::scan(text.mid(start, end - start));
+        const bool huge = static_cast<long long>(s.whole.size()) + exponent > 0;
+        value = huge ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}
+
+QString Str(double value)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0)
+        return QStringLiteral("0");
+    if (value == std::trunc(value))
+        return QString::number(value, 'f', 0);
+    return ExtNumberText::plainFromScientific(QString::number(value, 'e', 6).toStdString());
+}
+
+QString Format(double value, const QString &pattern)
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    const Pattern p = parsePattern(pattern);
+    QString whole;
+    QString fraction;
+    roundedDigits(std::fabs(value), p.fracMax, whole, fraction);
+    const bool zero = allZeros(whole) && allZeros(fraction);
+    while (fraction.size() > p.fracMin && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    qsizetype lead = 0;
+    while (lead < whole.size() && whole[lead] == u'0')
+        ++lead;
+    whole = whole.mid(lead).rightJustified(p.intZeros, u'0');
+    if (whole.isEmpty() && fraction.isEmpty() && p.intPlaces > 0)
+        whole = QStringLiteral("0");
+    if (p.group)
+        whole = groupedInThrees(whole);
+    QString sign;
+    if (!zero)
+        sign = value < 0 ? QStringLiteral("-") : p.plus ? QStringLiteral("+") : QString();
+    QString out = p.prefix + sign + whole;
+    if (!fraction.isEmpty())
+        out += u'.' + fraction;
+    return out + p.suffix;
+}
+
+std::int32_t Int32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483647.0)
+        return std::numeric_limits<std::int32_t>::max();
+    if (value <= -2147483648.0)
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+std::int64_t Int64(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 9223372036854775808.0) // 2^63, the first double beyond the range
+        return std::numeric_limits<std::int64_t>::max();
+    if (value <= -9223372036854775808.0)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
+QString Hex(std::int32_t value)
+{
+    return QString::number(static_cast<std::uint32_t>(value), 16).toUpper();
+}
+
+std::int64_t Ticks()
+{
+    return startClock().nsecsElapsed() * 60 / 1'000'000'000;
+}
+
+double Microseconds()
+{
+    return static_cast<double>(startClock().nsecsElapsed()) / 1000.0;
+}
