@@ -1,0 +1,47 @@
+#pragma once
+// Saving that never leaves a half-written file behind. Bytes go to a
+// temporary file in the target's folder, which is renamed over the target
+// only when everything was written; a failure at any step leaves the old
+// file as it was. The streams that write files are built on AtomicWriter.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QSaveFile;
+
+// Writes a file in pieces and puts it in place at commit(). Destroying a
+// writer that was not committed throws the written bytes away.
+class AtomicWriter {
+public:
+    explicit AtomicWriter(const QString &path);
+    ~AtomicWriter();
+    AtomicWriter(const AtomicWriter &) = delete;
+    AtomicWriter &operator=(const AtomicWriter &) = delete;
+
+    // Starts the temporary file; false (with errorText()) when the folder
+    // is missing, is not a folder or cannot be written.
+    bool open();
+    // Appends at the current position; false once anything failed.
+    bool write(const QByteArray &bytes);
+    qint64 pos() const;
+    qint64 size() const;
+    bool seek(qint64 position);
+    // Renames the temporary file over the target; false leaves the target
+    // untouched and says why in errorText().
+    bool commit();
+    // Drops what was written; the target stays as it was.
+    void discard();
+    bool isOpen() const;
+    QString errorText() const { return m_error; }
+
+private:
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_file;
+    QString m_error;
+    bool m_writeFailed = false;
+};
+
+// Replaces the file at path by bytes as one step. On failure returns false,
+// leaves any existing file whole and puts the reason into *error.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);

@@ -1,0 +1,88 @@
+#include "platform/TextEncoding.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+// Length of the UTF-8 sequence that starts with byte b (1 for a stray byte,
+// so a damaged sequence is skipped one byte at a time).
+int utf8SequenceLength(unsigned char b)
+{
+    if (b >= 0xF0 && b <= 0xF4)
+        return 4;
+    if (b >= 0xE0)
+        return b <= 0xEF ? 3 : 1;
+    if (b >= 0xC2)
+        return 2;
+    return 1;
+}
+
+// Converts with iconv; an input sequence the target cannot hold is replaced
+// by `stand-in` and skipped (one UTF-8 character when the source is UTF-8).
+QByteArray iconvConvert(const QByteArray &in, const char *to, const char *from, const QByteArray &standIn,
+                        bool sourceIsUtf8)
+{
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
+    QByteArray out;
+    out.reserve(in.size() * 2 + 16);
+    char buffer[4096];
+    char *src = const_cast<char *>(in.constData());
+    size_t srcLeft = static_cast<size_t>(in.size());
+    while (srcLeft > 0) {
+        char *dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buffer, static_cast<qsizetype>(dst - buffer));
+        if (r != static_cast<size_t>(-1))
+            break;
+        if (errno == E2BIG)
+            continue;
+        // EILSEQ (no such character in the target) or EINVAL (cut-off sequence).
+        size_t skip = sourceIsUtf8 ? utf8SequenceLength(static_cast<unsigned char>(*src)) : 1;
+        skip = std::min(skip, srcLeft);
+        src += skip;
+        srcLeft -= skip;
+        out.append(standIn);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(cd);
+    return out;
+}
+
+} // namespace
+
+QByteArray encodeText(const QString &text, TextEncoding enc)
+{
+    switch (enc) {
+    case TextEncoding::UTF8:
+        return text.toUtf8();
+    case TextEncoding::MacRoman:
+        return iconvConvert(text.toUtf8(), "MACINTOSH", "UTF-8", QByteArray("?"), true);
+    case TextEncoding::System: {
+        QStringEncoder encoder(QStringConverter::System);
+        return encoder.encode(text);
+    }
+    }
+    return text.toUtf8();
+}
+
+QString decodeText(const QByteArray &bytes, TextEncoding enc)
+{
+    switch (enc) {
+    case TextEncoding::UTF8:
+        return QString::fromUtf8(bytes);
+    case TextEncoding::MacRoman:
+        return QString::fromUtf8(iconvConvert(bytes, "UTF-8", "MACINTOSH", QByteArray("\xEF\xBF\xBD"), false));
+    case TextEncoding::System: {
+        QStringDecoder decoder(QStringConverter::System);
+        return decoder.decode(bytes);
+    }
+    }
+    return QString::fromUtf8(bytes);
+}

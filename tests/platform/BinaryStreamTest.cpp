@@ -1,0 +1,239 @@
+#include "platform/AtomicFile.h"
+#include "platform/BinaryStream.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString scratch(const QString &name)
+{
+    QDir().mkpath(TestSupport::scratchFolder());
+    return TestSupport::scratchFolder() + "/" + name;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray written(const std::function<void(BinaryStream &)> &write)
+{
+    const QString path = scratch("written.bin");
+    QFile::remove(path);
+    auto s = BinaryStream::Create(path);
+    EXPECT_TRUE(s);
+    if (!s)
+        return {};
+    write(*s);
+    EXPECT_TRUE(s->Close()) << s->ErrorText().toStdString();
+    return fileBytes(path);
+}
+
+} // namespace
+
+TEST(BinaryStream, LinesOfEveryLengthComeBackAsWritten)
+{
+    const QString longest(255, QLatin1Char('x'));
+    const QString utf8Full = QString(127, QChar(0xE9)) + "a"; // 255 bytes in UTF-8
+    const QStringList lines = {"", "A", longest, "Zeit • café … 日本", utf8Full};
+    const QString path = scratch("lines.bin");
+    auto out = BinaryStream::Create(path);
+    ASSERT_TRUE(out);
+    for (const QString &line : lines)
+        EXPECT_TRUE(out->WritePString(line)) << line.size();
+    out->WritePStringBytes(QByteArray("\x00\xFF\r\n", 4));
+    ASSERT_TRUE(out->Close());
+
+    auto in = BinaryStream::Open(path);
+    ASSERT_TRUE(in);
+    for (const QString &line : lines)
+        EXPECT_EQ(in->ReadPString(), line);
+    EXPECT_EQ(in->ReadPStringBytes(), QByteArray("\x00\xFF\r\n", 4));
+    EXPECT_TRUE(in->Eof());
+    EXPECT_FALSE(in->ReadPastEnd());
+}
+
+TEST(BinaryStream, ByteLayoutOfEachUnit)
+{
+    EXPECT_EQ(written([](BinaryStream &s) { s.WritePString("AB"); }), QByteArray("\x02" "AB"));
+    EXPECT_EQ(written([](BinaryStream &s) { s.WritePString(""); }), QByteArray(1, '\0'));
+    EXPECT_EQ(written([](BinaryStream &s) { s.WritePString(QString(QChar(0xE9))); }), QByteArray("\x02\xC3\xA9"));
+    EXPECT_EQ(written([](BinaryStream &s) { s.WriteBoolean(true); s.WriteBoolean(false); }), QByteArray("\x01\x00", 2));
+    EXPECT_EQ(written([](BinaryStream &s) { s.Write("raw"); s.WriteText(QString(QChar(0xE9)), TextEncoding::MacRoman); }),
+              QByteArray("raw\x8E"));
+}
+
+TEST(BinaryStream, LongsAreBigEndianBothWays)
+{
+    struct Case {
+        qint32 value;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {0x01020304, QByteArray("\x01\x02\x03\x04", 4)},
+        {0, QByteArray(4, '\0')},
+        {-1, QByteArray("\xFF\xFF\xFF\xFF", 4)},
+        {-2, QByteArray("\xFF\xFF\xFF\xFE", 4)},
+        {-256, QByteArray("\xFF\xFF\xFF\x00", 4)},
+        {INT32_MIN, QByteArray("\x80\x00\x00\x00", 4)},
+        {INT32_MAX, QByteArray("\x7F\xFF\xFF\xFF", 4)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(written([&](BinaryStream &s) { s.WriteLong(c.value); }).toHex(), c.bytes.toHex()) << c.value;
+        BinaryStream in(c.bytes);
+        EXPECT_EQ(in.ReadLong(), c.value);
+        EXPECT_FALSE(in.ReadPastEnd());
+    }
+}
+
+TEST(BinaryStream, ReadingPastTheEndGivesEmptyAndZeroAndIsFlagged)
+{
+    // A line that claims 5 bytes where only 2 are left.
+    BinaryStream cut(QByteArray("\x05" "ab"));
+    EXPECT_EQ(cut.ReadPString(), "ab");
+    EXPECT_TRUE(cut.ReadPastEnd());
+    EXPECT_TRUE(cut.Eof());
+    EXPECT_EQ(cut.ReadPString(), "");
+    EXPECT_EQ(cut.ReadLong(), 0);
+    EXPECT_FALSE(cut.ReadBoolean());
+    EXPECT_EQ(cut.Read(3), QByteArray());
+
+    // A text block holds only the bytes that were left.
+    BinaryStream block(QByteArray("xyz"));
+    EXPECT_EQ(block.ReadText(10), "xyz");
+    EXPECT_TRUE(block.ReadPastEnd());
+
+    // An integer with two bytes left reads as 0 and uses them up.
+    BinaryStream half(QByteArray("\x01\x02", 2));
+    EXPECT_EQ(half.ReadLong(), 0);
+    EXPECT_TRUE(half.Eof());
+    EXPECT_TRUE(half.ReadPastEnd());
+
+    // Reading exactly to the end is not a damaged file.
+    BinaryStream exact(QByteArray("\x01" "a\x00\x00\x00\x07\x01", 7));
+    EXPECT_EQ(exact.ReadPString(), "a");
+    EXPECT_EQ(exact.ReadLong(), 7);
+    EXPECT_TRUE(exact.ReadBoolean());
+    EXPECT_TRUE(exact.Eof());
+    EXPECT_FALSE(exact.ReadPastEnd());
+}
+
+TEST(BinaryStream, PositionCanBeSetToReadAgain)
+{
+    BinaryStream s(QByteArray("\x02" "ab" "\x01" "c"));
+    EXPECT_EQ(s.Length(), 5);
+    s.SetPosition(3);
+    EXPECT_EQ(s.ReadPString(), "c");
+    s.SetPosition(0);
+    EXPECT_EQ(s.Position(), 0);
+    EXPECT_EQ(s.ReadPString(), "ab");
+    EXPECT_EQ(s.Position(), 3);
+    s.SetPosition(1000);
+    EXPECT_EQ(s.Position(), 5);
+    EXPECT_TRUE(s.Eof());
+    s.SetPosition(-4);
+    EXPECT_EQ(s.Position(), 0);
+}
+
+TEST(BinaryStream, OverlongLineIsRefusedAndTheSaveWithIt)
+{
+    const QString path = scratch("refused.bin");
+    putFile(path, "old document");
+    auto s = BinaryStream::Create(path);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->WritePString("before"));
+    // 128 two-byte characters: 256 bytes, one too many.
+    EXPECT_FALSE(s->WritePString(QString(128, QChar(0xE9))));
+    EXPECT_TRUE(s->LineRefused());
+    EXPECT_EQ(s->Position(), 7); // the refused line left no byte behind
+    EXPECT_FALSE(s->Close());
+    EXPECT_FALSE(s->ErrorText().isEmpty());
+    EXPECT_EQ(fileBytes(path), "old document");
+}
+
+TEST(BinaryStream, OldFileStaysWholeUntilCloseAndWhenNotClosed)
+{
+    const QString path = scratch("doc.bin");
+    putFile(path, "old document");
+    {
+        auto s = BinaryStream::Create(path);
+        ASSERT_TRUE(s);
+        s->WritePString("new");
+        EXPECT_EQ(fileBytes(path), "old document");
+        // dropped without Close: an interrupted save
+    }
+    EXPECT_EQ(fileBytes(path), "old document");
+    EXPECT_EQ(QDir(TestSupport::scratchFolder()).entryList({"doc.bin*"}, QDir::Files | QDir::Hidden).size(), 1)
+        << "no temporary file left behind";
+
+    auto s = BinaryStream::Create(path);
+    ASSERT_TRUE(s);
+    s->WritePString("new");
+    EXPECT_TRUE(s->Close());
+    EXPECT_EQ(fileBytes(path), QByteArray("\x03" "new"));
+}
+
+TEST(BinaryStream, SaveWhereNoFileCanBeMadeFailsAndSaysWhy)
+{
+    // A "folder" that is a regular file stops even a root user.
+    const QString notAFolder = scratch("plain-file");
+    putFile(notAFolder, "x");
+    const QStringList targets = {notAFolder + "/doc.bin", scratch("missing-folder/doc.bin"),
+                                 TestSupport::scratchFolder()};
+    for (const QString &target : targets) {
+        QString error;
+        EXPECT_FALSE(BinaryStream::Create(target, &error)) << target.toStdString();
+        EXPECT_FALSE(error.isEmpty()) << target.toStdString();
+    }
+    EXPECT_EQ(fileBytes(notAFolder), "x");
+}
+
+TEST(BinaryStream, FailureAtTheFinalStepIsReportedNotHidden)
+{
+    // The target turns into a folder with something in it while the save
+    // runs: the rename at Close cannot happen.
+    const QString path = scratch("taken.bin");
+    QFile::remove(path);
+    auto s = BinaryStream::Create(path);
+    ASSERT_TRUE(s);
+    s->WritePString("data");
+    QDir().mkpath(path + "/inside");
+    EXPECT_FALSE(s->Close());
+    EXPECT_FALSE(s->ErrorText().isEmpty());
+    EXPECT_TRUE(QFileInfo(path + "/inside").isDir());
+}
+
+TEST(BinaryStream, OpeningWhatCannotBeReadGivesNothing)
+{
+    QString error;
+    EXPECT_FALSE(BinaryStream::Open(scratch("no-such-file"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(BinaryStream::Open(TestSupport::scratchFolder()));
+}
+
+TEST(AtomicFile, WholeFileWriteReplacesOrLeavesTheOldFile)
+{
+    const QString path = scratch("whole.txt");
+    putFile(path, "old");
+    QString error;
+    EXPECT_TRUE(writeFileAtomically(path, "new contents", &error));
+    EXPECT_EQ(fileBytes(path), "new contents");
+
+    const QString notAFolder = scratch("plain-file-2");
+    putFile(notAFolder, "keep");
+    EXPECT_FALSE(writeFileAtomically(notAFolder + "/x", "data", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(fileBytes(notAFolder), "keep");
+}
