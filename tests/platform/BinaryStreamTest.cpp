@@ -1,6 +1,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/BinaryStream.h"
-#include "TestSupport.h"
+#include "common/TestSupport.h"
 
 #include <QDir>
 #include <QFile>

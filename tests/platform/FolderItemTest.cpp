@@ -1,7 +1,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/FileType.h"
 #include "platform/FolderItem.h"
-#include "TestSupport.h"
+#include "common/TestSupport.h"
 
 #include <QDesktopServices>
 #include <QDir>

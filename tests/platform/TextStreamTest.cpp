@@ -1,7 +1,7 @@
 #include "platform/TextEncoding.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
-#include "TestSupport.h"
+#include "common/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
