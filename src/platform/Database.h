@@ -1,0 +1,109 @@
+#pragma once
+// The embedded SQL database: one SQLite file per Database object, with the
+// error flag and message of the last operation that the program reads after
+// every statement, selection, insertion and commit.
+//
+// Values always travel as bound parameters, never spliced into the SQL text.
+// The layer opens a transaction itself before the first change, so callers
+// only ever commit: Commit() and the statement "Commit" succeed even when
+// nothing is pending, and closing a connection commits what is pending.
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+struct sqlite3;
+class RecordSet;
+class DatabaseRecord;
+struct RecordSetRows;
+
+// The open connection and the outcome of the last operation. It lives as
+// long as its Database; record sets hold it weakly so that their updates
+// report through the database and fail cleanly once it is closed or gone.
+class DatabaseSession {
+public:
+    DatabaseSession() = default;
+    DatabaseSession(const DatabaseSession &) = delete;
+    DatabaseSession &operator=(const DatabaseSession &) = delete;
+    ~DatabaseSession();
+
+    // Opens path (creating it when create is set); false with the error set.
+    bool open(const QString &path, bool create);
+    // Commits what is pending and closes; record sets made before can no longer write.
+    void close();
+    bool isOpen() const { return m_handle != nullptr; }
+    // Changes every time a connection is opened, so a record set can tell
+    // whether the connection it came from is still the open one.
+    quint64 generation() const { return m_generation; }
+
+    // Runs one statement with values bound to its parameters; the rows it
+    // yields go to rows when given.
+    bool run(const QString &sql, const QVariantList &params, RecordSetRows *rows = nullptr);
+    // A selection whose rows carry their rowid when they come from one table.
+    bool select(const QString &sql, const QVariantList &params, RecordSetRows &rows);
+    bool commit();
+    bool rollback();
+
+    bool error() const { return m_error; }
+    const QString &errorMessage() const { return m_errorMessage; }
+    void clearError();
+    // Records a failure; always returns false so callers can `return fail(...)`.
+    bool fail(const QString &message);
+
+    // A table or column name as it goes into a statement.
+    static QString quoteIdentifier(const QString &name);
+
+private:
+    bool beginIfNeeded();
+    bool runPlain(const char *sql);
+    bool connectionMissing();
+    bool lastCallFailed();
+
+    sqlite3 *m_handle = nullptr;
+    quint64 m_generation = 0;
+    bool m_error = false;
+    QString m_errorMessage;
+};
+
+class Database {
+public:
+    Database();
+    explicit Database(const QString &file);
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+    // Closes the connection, committing what is pending.
+    ~Database();
+
+    // The path of the database file; set it before CreateDatabaseFile or Connect.
+    QString DatabaseFile;
+
+    // Creates the file and connects to it. An existing database file is
+    // connected as it is; an existing file that is no database is left
+    // untouched and the result is false.
+    bool CreateDatabaseFile();
+    // Connects to the existing file; false when it is missing or no database.
+    bool Connect();
+    // Commits what is pending and closes the connection.
+    void Close();
+    bool IsConnected() const { return m_session->isOpen(); }
+
+    // Runs a statement. "Commit" and "Rollback" (in any letter case) act as
+    // Commit() and Rollback(). Returns false when the statement failed.
+    bool SQLExecute(const QString &sql, const QVariantList &params = {});
+    // Runs a selection; nil when it fails.
+    std::shared_ptr<RecordSet> SQLSelect(const QString &sql, const QVariantList &params = {});
+    // Inserts a row of the record's named column values into table.
+    bool InsertRecord(const QString &table, const DatabaseRecord &record);
+    // Makes every change since the last commit permanent; succeeds when none is pending.
+    bool Commit();
+    // Drops every change since the last commit.
+    bool Rollback();
+
+    // The outcome of the last operation on this database or its record sets.
+    bool Error() const { return m_session->error(); }
+    QString ErrorMessage() const { return m_session->errorMessage(); }
+
+private:
+    std::shared_ptr<DatabaseSession> m_session;
+};
