@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -13,7 +14,7 @@ using Value = ExtFloat::Value;
 // Powers of ten up to 10^44 are exact in 104 bits (5^44 < 2^104).
 constexpr int kExactPowers = 45;
 // Significant digits read from a text; more would only be rounded away.
-constexpr qsizetype kReadDigits = 40;
+constexpr int kReadDigits = 38;
 constexpr int kOutputDigits = 26;
 
 const Value &powerOfTenExact(int n)
@@ -43,22 +44,28 @@ Value scaled(const Value &sig, long long exponent)
     return sig / powerOfTen(static_cast<int>(std::min<long long>(-exponent, 1'000'000'000)));
 }
 
-// The value of a number text with more than 19 significant digits: the first
-// 40 are read exactly, the rest only move the decimal point.
-Value longDigitsValue(QStringView whole, QStringView fraction)
-{
-    QString digits;
-    digits.reserve(whole.size() + fraction.size());
-    digits.append(whole).append(fraction);
-    qsizetype lead = 0;
-    while (lead < digits.size() && digits[lead] == u'0')
-        ++lead;
-    const QStringView significant = QStringView(digits).mid(lead);
-    const QStringView kept = significant.first(std::min(significant.size(), kReadDigits));
-    const ExtInteger integer{kept};
-    const long long exponent = static_cast<long long>(significant.size() - kept.size()) - fraction.size();
-    return scaled(Value(integer.value()), exponent);
-}
+using Digits128 = unsigned __int128;
+
+// Significant digits gathered from a number text: the first 38 (they fit
+// 128 bits) are kept exactly, later ones only move the decimal point.
+struct Significand {
+    Digits128 digits = 0;
+    int kept = 0;           // significant digits in `digits`
+    long long exponent = 0; // value = digits x 10^exponent
+
+    void add(QStringView run, bool fraction)
+    {
+        for (QChar c : run) {
+            if (kept >= kReadDigits) {
+                exponent += fraction ? 0 : 1;
+                continue;
+            }
+            digits = digits * 10 + static_cast<unsigned>(c.unicode() - u'0');
+            kept += digits != 0;
+            exponent -= fraction ? 1 : 0;
+        }
+    }
+};
 
 QString nonFiniteText(const Value &v)
 {
@@ -79,6 +86,48 @@ const Value &exactLimit()
     return limit;
 }
 
+// |x| for a whole x below 2^104, read straight from its binary digits (far
+// cheaper than Boost's generic conversion): the digits hold the value
+// scaled so that their top bit is bit 103 and the exponent says by how much.
+unsigned __int128 wholeMagnitude(const Value &x)
+{
+    if (x.is_zero()) // its exponent is a marker, not a scale
+        return 0;
+    const auto &bits = x.backend().bits();
+    using Limb = std::remove_cvref_t<decltype(bits.limbs()[0])>;
+    unsigned __int128 m = 0;
+    for (unsigned i = bits.size(); i-- > 0;) {
+        if constexpr (sizeof(Limb) >= sizeof m)
+            m = bits.limbs()[i];
+        else
+            m = (m << (8 * sizeof(Limb))) | bits.limbs()[i];
+    }
+    const int shift = 103 - static_cast<int>(x.backend().exponent());
+    return shift >= 104 || shift < 0 ? 0 : m >> shift;
+}
+
+__int128 wholeValue(const Value &x)
+{
+    const auto m = static_cast<__int128>(wholeMagnitude(x));
+    return x.sign() < 0 ? -m : m;
+}
+
+// Whole numbers below 2^104 fit a signed 128-bit integer with room to spare.
+QString int128Text(__int128 v)
+{
+    char buffer[48];
+    char *end = buffer + sizeof buffer;
+    char *p = end;
+    unsigned __int128 magnitude = v < 0 ? -static_cast<unsigned __int128>(v) : static_cast<unsigned __int128>(v);
+    do {
+        *--p = static_cast<char>('0' + static_cast<int>(magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (v < 0)
+        *--p = '-';
+    return QString::fromLatin1(p, end - p);
+}
+
 } // namespace
 
 ExtFloat::ExtFloat(QStringView text)
@@ -89,17 +138,14 @@ ExtFloat::ExtFloat(QStringView text)
     QStringView fraction = s.fraction;
     while (!fraction.isEmpty() && fraction.back() == u'0')
         fraction.chop(1);
-    if (s.whole.size() + fraction.size() <= 19) {
-        // Fast path: the digits fit a 64-bit integer and 10^fraction is exact.
-        const unsigned long long sig =
-            ExtNumberText::digitsValue(s.whole) * powerOfTenExact(static_cast<int>(fraction.size())).convert_to<unsigned long long>()
-            + ExtNumberText::digitsValue(fraction);
-        m_v = sig;
-        if (!fraction.isEmpty())
-            m_v /= powerOfTenExact(static_cast<int>(fraction.size()));
-    } else {
-        m_v = longDigitsValue(s.whole, fraction);
-    }
+    Significand sig;
+    sig.add(s.whole, false);
+    sig.add(fraction, true);
+    // Exact when the digits fit 104 bits and the power of ten is exact; one
+    // rounding otherwise.
+    m_v = sig.digits;
+    if (sig.exponent != 0)
+        m_v = scaled(m_v, sig.exponent);
     if (s.negative)
         m_v = -m_v;
 }
@@ -114,7 +160,7 @@ QString ExtFloat::ToString() const
     if (magnitude < exactLimit() && trunc(m_v) == m_v) {
         if (magnitude < int64Limit())
             return QString::number(m_v.convert_to<long long>());
-        return QString::fromStdString(m_v.convert_to<ExtInteger::Value>().str());
+        return int128Text(wholeValue(m_v));
     }
     return ExtNumberText::plainFromScientific(m_v.str(kOutputDigits - 1, std::ios_base::scientific));
 }
@@ -124,8 +170,11 @@ ExtInteger ExtFloat::ToExtInteger() const
     if (!isFinite())
         return ExtInteger();
     const Value whole = trunc(m_v);
-    if (abs(whole) < int64Limit())
+    const Value magnitude = abs(whole);
+    if (magnitude < int64Limit())
         return ExtInteger(whole.convert_to<long long>());
+    if (magnitude < exactLimit())
+        return ExtInteger(ExtInteger::Value(wholeValue(whole)));
     return ExtInteger(whole.convert_to<ExtInteger::Value>());
 }
 
@@ -148,8 +197,12 @@ ExtInteger Mod(const ExtFloat &x, double m)
         return x.ToExtInteger();
     // For a whole divisor the truncated remainder of x equals that of trunc(x),
     // which integer arithmetic gives exactly at any size.
-    if (m == std::trunc(m))
-        return x.ToExtInteger() % ExtInteger(m);
+    if (m == std::trunc(m)) {
+        const Value whole = trunc(x.value());
+        if (abs(whole) < exactLimit() && std::fabs(m) < 9e18)
+            return ExtInteger(static_cast<long long>(wholeValue(whole) % static_cast<long long>(m)));
+        return ExtInteger(whole.convert_to<ExtInteger::Value>()) % ExtInteger(m);
+    }
     const ExtFloat divisor(m);
     const ExtFloat quotient = x / divisor;
     const ExtFloat whole(Value(trunc(quotient.value())));
