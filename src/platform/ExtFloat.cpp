@@ -2,6 +2,7 @@
 
 #include "platform/ExtNumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
