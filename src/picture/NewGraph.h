@@ -1,0 +1,9 @@
+#pragma once
+// The timeline picture window. RecordsModule::w_LinePics lists the ones made in
+// this run. It is a plain class until the picture window is built, when it
+// becomes a window on the platform's window base.
+
+class NewGraph {
+public:
+    virtual ~NewGraph() = default;
+};
