@@ -4,6 +4,9 @@
 // resizes; it becomes a window on the platform's window base when the timeline
 // window itself is built.
 
+#include "platform/ExtFloat.h"
+
+#include <QString>
 #include <vector>
 
 class NewTimelineW {
@@ -33,4 +36,14 @@ public:
     // out a reference to an element.
     std::vector<char> ShownEcategory;
     std::vector<char> ShownScategory;
+
+    // Range, scale and axis unit, set up by the window's scale computation;
+    // the extent and the statistics text read them.
+    bool z1ParametersHaveChanged = false; // the extent moved: rebuild scale and pictures at the next activation
+    QString W_tlstart;                    // start of the window's range, a record date string
+    QString W_tlend;                      // end of the window's range, a record date string
+    ExtFloat z1SecondsPerPixel;           // seconds per pixel of the line view
+    ExtFloat z1secondsPerDegree;          // seconds per degree of the clock view
+    int levelstodraw = 0;                 // levels on which the line view stacked overlapping spans
+    int z1lineEndPointsAtNearest = 0;     // axis unit: 1 year, 2 month, 3 day, 4 hour, 5 minute, 6 second
 };
