@@ -1,0 +1,66 @@
+#include "platform/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage sample()
+{
+    QImage image(6, 4, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    image.setPixel(1, 2, qRgb(200, 10, 30));
+    return image;
+}
+
+class ClipboardTest : public ::testing::Test {
+protected:
+    void SetUp() override { QGuiApplication::clipboard()->clear(); }
+};
+
+TEST_F(ClipboardTest, TextArrivesWhenTheClipboardIsClosed)
+{
+    Clipboard c;
+    EXPECT_FALSE(c.HasText());
+    EXPECT_EQ(c.Text(), QString());
+    c.setText("Name\t1066\r");
+    EXPECT_FALSE(Clipboard().HasText()); // nothing published before Close
+    c.Close();
+    Clipboard reader;
+    EXPECT_TRUE(reader.HasText());
+    EXPECT_EQ(reader.Text(), "Name\t1066\r");
+}
+
+TEST_F(ClipboardTest, PictureAndItsVectorFormTravelTogether)
+{
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\"/>";
+    {
+        Clipboard c;
+        c.setText("old");
+        c.Close();
+        Clipboard p;
+        p.setPicture(sample(), svg);
+    } // going out of scope puts the picture on the clipboard
+    Clipboard reader;
+    ASSERT_TRUE(reader.HasPicture());
+    EXPECT_EQ(reader.Picture().convertToFormat(QImage::Format_ARGB32), sample());
+    EXPECT_EQ(reader.PictureSVG(), svg);
+    EXPECT_FALSE(reader.HasText()); // the picture replaced the text
+}
+
+TEST_F(ClipboardTest, NoPictureLeavesTheClipboardAsItWas)
+{
+    {
+        Clipboard c;
+        c.setText("kept");
+    }
+    Clipboard p;
+    p.setPicture(QImage());
+    p.Close();
+    EXPECT_FALSE(p.HasPicture());
+    EXPECT_EQ(p.Text(), "kept");
+    EXPECT_TRUE(p.PictureSVG().isEmpty());
+}
+
+} // namespace
