@@ -1,0 +1,81 @@
+#include "model/RecordsModule_prompts.h"
+
+#include "model/RecordsModule.h"
+#include "platform/Dialogs.h"
+
+namespace RecordsModule {
+
+namespace {
+
+MessageDialog saveChangesQuestion()
+{
+    MessageDialog d;
+    d.icon = MessageDialog::Caution;
+    d.Message = QStringLiteral("File has Changed.");
+    d.Explanation = QStringLiteral("Do you want to save changes?");
+    d.ActionButton = {QStringLiteral("save"), true};
+    d.CancelButton = {QStringLiteral("cancel"), true};
+    d.AlternateActionButton = {QStringLiteral("don't save"), true};
+    return d;
+}
+
+MessageDialog revertQuestion()
+{
+    MessageDialog d;
+    d.icon = MessageDialog::Caution;
+    d.Message = QStringLiteral("Revert to last save of File?");
+    d.Explanation = QStringLiteral("You will loose any unsaved changes.");
+    d.ActionButton = {QStringLiteral("revert"), true};
+    d.CancelButton.Visible = true; // with the platform's own caption
+    return d;
+}
+
+MessageDialog originalOrCopiesQuestion()
+{
+    MessageDialog d;
+    d.icon = MessageDialog::Note;
+    d.Message = QStringLiteral("Point Current ZORV File to Original Media or Copies?");
+    d.ActionButton = {QStringLiteral("Original"), true};
+    d.AlternateActionButton = {QStringLiteral("Copies"), true};
+    d.CancelButton.Visible = false;
+    return d;
+}
+
+} // namespace
+
+int wfilehaschanged(int kind)
+{
+    MessageDialog question;
+    switch (kind) {
+    case PromptSaveChanges: question = saveChangesQuestion(); break;
+    case PromptRevert: question = revertQuestion(); break;
+    case PromptOriginalOrCopies: question = originalOrCopiesQuestion(); break;
+    default: return 0;
+    }
+    switch (Dialogs::ShowMessageDialog(question)) {
+    case MessageDialogButton::Action: return 1;
+    case MessageDialogButton::Alternate: return -1;
+    case MessageDialogButton::Cancel: return 0;
+    }
+    return 0;
+}
+
+void Edittheeventrecord(int n)
+{
+    TheRecordToEdit = n;
+    // The event editor takes it from here: its single instance is told
+    // isanedit = true and messagefrom = "EditList", then shown; at its next
+    // activation it loads event TheRecordToEdit and resets messagefrom to
+    // "no body". That hand-over is added together with the editor window.
+}
+
+void Editthespanrecord(int n)
+{
+    // The span editor keeps the span to edit itself: its single instance is
+    // told therecordtoedit = n and messagefrom = true, then shown; at its
+    // next activation it loads span n and clears messagefrom. That hand-over
+    // is added together with the editor window.
+    Q_UNUSED(n);
+}
+
+} // namespace RecordsModule
