@@ -1,0 +1,76 @@
+#pragma once
+// The keyboard's state at any moment, as the program asks for it: which keys
+// are held down, by the Mac key codes the program was written with, and the
+// modifier keys. Qt only reports keys as events, so an application-wide
+// filter keeps the held keys, and the modifiers as the latest key, mouse or
+// wheel event carried them.
+//
+// The modifiers keep the program's names: Command is Ctrl here, Option is
+// Alt, and Control is the Meta key (so that Command+Control shortcuts stay
+// distinct from Command ones).
+
+#include "platform/KeyArrival.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class QKeyEvent;
+
+class Keyboard : public QObject {
+    Q_OBJECT
+public:
+    // The Mac key codes the program tests.
+    enum MacKey {
+        KeyReturn = 36,
+        KeyTab = 48,
+        KeySpace = 49,
+        KeyDelete = 51, // Backspace on this keyboard
+        KeyEscape = 53,
+        KeyEnter = 76, // the keypad's Enter
+        KeyLeft = 123,
+        KeyRight = 124,
+        KeyDown = 125,
+        KeyUp = 126
+    };
+
+    // Installs the tracker on the application; the Application does it at start.
+    static void install();
+
+    // True while the key with this Mac code is held down.
+    static bool AsyncKeyDown(int macCode);
+    static bool AsyncShiftKey();
+    static bool AsyncCommandKey();
+    static bool AsyncOptionKey();
+    static bool AsyncControlKey();
+    // The same as the Async forms: both read the state now.
+    static bool ShiftKey() { return AsyncShiftKey(); }
+    static bool CommandKey() { return AsyncCommandKey(); }
+    static bool OptionKey() { return AsyncOptionKey(); }
+    static bool ControlKey() { return AsyncControlKey(); }
+
+    // Forgets every held key (the application lost the keyboard, so releases
+    // would go elsewhere).
+    static void releaseAll();
+
+    // The Mac code of a Qt key, -1 when the program knows none.
+    static int macKeyCode(int qtKey);
+    // The key as a window's or control's KeyDown receives it: the typed
+    // character, the letter itself when Command is held ("w" for Cmd-W), and
+    // the Mac control characters for Return (13), Enter (3), Tab (9),
+    // Delete (8), forward delete (127), Escape (27) and the arrows (28 left,
+    // 29 right, 30 up, 31 down).
+    static QString keyText(const QKeyEvent &event);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Keyboard() = default;
+    static Keyboard &tracker();
+    void note(const QKeyEvent &event, bool down);
+
+    QSet<int> m_held; // Mac codes of the keys held down, or Qt key + 0x10000 for keys without one
+    Qt::KeyboardModifiers m_modifiers; // the modifiers held down
+    KeyArrival m_arrival;
+};
