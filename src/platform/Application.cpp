@@ -1,9 +1,20 @@
 #include "platform/Application.h"
 
+#include "platform/Keyboard.h"
+#include "platform/MenuDispatcher.h"
+#include "platform/Window.h"
+
 #include <QDebug>
 #include <cstdlib>
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The application window stands in for the menu bar when no window is
+    // open, and only the quit command ends the program.
+    setQuitOnLastWindowClosed(false);
+    Keyboard::install();
+    MenuDispatcher::install();
+}
 
 Application::UnhandledHandler &Application::handler()
 {
@@ -42,4 +53,45 @@ bool Application::notify(QObject *receiver, QEvent *event)
     bool result = false;
     guarded([&] { result = QApplication::notify(receiver, event); });
     return result;
+}
+
+bool &Application::quitting()
+{
+    static bool q = false;
+    return q;
+}
+
+std::function<void()> &Application::quitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+bool Application::isQuitting()
+{
+    return quitting();
+}
+
+void Application::setQuitHook(std::function<void()> hook)
+{
+    quitHook() = std::move(hook);
+}
+
+bool Application::Quit()
+{
+    quitting() = true;
+    // Each round closes the front window; a refusal stops the quit. The
+    // bound guards against a window that leaves the list only later.
+    for (int rounds = Window::WindowCount() * 2 + 2; Window::WindowCount() > 0 && rounds > 0; --rounds) {
+        if (!Window::WindowAt(0)->Close()) {
+            quitting() = false;
+            return false;
+        }
+    }
+    quitting() = false;
+    if (quitHook())
+        quitHook()();
+    else
+        QCoreApplication::quit();
+    return true;
 }

@@ -26,6 +26,18 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // The framework's quit: closes every open window, front first (each may
+    // refuse in its Event_Close, which stops the quit), then ends the event
+    // loop. True when the quit goes on.
+    static bool Quit();
+    // True while Quit closes the windows, so a window can tell a quit from
+    // the user closing it.
+    static bool isQuitting();
+    // Replaces the end of the event loop (tests, which have none to end).
+    static void setQuitHook(std::function<void()> hook);
+
 private:
     static UnhandledHandler &handler();
+    static bool &quitting();
+    static std::function<void()> &quitHook();
 };

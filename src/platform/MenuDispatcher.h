@@ -1,0 +1,69 @@
+#pragma once
+// Where menu commands go. A chosen item goes to the handler the front window
+// bound to its name, then to the application's handler of that name when the
+// window has none or its handler returns false, and last to the item's own
+// action (only the quit item has one). Names match in any letter case;
+// indexed items pass their index.
+//
+// Before a menu opens and before a key command acts, the menu refresh runs:
+// menus are enabled, entries get their AutoEnable value, then the front
+// window's and the application's menu enabling run.
+//
+// Key commands are dispatched here, from an application-wide key filter: of
+// the items carrying the key, the enabled and visible one of the front
+// window's bar wins. A key no handler takes goes on to the focused widget
+// (so a text field still copies with Ctrl+C when no window handles EditCopy).
+
+#include "platform/KeyArrival.h"
+
+#include <QKeyCombination>
+#include <QObject>
+#include <functional>
+
+class MenuBar;
+class MenuItem;
+class Window;
+
+class MenuDispatcher : public QObject {
+    Q_OBJECT
+public:
+    // Puts the key filter on the application; the Application does it at start.
+    static void install();
+
+    // The application's menu bar (the framework's Application.MenuBar).
+    static MenuBar *appMenuBar();
+    static void setAppMenuBar(MenuBar *bar);
+    // Binds an item name (any letter case) to a handler of the application.
+    static void addAppMenuHandler(const QString &name, std::function<bool()> handler);
+    static void addAppMenuHandler(const QString &name, std::function<bool(int)> handler);
+    static bool hasAppMenuHandler(const QString &name);
+    static void clearAppMenuHandlers();
+    // The application's menu enabling.
+    static void setAppEnableMenuItems(std::function<void()> enabling);
+
+    // The window menu commands go to: the front visible window, or null.
+    static Window *frontWindow();
+    // The bar the keyboard reaches: the front window's, else the application's.
+    static MenuBar *activeMenuBar();
+
+    // The menu refresh of bar (see above).
+    static void runEnabling(MenuItem *bar);
+    // Hands a chosen item to the handlers; true when one of them, or the
+    // item's own action, took it. A failure inside a handler goes to the
+    // unhandled-exception handler and ends the command.
+    static bool choose(MenuItem *item);
+    // The item of bar that key chooses now: refresh first, then the enabled,
+    // visible entry, preferring one the front window handles, then one the
+    // application handles, then the first in menu order. Null when none.
+    static MenuItem *shortcutTarget(MenuItem *bar, const QKeyCombination &key);
+    // Runs the menu command for key; true when it was taken.
+    static bool dispatchShortcut(const QKeyCombination &key);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    MenuDispatcher() = default;
+    static MenuDispatcher &filter();
+    KeyArrival m_arrival;
+};

@@ -1,0 +1,137 @@
+#pragma once
+// One item of a menu model: a menu bar's menu, a submenu title, an entry or
+// a separator (text "-"). Items form a tree that owns its items; every
+// rendering of the tree (a window's menu bar, a contextual menu) is made from
+// it, and a change of any property is announced by the root of the tree, so
+// that every rendering shows it at once.
+//
+// Items are found by name without regard to letter case. Several items may
+// share a name and differ by Index (a group of run-time items).
+
+#include <QKeySequence>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+class MenuItem : public QObject {
+    Q_OBJECT
+public:
+    explicit MenuItem(const QString &text = QString(), const QVariant &tag = QVariant());
+    ~MenuItem() override;
+
+    MenuItem(const MenuItem &) = delete;
+    MenuItem &operator=(const MenuItem &) = delete;
+
+    // Properties. A setter announces a change only when the value changes.
+    const QString &Name() const { return m_name; }
+    void setName(const QString &name);
+    const QString &Text() const { return m_text; }
+    void setText(const QString &text);
+    int Index() const { return m_index; } // -1: not one of a group
+    void setIndex(int index);
+    const QVariant &Tag() const { return m_tag; }
+    void setTag(const QVariant &tag);
+    bool Checked() const { return m_checked; }
+    void setChecked(bool checked);
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    void Enable() { setEnabled(true); }
+    bool Visible() const { return m_visible; }
+    void setVisible(bool visible);
+    // Enabled at every menu refresh without code when true.
+    bool AutoEnable() const { return m_autoEnable; }
+    void setAutoEnable(bool autoEnable);
+    // "Cmd+S", "Cmd+Shift+Z", "Cmd+Option+E"; empty for none.
+    const QString &KeyboardShortcut() const { return m_shortcut; }
+    void setKeyboardShortcut(const QString &shortcut);
+    // The run-time form of a key: a bare digit ("2") or "OPTION-" and a key.
+    const QString &CommandKey() const { return m_commandKey; }
+    void setCommandKey(const QString &commandKey);
+
+    bool isSeparator() const { return m_text == QLatin1String("-"); }
+    // The key that chooses this item: its KeyboardShortcut, else its
+    // CommandKey; empty when it has neither.
+    QKeySequence shortcutKey() const;
+    // Visible and enabled here and in every menu above it (the bar excluded).
+    bool effectivelyVisible() const;
+    bool effectivelyEnabled() const;
+
+    // The tree.
+    MenuItem *Parent() const { return m_parent; }
+    MenuItem *root();
+    int Count() const { return int(m_children.size()); }
+    // The child at a position; OutOfBoundsException outside 0..Count()-1.
+    MenuItem *Item(int position) const;
+    int positionOf(const MenuItem *child) const; // -1 when not a child
+    // The direct child of that name, or null.
+    MenuItem *Child(const QString &name) const;
+    // The first item of that name anywhere below, depth first, or null.
+    MenuItem *Lookup(const QString &name) const;
+    // The item below with that name and that index, or null.
+    MenuItem *Lookup(const QString &name, int index) const;
+    // Every item below with that name, depth first.
+    std::vector<MenuItem *> LookupAll(const QString &name) const;
+
+    // Takes ownership of item (which leaves any menu it was in) and adds it last.
+    void Append(MenuItem *item);
+    // Takes ownership of item and places it at position (0..Count()).
+    void Insert(int position, MenuItem *item);
+    // Removes and deletes the child at a position.
+    void Remove(int position);
+    // Removes and deletes a child.
+    void Remove(MenuItem *child);
+    // Takes this item out of its menu and deletes it. References to it must
+    // not be used afterwards (hold a QPointer to find out).
+    void Close();
+
+    // The item's own action, run when no handler took the command; true when
+    // it acted. Plain items have none.
+    virtual bool Event_Action() { return false; }
+
+    // Shortcut texts read as keys: Cmd is Ctrl, Option is Alt, Control is
+    // Meta, Shift is Shift; a key name as Qt knows it ("S", "[", "F5",
+    // "Delete"). Empty when the text is empty or not understood.
+    static QKeySequence keyFromShortcutText(const QString &text);
+    // Command keys: "OPTION-3" is Cmd+Option+3, a bare "2" is Cmd+2.
+    static QKeySequence keyFromCommandKey(const QString &text);
+
+    static bool sameName(const QString &a, const QString &b)
+    {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    }
+
+signals:
+    // Emitted by the root of the tree when a property of item changed.
+    void itemChanged(MenuItem *item);
+    // Emitted by the root when the children of container changed.
+    void childrenChanged(MenuItem *container);
+
+private:
+    void announceChange();
+    void announceChildren();
+    void detachFromParent();
+    void insertChild(int position, MenuItem *item);
+    void collect(const QString &name, std::vector<MenuItem *> &found) const;
+
+    QString m_name;
+    QString m_text;
+    int m_index = -1;
+    QVariant m_tag;
+    bool m_checked = false;
+    bool m_enabled = true;
+    bool m_visible = true;
+    bool m_autoEnable = true;
+    QString m_shortcut;
+    QString m_commandKey;
+    MenuItem *m_parent = nullptr;        // the menu holding this item
+    std::vector<MenuItem *> m_children;  // owned
+};
+
+// The quit item: when no handler took the command, it quits the application.
+class QuitMenuItem : public MenuItem {
+    Q_OBJECT
+public:
+    using MenuItem::MenuItem;
+    bool Event_Action() override;
+};

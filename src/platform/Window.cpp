@@ -1,0 +1,774 @@
+#include "platform/Window.h"
+
+#include "platform/Application.h"
+#include "platform/Keyboard.h"
+#include "platform/MenuBar.h"
+#include "platform/MenuDispatcher.h"
+#include "platform/MenuRenderer.h"
+#include "platform/WindowList.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+
+// The widget a window's controls live on. It turns Qt's mouse, paint and
+// drop events into the window's events, in surface coordinates.
+class WindowSurface : public QWidget {
+public:
+    explicit WindowSurface(Window *window) : QWidget(window), m_window(window)
+    {
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        m_window->guardedEvent([&] { m_window->Event_Paint(painter); });
+    }
+
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        const QPoint p = e->position().toPoint();
+        bool taken = false;
+        m_window->guardedEvent([&] { taken = m_window->Event_MouseDown(p.x(), p.y()); });
+        m_window->m_mouseTaken = taken;
+    }
+
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        const QPoint p = e->position().toPoint();
+        if (e->buttons() == Qt::NoButton)
+            m_window->guardedEvent([&] { m_window->Event_MouseMove(p.x(), p.y()); });
+        else if (m_window->m_mouseTaken)
+            m_window->guardedEvent([&] { m_window->Event_MouseDrag(p.x(), p.y()); });
+    }
+
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        const QPoint p = e->position().toPoint();
+        if (m_window->m_mouseTaken)
+            m_window->guardedEvent([&] { m_window->Event_MouseUp(p.x(), p.y()); });
+        m_window->m_mouseTaken = false;
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        // The second press is a press as well, then the double click.
+        mousePressEvent(e);
+        const QPoint p = e->position().toPoint();
+        m_window->guardedEvent([&] { m_window->Event_DoubleClick(p.x(), p.y()); });
+    }
+
+    void enterEvent(QEnterEvent *) override
+    {
+        m_window->guardedEvent([&] { m_window->Event_MouseEnter(); });
+    }
+
+    void leaveEvent(QEvent *) override
+    {
+        m_window->guardedEvent([&] { m_window->Event_MouseExit(); });
+    }
+
+    void wheelEvent(QWheelEvent *e) override
+    {
+        // Qt counts eighths of a degree, 120 to a step, positive away from
+        // the user; the window's event counts steps, positive downwards and
+        // to the right. Touchpads send fractions: they add up here.
+        m_wheelRest -= e->angleDelta();
+        const int dx = m_wheelRest.x() / 120;
+        const int dy = m_wheelRest.y() / 120;
+        m_wheelRest -= QPoint(dx * 120, dy * 120);
+        if (dx == 0 && dy == 0)
+            return;
+        const QPoint p = e->position().toPoint();
+        bool taken = false;
+        m_window->guardedEvent([&] { taken = m_window->Event_MouseWheel(p.x(), p.y(), dx, dy); });
+        e->setAccepted(taken);
+    }
+
+    void dragEnterEvent(QDragEnterEvent *e) override
+    {
+        if (m_window->acceptsDrop(e->mimeData()))
+            e->acceptProposedAction();
+    }
+
+    void dragMoveEvent(QDragMoveEvent *e) override
+    {
+        if (m_window->acceptsDrop(e->mimeData()))
+            e->acceptProposedAction();
+    }
+
+    void dropEvent(QDropEvent *e) override
+    {
+        if (!m_window->acceptsDrop(e->mimeData()))
+            return;
+        const QPoint p = e->position().toPoint();
+        m_window->guardedEvent([&] { m_window->Event_DropObject(e->mimeData(), p.x(), p.y()); });
+        e->acceptProposedAction();
+    }
+
+    void contextMenuEvent(QContextMenuEvent *e) override
+    {
+        m_window->showContextualMenuAt(e->pos().x(), e->pos().y());
+    }
+
+private:
+    Window *m_window;
+    QPoint m_wheelRest;
+};
+
+// ---- Life ------------------------------------------------------------------
+
+Window::Window() : QWidget(nullptr, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false); // the application decides when to quit
+    m_surface = new WindowSurface(this);
+    resize(600, 400);
+    layoutChildren();
+    m_anchoredSize = QSize(Width(), Height());
+    WindowList::add(this);
+}
+
+Window::~Window()
+{
+    if (m_modalLoop)
+        m_modalLoop->quit();
+    WindowList::remove(this);
+}
+
+void Window::guardedEvent(const std::function<void()> &raise)
+{
+    Application::guarded(raise);
+}
+
+void Window::ensureOpened()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    guardedEvent([this] { Event_Open(); });
+}
+
+QWidget *Window::implicitInstance(std::type_index type)
+{
+    return WindowList::implicitInstance(type);
+}
+
+void Window::rememberInstance(std::type_index type, Window *window)
+{
+    WindowList::rememberInstance(type, window);
+}
+
+// ---- The application's windows --------------------------------------------
+
+int Window::WindowCount()
+{
+    return WindowList::count();
+}
+
+Window *Window::WindowAt(int position)
+{
+    return WindowList::at(position);
+}
+
+Window *Window::FrontVisibleWindow()
+{
+    for (int i = 0; i < WindowList::count(); ++i) {
+        Window *w = WindowList::at(i);
+        if (w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+Window *Window::ActiveWindow()
+{
+    return WindowList::active();
+}
+
+bool Window::documentWindowVisible()
+{
+    for (int i = 0; i < WindowList::count(); ++i) {
+        Window *w = WindowList::at(i);
+        if (w->isVisible() && w->m_qtMenuBar)
+            return true;
+    }
+    return false;
+}
+
+void Window::setVisibilityListener(std::function<void()> listener)
+{
+    WindowList::setVisibilityListener(std::move(listener));
+}
+
+void Window::setModalHook(std::function<void(Window *)> hook)
+{
+    WindowList::setModalHook(std::move(hook));
+}
+
+// ---- Activation ------------------------------------------------------------
+
+void Window::systemActivated()
+{
+    // A drawer is part of its host: activating it activates the host.
+    Window *target = this;
+    while (target->m_drawerHost)
+        target = target->m_drawerHost;
+    if (target->m_closed)
+        return;
+    const std::vector<QPointer<Window>> before = WindowList::family(WindowList::active());
+    const std::vector<QPointer<Window>> after = WindowList::family(target);
+    WindowList::setActive(target);
+    WindowList::moveToFront(target);
+    auto contains = [](const std::vector<QPointer<Window>> &list, Window *w) {
+        return std::find(list.begin(), list.end(), w) != list.end();
+    };
+    // Only windows that really leave or join the active family hear of it:
+    // focus coming back from an owned sheet, dialog or drawer is no change.
+    for (const QPointer<Window> &w : before) {
+        if (w && !contains(after, w))
+            w->guardedEvent([&] { w->Event_Deactivate(); });
+    }
+    for (auto it = after.rbegin(); it != after.rend(); ++it) {
+        const QPointer<Window> &w = *it;
+        if (w && !contains(before, w))
+            w->guardedEvent([&] { w->Event_Activate(); });
+    }
+}
+
+void Window::leaveFront(bool raiseDeactivate)
+{
+    if (WindowList::active() != this)
+        return;
+    // The focus goes back to the window this one belongs to, without
+    // activating it again; with no owner, whichever window the system
+    // activates next is activated properly.
+    Window *back = (m_owner && !m_owner->m_closed) ? m_owner.data() : nullptr;
+    WindowList::setActive(back);
+    if (back)
+        WindowList::moveToFront(back);
+    if (raiseDeactivate)
+        guardedEvent([this] { Event_Deactivate(); });
+}
+
+bool Window::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && !m_closed)
+        systemActivated();
+    return QWidget::event(e);
+}
+
+// ---- Showing ---------------------------------------------------------------
+
+bool Window::wantsMenuBar() const
+{
+    return m_frame == FrameDocument && m_menuBarVisible && !m_drawerHost && !parentWidget()
+        && windowModality() == Qt::NonModal;
+}
+
+void Window::ensureQtMenuBar()
+{
+    if (m_qtMenuBar || !wantsMenuBar() || !menuBar())
+        return;
+    const int contentHeight = Height();
+    m_qtMenuBar = new QMenuBar(this);
+    m_renderer = new MenuRenderer(menuBar(), m_qtMenuBar);
+    m_barHeight = m_qtMenuBar->sizeHint().height();
+    m_qtMenuBar->show();
+    resize(width(), contentHeight + m_barHeight);
+    applySizeLimits();
+    layoutChildren();
+}
+
+void Window::Show()
+{
+    ensureOpened();
+    if (m_closed)
+        return;
+    if (m_drawerHost) {
+        glueToHost();
+        show();
+        return;
+    }
+    ensureQtMenuBar();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    // The offscreen platform (tests) has no stacking and says so on raise().
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+    activateWindow();
+    systemActivated();
+}
+
+void Window::Hide()
+{
+    hide();
+}
+
+bool Window::Close()
+{
+    if (m_closed)
+        return true;
+    return close();
+}
+
+void Window::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous() || m_closed)
+        return;
+    for (const QPointer<Window> &d : m_drawers) {
+        if (d && d->m_hiddenWithHost) {
+            d->m_hiddenWithHost = false;
+            d->glueToHost();
+            d->show();
+        }
+    }
+    WindowList::visibilityChanged();
+}
+
+void Window::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    if (e->spontaneous() || m_closed)
+        return;
+    noteHidden();
+}
+
+void Window::noteHidden()
+{
+    if (m_modalLoop)
+        m_modalLoop->quit();
+    for (const QPointer<Window> &d : m_drawers) {
+        if (d && d->isVisible()) {
+            d->m_hiddenWithHost = true;
+            d->hide();
+        }
+    }
+    leaveFront(true);
+    WindowList::moveBehindVisible(this);
+    WindowList::visibilityChanged();
+}
+
+void Window::closeEvent(QCloseEvent *e)
+{
+    if (m_closed) {
+        e->accept();
+        return;
+    }
+    bool refuse = false;
+    guardedEvent([&] { refuse = Event_Close(); });
+    if (refuse) {
+        e->ignore();
+        return;
+    }
+    forgetOnClose();
+    e->accept();
+}
+
+void Window::forgetOnClose()
+{
+    m_closed = true;
+    // Drawers and sheets belong to their window and go with it.
+    for (const QPointer<Window> &d : std::vector<QPointer<Window>>(m_drawers)) {
+        if (d && !d->m_closed && !d->close())
+            d->hide();
+    }
+    for (Window *sheet : WindowList::ownedSheets(this)) {
+        if (!sheet->m_closed && !sheet->close())
+            sheet->hide();
+    }
+    leaveFront(false);
+    WindowList::forget(this);
+    if (m_drawerHost) {
+        auto &siblings = m_drawerHost->m_drawers;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    if (m_modalLoop)
+        m_modalLoop->quit();
+    WindowList::visibilityChanged();
+}
+
+void Window::runModalLoop()
+{
+    QPointer<Window> self(this);
+    if (auto hook = WindowList::modalHook()) {
+        hook(this);
+    } else if (isVisible() && !m_closed) {
+        QEventLoop loop;
+        m_modalLoop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        if (self)
+            self->m_modalLoop = nullptr;
+    }
+    if (self && !self->isVisible())
+        self->setWindowModality(Qt::NonModal);
+}
+
+void Window::ShowModal()
+{
+    ensureOpened();
+    if (m_closed)
+        return;
+    Window *active = WindowList::active();
+    if (!m_owner && active != this)
+        m_owner = active;
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    runModalLoop();
+}
+
+void Window::showAsSheet(Window *parent)
+{
+    m_owner = parent;
+    if (parentWidget() != parent)
+        setParent(parent, Qt::Dialog);
+    setWindowModality(Qt::WindowModal);
+    const QRect host = parent->geometry();
+    move(host.x() + (host.width() - width()) / 2, host.y() + parent->m_barHeight);
+    Show();
+}
+
+void Window::ShowModalWithin(Window *parent)
+{
+    ensureOpened();
+    if (m_closed)
+        return;
+    if (!parent || parent == this) {
+        ShowModal();
+        return;
+    }
+    showAsSheet(parent);
+    runModalLoop();
+}
+
+void Window::ShowWithin(Window *parent, int edge)
+{
+    ensureOpened();
+    if (m_closed)
+        return;
+    if (!parent || parent == this) {
+        Show();
+        return;
+    }
+    if (m_frame == FrameSheet) {
+        showAsSheet(parent);
+        return;
+    }
+    if (m_drawerHost && m_drawerHost != parent) {
+        auto &old = m_drawerHost->m_drawers;
+        old.erase(std::remove(old.begin(), old.end(), this), old.end());
+    }
+    m_drawerHost = parent;
+    m_owner = parent;
+    m_drawerEdge = edge;
+    if (std::find(parent->m_drawers.begin(), parent->m_drawers.end(), this) == parent->m_drawers.end())
+        parent->m_drawers.emplace_back(this);
+    if (parentWidget() != parent)
+        setParent(parent, Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    glueToHost();
+    show();
+    WindowList::placeBehind(this, parent);
+}
+
+void Window::glueToHost()
+{
+    Window *host = m_drawerHost;
+    if (!host)
+        return;
+    const QRect h = host->frameGeometry();
+    const int top = host->geometry().y() + host->m_barHeight;
+    int edge = m_drawerEdge;
+    if (edge != EdgeBottom && edge != EdgeRight && edge != EdgeLeft) {
+        // The default side is the right one, unless the screen ends there.
+        const QScreen *screen = host->screen();
+        const bool fits = !screen || h.right() + width() <= screen->availableGeometry().right();
+        edge = fits ? EdgeRight : EdgeLeft;
+    }
+    switch (edge) {
+    case EdgeBottom: move(h.x() + (h.width() - width()) / 2, h.bottom() + 1); break;
+    case EdgeLeft: move(h.x() - width(), top); break;
+    default: move(h.right() + 1, top); break;
+    }
+}
+
+// ---- Layout ----------------------------------------------------------------
+
+int Window::Left() const
+{
+    return geometry().x();
+}
+
+int Window::Top() const
+{
+    return geometry().y();
+}
+
+int Window::Width() const
+{
+    return width();
+}
+
+int Window::Height() const
+{
+    return height() - m_barHeight;
+}
+
+void Window::setLeft(int left)
+{
+    const QRect g = geometry();
+    setGeometry(left, g.y(), g.width(), g.height());
+}
+
+void Window::setTop(int top)
+{
+    const QRect g = geometry();
+    setGeometry(g.x(), top, g.width(), g.height());
+}
+
+void Window::setSize(int width, int height)
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(std::max(0, width), std::max(0, height) + m_barHeight);
+    applySizeLimits();
+    layoutChildren();
+    applyAnchors();
+}
+
+void Window::setResizable(bool resizable)
+{
+    m_resizable = resizable;
+    applySizeLimits();
+}
+
+void Window::setMinimumContentSize(int width, int height)
+{
+    m_minContent = QSize(width, height);
+    applySizeLimits();
+}
+
+void Window::setMaximumContentSize(int width, int height)
+{
+    m_maxContent = QSize(width, height);
+    applySizeLimits();
+}
+
+void Window::applySizeLimits()
+{
+    if (!m_resizable) {
+        setFixedSize(size());
+        return;
+    }
+    setMinimumSize(m_minContent.width(), m_minContent.height() + m_barHeight);
+    const int maxHeight = m_maxContent.height() >= QWIDGETSIZE_MAX - m_barHeight ? QWIDGETSIZE_MAX
+                                                                                 : m_maxContent.height() + m_barHeight;
+    setMaximumSize(m_maxContent.width(), maxHeight);
+}
+
+void Window::layoutChildren()
+{
+    if (m_qtMenuBar)
+        m_qtMenuBar->setGeometry(0, 0, width(), m_barHeight);
+    m_surface->setGeometry(0, m_barHeight, width(), std::max(0, height() - m_barHeight));
+}
+
+void Window::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    layoutChildren();
+    applyAnchors();
+    for (const QPointer<Window> &d : m_drawers) {
+        if (d)
+            d->glueToHost();
+    }
+    guardedEvent([this] { Event_Resized(); });
+}
+
+void Window::moveEvent(QMoveEvent *e)
+{
+    QWidget::moveEvent(e);
+    for (const QPointer<Window> &d : m_drawers) {
+        if (d)
+            d->glueToHost();
+    }
+    if (isVisible())
+        guardedEvent([this] { Event_Moved(); });
+}
+
+void Window::keyPressEvent(QKeyEvent *e)
+{
+    const QString key = Keyboard::keyText(*e);
+    bool taken = false;
+    guardedEvent([&] { taken = Event_KeyDown(key); });
+    if (taken)
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+// ---- Controls --------------------------------------------------------------
+
+void Window::placeControl(QWidget *control, int left, int top, int width, int height, bool lockLeft,
+                          bool lockTop, bool lockRight, bool lockBottom)
+{
+    if (!control)
+        return;
+    const bool keptHidden = control->testAttribute(Qt::WA_WState_ExplicitShowHide)
+        && control->testAttribute(Qt::WA_WState_Hidden);
+    if (control->parentWidget() != m_surface)
+        control->setParent(m_surface);
+    control->setGeometry(left, top, std::max(0, width), std::max(0, height));
+    if (!keptHidden)
+        control->show();
+    auto found = std::find_if(m_anchors.begin(), m_anchors.end(),
+                              [control](const Anchor &a) { return a.control == control; });
+    Anchor anchor{control, control->geometry(), control->geometry(), lockLeft, lockTop, lockRight, lockBottom};
+    if (found != m_anchors.end())
+        *found = anchor;
+    else
+        m_anchors.push_back(anchor);
+}
+
+void Window::applyAnchors()
+{
+    const QSize now(Width(), Height());
+    const int dw = now.width() - m_anchoredSize.width();
+    const int dh = now.height() - m_anchoredSize.height();
+    m_anchoredSize = now;
+    if (dw == 0 && dh == 0)
+        return;
+    for (Anchor &a : m_anchors) {
+        if (!a.control)
+            continue;
+        if (a.control->geometry() != a.applied)
+            a.intended = a.control->geometry(); // code moved it since
+        QRect r = a.intended;
+        if (a.lockRight) {
+            if (a.lockLeft)
+                r.setWidth(r.width() + dw);
+            else
+                r.translate(dw, 0);
+        }
+        if (a.lockBottom) {
+            if (a.lockTop)
+                r.setHeight(r.height() + dh);
+            else
+                r.translate(0, dh);
+        }
+        a.intended = r;
+        a.control->setGeometry(r.x(), r.y(), std::max(0, r.width()), std::max(0, r.height()));
+        a.applied = a.control->geometry();
+    }
+}
+
+void Window::registerControl(const QString &name, QWidget *control, int index)
+{
+    const QString key = name.toLower();
+    if (index >= 0)
+        m_controlArrays[{key, index}] = control;
+    else
+        m_controls[key] = control;
+}
+
+QWidget *Window::Control(const QString &name) const
+{
+    auto it = m_controls.find(name.toLower());
+    return it == m_controls.end() ? nullptr : it->second.data();
+}
+
+QWidget *Window::Control(const QString &name, int index) const
+{
+    auto it = m_controlArrays.find({name.toLower(), index});
+    return it == m_controlArrays.end() ? nullptr : it->second.data();
+}
+
+// ---- Menus -----------------------------------------------------------------
+
+MenuBar *Window::menuBar() const
+{
+    return m_menuBar ? m_menuBar.data() : MenuDispatcher::appMenuBar();
+}
+
+void Window::setMenuBar(MenuBar *bar)
+{
+    m_menuBar = bar;
+    if (m_renderer)
+        m_renderer->setModel(menuBar());
+}
+
+void Window::addMenuHandler(const QString &name, std::function<bool()> handler)
+{
+    m_menuHandlers[name.toLower()] = [handler = std::move(handler)](int) { return handler(); };
+}
+
+void Window::addMenuHandler(const QString &name, std::function<bool(int)> handler)
+{
+    m_menuHandlers[name.toLower()] = std::move(handler);
+}
+
+bool Window::hasMenuHandler(const QString &name) const
+{
+    return m_menuHandlers.count(name.toLower()) > 0;
+}
+
+std::function<bool(int)> Window::menuHandler(const QString &name) const
+{
+    auto it = m_menuHandlers.find(name.toLower());
+    return it == m_menuHandlers.end() ? std::function<bool(int)>() : it->second;
+}
+
+void Window::runEnableMenuItems()
+{
+    guardedEvent([this] { Event_EnableMenuItems(); });
+}
+
+void Window::showContextualMenuAt(int x, int y)
+{
+    MenuItem base;
+    bool show = false;
+    guardedEvent([&] { show = Event_ConstructContextualMenu(&base, x, y); });
+    if (!show || base.Count() == 0)
+        return;
+    QPointer<Window> self(this);
+    MenuItem *hit = MenuRenderer::popUp(&base, m_surface->mapToGlobal(QPoint(x, y)));
+    if (hit && self)
+        guardedEvent([&] { Event_ContextualMenuAction(hit); });
+}
+
+// ---- Drops -----------------------------------------------------------------
+
+void Window::AcceptTextDrop()
+{
+    m_acceptText = true;
+    m_surface->setAcceptDrops(true);
+}
+
+void Window::AcceptPictureDrop()
+{
+    m_acceptPictures = true;
+    m_surface->setAcceptDrops(true);
+}
+
+void Window::AcceptFileDrop()
+{
+    m_acceptFiles = true;
+    m_surface->setAcceptDrops(true);
+}
+
+bool Window::acceptsDrop(const QMimeData *data) const
+{
+    if (!data)
+        return false;
+    return (m_acceptText && data->hasText()) || (m_acceptPictures && data->hasImage())
+        || (m_acceptFiles && data->hasUrls());
+}

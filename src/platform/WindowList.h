@@ -1,0 +1,47 @@
+#pragma once
+// The window layer's bookkeeping: the application's open windows front to
+// back, the active window, the implicit instances by class, the modal test
+// hook and the listener told when windows show or hide. Used by Window only.
+
+#include <QPointer>
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+class Window;
+
+namespace WindowList {
+
+void add(Window *w);
+// Takes w out of every list (closed or destroyed).
+void forget(Window *w);
+void remove(Window *w);
+
+int count();
+Window *at(int position);
+
+Window *active();
+void setActive(Window *w);
+// w and the windows it belongs to (owner, owner's owner, ...), open ones only.
+std::vector<QPointer<Window>> family(Window *w);
+
+// w to position 0, its drawers right behind it.
+void moveToFront(Window *w);
+// w (and its drawers) behind every visible window.
+void moveBehindVisible(Window *w);
+// drawer right behind host.
+void placeBehind(Window *drawer, Window *host);
+// The open sheets shown within w.
+std::vector<Window *> ownedSheets(Window *w);
+
+Window *implicitInstance(std::type_index type);
+void rememberInstance(std::type_index type, Window *w);
+
+std::function<void(Window *)> modalHook();
+void setModalHook(std::function<void(Window *)> hook);
+
+void setVisibilityListener(std::function<void()> listener);
+// Tells the listener from the event loop, once for a burst of changes.
+void visibilityChanged();
+
+} // namespace WindowList

@@ -1,0 +1,420 @@
+// Menus: finding items, run-time groups, shortcut texts, where a chosen item
+// goes, the menu refresh, key commands, renderings that follow the model,
+// contextual menus and failures inside handlers.
+
+#include "platform/Application.h"
+#include "platform/MenuBar.h"
+#include "platform/MenuDispatcher.h"
+#include "platform/MenuRenderer.h"
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+MenuItem *item(const QString &name, const QString &text, const QString &shortcut = {}, bool autoEnable = true)
+{
+    auto *i = new MenuItem(text);
+    i->setName(name);
+    i->setKeyboardShortcut(shortcut);
+    i->setAutoEnable(autoEnable);
+    return i;
+}
+
+MenuItem *groupItem(const QString &name, int index, const QString &text)
+{
+    MenuItem *i = item(name, text);
+    i->setIndex(index);
+    return i;
+}
+
+// File (New, Save, -, Quit), Edit (Undo), Options (Stretch > StretchLineX1 0..1, Zero Time).
+struct SampleBar {
+    MenuBar bar;
+    MenuItem *file, *save, *edit, *options, *stretch, *zeroTime;
+
+    SampleBar()
+    {
+        file = item(QStringLiteral("FileMenu"), QStringLiteral("File"));
+        bar.Append(file);
+        file->Append(item(QStringLiteral("FileNew"), QStringLiteral("New"), QStringLiteral("Cmd+N")));
+        save = item(QStringLiteral("FileSave"), QStringLiteral("Save"), QStringLiteral("Cmd+S"));
+        file->Append(save);
+        file->Append(item(QStringLiteral("UntitledItem"), QStringLiteral("-")));
+        edit = item(QStringLiteral("EditMenu"), QStringLiteral("Edit"));
+        bar.Append(edit);
+        edit->Append(item(QStringLiteral("EditUndo"), QStringLiteral("Undo"), QStringLiteral("Cmd+Z")));
+        options = item(QStringLiteral("RecordOptions"), QStringLiteral("Options"));
+        bar.Append(options);
+        stretch = item(QStringLiteral("TimeLineStretch"), QStringLiteral("Stretch"));
+        options->Append(stretch);
+        stretch->Append(groupItem(QStringLiteral("StretchLineX1"), 0, QStringLiteral("X 1")));
+        stretch->Append(groupItem(QStringLiteral("StretchLineX1"), 1, QStringLiteral("X 2")));
+        zeroTime = item(QStringLiteral("ZeroTime"), QStringLiteral("Zero Time"), QStringLiteral("Cmd+Option+Z"));
+        options->Append(zeroTime);
+    }
+};
+
+// A window that binds handlers by name and writes down what reached it.
+class HandlingWindow : public Window {
+public:
+    QStringList heard;
+    std::function<void()> enabling;
+    std::function<bool(MenuItem *, int, int)> construct;
+
+protected:
+    void Event_EnableMenuItems() override
+    {
+        heard << QStringLiteral("enable");
+        if (enabling)
+            enabling();
+    }
+    bool Event_ConstructContextualMenu(MenuItem *base, int x, int y) override
+    {
+        return construct && construct(base, x, y);
+    }
+    bool Event_ContextualMenuAction(MenuItem *hit) override
+    {
+        heard << QStringLiteral("contextual ") + hit->Text();
+        return true;
+    }
+};
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override { MenuDispatcher::setAppMenuBar(&sample.bar); }
+
+    void TearDown() override
+    {
+        MenuDispatcher::setAppMenuBar(nullptr);
+        MenuDispatcher::clearAppMenuHandlers();
+        MenuRenderer::setPopUpHook(nullptr);
+        Application::setUnhandledExceptionHandler(nullptr);
+        for (int guard = 0; Window::WindowCount() > 0 && guard < 20; ++guard)
+            Window::WindowAt(0)->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    HandlingWindow *frontWindow()
+    {
+        auto *w = Window::Make<HandlingWindow>();
+        w->Show();
+        return w;
+    }
+
+    SampleBar sample;
+};
+
+TEST_F(MenuTest, ItemsAreFoundByNameInAnyCaseAndByNameAndIndex)
+{
+    MenuBar &bar = sample.bar;
+    EXPECT_EQ(bar.Child(QStringLiteral("filemenu")), sample.file);
+    EXPECT_EQ(bar.Child(QStringLiteral("FileSave")), nullptr) << "Child looks one level down only";
+    EXPECT_EQ(bar.Lookup(QStringLiteral("FILESAVE")), sample.save);
+    EXPECT_EQ(bar.Lookup(QStringLiteral("stretchlinex1"), 1)->Text(), QStringLiteral("X 2"));
+    EXPECT_EQ(bar.Lookup(QStringLiteral("StretchLineX1"), 2), nullptr);
+    EXPECT_EQ(bar.Lookup(QStringLiteral("Nothing")), nullptr);
+    EXPECT_EQ(sample.file->Item(1), sample.save);
+    EXPECT_THROW(sample.file->Item(3), OutOfBoundsException);
+    EXPECT_TRUE(sample.file->Item(2)->isSeparator());
+}
+
+TEST_F(MenuTest, RunTimeItemsJoinTheirGroupWithTheNextIndex)
+{
+    MenuBar &bar = sample.bar;
+    for (int k = 0; k < 3; ++k)
+        bar._InstallClone(item(QStringLiteral("StretchLineX1"), QStringLiteral("new")));
+    ASSERT_EQ(sample.stretch->Count(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(sample.stretch->Item(i)->Index(), i);
+    EXPECT_EQ(bar.Lookup(QStringLiteral("StretchLineX1"), 4), sample.stretch->Item(4));
+
+    bar.Lookup(QStringLiteral("StretchLineX1"), 4)->Close();
+    bar.Lookup(QStringLiteral("StretchLineX1"), 3)->Close();
+    EXPECT_EQ(sample.stretch->Count(), 3);
+    EXPECT_EQ(bar.Lookup(QStringLiteral("StretchLineX1"), 3), nullptr);
+    bar._InstallClone(item(QStringLiteral("StretchLineX1"), QStringLiteral("again")));
+    EXPECT_EQ(bar.Lookup(QStringLiteral("StretchLineX1"), 3)->Text(), QStringLiteral("again"));
+
+    auto *orphan = item(QStringLiteral("NoSuchGroup"), QStringLiteral("x"));
+    EXPECT_THROW(bar._InstallClone(orphan), NilObjectException);
+    delete orphan;
+}
+
+TEST(MenuShortcuts, TextsReadAsKeys)
+{
+    struct Case {
+        QString text;
+        QKeySequence expected;
+    };
+    const std::vector<Case> shortcuts = {
+        {QStringLiteral("Cmd+S"), QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {QStringLiteral("Cmd+Shift+Z"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {QStringLiteral("Cmd+Option+E"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E)},
+        {QStringLiteral("Cmd+Control+Z"), QKeySequence(Qt::CTRL | Qt::META | Qt::Key_Z)},
+        {QStringLiteral("cmd+option+s"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S)},
+        {QStringLiteral("Cmd+["), QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)},
+        {QStringLiteral("Cmd++"), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {QStringLiteral("Cmd+1"), QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {QString(), QKeySequence()},
+        {QStringLiteral("Hyper+S"), QKeySequence()},
+    };
+    for (const Case &c : shortcuts)
+        EXPECT_EQ(MenuItem::keyFromShortcutText(c.text), c.expected) << c.text.toStdString();
+
+    const std::vector<Case> commandKeys = {
+        {QStringLiteral("2"), QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {QStringLiteral("OPTION-3"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_3)},
+        {QString(), QKeySequence()},
+    };
+    for (const Case &c : commandKeys)
+        EXPECT_EQ(MenuItem::keyFromCommandKey(c.text), c.expected) << c.text.toStdString();
+
+    MenuItem both(QStringLiteral("sub 1"));
+    both.setCommandKey(QStringLiteral("OPTION-1"));
+    EXPECT_EQ(both.shortcutKey(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
+    both.setKeyboardShortcut(QStringLiteral("Cmd+A"));
+    EXPECT_EQ(both.shortcutKey(), QKeySequence(Qt::CTRL | Qt::Key_A)) << "the shortcut comes first";
+}
+
+TEST_F(MenuTest, WindowHandlerComesFirstAndFalsePassesTheCommandOn)
+{
+    HandlingWindow *window = frontWindow();
+    bool windowResult = false;
+    QStringList calls;
+    window->addMenuHandler(QStringLiteral("filesave"), [&] {
+        calls << QStringLiteral("window");
+        return windowResult;
+    });
+    MenuDispatcher::addAppMenuHandler(QStringLiteral("FILESAVE"), [&] {
+        calls << QStringLiteral("app");
+        return false;
+    });
+
+    EXPECT_TRUE(MenuDispatcher::choose(sample.save));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("window"), QStringLiteral("app")}));
+
+    calls.clear();
+    windowResult = true;
+    EXPECT_TRUE(MenuDispatcher::choose(sample.save));
+    EXPECT_EQ(calls, QStringList{QStringLiteral("window")});
+
+    calls.clear();
+    window->Hide(); // no visible window: the application alone
+    EXPECT_TRUE(MenuDispatcher::choose(sample.save));
+    EXPECT_EQ(calls, QStringList{QStringLiteral("app")});
+
+    EXPECT_FALSE(MenuDispatcher::choose(sample.bar.Lookup(QStringLiteral("FileNew")))) << "nobody handles New";
+}
+
+TEST_F(MenuTest, IndexedItemsPassTheirIndex)
+{
+    std::vector<int> indexes;
+    MenuDispatcher::addAppMenuHandler(QStringLiteral("StretchLineX1"), [&](int index) {
+        indexes.push_back(index);
+        return false;
+    });
+    MenuDispatcher::choose(sample.bar.Lookup(QStringLiteral("StretchLineX1"), 1));
+    MenuDispatcher::choose(sample.bar.Lookup(QStringLiteral("StretchLineX1"), 0));
+    EXPECT_EQ(indexes, (std::vector<int>{1, 0}));
+}
+
+TEST_F(MenuTest, TheItemsOwnActionRunsOnlyWhenNoHandlerTookTheCommand)
+{
+    struct CountingItem : MenuItem {
+        int actions = 0;
+        bool Event_Action() override
+        {
+            ++actions;
+            return true;
+        }
+    };
+    auto *quit = new CountingItem;
+    quit->setName(QStringLiteral("FileQuit"));
+    sample.file->Append(quit);
+    bool refuse = true;
+    MenuDispatcher::addAppMenuHandler(QStringLiteral("FileQuit"), [&] { return refuse; });
+    MenuDispatcher::choose(quit);
+    EXPECT_EQ(quit->actions, 0);
+    refuse = false;
+    MenuDispatcher::choose(quit);
+    EXPECT_EQ(quit->actions, 1);
+}
+
+TEST_F(MenuTest, RefreshResetsToAutoEnableThenRunsWindowThenApplicationEnabling)
+{
+    HandlingWindow *window = frontWindow();
+    sample.save->setAutoEnable(false);
+    sample.save->setEnabled(true);
+    sample.zeroTime->setEnabled(false);
+    QStringList order;
+    window->enabling = [&] { order << QStringLiteral("window") + (sample.save->Enabled() ? "+" : "-"); };
+    MenuDispatcher::setAppEnableMenuItems([&] { order << QStringLiteral("app"); });
+
+    MenuDispatcher::runEnabling(&sample.bar);
+    EXPECT_EQ(order, (QStringList{QStringLiteral("window-"), QStringLiteral("app")}));
+    EXPECT_FALSE(sample.save->Enabled()) << "AutoEnable off and nobody enabled it";
+    EXPECT_TRUE(sample.zeroTime->Enabled()) << "AutoEnable on";
+    EXPECT_TRUE(sample.file->Enabled()) << "menus stay enabled";
+}
+
+void pressKey(QWidget *to, int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(to, &event);
+}
+
+TEST_F(MenuTest, EnablingRunsBeforeAShortcutActs)
+{
+    HandlingWindow *window = frontWindow();
+    sample.save->setAutoEnable(false);
+    bool enableSave = false;
+    int saves = 0;
+    window->enabling = [&] {
+        if (enableSave)
+            sample.save->Enable();
+    };
+    window->addMenuHandler(QStringLiteral("FileSave"), [&] {
+        ++saves;
+        return true;
+    });
+
+    pressKey(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 0) << "disabled by the refresh";
+    EXPECT_EQ(window->heard.count(QStringLiteral("enable")), 1);
+
+    enableSave = true;
+    pressKey(window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 1);
+}
+
+TEST_F(MenuTest, SharedShortcutGoesToTheEnabledVisibleItem)
+{
+    HandlingWindow *window = frontWindow();
+    MenuItem *saveAs = item(QStringLiteral("FileSaveAs"), QStringLiteral("Save As"), QStringLiteral("Cmd+Option+S"));
+    MenuItem *saveView = item(QStringLiteral("SaveView"), QStringLiteral("Save View"), QStringLiteral("Cmd+Option+S"));
+    sample.file->Append(saveAs);
+    sample.options->Append(saveView);
+    QStringList calls;
+    for (const QString &name : {QStringLiteral("FileSaveAs"), QStringLiteral("SaveView")}) {
+        MenuDispatcher::addAppMenuHandler(name, [&calls, name] {
+            calls << name;
+            return false;
+        });
+    }
+    const QKeyCombination key(Qt::ControlModifier | Qt::AltModifier, Qt::Key_S);
+
+    window->enabling = [&] { saveAs->setEnabled(false); };
+    pressKey(window, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(calls, QStringList{QStringLiteral("SaveView")});
+
+    // Both enabled, the options menu hidden: the visible one wins.
+    window->enabling = nullptr;
+    sample.options->setVisible(false);
+    EXPECT_EQ(MenuDispatcher::shortcutTarget(&sample.bar, key), saveAs);
+
+    // Both enabled and visible: the one the front window handles wins.
+    sample.options->setVisible(true);
+    window->addMenuHandler(QStringLiteral("SaveView"), [] { return true; });
+    EXPECT_EQ(MenuDispatcher::shortcutTarget(&sample.bar, key), saveView);
+}
+
+TEST_F(MenuTest, AKeyNoHandlerTakesGoesOnToTheWidgetOnce)
+{
+    HandlingWindow *window = frontWindow();
+    auto *field = new QWidget;
+    window->placeControl(field, 10, 10, 100, 20);
+    // Undo is enabled but unhandled: the key travels on from the field to its
+    // parents, and the refresh still runs once.
+    pressKey(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->heard.count(QStringLiteral("enable")), 1);
+}
+
+TEST_F(MenuTest, PropertyChangesShowInEveryRenderingAtOnce)
+{
+    QMenuBar qtBarA, qtBarB;
+    MenuRenderer a(&sample.bar, &qtBarA);
+    MenuRenderer b(&sample.bar, &qtBarB);
+    for (MenuRenderer *r : {&a, &b}) {
+        ASSERT_NE(r->actionFor(sample.save), nullptr);
+        EXPECT_EQ(r->actionFor(sample.save)->text(), QStringLiteral("Save\t") + QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText));
+        EXPECT_TRUE(r->actionFor(sample.save)->shortcut().isEmpty()) << "keys are the dispatcher's";
+    }
+
+    sample.save->setText(QStringLiteral("Save Timeline"));
+    sample.save->setKeyboardShortcut(QString());
+    sample.save->setChecked(true);
+    sample.save->setEnabled(false);
+    sample.zeroTime->setVisible(false);
+    for (MenuRenderer *r : {&a, &b}) {
+        QAction *save = r->actionFor(sample.save);
+        EXPECT_EQ(save->text(), QStringLiteral("Save Timeline"));
+        EXPECT_TRUE(save->isChecked());
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_FALSE(r->actionFor(sample.zeroTime)->isVisible());
+    }
+
+    // Structure: an appended item shows, a closed one goes, an entry that
+    // receives items becomes a submenu.
+    MenuItem *added = item(QStringLiteral("FileClose"), QStringLiteral("Close"));
+    sample.file->Append(added);
+    MenuItem *recent = item(QStringLiteral("FileOpenRecent"), QStringLiteral("Open Recent"));
+    sample.file->Append(recent);
+    recent->Append(groupItem(QStringLiteral("OpenRecentFiles"), 0, QStringLiteral("No Files")));
+    sample.bar.Lookup(QStringLiteral("StretchLineX1"), 1)->Close();
+    for (MenuRenderer *r : {&a, &b}) {
+        QMenu *fileMenu = r->menuFor(sample.file);
+        ASSERT_NE(fileMenu, nullptr);
+        QStringList texts;
+        for (QAction *action : fileMenu->actions())
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text().section(QLatin1Char('\t'), 0, 0));
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("New"), QStringLiteral("Save Timeline"), QStringLiteral("-"),
+                                      QStringLiteral("Close"), QStringLiteral("Open Recent")}));
+        ASSERT_NE(r->menuFor(recent), nullptr);
+        EXPECT_EQ(r->menuFor(recent)->actions().size(), 1);
+        EXPECT_EQ(r->menuFor(sample.stretch)->actions().size(), 1);
+    }
+}
+
+TEST_F(MenuTest, ContextualMenuChoiceGoesToTheWindow)
+{
+    HandlingWindow *window = frontWindow();
+    QPoint asked;
+    window->construct = [&](MenuItem *base, int x, int y) {
+        asked = QPoint(x, y);
+        base->Append(new MenuItem(QStringLiteral("Left")));
+        base->Append(new MenuItem(QStringLiteral("Right")));
+        return true;
+    };
+    MenuRenderer::setPopUpHook([](MenuItem *base) { return base->Item(1); });
+    window->showContextualMenuAt(30, 40);
+    EXPECT_EQ(asked, QPoint(30, 40));
+    EXPECT_TRUE(window->heard.contains(QStringLiteral("contextual Right")));
+}
+
+TEST_F(MenuTest, FailureInAHandlerReachesTheUnhandledHandlerAndEndsTheCommand)
+{
+    HandlingWindow *window = frontWindow();
+    QStringList reported;
+    Application::setUnhandledExceptionHandler([&](const RuntimeException &e) {
+        reported << e.kindName();
+        return true;
+    });
+    window->addMenuHandler(QStringLiteral("FileSave"), []() -> bool {
+        throw NilObjectException(QStringLiteral("no timeline"));
+    });
+    bool appRan = false;
+    MenuDispatcher::addAppMenuHandler(QStringLiteral("FileSave"), [&] {
+        appRan = true;
+        return false;
+    });
+    EXPECT_NO_THROW(pressKey(window, Qt::Key_S, Qt::ControlModifier));
+    EXPECT_EQ(reported, QStringList{QStringLiteral("NilObjectException")});
+    EXPECT_FALSE(appRan);
+}
+
+} // namespace
