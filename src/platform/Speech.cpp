@@ -1,0 +1,73 @@
+#include "platform/Speech.h"
+
+#include <QCoreApplication>
+#include <QTextToSpeech>
+
+namespace {
+
+// Qt TextToSpeech with the system's default engine, made on first use. A
+// machine without any engine plug-in, or an engine in its error state, can
+// speak nothing.
+class QtSpeechBackend : public SpeechBackend {
+public:
+    bool say(const QString &text) override
+    {
+        QTextToSpeech *engine = ready();
+        if (!engine)
+            return false;
+        engine->stop();
+        engine->say(text);
+        return engine->state() != QTextToSpeech::Error;
+    }
+
+    void stop() override
+    {
+        if (m_engine && m_engine->state() != QTextToSpeech::Error)
+            m_engine->stop();
+    }
+
+private:
+    QTextToSpeech *ready()
+    {
+        if (!m_engine) {
+            if (QTextToSpeech::availableEngines().isEmpty())
+                return nullptr;
+            m_engine = new QTextToSpeech(QCoreApplication::instance());
+        }
+        return m_engine->state() == QTextToSpeech::Error ? nullptr : m_engine;
+    }
+
+    QTextToSpeech *m_engine = nullptr; // owned by the application object
+};
+
+} // namespace
+
+std::unique_ptr<SpeechBackend> &Speech::slot()
+{
+    static std::unique_ptr<SpeechBackend> installed;
+    return installed;
+}
+
+SpeechBackend &Speech::backend()
+{
+    if (!slot())
+        slot() = std::make_unique<QtSpeechBackend>();
+    return *slot();
+}
+
+std::unique_ptr<SpeechBackend> Speech::setBackend(std::unique_ptr<SpeechBackend> backend)
+{
+    std::unique_ptr<SpeechBackend> previous = std::move(slot());
+    slot() = std::move(backend);
+    return previous;
+}
+
+bool Speech::Say(const QString &text)
+{
+    return backend().say(text);
+}
+
+void Speech::Stop()
+{
+    backend().stop();
+}

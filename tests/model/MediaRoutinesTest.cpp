@@ -1,0 +1,180 @@
+#include "model/GraphicsModule.h"
+#include "model/GraphicsModule_media.h"
+#include "platform/MenuBar.h"
+#include "platform/MenuDispatcher.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/Speech.h"
+
+#include <gtest/gtest.h>
+
+using namespace GraphicsModule;
+
+namespace {
+
+QImage whitePicture(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+// What the speech engine was asked to do, and whether it can speak at all.
+class FakeSpeech : public SpeechBackend {
+public:
+    explicit FakeSpeech(QStringList &log, bool works) : m_log(log), m_works(works) {}
+    bool say(const QString &text) override
+    {
+        m_log << "say:" + text;
+        return m_works;
+    }
+    void stop() override { m_log << "stop"; }
+
+private:
+    QStringList &m_log;
+    bool m_works;
+};
+
+class SpeechRoutines : public ::testing::Test {
+protected:
+    void install(bool works) { previous = Speech::setBackend(std::make_unique<FakeSpeech>(log, works)); }
+    void TearDown() override
+    {
+        Speech::setBackend(std::move(previous));
+        MenuDispatcher::setAppMenuBar(previousBar);
+        canitspeek = true;
+    }
+    // An application bar holding a checked "Use speech" item.
+    MenuItem *useSpeechItem()
+    {
+        previousBar = MenuDispatcher::appMenuBar();
+        auto *menu = new MenuItem("Options");
+        auto *item = new MenuItem("Use speech");
+        item->setName("Musespeech");
+        item->setChecked(true);
+        menu->Append(item);
+        bar.Append(menu);
+        MenuDispatcher::setAppMenuBar(&bar);
+        return item;
+    }
+
+    QStringList log;
+    std::unique_ptr<SpeechBackend> previous;
+    MenuBar bar;
+    MenuBar *previousBar = nullptr;
+};
+
+// Stand-ins for the two media windows: all mediamapclose needs of them.
+struct GetMediaWindow : Window {
+    bool iamshowing = true;
+};
+struct ShowMediaWindow : Window {
+    bool iamshowing = true;
+};
+struct OtherWindow : Window {
+    bool iamshowing = true;
+};
+
+} // namespace
+
+TEST(TrimPicture, CutsTheWhiteBelowTheLowestContentRow)
+{
+    struct Case {
+        const char *name;
+        QSize size;
+        QPoint content; // (-1, -1): all white
+        int height;     // expected
+        bool same;      // the very same image comes back
+    } cases[] = {
+        {"content in row 49 of 300", {80, 300}, {40, 49}, 59, false},
+        {"content within 10 rows of the bottom", {80, 300}, {0, 291}, 300, true},
+        {"bottom-left pixel keeps all", {80, 300}, {0, 299}, 300, true},
+        {"all white and tall", {80, 300}, {-1, -1}, 10, false},
+        {"all white, 10 rows", {80, 10}, {-1, -1}, 10, true},
+        {"all white, 4 rows", {80, 4}, {-1, -1}, 4, true},
+        {"content in the top row", {80, 300}, {79, 0}, 10, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage picture = whitePicture(c.size.width(), c.size.height());
+        if (c.content.x() >= 0)
+            picture.setPixel(c.content, qRgb(254, 255, 255)); // anything but pure white counts
+        const QImage before = picture;
+        trimpicture(picture);
+        EXPECT_EQ(picture.width(), c.size.width());
+        EXPECT_EQ(picture.height(), c.height);
+        EXPECT_EQ(picture.cacheKey() == before.cacheKey(), c.same);
+        EXPECT_EQ(picture, before.copy(0, 0, before.width(), c.height)); // only the bottom is cut
+    }
+}
+
+TEST(TrimPicture, KeepsEveryRowAboveTheCut)
+{
+    QImage picture = whitePicture(20, 100);
+    for (int y = 0; y < 30; ++y)
+        picture.setPixel(y % 20, y, qRgb(y, 0, 0));
+    trimpicture(picture);
+    ASSERT_EQ(picture.height(), 39);
+    for (int y = 0; y < 30; ++y)
+        EXPECT_EQ(picture.pixel(y % 20, y), qRgb(y, 0, 0)) << y;
+}
+
+TEST_F(SpeechRoutines, SpeakingInterruptsAndAsksNothing)
+{
+    install(true);
+    Speakit("Battle of Hastings\r1066");
+    stopspeakingit();
+    EXPECT_EQ(log, QStringList({"say:Battle of Hastings\r1066", "stop"}));
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
+    EXPECT_TRUE(canitspeek);
+}
+
+TEST_F(SpeechRoutines, WithoutSpeechTheUserIsToldAndSpeechIsSwitchedOff)
+{
+    MenuItem *useSpeech = useSpeechItem();
+    install(false);
+    Speakit("Battle of Hastings");
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"no speech in extension folder"}));
+    EXPECT_FALSE(useSpeech->Checked());
+    EXPECT_FALSE(canitspeek);
+
+    stopspeakingit(); // its callers expect it to return quietly
+    EXPECT_EQ(ScriptedDialogs::messages().size(), 1);
+}
+
+TEST_F(SpeechRoutines, WithoutSpeechOrMenuTheRoutineStillGoesOn)
+{
+    previousBar = MenuDispatcher::appMenuBar();
+    MenuDispatcher::setAppMenuBar(nullptr);
+    install(false);
+    Speakit("x");
+    EXPECT_FALSE(canitspeek);
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), "no speech in extension folder");
+}
+
+TEST(MediaMapClose, HidesBothMediaWindowsAndNothingElse)
+{
+    auto *getMedia = Window::Make<GetMediaWindow>();
+    auto *showMedia = Window::Make<ShowMediaWindow>();
+    auto *other = Window::Make<OtherWindow>();
+    for (Window *w : std::initializer_list<Window *>{getMedia, showMedia, other})
+        w->Show();
+
+    mediamapcloseOf<GetMediaWindow, ShowMediaWindow>();
+    EXPECT_FALSE(getMedia->Visible());
+    EXPECT_FALSE(getMedia->iamshowing);
+    EXPECT_FALSE(showMedia->Visible());
+    EXPECT_FALSE(showMedia->iamshowing);
+    EXPECT_FALSE(getMedia->isClosed()) << "hidden, not closed";
+    EXPECT_TRUE(other->Visible());
+    EXPECT_TRUE(other->iamshowing);
+
+    for (Window *w : std::initializer_list<Window *>{getMedia, showMedia, other})
+        w->Close();
+}
+
+TEST(MediaMapClose, WithoutMediaWindowsNoneIsMade)
+{
+    const int before = Window::WindowCount();
+    mediamapcloseOf<GetMediaWindow, ShowMediaWindow>();
+    EXPECT_EQ(Window::WindowCount(), before);
+}
