@@ -1,0 +1,841 @@
+#include "platform/ListBox.h"
+
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+// ---- The rows ---------------------------------------------------------------
+
+// What a cell carries besides its text; most cells have none of it.
+struct ListBoxCellExtra {
+    QVariant tag;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int alignment = ListBox::AlignDefault;
+    QColor color;
+};
+
+struct ListBoxRow {
+    std::vector<QString> cells;
+    QVariant tag;
+    std::map<int, ListBoxCellExtra> extras; // by column
+};
+
+class ListBoxModel : public QAbstractTableModel {
+public:
+    explicit ListBoxModel(ListBox *list) : QAbstractTableModel(list), m_list(list) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : columns; }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const ListBoxRow &row = rows[std::size_t(index.row())];
+        const int column = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+            return row.cells[std::size_t(column)];
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(alignmentFlags(row, column));
+        case Qt::FontRole:
+            return fontOf(row, column);
+        case Qt::ForegroundRole: {
+            const ListBoxCellExtra *extra = extraOf(row, column);
+            return extra && extra->color.isValid() ? QVariant(extra->color) : QVariant();
+        }
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < int(headings.size()))
+            return headings[std::size_t(section)];
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    void setColumns(int count)
+    {
+        beginResetModel();
+        columns = count;
+        headings.resize(std::size_t(count));
+        for (ListBoxRow &row : rows) {
+            row.cells.resize(std::size_t(count));
+            row.extras.erase(row.extras.lower_bound(count), row.extras.end());
+        }
+        endResetModel();
+    }
+
+    void insertRowAt(int at, ListBoxRow row)
+    {
+        row.cells.resize(std::size_t(columns));
+        beginInsertRows({}, at, at);
+        rows.insert(rows.begin() + at, std::move(row));
+        endInsertRows();
+    }
+
+    void removeRowAt(int at)
+    {
+        beginRemoveRows({}, at, at);
+        rows.erase(rows.begin() + at);
+        endRemoveRows();
+    }
+
+    void clearRows()
+    {
+        beginResetModel();
+        rows.clear();
+        endResetModel();
+    }
+
+    void cellChanged(int row, int column)
+    {
+        const QModelIndex i = index(row, column);
+        emit dataChanged(i, i);
+    }
+
+    void headingsChanged() { emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columns - 1)); }
+
+    // Stable, letter case ignored; rows keep their tags and styles, and the
+    // selection follows them.
+    void sortRows(int column, bool ascending)
+    {
+        const int n = int(rows.size());
+        std::vector<int> order(static_cast<std::size_t>(n));
+        std::iota(order.begin(), order.end(), 0);
+        const std::size_t c = std::size_t(column);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int cmp = QString::compare(rows[std::size_t(a)].cells[c], rows[std::size_t(b)].cells[c],
+                                             Qt::CaseInsensitive);
+            return ascending ? cmp < 0 : cmp > 0;
+        });
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<int> newPosition(static_cast<std::size_t>(n));
+        std::vector<ListBoxRow> sorted;
+        sorted.reserve(std::size_t(n));
+        for (int i = 0; i < n; ++i) {
+            newPosition[std::size_t(order[std::size_t(i)])] = i;
+            sorted.push_back(std::move(rows[std::size_t(order[std::size_t(i)])]));
+        }
+        rows = std::move(sorted);
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const QModelIndex &i : from)
+            to.append(index(newPosition[std::size_t(i.row())], i.column()));
+        changePersistentIndexList(from, to);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+    static const ListBoxCellExtra *extraOf(const ListBoxRow &row, int column)
+    {
+        const auto it = row.extras.find(column);
+        return it == row.extras.end() ? nullptr : &it->second;
+    }
+
+    std::vector<ListBoxRow> rows;
+    std::vector<QString> headings;
+    int columns = 1;
+
+private:
+    Qt::Alignment alignmentFlags(const ListBoxRow &row, int column) const
+    {
+        const ListBoxCellExtra *extra = extraOf(row, column);
+        int code = extra ? extra->alignment : ListBox::AlignDefault;
+        if (code == ListBox::AlignDefault)
+            code = m_list->ColumnAlignment(column);
+        const Qt::Alignment horizontal = code == ListBox::AlignCenter ? Qt::AlignHCenter
+                                         : code == ListBox::AlignRight ? Qt::AlignRight
+                                                                       : Qt::AlignLeft;
+        return horizontal | Qt::AlignVCenter;
+    }
+
+    QVariant fontOf(const ListBoxRow &row, int column) const
+    {
+        const ListBoxCellExtra *extra = extraOf(row, column);
+        if (!extra || !(extra->bold || extra->italic || extra->underline))
+            return {};
+        QFont f = m_list->font();
+        f.setBold(extra->bold);
+        f.setItalic(extra->italic);
+        f.setUnderline(extra->underline);
+        return f;
+    }
+
+    ListBox *m_list;
+};
+
+// ---- Painting: the background event, the highlight and the grid lines -----
+
+class ListBoxDelegate : public QStyledItemDelegate {
+public:
+    explicit ListBoxDelegate(ListBox *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem o(option);
+        if (m_list->CellBackgroundPaint && paintBackground(*painter, o.rect, index))
+            o.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, o, index);
+        paintGrid(*painter, o.rect);
+    }
+
+private:
+    bool paintBackground(QPainter &painter, const QRect &cell, const QModelIndex &index) const
+    {
+        painter.save();
+        painter.setClipRect(cell);
+        const bool taken =
+            m_list->raise([&] { return m_list->CellBackgroundPaint(painter, cell, index.row(), index.column()); });
+        painter.restore();
+        return taken;
+    }
+
+    static Qt::PenStyle penStyle(int grid)
+    {
+        return grid == ListBox::GridThinDotted ? Qt::DotLine
+               : grid == ListBox::GridThinSolid ? Qt::SolidLine
+                                                : Qt::NoPen;
+    }
+
+    void paintGrid(QPainter &painter, const QRect &cell) const
+    {
+        const Qt::PenStyle horizontal = penStyle(m_list->GridLinesHorizontal());
+        const Qt::PenStyle vertical = penStyle(m_list->GridLinesVertical());
+        if (horizontal == Qt::NoPen && vertical == Qt::NoPen)
+            return;
+        painter.save();
+        const QColor lineColor = m_list->palette().color(QPalette::Mid);
+        if (horizontal != Qt::NoPen) {
+            painter.setPen(QPen(lineColor, 0, horizontal));
+            painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+        }
+        if (vertical != Qt::NoPen) {
+            painter.setPen(QPen(lineColor, 0, vertical));
+            painter.drawLine(cell.topRight(), cell.bottomRight());
+        }
+        painter.restore();
+    }
+
+    ListBox *m_list;
+};
+
+// ---- The control -----------------------------------------------------------
+
+ListBox::ListBox(QWidget *parent) : QWidget(parent)
+{
+    m_model = new ListBoxModel(this);
+    m_view = new QTreeView(this);
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new ListBoxDelegate(this));
+    m_view->setRootIsDecorated(false);
+    m_view->setItemsExpandable(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setSortingEnabled(false);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu); // the window's contextual menu gets the click
+    m_view->header()->setStretchLastSection(false);
+    m_view->header()->setMinimumSectionSize(1);
+    m_view->header()->setSectionsClickable(true);
+    m_view->header()->setSectionsMovable(false);
+    m_view->viewport()->installEventFilter(this);
+    m_view->installEventFilter(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    connect(m_view->header(), &QHeaderView::sectionClicked, this, [this](int c) { userPressedHeading(c); });
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionChanged(); });
+    setColumnCount(1);
+}
+
+ListBox::~ListBox() = default;
+
+void ListBox::checkRow(int row) const
+{
+    if (row < 0 || row >= ListCount())
+        throw OutOfBoundsException(QStringLiteral("list row %1 outside 0..%2").arg(row).arg(ListCount() - 1));
+}
+
+void ListBox::checkColumn(int column) const
+{
+    if (column < 0 || column >= ColumnCount())
+        throw OutOfBoundsException(
+            QStringLiteral("list column %1 outside 0..%2").arg(column).arg(ColumnCount() - 1));
+}
+
+bool ListBox::raise(const std::function<bool()> &handler)
+{
+    bool result = false;
+    Application::guarded([&] { result = handler(); });
+    return result;
+}
+
+// ---- Columns and headings ----------------------------------------------------
+
+int ListBox::ColumnCount() const
+{
+    return m_model->columns;
+}
+
+void ListBox::setColumnCount(int count)
+{
+    if (count < 1)
+        throw OutOfBoundsException(QStringLiteral("a list needs at least one column, not %1").arg(count));
+    const std::vector<int> selected = selectedRows();
+    m_model->setColumns(count);
+    m_sortDirections.resize(std::size_t(count), SortAscending);
+    m_alignments.resize(std::size_t(count), AlignDefault);
+    if (m_sortedColumn >= count)
+        m_sortedColumn = -1;
+    if (m_headingIndex >= count)
+        m_headingIndex = -1;
+    applyWidths();
+    showSortIndicator();
+    // The model's reset forgot the selection; the rows themselves stay selected.
+    m_quietSelection = true;
+    for (int row : selected)
+        m_view->selectionModel()->select(m_model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_quietSelection = false;
+}
+
+void ListBox::setHasHeading(bool shown)
+{
+    m_hasHeading = shown;
+    m_view->setHeaderHidden(!shown);
+}
+
+QString ListBox::Heading(int column) const
+{
+    checkColumn(column);
+    return m_model->headings[std::size_t(column)];
+}
+
+void ListBox::setHeading(int column, const QString &text)
+{
+    if (column == -1) {
+        const QStringList fields = text.split(QLatin1Char('\t'));
+        for (int c = 0; c < ColumnCount(); ++c)
+            m_model->headings[std::size_t(c)] = c < fields.size() ? fields[c] : QString();
+    } else {
+        checkColumn(column);
+        m_model->headings[std::size_t(column)] = text;
+    }
+    m_model->headingsChanged();
+}
+
+void ListBox::setColumnWidths(const QString &widths)
+{
+    m_widthsText = widths;
+    applyWidths();
+}
+
+int ListBox::ColumnWidthActual(int column) const
+{
+    checkColumn(column);
+    if (m_widthsAppliedFor != width())
+        applyWidths(); // a hidden list hears of its resizing only when shown
+    return m_view->isColumnHidden(column) ? 0 : m_view->columnWidth(column);
+}
+
+namespace {
+// One entry of a widths text.
+struct WidthEntry {
+    enum Kind { Pixels, Percent, Share } kind = Share;
+    double value = 1;
+};
+
+WidthEntry parseWidth(QString text)
+{
+    text = text.trimmed();
+    WidthEntry e;
+    if (text.isEmpty())
+        return e;
+    if (text.endsWith(QLatin1Char('%'))) {
+        e.kind = WidthEntry::Percent;
+        text.chop(1);
+    } else if (text.endsWith(QLatin1Char('*'))) {
+        text.chop(1);
+        e.value = text.trimmed().isEmpty() ? 1 : text.toDouble();
+        return e;
+    } else {
+        e.kind = WidthEntry::Pixels;
+    }
+    e.value = std::max(0.0, text.trimmed().toDouble());
+    return e;
+}
+}
+
+void ListBox::applyWidths() const
+{
+    m_widthsAppliedFor = width();
+    const int count = ColumnCount();
+    const QStringList texts = m_widthsText.split(QLatin1Char(','));
+    const double total = std::max(0, width() - 2 * m_view->frameWidth());
+    std::vector<WidthEntry> entries(static_cast<std::size_t>(count));
+    double fixed = 0, shares = 0;
+    for (int c = 0; c < count; ++c) {
+        WidthEntry &e = entries[std::size_t(c)];
+        if (c < texts.size() && !m_widthsText.trimmed().isEmpty())
+            e = parseWidth(texts[c]);
+        if (e.kind == WidthEntry::Percent)
+            e = {WidthEntry::Pixels, total * e.value / 100.0};
+        (e.kind == WidthEntry::Share ? shares : fixed) += e.value;
+    }
+    const double rest = std::max(0.0, total - fixed);
+    for (int c = 0; c < count; ++c) {
+        const WidthEntry &e = entries[std::size_t(c)];
+        const double w = e.kind == WidthEntry::Share ? (shares > 0 ? rest * e.value / shares : 0) : e.value;
+        const bool hidden = e.value <= 0;
+        m_view->setColumnHidden(c, hidden);
+        if (!hidden)
+            m_view->setColumnWidth(c, std::max(1, int(w)));
+    }
+}
+
+int ListBox::ColumnAlignment(int column) const
+{
+    checkColumn(column);
+    return m_alignments[std::size_t(column)];
+}
+
+void ListBox::setColumnAlignment(int column, int alignment)
+{
+    checkColumn(column);
+    m_alignments[std::size_t(column)] = alignment;
+    m_view->viewport()->update();
+}
+
+bool ListBox::ColumnsResizable() const
+{
+    return m_columnsResizable;
+}
+
+void ListBox::setColumnsResizable(bool resizable)
+{
+    m_columnsResizable = resizable;
+    m_view->header()->setSectionResizeMode(resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+// ---- Rows and cells ----------------------------------------------------------
+
+int ListBox::ListCount() const
+{
+    return int(m_model->rows.size());
+}
+
+void ListBox::AddRow(const QString &text)
+{
+    AddRow(QStringList{text});
+}
+
+void ListBox::AddRow(const QStringList &cells)
+{
+    ListBoxRow row;
+    row.cells.assign(cells.begin(), cells.begin() + std::min<qsizetype>(cells.size(), ColumnCount()));
+    m_model->insertRowAt(ListCount(), std::move(row));
+    m_lastIndex = ListCount() - 1;
+}
+
+void ListBox::InsertRow(int row, const QString &text)
+{
+    if (row < 0 || row > ListCount())
+        throw OutOfBoundsException(QStringLiteral("list row %1 outside 0..%2").arg(row).arg(ListCount()));
+    ListBoxRow r;
+    r.cells = {text};
+    m_model->insertRowAt(row, std::move(r));
+    m_lastIndex = row;
+}
+
+void ListBox::RemoveRow(int row)
+{
+    checkRow(row);
+    // Only the loss of a selected row changes the selection; the rows below
+    // that move up stay selected.
+    const bool wasSelected = Selected(row);
+    m_quietSelection = true;
+    m_model->removeRowAt(row);
+    m_quietSelection = false;
+    if (m_lastIndex >= ListCount())
+        m_lastIndex = ListCount() - 1;
+    if (wasSelected)
+        selectionChanged();
+}
+
+void ListBox::DeleteAllRows()
+{
+    const bool hadSelection = SelCount() > 0;
+    m_model->clearRows();
+    m_lastIndex = -1;
+    if (hadSelection)
+        selectionChanged();
+}
+
+QString ListBox::Cell(int row, int column) const
+{
+    checkRow(row);
+    checkColumn(column);
+    return m_model->rows[std::size_t(row)].cells[std::size_t(column)];
+}
+
+void ListBox::setCell(int row, int column, const QString &text)
+{
+    checkRow(row);
+    checkColumn(column);
+    m_model->rows[std::size_t(row)].cells[std::size_t(column)] = text;
+    m_model->cellChanged(row, column);
+}
+
+namespace {
+ListBoxCellExtra *findExtra(ListBoxRow &row, int column)
+{
+    const auto it = row.extras.find(column);
+    return it == row.extras.end() ? nullptr : &it->second;
+}
+}
+
+#define LISTBOX_CELL_ATTRIBUTE(Getter, Setter, Type, member, none)                                                   \
+    Type ListBox::Getter(int row, int column) const                                                                  \
+    {                                                                                                                \
+        checkRow(row);                                                                                               \
+        checkColumn(column);                                                                                         \
+        const ListBoxCellExtra *e = ListBoxModel::extraOf(m_model->rows[std::size_t(row)], column);                  \
+        return e ? e->member : none;                                                                                 \
+    }                                                                                                                \
+    void ListBox::Setter(int row, int column, const Type &value)                                                     \
+    {                                                                                                                \
+        checkRow(row);                                                                                               \
+        checkColumn(column);                                                                                         \
+        m_model->rows[std::size_t(row)].extras[column].member = value;                                               \
+        m_model->cellChanged(row, column);                                                                           \
+    }
+
+LISTBOX_CELL_ATTRIBUTE(CellTag, setCellTag, QVariant, tag, QVariant())
+LISTBOX_CELL_ATTRIBUTE(CellTextColor, setCellTextColor, QColor, color, QColor())
+#undef LISTBOX_CELL_ATTRIBUTE
+
+#define LISTBOX_CELL_FLAG(Getter, Setter, Type, member, none)                                                        \
+    Type ListBox::Getter(int row, int column) const                                                                  \
+    {                                                                                                                \
+        checkRow(row);                                                                                               \
+        checkColumn(column);                                                                                         \
+        const ListBoxCellExtra *e = ListBoxModel::extraOf(m_model->rows[std::size_t(row)], column);                  \
+        return e ? e->member : none;                                                                                 \
+    }                                                                                                                \
+    void ListBox::Setter(int row, int column, Type value)                                                            \
+    {                                                                                                                \
+        checkRow(row);                                                                                               \
+        checkColumn(column);                                                                                         \
+        ListBoxRow &r = m_model->rows[std::size_t(row)];                                                             \
+        if (value == none && !findExtra(r, column))                                                                  \
+            return;                                                                                                  \
+        r.extras[column].member = value;                                                                             \
+        m_model->cellChanged(row, column);                                                                           \
+    }
+
+LISTBOX_CELL_FLAG(CellBold, setCellBold, bool, bold, false)
+LISTBOX_CELL_FLAG(CellItalic, setCellItalic, bool, italic, false)
+LISTBOX_CELL_FLAG(CellUnderline, setCellUnderline, bool, underline, false)
+LISTBOX_CELL_FLAG(CellAlignment, setCellAlignment, int, alignment, int(AlignDefault))
+#undef LISTBOX_CELL_FLAG
+
+QVariant ListBox::RowTag(int row) const
+{
+    checkRow(row);
+    return m_model->rows[std::size_t(row)].tag;
+}
+
+void ListBox::setRowTag(int row, const QVariant &tag)
+{
+    checkRow(row);
+    m_model->rows[std::size_t(row)].tag = tag;
+}
+
+// ---- Selection ---------------------------------------------------------------
+
+bool ListBox::MultipleSelection() const
+{
+    return m_view->selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+void ListBox::setMultipleSelection(bool multiple)
+{
+    m_view->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+// A row counts as selected by its first cell, whatever Qt thinks of the rest.
+std::vector<int> ListBox::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex &i : m_view->selectionModel()->selectedIndexes())
+        if (i.column() == 0)
+            rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int ListBox::ListIndex() const
+{
+    const std::vector<int> rows = selectedRows();
+    return rows.empty() ? -1 : rows.front();
+}
+
+void ListBox::setListIndex(int row)
+{
+    if (row == -1) {
+        m_view->selectionModel()->clearSelection();
+        return;
+    }
+    checkRow(row);
+    const QModelIndex i = m_model->index(row, 0);
+    m_view->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+}
+
+bool ListBox::Selected(int row) const
+{
+    checkRow(row);
+    return m_view->selectionModel()->isSelected(m_model->index(row, 0));
+}
+
+void ListBox::setSelected(int row, bool selected)
+{
+    checkRow(row);
+    if (selected && !MultipleSelection()) {
+        setListIndex(row);
+        return;
+    }
+    m_view->selectionModel()->select(m_model->index(row, 0), (selected ? QItemSelectionModel::Select
+                                                                       : QItemSelectionModel::Deselect) |
+                                                                 QItemSelectionModel::Rows);
+}
+
+int ListBox::SelCount() const
+{
+    return int(selectedRows().size());
+}
+
+void ListBox::selectionChanged()
+{
+    if (m_quietSelection)
+        return;
+    if (Change)
+        raise([this] {
+            Change();
+            return false;
+        });
+}
+
+// ---- Scrolling ---------------------------------------------------------------
+
+int ListBox::ScrollPosition() const
+{
+    return m_view->verticalScrollBar()->value();
+}
+
+void ListBox::setScrollPosition(int row)
+{
+    if (ListCount() == 0)
+        return;
+    row = std::clamp(row, 0, ListCount() - 1);
+    m_view->doItemsLayout();
+    m_view->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+// ---- Sorting -----------------------------------------------------------------
+
+void ListBox::setSortedColumn(int column)
+{
+    if (column != -1)
+        checkColumn(column);
+    m_sortedColumn = column;
+}
+
+int ListBox::ColumnSortDirection(int column) const
+{
+    checkColumn(column);
+    return m_sortDirections[std::size_t(column)];
+}
+
+void ListBox::setColumnSortDirection(int column, int direction)
+{
+    checkColumn(column);
+    m_sortDirections[std::size_t(column)] = direction > 0 ? SortAscending : direction < 0 ? SortDescending : SortNone;
+    if (column == m_headingIndex)
+        showSortIndicator();
+}
+
+void ListBox::setHeadingIndex(int column)
+{
+    if (column == -1) {
+        m_headingIndex = -1;
+        showSortIndicator();
+        return;
+    }
+    checkColumn(column);
+    pressHeading(column, false);
+}
+
+void ListBox::userPressedHeading(int column)
+{
+    if (column < 0 || column >= ColumnCount())
+        return;
+    pressHeading(column, true);
+}
+
+void ListBox::pressHeading(int column, bool byUser)
+{
+    const bool raising = m_inHeadingEvent == 0;
+    ++m_inHeadingEvent;
+    bool handled = false;
+    if (byUser && raising && HeaderPressed)
+        handled = raise([&] { return HeaderPressed(column); });
+    if (!handled) {
+        int &direction = m_sortDirections[std::size_t(column)];
+        if (byUser && column == m_headingIndex)
+            direction = -direction;
+        m_headingIndex = column;
+        if (!(raising && SortColumn && raise([&] { return SortColumn(column); }))) {
+            m_sortedColumn = column;
+            Sort();
+        }
+    }
+    --m_inHeadingEvent;
+    showSortIndicator();
+}
+
+void ListBox::Sort()
+{
+    if (m_sortedColumn < 0 || m_sortedColumn >= ColumnCount())
+        return;
+    const int direction = m_sortDirections[std::size_t(m_sortedColumn)];
+    if (direction == SortNone)
+        return;
+    m_model->sortRows(m_sortedColumn, direction == SortAscending);
+}
+
+void ListBox::showSortIndicator()
+{
+    QHeaderView *header = m_view->header();
+    const bool shown = m_headingIndex >= 0 && m_headingIndex < ColumnCount() &&
+                       m_sortDirections[std::size_t(m_headingIndex)] != SortNone;
+    header->setSortIndicatorShown(shown);
+    if (shown)
+        header->setSortIndicator(m_headingIndex, m_sortDirections[std::size_t(m_headingIndex)] == SortAscending
+                                                     ? Qt::AscendingOrder
+                                                     : Qt::DescendingOrder);
+}
+
+// ---- Look --------------------------------------------------------------------
+
+QString ListBox::TextFont() const
+{
+    return font().family();
+}
+
+void ListBox::setTextFont(const QString &family)
+{
+    QFont f = font();
+    f.setFamily(family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0 || family.isEmpty()
+                    ? QApplication::font().family()
+                    : family);
+    setFont(f);
+}
+
+int ListBox::TextSize() const
+{
+    return font().pointSize();
+}
+
+void ListBox::setTextSize(int points)
+{
+    QFont f = font();
+    f.setPointSize(points > 0 ? points : QApplication::font().pointSize());
+    setFont(f);
+}
+
+void ListBox::setGridLinesHorizontal(int style)
+{
+    m_gridHorizontal = style;
+    m_view->viewport()->update();
+}
+
+void ListBox::setGridLinesVertical(int style)
+{
+    m_gridVertical = style;
+    m_view->viewport()->update();
+}
+
+void ListBox::setScrollBarVertical(bool shown)
+{
+    m_view->setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void ListBox::setScrollBarHorizontal(bool shown)
+{
+    m_view->setHorizontalScrollBarPolicy(shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void ListBox::Refresh()
+{
+    m_view->viewport()->repaint();
+}
+
+// ---- Qt events ---------------------------------------------------------------
+
+void ListBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyWidths();
+}
+
+bool ListBox::mousePressOnCell(QEvent *event)
+{
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint p = mouse->position().toPoint();
+    const QModelIndex i = m_view->indexAt(p);
+    if (!i.isValid() || !CellClick)
+        return false;
+    const QRect cell = m_view->visualRect(i);
+    return raise([&] { return CellClick(i.row(), i.column(), p.x() - cell.left(), p.y() - cell.top()); });
+}
+
+bool ListBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            return mousePressOnCell(event);
+        if (event->type() == QEvent::MouseButtonDblClick && DoubleClick) {
+            const QModelIndex i = m_view->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            if (i.isValid())
+                raise([&] {
+                    DoubleClick(i.row(), i.column());
+                    return false;
+                });
+        }
+    } else if (watched == m_view && event->type() == QEvent::KeyPress && KeyDown) {
+        const QString key = static_cast<QKeyEvent *>(event)->text();
+        if (!key.isEmpty() && raise([&] { return KeyDown(key); }))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

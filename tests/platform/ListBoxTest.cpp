@@ -1,0 +1,487 @@
+// The list box: headings, column widths, rows and cells, sorting by heading
+// presses from the user and from code, selection, scrolling and the cell
+// events. Most of it works on a list that is never shown, as the program's
+// hidden sorters do.
+
+#include "platform/Application.h"
+#include "platform/ListBox.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList column(const ListBox &list, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < list.ListCount(); ++r)
+        texts << list.Cell(r, c);
+    return texts;
+}
+
+void fill(ListBox &list, const QList<QStringList> &rows)
+{
+    for (const QStringList &row : rows)
+        list.AddRow(row);
+}
+
+// Shows the list on the offscreen screen so that Qt lays it out.
+void showSized(ListBox &list, int width, int height)
+{
+    list.resize(width, height);
+    list.show();
+    QApplication::processEvents();
+}
+
+void mouseAt(QWidget *target, QEvent::Type type, QPoint at)
+{
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// A user's click on the heading of column c (the list must be shown).
+void clickHeading(ListBox &list, int c)
+{
+    QHeaderView *header = list.view()->header();
+    const QPoint at(header->sectionViewportPosition(c) + header->sectionSize(c) / 2, header->height() / 2);
+    mouseAt(header->viewport(), QEvent::MouseButtonPress, at);
+    mouseAt(header->viewport(), QEvent::MouseButtonRelease, at);
+}
+
+// A user's click on a cell (the list must be shown).
+void clickCell(ListBox &list, int row, int c)
+{
+    QTreeView *view = list.view();
+    const QPoint at = view->visualRect(view->model()->index(row, c)).center();
+    mouseAt(view->viewport(), QEvent::MouseButtonPress, at);
+    mouseAt(view->viewport(), QEvent::MouseButtonRelease, at);
+}
+
+} // namespace
+
+TEST(ListBoxHeadings, TabJoinedTextSetsEveryHeadingInOrder)
+{
+    struct Case {
+        int columns;
+        QString text;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {4, QStringLiteral("\tname\tR-date\tF-date"), {"", "name", "R-date", "F-date"}},
+        {4, QStringLiteral("name\tduration"), {"name", "duration", "", ""}},
+        {2, QStringLiteral("a\tb\tc\td"), {"a", "b"}},
+    };
+    for (const Case &c : cases) {
+        ListBox list;
+        list.setColumnCount(c.columns);
+        list.setHeading(2 % c.columns, QStringLiteral("old"));
+        list.setHeadings(c.text);
+        QStringList got;
+        for (int i = 0; i < c.columns; ++i)
+            got << list.Heading(i);
+        EXPECT_EQ(got, c.expected) << c.text.toStdString();
+    }
+}
+
+TEST(ListBoxWidths, WidthTextGivesPercentPixelsSharesAndHidesZeroColumns)
+{
+    struct Case {
+        int columns;
+        QString widths;
+        std::vector<int> expected; // pixels of a list whose inside is 400 wide
+    };
+    const Case cases[] = {
+        {4, QStringLiteral("50%, 50%, 0%, 0%"), {200, 200, 0, 0}},
+        {4, QStringLiteral("0%, 34%, 33%, 33%"), {0, 136, 132, 132}},
+        {2, QStringLiteral("0,100%"), {0, 400}},
+        {4, QString(), {100, 100, 100, 100}},
+        {3, QStringLiteral("100"), {100, 150, 150}},
+        {5, QStringLiteral("10,50%,2*,*,0*"), {10, 200, 126, 63, 0}},
+        {3, QStringLiteral("30%,70%, 0%, 0%"), {120, 280, 0}},
+    };
+    for (const Case &c : cases) {
+        ListBox list;
+        list.setColumnCount(c.columns);
+        list.resize(400 + 2 * list.view()->frameWidth(), 200);
+        list.setColumnWidths(c.widths);
+        std::vector<int> got;
+        for (int i = 0; i < c.columns; ++i)
+            got.push_back(list.ColumnWidthActual(i));
+        EXPECT_EQ(got, c.expected) << c.widths.toStdString();
+    }
+}
+
+TEST(ListBoxWidths, HiddenColumnKeepsItsTextAndFollowsResizing)
+{
+    ListBox list;
+    list.setColumnCount(3);
+    list.resize(200 + 2 * list.view()->frameWidth(), 100);
+    list.setColumnWidths(QStringLiteral("0%, 50%, 50%"));
+    list.AddRow(QStringList{"key", "shown", "also"});
+    EXPECT_EQ(list.ColumnWidthActual(0), 0);
+    EXPECT_EQ(list.Cell(0, 0), "key");
+    list.resize(600 + 2 * list.view()->frameWidth(), 100);
+    EXPECT_EQ(list.ColumnWidthActual(1), 300);
+}
+
+TEST(ListBoxRows, CellsTagsAndCountsFollowAddInsertAndRemove)
+{
+    ListBox list;
+    list.setColumnCount(3);
+    EXPECT_EQ(list.LastIndex(), -1);
+    list.AddRow(QStringLiteral("b"));
+    list.setCell(0, 2, QStringLiteral("b2"));
+    list.AddRow(QStringList{"c", "c1"});
+    list.InsertRow(0, QStringLiteral("a"));
+    EXPECT_EQ(list.LastIndex(), 0);
+    EXPECT_EQ(column(list, 0), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(list.Cell(1, 2), "b2");
+    EXPECT_EQ(list.Cell(2, 1), "c1");
+    EXPECT_EQ(list.Cell(0, 1), "");
+    list.setCellTag(1, 0, 7);
+    list.setRowTag(1, QStringLiteral("row b"));
+    list.RemoveRow(0);
+    EXPECT_EQ(list.ListCount(), 2);
+    EXPECT_EQ(list.CellTag(0, 0).toInt(), 7);
+    EXPECT_EQ(list.RowTag(0).toString(), "row b");
+    EXPECT_FALSE(list.CellTag(1, 0).isValid());
+    list.DeleteAllRows();
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_EQ(list.LastIndex(), -1);
+}
+
+TEST(ListBoxRows, ColumnCountChangeKeepsTheColumnsThatRemain)
+{
+    ListBox list;
+    list.setColumnCount(3);
+    list.AddRow(QStringList{"a", "b", "c"});
+    list.setColumnCount(2);
+    list.setColumnCount(4);
+    EXPECT_EQ(list.Cell(0, 1), "b");
+    EXPECT_EQ(list.Cell(0, 2), "") << "a dropped column's text does not come back";
+    EXPECT_EQ(list.Cell(0, 3), "");
+}
+
+TEST(ListBoxRows, IndicesOutsideTheListAreOutOfBounds)
+{
+    ListBox list;
+    list.setColumnCount(2);
+    list.AddRow(QStringLiteral("only"));
+    EXPECT_THROW(list.Cell(1, 0), OutOfBoundsException);
+    EXPECT_THROW(list.Cell(-1, 0), OutOfBoundsException);
+    EXPECT_THROW(list.Cell(0, 2), OutOfBoundsException);
+    EXPECT_THROW(list.setCell(0, -1, QString()), OutOfBoundsException);
+    EXPECT_THROW(list.RemoveRow(1), OutOfBoundsException);
+    EXPECT_THROW(list.setListIndex(3), OutOfBoundsException);
+    EXPECT_THROW(list.setColumnSortDirection(5, 1), OutOfBoundsException);
+    EXPECT_THROW(list.setHeadingIndex(2), OutOfBoundsException);
+    EXPECT_THROW(list.InsertRow(3, QString()), OutOfBoundsException);
+}
+
+TEST(ListBoxRows, CellStylesReachTheDrawnFontAndAlignment)
+{
+    ListBox list;
+    list.setColumnCount(2);
+    list.AddRow(QStringList{"plain", "bold"});
+    list.setCellBold(0, 1, true);
+    list.setCellItalic(0, 1, true);
+    list.setColumnAlignment(0, ListBox::AlignRight);
+    list.setCellAlignment(0, 1, ListBox::AlignCenter);
+    const QAbstractItemModel *model = list.view()->model();
+    const QFont styled = model->index(0, 1).data(Qt::FontRole).value<QFont>();
+    EXPECT_TRUE(styled.bold());
+    EXPECT_TRUE(styled.italic());
+    EXPECT_FALSE(model->index(0, 0).data(Qt::FontRole).isValid());
+    EXPECT_TRUE(model->index(0, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+    EXPECT_TRUE(model->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHCenter);
+    EXPECT_TRUE(list.CellBold(0, 1));
+    EXPECT_FALSE(list.CellBold(0, 0));
+}
+
+TEST(ListBoxSort, SortIgnoresLetterCaseAndKeepsTheOrderOfEqualTexts)
+{
+    ListBox list;
+    list.setColumnCount(2);
+    fill(list, {{"beta", "1"}, {"ALPHA", "2"}, {"gamma", "3"}, {"alpha", "4"}, {"Beta", "5"}, {"Alpha", "6"}});
+    list.setSortedColumn(0);
+    list.Sort();
+    EXPECT_EQ(column(list, 1), QStringList({"2", "4", "6", "1", "5", "3"}));
+    list.setColumnSortDirection(0, ListBox::SortDescending);
+    list.Sort();
+    EXPECT_EQ(column(list, 0), QStringList({"gamma", "beta", "Beta", "ALPHA", "alpha", "Alpha"}));
+}
+
+TEST(ListBoxSort, TextsSortAsTextNotAsNumbers)
+{
+    ListBox list;
+    fill(list, {{"1001"}, {"10000"}, {"0042"}, {"1000"}, {"9"}});
+    list.setSortedColumn(0);
+    list.Sort();
+    EXPECT_EQ(column(list, 0), QStringList({"0042", "1000", "10000", "1001", "9"}));
+}
+
+TEST(ListBoxSort, NoSortWithoutSortedColumnOrWithDirectionNone)
+{
+    ListBox list;
+    fill(list, {{"b"}, {"a"}});
+    list.Sort();
+    EXPECT_EQ(column(list, 0), QStringList({"b", "a"}));
+    list.setColumnSortDirection(0, ListBox::SortNone);
+    list.setHeadingIndex(0);
+    EXPECT_EQ(column(list, 0), QStringList({"b", "a"}));
+    EXPECT_EQ(list.HeadingIndex(), 0);
+    EXPECT_EQ(list.SortedColumn(), 0);
+}
+
+TEST(ListBoxSort, TagsStylesAndSelectionTravelWithTheirRows)
+{
+    ListBox list;
+    list.setColumnCount(2);
+    fill(list, {{"c", "third"}, {"a", "first"}, {"b", "second"}});
+    list.setCellTag(0, 1, QStringLiteral("tag of c"));
+    list.setRowTag(1, 1);
+    list.setCellBold(2, 0, true);
+    list.setListIndex(0);
+    list.setSortedColumn(0);
+    list.Sort();
+    EXPECT_EQ(column(list, 1), QStringList({"first", "second", "third"}));
+    EXPECT_EQ(list.CellTag(2, 1).toString(), "tag of c");
+    EXPECT_EQ(list.RowTag(0).toInt(), 1);
+    EXPECT_TRUE(list.CellBold(1, 0));
+    EXPECT_EQ(list.ListIndex(), 2);
+}
+
+TEST(ListBoxSort, CodePressSortsInTheStoredDirectionAndNeverReverses)
+{
+    ListBox list;
+    list.setColumnCount(2);
+    fill(list, {{"b", "2"}, {"c", "1"}, {"a", "3"}});
+    list.setHeadingIndex(1);
+    EXPECT_EQ(column(list, 0), QStringList({"c", "b", "a"}));
+    list.PressHeader(1);
+    EXPECT_EQ(column(list, 0), QStringList({"c", "b", "a"}));
+    list.setColumnSortDirection(0, ListBox::SortDescending);
+    list.PressHeader(0);
+    EXPECT_EQ(column(list, 0), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(list.SortedColumn(), 0);
+    EXPECT_EQ(list.ColumnSortDirection(0), ListBox::SortDescending);
+}
+
+TEST(ListBoxSort, UserPressSortsAndASecondPressOnTheSameHeadingReverses)
+{
+    ListBox list;
+    list.setColumnCount(2);
+    list.setHeadings(QStringLiteral("name\tvalue"));
+    fill(list, {{"b", "2"}, {"c", "1"}, {"a", "3"}});
+    showSized(list, 300, 200);
+    clickHeading(list, 0);
+    EXPECT_EQ(column(list, 0), QStringList({"a", "b", "c"}));
+    clickHeading(list, 0);
+    EXPECT_EQ(column(list, 0), QStringList({"c", "b", "a"}));
+    EXPECT_EQ(list.ColumnSortDirection(0), ListBox::SortDescending);
+    clickHeading(list, 1);
+    EXPECT_EQ(column(list, 1), QStringList({"1", "2", "3"})) << "another heading sorts in its own direction";
+    QHeaderView *header = list.view()->header();
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+}
+
+TEST(ListBoxSort, HeaderPressedTrueStopsThePress)
+{
+    ListBox list;
+    fill(list, {{"b"}, {"a"}});
+    QList<int> pressed;
+    list.HeaderPressed = [&](int c) {
+        pressed << c;
+        return true;
+    };
+    bool sortAsked = false;
+    list.SortColumn = [&](int) { return sortAsked = true; };
+    showSized(list, 200, 100);
+    clickHeading(list, 0);
+    EXPECT_EQ(pressed, QList<int>{0});
+    EXPECT_FALSE(sortAsked);
+    EXPECT_EQ(column(list, 0), QStringList({"b", "a"}));
+    EXPECT_EQ(list.HeadingIndex(), -1);
+}
+
+TEST(ListBoxSort, SortColumnTrueLeavesTheOrderToTheHandler)
+{
+    ListBox list;
+    list.setColumnCount(2);
+    fill(list, {{"b", "x"}, {"a", "y"}});
+    list.SortColumn = [](int) { return true; };
+    list.PressHeader(0);
+    EXPECT_EQ(column(list, 0), QStringList({"b", "a"}));
+    EXPECT_EQ(list.HeadingIndex(), 0) << "the heading shows as pressed";
+    EXPECT_EQ(list.SortedColumn(), -1);
+}
+
+// The pattern of a handler that sorts by a hidden key column but marks the
+// visible one: its own presses must not call it again.
+TEST(ListBoxSort, PressesFromCodeInsideAHandlerRaiseNoEventsAgain)
+{
+    ListBox list;
+    list.setColumnCount(3);
+    fill(list, {{"b", "late", "3"}, {"a", "early", "1"}, {"c", "middle", "2"}});
+    int calls = 0;
+    list.SortColumn = [&](int c) {
+        ++calls;
+        if (c != 1)
+            return false;
+        list.setHeadingIndex(2);
+        list.setColumnSortDirection(1, ListBox::SortNone);
+        list.setHeadingIndex(1);
+        list.setColumnSortDirection(1, list.ColumnSortDirection(2));
+        return true;
+    };
+    list.PressHeader(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(column(list, 1), QStringList({"early", "middle", "late"}));
+    EXPECT_EQ(list.HeadingIndex(), 1);
+    list.PressHeader(0);
+    EXPECT_EQ(calls, 2) << "a press from code outside a handler asks the handler";
+    EXPECT_EQ(column(list, 0), QStringList({"a", "b", "c"}));
+}
+
+TEST(ListBoxSort, FailureInAHandlerReachesTheUnhandledHandler)
+{
+    ListBox list;
+    fill(list, {{"b"}, {"a"}});
+    QString reported;
+    Application::setUnhandledExceptionHandler([&](const RuntimeException &e) {
+        reported = e.kindName();
+        return true;
+    });
+    list.SortColumn = [](int) -> bool { throw NilObjectException(); };
+    list.PressHeader(0);
+    Application::setUnhandledExceptionHandler(nullptr);
+    EXPECT_EQ(reported, "NilObjectException");
+    EXPECT_EQ(column(list, 0), QStringList({"a", "b"})) << "a failed handler took nothing";
+}
+
+TEST(ListBoxSelection, ListIndexSelectedAndSelCountAgree)
+{
+    ListBox list;
+    fill(list, {{"a"}, {"b"}, {"c"}, {"d"}});
+    int changes = 0;
+    list.Change = [&] { ++changes; };
+    EXPECT_EQ(list.ListIndex(), -1);
+    list.setListIndex(2);
+    EXPECT_EQ(list.ListIndex(), 2);
+    EXPECT_TRUE(list.Selected(2));
+    list.setSelected(1, true);
+    EXPECT_EQ(list.SelCount(), 1) << "single selection keeps one row";
+    EXPECT_EQ(list.ListIndex(), 1);
+    list.setMultipleSelection(true);
+    list.setSelected(3, true);
+    EXPECT_EQ(list.SelCount(), 2);
+    EXPECT_EQ(list.ListIndex(), 1);
+    list.setSelected(1, false);
+    EXPECT_EQ(list.ListIndex(), 3);
+    list.setListIndex(-1);
+    EXPECT_EQ(list.SelCount(), 0);
+    EXPECT_EQ(changes, 5);
+}
+
+TEST(ListBoxSelection, RemovingSelectedRowsIsAChange)
+{
+    ListBox list;
+    list.setMultipleSelection(true);
+    fill(list, {{"a"}, {"b"}, {"c"}});
+    list.setSelected(0, true);
+    list.setSelected(2, true);
+    int changes = 0;
+    list.Change = [&] { ++changes; };
+    list.RemoveRow(1);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(list.SelCount(), 2);
+    list.RemoveRow(0);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.ListIndex(), 0);
+    list.DeleteAllRows();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST(ListBoxSelection, ColumnCountChangeKeepsTheSelectionWithoutAChange)
+{
+    ListBox list;
+    fill(list, {{"a"}, {"b"}});
+    list.setListIndex(1);
+    int changes = 0;
+    list.Change = [&] { ++changes; };
+    list.setColumnCount(3);
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(list.SelCount(), 1);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST(ListBoxScroll, ScrollPositionPutsTheRowAtTheTop)
+{
+    ListBox list;
+    for (int i = 0; i < 100; ++i)
+        list.AddRow(QString::number(i));
+    showSized(list, 200, 150);
+    list.setScrollPosition(40);
+    EXPECT_EQ(list.ScrollPosition(), 40);
+    EXPECT_EQ(list.view()->indexAt(QPoint(5, 2)).row(), 40);
+    list.setScrollPosition(0);
+    EXPECT_EQ(list.ScrollPosition(), 0);
+}
+
+TEST(ListBoxEvents, CellClickComesBeforeTheSelectionAndCanKeepIt)
+{
+    ListBox list;
+    list.setColumnCount(2);
+    fill(list, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    showSized(list, 300, 200);
+    QList<QPair<int, int>> clicks;
+    int selectedDuringClick = -2;
+    bool take = false;
+    list.CellClick = [&](int row, int c, int, int) {
+        clicks << qMakePair(row, c);
+        selectedDuringClick = list.ListIndex();
+        return take;
+    };
+    clickCell(list, 1, 1);
+    EXPECT_EQ(clicks, (QList<QPair<int, int>>{{1, 1}}));
+    EXPECT_EQ(selectedDuringClick, -1);
+    EXPECT_EQ(list.ListIndex(), 1);
+    take = true;
+    clickCell(list, 2, 0);
+    EXPECT_EQ(clicks.last(), qMakePair(2, 0));
+    EXPECT_EQ(list.ListIndex(), 1) << "a taken click selects nothing";
+}
+
+TEST(ListBoxEvents, CellBackgroundPaintBandsRowsAndCanTakeTheHighlight)
+{
+    ListBox list;
+    list.setColumnCount(2);
+    fill(list, {{"", ""}, {"", ""}, {"", ""}});
+    const QColor bands[] = {QColor(200, 255, 255), QColor(255, 200, 255)};
+    bool takeIt = false;
+    list.CellBackgroundPaint = [&](QPainter &g, const QRect &cell, int row, int) {
+        g.fillRect(cell, bands[row % 2]);
+        return takeIt;
+    };
+    showSized(list, 300, 200);
+    QTreeView *view = list.view();
+    auto colourAt = [&](int row) {
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRect cell = view->visualRect(view->model()->index(row, 1));
+        return QColor(shot.pixel(cell.center()));
+    };
+    EXPECT_EQ(colourAt(0), bands[0]);
+    EXPECT_EQ(colourAt(1), bands[1]);
+    list.setListIndex(2);
+    EXPECT_NE(colourAt(2), bands[0]) << "a selected row shows the highlight over the band";
+    takeIt = true;
+    EXPECT_EQ(colourAt(2), bands[0]) << "a handler that takes the cell keeps its colour";
+}
