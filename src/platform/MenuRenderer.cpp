@@ -15,11 +15,32 @@ std::function<MenuItem *(MenuItem *)> &popUpHook()
     return hook;
 }
 
+// "&" before a letter or digit marks the key letter ("&Copy", "Cu&t"); any
+// other "&" is the character itself, as in names the user typed ("Tom & Jerry").
+QString menuLabel(const QString &text)
+{
+    QString label;
+    label.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('&')) {
+            const bool marker = i + 1 < text.size() && text.at(i + 1).isLetterOrNumber();
+            const bool doubled = i + 1 < text.size() && text.at(i + 1) == QLatin1Char('&');
+            label += marker ? QStringLiteral("&") : QStringLiteral("&&");
+            if (doubled)
+                ++i;
+            continue;
+        }
+        label += c;
+    }
+    return label;
+}
+
 // A top menu with no title shows the program's name, as the application
 // menu of the desktop the program was made for did; an empty one is hidden.
 QString topMenuTitle(const MenuItem *item)
 {
-    return item->Text().isEmpty() ? QGuiApplication::applicationDisplayName() : item->Text();
+    return item->Text().isEmpty() ? QGuiApplication::applicationDisplayName() : menuLabel(item->Text());
 }
 
 void applyState(QAction *action, const MenuItem *item)
@@ -39,7 +60,7 @@ void fillOnce(QMenu *menu, MenuItem *container, QHash<QAction *, MenuItem *> &it
         if (item->isSeparator()) {
             action = menu->addSeparator();
         } else if (item->Count() > 0) {
-            QMenu *sub = menu->addMenu(item->Text());
+            QMenu *sub = menu->addMenu(menuLabel(item->Text()));
             fillOnce(sub, item, items);
             action = sub->menuAction();
         } else {
@@ -85,8 +106,8 @@ QString MenuRenderer::actionText(const MenuItem *item)
 {
     const QKeySequence key = item->shortcutKey();
     if (key.isEmpty())
-        return item->Text();
-    return item->Text() + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+        return menuLabel(item->Text());
+    return menuLabel(item->Text()) + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
 }
 
 void MenuRenderer::discardActionsOf(QWidget *widget)
@@ -151,7 +172,7 @@ void MenuRenderer::fill(QMenu *menu, MenuItem *container)
         if (item->isSeparator()) {
             action = menu->addSeparator();
         } else if (item->Count() > 0) {
-            QMenu *sub = menu->addMenu(item->Text());
+            QMenu *sub = menu->addMenu(menuLabel(item->Text()));
             m_menus.insert(item, sub);
             fill(sub, item);
             action = sub->menuAction();
@@ -197,7 +218,7 @@ void MenuRenderer::update(MenuItem *item)
         return;
     }
     if (!item->isSeparator())
-        action->setText(renderedAsMenu ? item->Text() : actionText(item));
+        action->setText(renderedAsMenu ? menuLabel(item->Text()) : actionText(item));
     applyState(action, item);
 }
 

@@ -704,6 +704,8 @@ void Window::setMenuBar(MenuBar *bar)
     m_menuBar = bar;
     if (m_renderer)
         m_renderer->setModel(menuBar());
+    else if (isVisible())
+        ensureQtMenuBar();
 }
 
 void Window::addMenuHandler(const QString &name, std::function<bool()> handler)

@@ -380,6 +380,21 @@ TEST_F(MenuTest, PropertyChangesShowInEveryRenderingAtOnce)
     }
 }
 
+TEST(MenuLabels, AmpersandMarksTheKeyLetterOnlyBeforeALetter)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("&Copy"), QStringLiteral("&Copy")},
+        {QStringLiteral("Cu&t"), QStringLiteral("Cu&t")},
+        {QStringLiteral("Tom & Jerry"), QStringLiteral("Tom && Jerry")},
+        {QStringLiteral("R&&D"), QStringLiteral("R&&D")},
+        {QStringLiteral("Fish &"), QStringLiteral("Fish &&")},
+    };
+    for (const auto &[text, label] : cases) {
+        MenuItem entry(text);
+        EXPECT_EQ(MenuRenderer::actionText(&entry), label) << text.toStdString();
+    }
+}
+
 TEST_F(MenuTest, ContextualMenuChoiceGoesToTheWindow)
 {
     HandlingWindow *window = frontWindow();
