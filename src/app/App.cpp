@@ -1,60 +1,42 @@
 #include "app/App.h"
 
+#include "app/Menu.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 
-#include <memory>
+#include <QPointer>
 
 namespace {
 
-// The application's menu bar, made once at start-up.
-std::unique_ptr<MenuBar> &menuBarInstance()
+// The application's menu bar (the bar itself belongs to its maker, Menu).
+QPointer<MenuBar> &appMenuBar()
 {
-    static std::unique_ptr<MenuBar> bar;
+    static QPointer<MenuBar> bar;
     return bar;
-}
-
-MenuItem *makeItem(MenuItem *item, const QString &name, const QString &text, const QString &shortcut = {})
-{
-    item->setName(name);
-    item->setText(text);
-    item->setKeyboardShortcut(shortcut);
-    return item;
 }
 
 } // namespace
 
-void App::Constructor()
-{
-    if (menuBarInstance())
-        return;
-    menuBarInstance().reset(buildMenuBar());
-    MenuDispatcher::setAppMenuBar(menuBarInstance().get());
-    addMenuHandlers();
-}
+void App::Constructor() {}
 
 MenuBar *App::MenuBar()
 {
-    return menuBarInstance().get();
+    return appMenuBar();
 }
 
-::MenuBar *App::buildMenuBar()
+void App::setMenuBar(::MenuBar *bar)
 {
-    auto *bar = new ::MenuBar;
-    MenuItem *file = makeItem(new MenuItem, QStringLiteral("UntitledMenu20"), QStringLiteral("File"));
-    bar->Append(file);
-    file->Append(makeItem(new QuitMenuItem, QStringLiteral("FileQuit"), QStringLiteral("Quit"), QStringLiteral("Cmd+Q")));
-    return bar;
+    appMenuBar() = bar;
+    MenuDispatcher::setAppMenuBar(bar);
 }
 
-void App::addMenuHandlers()
+void App::Event_Open()
 {
-    MenuDispatcher::addAppMenuHandler(QStringLiteral("FileQuit"), [] { return _FileQuit_Action(); });
+    // ---- Menus at open: window menus hidden, stretch factors added.
+    MenuPrepareAtOpen();
 }
-
-void App::Event_Open() {}
 
 void App::Event_OpenDocument(const QString &path)
 {
@@ -72,3 +54,43 @@ bool App::_FileQuit_Action()
     // Nothing to save yet: the quit goes on to the quit item's own action.
     return false;
 }
+
+// ---- Menu commands still to be written: each does nothing yet ---------------
+
+bool App::_FileSaveAs_Action() { return false; }
+bool App::_FileOpen_Action() { return false; }
+bool App::_newevent_Action() { return false; }
+bool App::_WindowsEventList_Action() { return false; }
+bool App::_FileNew_Action() { return false; }
+bool App::_WindowsSpansList_Action() { return false; }
+bool App::_newinterval_Action() { return false; }
+bool App::_AppleAbout_Action() { return false; }
+bool App::_EventCategoriesEditList_Action() { return false; }
+bool App::_SpanCategoriesEditList_Action() { return false; }
+bool App::_FileSave_Action() { return false; }
+bool App::_ZORVHelpGeneral_Action() { return false; }
+bool App::_globalsettings_Action() { return false; }
+bool App::_Musespeech_Action() { return false; }
+bool App::_Filemerge_Action() { return false; }
+bool App::_FileUpdatespans_Action() { return false; }
+bool App::_Fileimporticalfile_Action() { return false; }
+bool App::_Revert_Action() { return false; }
+bool App::_ZORVwindowsMediaList_Action() { return false; }
+bool App::_ZORVdatabase_Action() { return false; }
+bool App::_ZORVwindowsBATF_Action() { return false; }
+bool App::_ZORVwindowsHA_Action() { return false; }
+bool App::_pageSetupprinterresolution_Action() { return false; }
+bool App::_pageSetupscreenresolution_Action() { return false; }
+bool App::_ZORVwShow_Action(int index) { Q_UNUSED(index); return false; }
+bool App::_ZORVwindowsNewTimeline_Action() { return false; }
+bool App::_WFrontclose_Action() { return false; }
+bool App::_wview_Action(int index) { Q_UNUSED(index); return false; }
+bool App::_showtimelinesstackThem_Action() { return false; }
+bool App::_showtimelinesstackReverse_Action() { return false; }
+bool App::_showtimelinesUnStack_Action() { return false; }
+bool App::_FileDrawCircles_Action() { return false; }
+bool App::_FileColorDepth_Action() { return false; }
+bool App::_FileRecords_Action() { return false; }
+bool App::_OpenRecentFiles_Action(int index) { Q_UNUSED(index); return false; }
+bool App::_Filetimezone_Action() { return false; }
+bool App::_MversionReadme_Action() { return false; }

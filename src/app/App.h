@@ -16,11 +16,14 @@ public:
     static inline QString theerrorapp;
 
     // ---- Start-up ----------------------------------------------------------
-    // Makes the application object's menu bar and binds its menu commands;
-    // main calls it once, before the event loop.
+    // The application object's constructor: it has nothing to do. The start
+    // routine (Startup.h) gives the application its menu bar and binds its
+    // menu commands.
     static void Constructor();
-    // The application's menu bar.
+    // The application's menu bar, in which the menu-item accessors search and
+    // run-time items install themselves; null before start-up and after shutdown.
     static ::MenuBar *MenuBar();
+    static void setMenuBar(::MenuBar *bar);
 
     // ---- The application's events ------------------------------------------
     // The first event of the loop.
@@ -34,9 +37,44 @@ public:
     // True stops the quit; false lets it go on.
     static bool _FileQuit_Action();
 
-private:
-    // Builds the bar; the full menu bar replaces this one function.
-    static ::MenuBar *buildMenuBar();
-    // Binds the application's menu handlers.
-    static void addMenuHandlers();
+    // ---- Menu commands bound at start-up (Startup::_ApplicationAddMenuHandlers)
+    // True ends the command, false passes it on. Those still to be written
+    // are stubs in App.cpp that do nothing and return false.
+    static bool _FileSaveAs_Action();
+    static bool _FileOpen_Action();
+    static bool _newevent_Action();
+    static bool _WindowsEventList_Action();
+    static bool _FileNew_Action();
+    static bool _WindowsSpansList_Action();
+    static bool _newinterval_Action();
+    static bool _AppleAbout_Action();
+    static bool _EventCategoriesEditList_Action();
+    static bool _SpanCategoriesEditList_Action();
+    static bool _FileSave_Action();
+    static bool _ZORVHelpGeneral_Action();
+    static bool _globalsettings_Action();
+    static bool _Musespeech_Action();
+    static bool _Filemerge_Action();
+    static bool _FileUpdatespans_Action();
+    static bool _Fileimporticalfile_Action();
+    static bool _Revert_Action();
+    static bool _ZORVwindowsMediaList_Action();
+    static bool _ZORVdatabase_Action();
+    static bool _ZORVwindowsBATF_Action();
+    static bool _ZORVwindowsHA_Action();
+    static bool _pageSetupprinterresolution_Action();
+    static bool _pageSetupscreenresolution_Action();
+    static bool _ZORVwShow_Action(int index);
+    static bool _ZORVwindowsNewTimeline_Action();
+    static bool _WFrontclose_Action();
+    static bool _wview_Action(int index);
+    static bool _showtimelinesstackThem_Action();
+    static bool _showtimelinesstackReverse_Action();
+    static bool _showtimelinesUnStack_Action();
+    static bool _FileDrawCircles_Action();
+    static bool _FileColorDepth_Action();
+    static bool _FileRecords_Action();
+    static bool _OpenRecentFiles_Action(int index);
+    static bool _Filetimezone_Action();
+    static bool _MversionReadme_Action();
 };
