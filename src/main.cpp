@@ -1,10 +1,12 @@
-// The program's entry: start-up and shutdown.
+// The program's entry: start-up, the event loop and shutdown.
 #include "app/App.h"
+#include "app/Startup.h"
 #include "platform/Application.h"
 #include "platform/ApplicationWindow.h"
 
 #include <QFileInfo>
 #include <QTimer>
+#include <memory>
 
 // Documents handed over by the desktop: the paths given on the command line
 // (Qt has taken its own options out already).
@@ -28,6 +30,34 @@ static void scheduleScreenshot(ApplicationWindow &window)
     QTimer::singleShot(1500, &window, [&window, file] { window.grab().save(file); });
 }
 
+// Start-up, then the event loop until the user quits. The application's
+// events come once the loop runs: open first, then the documents handed over
+// at launch. A failure that escapes (not one inside a handler, which the
+// application's unhandled-exception event gets) is reported as a last resort.
+static int runProgram(Application &app)
+{
+    std::unique_ptr<ApplicationWindow> applicationWindow;
+    try {
+        Startup::_Startup();
+        applicationWindow = std::make_unique<ApplicationWindow>(QGuiApplication::applicationDisplayName(), App::MenuBar());
+        ApplicationWindow *window = applicationWindow.get();
+        const QStringList documents = documentPaths(QCoreApplication::arguments());
+        QTimer::singleShot(0, &app, [window, documents] {
+            Application::guarded(&App::Event_Open);
+            for (const QString &path : documents)
+                Application::guarded([&path] { App::Event_OpenDocument(path); });
+            window->refresh();
+        });
+        scheduleScreenshot(*window);
+        return app.exec();
+    } catch (const RuntimeException &e) {
+        Startup::LastResortReport(e.kindName(), e.Message());
+    } catch (const std::exception &e) {
+        Startup::LastResortReport(QStringLiteral("std::exception"), QString::fromLocal8Bit(e.what()));
+    }
+    return 1;
+}
+
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
@@ -36,18 +66,7 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ZORV"));
     Application::setUnhandledExceptionHandler(&App::Event_UnhandledException);
 
-    App::Constructor();
-    ApplicationWindow applicationWindow(QGuiApplication::applicationDisplayName(), App::MenuBar());
-
-    // The application's events come once the loop runs: open first, then the
-    // documents handed over at launch.
-    const QStringList documents = documentPaths(QCoreApplication::arguments());
-    QTimer::singleShot(0, &app, [&applicationWindow, documents] {
-        Application::guarded(&App::Event_Open);
-        for (const QString &path : documents)
-            Application::guarded([&path] { App::Event_OpenDocument(path); });
-        applicationWindow.refresh();
-    });
-    scheduleScreenshot(applicationWindow);
-    return app.exec();
+    const int status = runProgram(app);
+    Startup::Finalise();
+    return status;
 }
