@@ -3,9 +3,12 @@
 // the program has exactly one and every window reaches it directly.
 
 #include <QString>
+#include <memory>
 
 class MenuBar;
 class RuntimeException;
+class FolderItem;
+class ZORVtimezone;
 
 class App {
 public:
@@ -77,4 +80,16 @@ public:
     static bool _OpenRecentFiles_Action(int index);
     static bool _Filetimezone_Action();
     static bool _MversionReadme_Action();
+
+    // ==== Saving the document and the packed time zone ======================
+    static inline std::shared_ptr<ZORVtimezone> File_tz; // the document's own time zone; empty when it has none
+    // Writes the open document to f as one complete file, replacing it only
+    // when every byte was written. True on success; on failure the user is
+    // told, the old file stays whole and the document still counts as changed.
+    static bool Savethefile(const FolderItem &f);
+    // A zone as the one-line text that documents and the timeline database
+    // store: code, "T"/"F", mapX,mapY, place, hours, joined by TABs.
+    static QString pack_tz(const ZORVtimezone &tz);
+    // A new zone read from a packed text; missing fields read empty, false or 0.
+    static std::shared_ptr<ZORVtimezone> Unpack_tz(const QString &text);
 };
