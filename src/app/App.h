@@ -2,9 +2,14 @@
 // The application object: its state and handlers are static members, since
 // the program has exactly one and every window reaches it directly.
 
+#include "platform/Dialogs.h"
+#include "platform/FolderItem.h"
+
 #include <QString>
 #include <memory>
+#include <vector>
 
+class BinaryStream;
 class MenuBar;
 class RuntimeException;
 class FolderItem;
@@ -80,6 +85,93 @@ public:
     static bool _OpenRecentFiles_Action(int index);
     static bool _Filetimezone_Action();
     static bool _MversionReadme_Action();
+
+    // ==== The open document, start-up, placements, preferences, reset ======
+    // ---- The open document
+    static inline FolderItemPtr f;              // the document's file; a handed-over file waits here until opened
+    static inline QString fabsolutepath;        // absolute path of the open document
+    static inline QString fname;                // file name of the open document ("main: " + fname titles the main window)
+    static inline QString fString;              // the last line the document reader or writer handled
+    static inline std::shared_ptr<BinaryStream> frecord; // the stream the document reader reads from
+    static inline bool theFileIsChanged = false; // changes not yet saved
+    static inline bool thefileissaved = false;  // the document was loaded from or saved to a file
+    static inline bool isNotNewFile = false;    // the document came from a file (else saving enters it in the recent files)
+    static inline bool iSiTaMediaCopy = false;  // the media list copied files: the writer clears this instead of the changed flag
+    static inline bool LoopTheWindows = false;  // a reset has run: later resets close the other windows
+    static inline bool isAclickedfile = false;  // a document handed over during start-up waits in f
+    static inline bool programisopened = false; // Event_Open has finished
+
+    // ---- Error recovery
+    static inline QString theErrorString;            // kind of the last unhandled exception
+    static inline bool theErrorIsIt = false;         // an unhandled exception was reported since the last new document
+    static inline bool theErrorTriedSavefile = false; // a save was tried while theErrorIsIt was set
+
+    // ---- Merge of a second document
+    static inline int Mergedupevents = 0;                 // answer of the duplicate-dates dialog
+    static inline std::vector<int> dupevents = std::vector<int>(11); // events with duplicate dates found by the merge
+    static inline int dupcount = 0;                       // entries of dupevents in use
+
+    // ---- Dialogs made once at start-up
+    static inline FileDialog dlg;  // the save dialog of every save command
+    static inline FileDialog dlgO; // the open dialog of open, merge and import
+
+    // ---- The timeline database
+    static inline bool databaseexists = false;   // the default timeline database file exists
+    static inline FolderItemPtr fdatabase;       // the timeline database file
+    static inline bool weareconnected = false;   // the database window holds an open connection
+    static inline bool databaseHasFile = false;  // the open document is listed in the database's files
+    static inline QString databaseNotSavedName;  // a name handed from the record editor to the database window
+    static inline int databasefilecode = 0;      // the open document's state towards the database
+
+    // ---- Apply flags: the window takes its stored placement when it opens
+    static inline bool window1isnewfile = false;        // event editor
+    static inline bool window2isnewfile = false;        // span editor
+    static inline bool window3isnewfile = false;        // event list
+    static inline bool spanlistisnewfile = false;       // span list
+    static inline bool wcategoriesisnewfile = false;    // category window
+    static inline bool wglobalsettingsisnewfile = false; // settings window
+    static inline bool wgetMediaisnewfile = false;      // get-media window
+    static inline bool wshowmediaisnewfile = false;     // media viewer
+    static inline bool wmediaListisnewfile = false;     // media list
+    static inline bool newgraphopen = false;            // the picture window is open (the writer stores its frame)
+    static inline bool newgraphtextopen = false;        // its text window is open
+
+    // ---- Window arrangement and the set-up trace
+    static inline bool isstacked = false;   // the timeline windows are stacked
+    static inline bool isreversed = false;  // stacked in reverse order
+    static inline int debugCount = 0;       // timeline set-ups traced
+    static inline QString debugString;      // the trace; nothing reads it
+
+    // ---- Recent files (entry 0 is the most recent)
+    static inline std::vector<QString> RecentFilesNAMES = std::vector<QString>(1);   // display names
+    static inline std::vector<QString> RecentFilesSTRINGS = std::vector<QString>(1); // saved file references
+    static inline int RecentFilesCount = 0;            // entries in use
+    static inline int RecentFilesMax = 10;             // most entries kept; 0 switches the list off
+    static inline bool RecentFilesIncludeMerge = true; // merged documents are entered too
+    static inline bool PreferenceFolderExists = false; // the preferences file existed at start-up
+
+    // Start-up, second half: the main timeline window, dialogs, constants,
+    // fonts, defaults, then a document handed over meanwhile.
+    static void Do_on_open();
+    static void Event_Activate();
+    static void Event_Deactivate();
+    // The end of the run: drops the temporary placement database.
+    static void Event_Close();
+    // True when an installed font has that name (letter case ignored).
+    static bool fontavailable(const QString &name);
+    // Appends a numbered line naming window n to the set-up trace.
+    static void debugdo(int n);
+    // Makes the temporary placement database with its one row; true when it worked.
+    static bool createtemp();
+    // Turns the open document into an empty, unnamed, unchanged one.
+    static void initializeAll();
+    // The preferences file: the recent-files list and its options.
+    static void LoadPreferences();
+    static void savepreferences();
+    // Enters f at the head of the recent files and rebuilds their menu.
+    static void RecentFilesUpdate(const FolderItem &f);
+    // Rebuilds the Recent Files menu from the list.
+    static void RecentFilesFillMenu();
 
     // ==== Saving the document and the packed time zone ======================
     static inline std::shared_ptr<ZORVtimezone> File_tz; // the document's own time zone; empty when it has none
