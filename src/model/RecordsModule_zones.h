@@ -24,8 +24,8 @@ ExtFloat TZ_getOffset(const std::shared_ptr<ZORVtimezone> &a, const std::shared_
 // never change. Carries reach at most two days and one month, so shifts up
 // to 47 hours are exact. The year is read and written exactly, whatever its
 // length; the other fields come back as two digits. A shift of 0 gives the
-// text back unchanged. A month outside 1 to 12 that needs a carry is an
-// OutOfBoundsException.
+// text back unchanged. A damaged month whose length is needed (beyond 12
+// going forward, below 1 when a day carries back) is an OutOfBoundsException.
 QString TZ_shiftDate(const QString &date, float hours);
 
 } // namespace RecordsModule
