@@ -58,6 +58,7 @@ inline bool wtimelineisnewfile = false;  // a document was just loaded: the next
 
 // ---- Scratch values of the drawing and hit-test code (nothing carries between drawings) ----
 inline Point pp;                       // clock-view geometry and hit tests
+inline Point p;                        // clock-view geometry and hit tests
 inline Point p1;                       // clock-view geometry and hit tests
 inline Point p2;                       // clock-view geometry and hit tests
 inline Rect GMcrect{0, 0, 50, 50};     // rectangle of the clock view's hit test

@@ -39,6 +39,7 @@ inline ExtFloat twentythree;  // 23
 inline ExtFloat fiftynine;    // 59
 inline ExtFloat threesixfive; // 365
 inline ExtFloat y400hold;     // 400
+inline ExtFloat secPer400Year; // seconds of 400 years of 365 days plus their 97 leap days
 // Days before month M of a common year, upper bound 12; elements 0 and 1 are
 // both 0 (a month 0 counts like January).
 inline std::vector<ExtFloat> daysOfMonths = std::vector<ExtFloat>(13);

@@ -26,6 +26,7 @@ class FolderItem;
 class MenuItem;
 class NewTimelineW;
 class NewGraph;
+class RegEx;
 class windowViewPoint;
 class ZORVtimezone;
 
@@ -65,6 +66,8 @@ inline std::vector<QString> Ecategorys(21);                  // event category n
 inline std::vector<Color> EcategoryColor(21, RGB(0, 0, 0));  // event category colours by number
 inline std::vector<QString> SCategorys(21);                  // span category names by number
 inline std::vector<Color> ScategoryColor(21, RGB(0, 0, 0));  // span category colours by number
+inline int ecategorymax = 20; // event categories the table holds before it grows
+inline int scategorymax = 20; // span categories the table holds before it grows
 
 // ---- Notes (0-based: notes 0 to the upper bound) ----
 inline std::vector<QString> notenames(1); // note names; the notes menu sorts them and filenotes with them
@@ -92,6 +95,7 @@ inline bool WdatabaseIsOpened = false;     // the database window is open
 inline Dictionary<QString, QVariant> dbRecDic; // ids of database records already added to the open document
 inline int DatabaseEcount = 0;             // leading events of the document already stored in the database
 inline int DatabaseScount = 0;             // leading spans of the document already stored in the database
+inline std::shared_ptr<RegEx> regexMSQ;    // doubles single quotes in text for SQL; statements bind values instead
 
 // ---- Event editor hand-over ----
 inline int TheRecordToEdit = 0; // index of the event the event editor shows
