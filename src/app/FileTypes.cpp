@@ -19,7 +19,7 @@ struct Declaration {
 const std::vector<Declaration> &declarations()
 {
     static const std::vector<Declaration> table = {
-        {&pZORVdocument, "ZORVdocument", "zorv", "application/x-zorv-document", "ZORV", "ZOVA", {}},
+        {&pZORVdocument, "ZORVdocument", "zorv", "application/x-zorv-document", "ZORV", "ZOVA", &SniffDocument},
         {&pIcalendar, "icalendar", ".ics", "text/calendar", "", "", {}},
         {&pTextPlain, "text/plain",
          ".asc;.ascii;.bas;.c;.class;.cp;.cpp;.h;.hp;.hpp;.i3;.java;.m2;.m3;.mak;.text;.txt", "text/plain", "TEXT",
@@ -52,6 +52,12 @@ const std::vector<Declaration> &declarations()
 }
 
 } // namespace
+
+bool SniffDocument(const QByteArray &head)
+{
+    // The header line "ZORVversion,..." after its length byte.
+    return head.size() > 1 && head.mid(1).startsWith("ZORVversion,");
+}
 
 bool SniffPreferences(const QByteArray &head)
 {

@@ -6,8 +6,9 @@
 //
 // Files here carry no Mac type codes, so the types that had only codes are
 // recognised otherwise: the timeline database by its SQLite header, the
-// preferences file by its first line, folders as folders. The timeline
-// document also has its MIME type, which the project's desktop file declares.
+// preferences file by its first line, folders as folders. A timeline
+// document is also known by its header line, and has its MIME type, which
+// the project's desktop files declare.
 
 #include "platform/FileType.h"
 
@@ -52,6 +53,8 @@ void _Initialize();
 // Drops the types in declaration order and withdraws their registration.
 void ReleaseAll();
 
+// A timeline document's header line, whatever the file is called.
+bool SniffDocument(const QByteArray &head);
 // The preferences file's first line, "VERSION,1" with its length byte.
 bool SniffPreferences(const QByteArray &head);
 
