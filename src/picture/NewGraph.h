@@ -3,7 +3,11 @@
 // this run. It is a plain class until the picture window is built, when it
 // becomes a window on the platform's window base.
 
+class Window;
+
 class NewGraph {
 public:
     virtual ~NewGraph() = default;
+
+    Window *mytextW = nullptr; // the picture's text window (a wPicText), made with the picture window
 };

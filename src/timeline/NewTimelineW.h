@@ -46,4 +46,8 @@ public:
     ExtFloat z1secondsPerDegree;          // seconds per degree of the clock view
     int levelstodraw = 0;                 // levels on which the line view stacked overlapping spans
     int z1lineEndPointsAtNearest = 0;     // axis unit: 1 year, 2 month, 3 day, 4 hour, 5 minute, 6 second
+
+    // Layout values the document's window data carries.
+    int Eventheight = 150; // height of the events area of the line view, in pixels
+    int cmargin = 20;      // margin around the clock face, in pixels
 };
