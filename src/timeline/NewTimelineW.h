@@ -1,19 +1,30 @@
 #pragma once
 // The timeline window (the main one and the sub-timelines). RecordsModule::w_timeline
-// lists the open ones. For now this holds only what the record store reads and
-// resizes; it becomes a window on the platform's window base when the timeline
-// window itself is built.
+// lists the open ones. So far it holds what the record store reads and resizes
+// and the window behaviour that start-up and the reset to an empty document
+// rely on: the main window hides instead of closing, and a new main window
+// hides at its first activation. Drawing, controls and the rest of the window
+// join it when the timeline window itself is built.
 
 #include "platform/ExtFloat.h"
+#include "platform/Window.h"
 
 #include <QString>
 #include <vector>
 
-class NewTimelineW {
+class NewTimelineW : public Window {
 public:
-    virtual ~NewTimelineW() = default;
+    NewTimelineW();
 
     int index = 0; // position in RecordsModule::w_timeline; 0 for the main window
+    bool AAAAdoNothing = false; // hide at the next activation (and clear this), so start-up shows no timeline
+    bool clockeventflag = false; // a clock-view event is being handled
+    bool z1isALine = true;       // the line view is shown (false: the clock view)
+
+    // Selections and stamps; they hold nothing yet, so there is nothing to drop.
+    void stampDeSelect() {}
+    void stampsClear() {}
+    void dumpselections() {}
 
     // Per-event working arrays, kept at least as large as the event arrays.
     std::vector<int> esorted2;       // indices of the events to draw, in time order, from 1
@@ -50,4 +61,10 @@ public:
     // Layout values the document's window data carries.
     int Eventheight = 150; // height of the events area of the line view, in pixels
     int cmargin = 20;      // margin around the clock face, in pixels
+
+protected:
+    void Event_Activate() override;
+    // The main window only hides unless the application quits: the document
+    // always keeps its main timeline.
+    bool Event_Close() override;
 };
