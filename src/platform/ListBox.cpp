@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
+#include "platform/Keyboard.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -833,7 +834,7 @@ bool ListBox::eventFilter(QObject *watched, QEvent *event)
                 });
         }
     } else if (watched == m_view && event->type() == QEvent::KeyPress && KeyDown) {
-        const QString key = static_cast<QKeyEvent *>(event)->text();
+        const QString key = Keyboard::keyText(*static_cast<QKeyEvent *>(event));
         if (!key.isEmpty() && raise([&] { return KeyDown(key); }))
             return true;
     }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTreeView>
@@ -484,4 +485,29 @@ TEST(ListBoxEvents, CellBackgroundPaintBandsRowsAndCanTakeTheHighlight)
     EXPECT_NE(colourAt(2), bands[0]) << "a selected row shows the highlight over the band";
     takeIt = true;
     EXPECT_EQ(colourAt(2), bands[0]) << "a handler that takes the cell keeps its colour";
+}
+
+TEST(ListBoxEvents, KeyDownSeesTheKeyFirstAndCanKeepItFromTheList)
+{
+    ListBox list;
+    fill(list, {{"a"}, {"b"}, {"c"}});
+    showSized(list, 200, 150);
+    list.setListIndex(0);
+    QStringList keys;
+    bool take = true;
+    list.KeyDown = [&](const QString &key) {
+        keys << key;
+        return take;
+    };
+    auto press = [&](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(list.view(), &event);
+    };
+    press(Qt::Key_Down);
+    EXPECT_EQ(list.ListIndex(), 0) << "a taken key does not move the selection";
+    take = false;
+    press(Qt::Key_Down);
+    EXPECT_EQ(list.ListIndex(), 1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(keys, QStringList({QString(QChar(31)), QString(QChar(31)), QString(QChar(13))}));
 }
