@@ -184,4 +184,13 @@ public:
     static QString pack_tz(const ZORVtimezone &tz);
     // A new zone read from a packed text; missing fields read empty, false or 0.
     static std::shared_ptr<ZORVtimezone> Unpack_tz(const QString &text);
+
+    // ==== Reading a document ================================================
+    // Reads the document in f into the (just reset) open document. False,
+    // with nothing changed, when f is missing or cannot be read as a timeline
+    // document ("could not open file."). A caller that resets first opens
+    // with DocumentReader::Open before the reset and hands the stream in.
+    // A damaged file loads as far as it is consistent, with a warning, and
+    // is left unsaved.
+    static bool LoadTheFile(const FolderItemPtr &f, std::shared_ptr<BinaryStream> opened = nullptr);
 };
