@@ -385,6 +385,20 @@ TEST_F(AppMenuTest, TheBarHoldsEveryMenuItemInOrderWithItsTextShortcutAndEnablin
     EXPECT_EQ(built.size(), 263);
     EXPECT_EQ(names.size(), 244);
 
+    // Every shortcut text reads as a key here (Cmd is Ctrl, Option Alt, Control Meta).
+    std::function<void(const MenuItem *)> checkKeys = [&](const MenuItem *container) {
+        for (int i = 0; i < container->Count(); ++i) {
+            const MenuItem *item = container->Item(i);
+            if (!item->KeyboardShortcut().isEmpty())
+                EXPECT_FALSE(item->shortcutKey().isEmpty()) << item->KeyboardShortcut().toStdString();
+            checkKeys(item);
+        }
+    };
+    checkKeys(App::MenuBar());
+    EXPECT_EQ(mediatest()->shortcutKey(), QKeySequence(Qt::CTRL | Qt::Key_Backslash));
+    EXPECT_EQ(TimeLinestats()->shortcutKey(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    EXPECT_EQ(TimeLineMedia()->shortcutKey(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_M));
+
     // One ellipsis character where the texts have one; three full stops elsewhere.
     EXPECT_EQ(Filemerge()->Text().size(), 6);
     EXPECT_EQ(Filemerge()->Text().back(), QChar(0x2026));
