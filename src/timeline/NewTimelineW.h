@@ -62,6 +62,32 @@ public:
     int Eventheight = 150; // height of the events area of the line view, in pixels
     int cmargin = 20;      // margin around the clock face, in pixels
 
+    // What the document reader sets from a loaded document's window data and
+    // axis defaults.
+    int marginT = 135;     // top margin of the events area: Eventheight - 15
+    int imageMultiply = 1; // stretch factor of the line picture
+    // The record panel's frame, until the panel control joins the window.
+    struct ControlFrame {
+        int Top = 0;
+        int Left = 0;
+        int Width = 0;
+        int Height = 0;
+    };
+    ControlFrame EditField1{50, 32, 200, 80};
+    // Axis: the unit thresholds (years, months, days, hours, minutes), label
+    // style (2 counts from the zero time), centring, least tick spacing in
+    // pixels, and the zero time with its seconds.
+    int AxisResYear = 4;
+    int AxisResMonth = 3;
+    int AxisResDay = 36;
+    int AxisResHour = 4;
+    int AxisResMin = 4;
+    int AxisTextOption = 0;
+    bool AxisIsCentered = false;
+    int AxisHashWidth = 30;
+    QString AxisZeroTime;
+    ExtFloat AxisZeroTimesecs;
+
 protected:
     void Event_Activate() override;
     // The main window only hides unless the application quits: the document
