@@ -193,4 +193,15 @@ public:
     // A damaged file loads as far as it is consistent, with a warning, and
     // is left unsaved.
     static bool LoadTheFile(const FolderItemPtr &f, std::shared_ptr<BinaryStream> opened = nullptr);
+
+    // ==== Document lifecycle and the application's menu enabling ===========
+    // The new-document event: the save question, then the reset.
+    static void Event_NewDocument();
+    // Opens a document: mode 0 asks for the file in the open dialog, any
+    // other mode opens the file at path. The open document stays as it is
+    // when the user cancels or the file cannot be read.
+    static void prefileopen(int mode, const QString &path);
+    // Brings the application's menu items in line with the document, the
+    // open windows and the modifier keys; runs before a menu opens.
+    static void Event_EnableMenuItems();
 };
