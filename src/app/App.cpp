@@ -19,7 +19,10 @@ QPointer<MenuBar> &appMenuBar()
 
 } // namespace
 
-void App::Constructor() {}
+void App::Constructor()
+{
+    MenuDispatcher::setAppEnableMenuItems(&App::Event_EnableMenuItems);
+}
 
 MenuBar *App::MenuBar()
 {

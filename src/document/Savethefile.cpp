@@ -1,0 +1,72 @@
+// Saving the open document: the whole file is built in memory, written once
+// and put in place of the target only when every byte reached the disk.
+
+#include "app/App.h"
+#include "document/DocumentWriter.h"
+#include "model/RecordsModule.h"
+#include "platform/BinaryStream.h"
+#include "platform/Dialogs.h"
+#include "platform/FolderItem.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QtGlobal>
+
+namespace {
+
+// The wait cursor for as long as the save runs, whichever way it ends.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+// Builds the document and writes it; the reason in *error when it failed.
+bool writeDocument(const FolderItem &f, DocumentWriter &writer, QString *error)
+{
+    const QByteArray bytes = writer.build();
+    if (writer.failed()) {
+        *error = writer.failure();
+        return false;
+    }
+    const auto stream = f.CreateBinaryFile(error);
+    if (!stream)
+        return false;
+    stream->Write(bytes);
+    if (stream->Close())
+        return true;
+    *error = stream->ErrorText();
+    return false;
+}
+
+} // namespace
+
+bool App::Savethefile(const FolderItem &f)
+{
+    theerrorapp = QStringLiteral("A16");
+    WaitCursor wait;
+    DocumentWriter writer;
+    QString error;
+    if (!writeDocument(f, writer, &error)) {
+        // The old file is whole and the document still counts as changed.
+        qWarning("could not save %s: %s", qUtf8Printable(f.AbsolutePath()), qUtf8Printable(error));
+        Dialogs::MsgBox(QStringLiteral("could not save file."));
+        return false;
+    }
+    if (!isNotNewFile)
+        RecentFilesUpdate(f);
+    RecordsModule::searchNotFirstRecent = true;
+    if (iSiTaMediaCopy) {
+        iSiTaMediaCopy = false;
+    } else {
+        theFileIsChanged = false;
+        thefileissaved = true;
+        databasefilecode = 1;
+    }
+    if (!writer.shortened().isEmpty())
+        Dialogs::MsgBox(QStringLiteral("Some names were too long for the document and were saved shortened: ")
+                        + writer.shortened().join(QStringLiteral(", ")) + QLatin1Char('.'));
+    return true;
+}
