@@ -1,0 +1,333 @@
+#include "document/DocumentReader.h"
+
+#include "app/App.h"
+#include "model/RecordsModule.h"
+#include "model/ZORVtimezone.h"
+#include "platform/BinaryStream.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/RecordSet.h"
+#include "platform/TextEncoding.h"
+#include "platform/TextHelpers.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace {
+
+// The wait cursor for the length of a load, restored however the load ends.
+class WaitCursor {
+public:
+    WaitCursor()
+    {
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            m_set = true;
+        }
+    }
+    ~WaitCursor()
+    {
+        if (m_set)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+
+private:
+    bool m_set = false;
+};
+
+// Documents of this program hold UTF-8; documents of its first versions may
+// hold MacRoman text, which is never valid UTF-8 once it has a byte above 127.
+QString decodeDocumentBytes(const QByteArray &bytes)
+{
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) < 0x80; });
+    if (ascii)
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decodeText(bytes, TextEncoding::MacRoman);
+}
+
+// Digits with an optional fraction: the whole-number and fraction digits.
+struct VersionParts {
+    QString whole;
+    QString fraction;
+};
+
+VersionParts versionParts(const QString &v)
+{
+    const qsizetype dot = v.indexOf(QLatin1Char('.'));
+    VersionParts p{dot < 0 ? v : v.left(dot), dot < 0 ? QString() : v.mid(dot + 1)};
+    while (p.whole.size() > 1 && p.whole.startsWith(QLatin1Char('0')))
+        p.whole.remove(0, 1);
+    return p;
+}
+
+// Looks the document up in the timeline database's table of files, on the
+// database window's connection or on one of its own for the look-up alone.
+void lookUpInDatabase(const FolderItem &f)
+{
+    if (!App::databaseexists) {
+        App::databasefilecode = 1;
+        return;
+    }
+    if (!App::weareconnected) {
+        auto db = std::make_shared<Database>();
+        db->DatabaseFile = App::fdatabase ? App::fdatabase->AbsolutePath() : QString();
+        RecordsModule::db = db;
+        if (!db->Connect())
+            return;
+    }
+    auto &db = *RecordsModule::db;
+    // The file name is bound as a value, so quotes in it need no doubling.
+    std::shared_ptr<RecordSet> rs = db.SQLSelect(QStringLiteral("select * from zorv_files where filename=?"), {f.Name()});
+    App::databaseHasFile = false;
+    if (rs) {
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+            if (rs->Field(QStringLiteral("filepath")).StringValue().compare(f.AbsolutePath(), Qt::CaseInsensitive) == 0) {
+                App::databaseHasFile = true;
+                break;
+            }
+        }
+        rs->Close();
+    }
+    if (!App::weareconnected)
+        db.Close();
+    App::databasefilecode = 1;
+}
+
+} // namespace
+
+// ---- the routine ---------------------------------------------------------------
+
+bool App::LoadTheFile(const FolderItemPtr &f, std::shared_ptr<BinaryStream> opened)
+{
+    App::theerrorapp = QStringLiteral("A15");
+    WaitCursor wait;
+    if (!f) {
+        Dialogs::MsgBox(DocumentReader::couldNotOpenText());
+        return false;
+    }
+    std::shared_ptr<BinaryStream> stream = opened ? std::move(opened) : DocumentReader::Open(f);
+    if (!stream)
+        return false;
+
+    lookUpInDatabase(*f);
+    App::fabsolutepath = f->AbsolutePath();
+    App::fname = f->Name();
+    App::frecord = stream;
+
+    DocumentReader reader(stream);
+    reader.Read();
+    App::isNotNewFile = true;
+    if (reader.Damaged()) {
+        App::thefileissaved = false;
+        Dialogs::MsgBox(DocumentReader::damagedFileText(reader.Problems()));
+    }
+    return true;
+}
+
+// ---- opening -------------------------------------------------------------------
+
+QString DocumentReader::damagedFileText(const QStringList &problems)
+{
+    return QStringLiteral("This file is damaged (%1). What could be read has been loaded; "
+                          "use Save As to keep it under a new name.")
+        .arg(problems.join(QStringLiteral("; ")));
+}
+
+std::shared_ptr<BinaryStream> DocumentReader::Open(const FolderItemPtr &f)
+{
+    std::shared_ptr<BinaryStream> stream = f ? f->OpenAsBinaryFile() : nullptr;
+    if (stream) {
+        const QString header = decodeDocumentBytes(stream->ReadPStringBytes());
+        stream->SetPosition(0);
+        if (versionOf(header).isEmpty())
+            stream.reset();
+    }
+    if (!stream)
+        Dialogs::MsgBox(couldNotOpenText());
+    return stream;
+}
+
+QString DocumentReader::versionOf(const QString &header)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+    if (NthField(header, QStringLiteral(","), 1).compare(QLatin1String("ZORVversion"), Qt::CaseInsensitive) != 0)
+        return {};
+    const QString field = NthField(header, QStringLiteral(","), 2);
+    if (!number.match(field).hasMatch())
+        return {};
+    if (field.count(QLatin1Char('.')) >= 2 || field == QLatin1String("0.9"))
+        return QStringLiteral("0");
+    return field;
+}
+
+int DocumentReader::compareVersions(const QString &a, const QString &b)
+{
+    VersionParts x = versionParts(a), y = versionParts(b);
+    if (x.whole.size() != y.whole.size())
+        return x.whole.size() < y.whole.size() ? -1 : 1;
+    if (const int c = x.whole.compare(y.whole))
+        return c;
+    const qsizetype n = std::max(x.fraction.size(), y.fraction.size());
+    return x.fraction.leftJustified(n, QLatin1Char('0')).compare(y.fraction.leftJustified(n, QLatin1Char('0')));
+}
+
+DocumentReader::DocumentReader(std::shared_ptr<BinaryStream> stream) : m_stream(std::move(stream)) {}
+
+void DocumentReader::Read()
+{
+    ReadHeader();
+    readRecords();
+    if (hasUpdateList())
+        readUpdateList();
+    if (hasFontBlock())
+        readFontBlock();
+    if (hasWindowData())
+        readWindowData();
+    else
+        readOldParameterBlock();
+    readViews();
+    readAxisDefaults();
+    readFontGlobals();
+    finishLoad();
+}
+
+void DocumentReader::ReadHeader()
+{
+    m_header = line();
+    m_version = versionOf(m_header);
+    if (m_version.isEmpty()) {
+        damage(QStringLiteral("no timeline document header"));
+        m_version = QStringLiteral("0");
+    }
+}
+
+// ---- version gates -------------------------------------------------------------
+
+namespace {
+bool headerIs(const QString &header, const char *text)
+{
+    return header.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+bool DocumentReader::hasZones() const { return compareVersions(m_version, QStringLiteral("1")) > 0; }
+bool DocumentReader::hasUpdateList() const { return !headerIs(m_header, "ZORVversion,0.9"); }
+bool DocumentReader::hasFontBlock() const
+{
+    return headerIs(m_header, "ZORVversion,0.9.3.0") || headerIs(m_header, "ZORVversion,0.9.4.0") || hasMedia();
+}
+bool DocumentReader::hasFourFieldInversion() const { return headerIs(m_header, "ZORVversion,0.9.3.0"); }
+bool DocumentReader::hasMedia() const { return compareVersions(m_version, QStringLiteral("0.943")) >= 0; }
+bool DocumentReader::hasWindowData() const { return compareVersions(m_version, QStringLiteral("0.95104")) >= 0; }
+bool DocumentReader::hasViewAxis() const { return compareVersions(m_version, QStringLiteral("0.96")) >= 0; }
+bool DocumentReader::hasViewAxisByDate() const { return compareVersions(m_version, QStringLiteral("0.9601")) >= 0; }
+
+// ---- primitives ----------------------------------------------------------------
+
+bool DocumentReader::textIs(const QString &text, const char *word)
+{
+    return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+int DocumentReader::numberField(const QString &text, int k)
+{
+    return Int32(Val(NthField(text, QStringLiteral(","), k)));
+}
+
+QByteArray DocumentReader::lineBytes()
+{
+    return m_stream->ReadPStringBytes();
+}
+
+QString DocumentReader::line()
+{
+    return decodeDocumentBytes(lineBytes());
+}
+
+int DocumentReader::countLine()
+{
+    return Int32(Val(line()));
+}
+
+QString DocumentReader::textBlock()
+{
+    return rawText(countLine());
+}
+
+QString DocumentReader::rawText(qint64 n)
+{
+    if (n < 0) {
+        damage(QStringLiteral("a text of negative length"));
+        return {};
+    }
+    if (n > bytesLeft())
+        damage(QStringLiteral("a text longer than the rest of the file"));
+    return decodeDocumentBytes(m_stream->Read(std::min<qint64>(n, bytesLeft())));
+}
+
+std::shared_ptr<ZORVtimezone> DocumentReader::zoneLine(const QString &nilWord)
+{
+    const QString text = line();
+    // An empty line is no packed zone: only a cut file has one here.
+    if (text.isEmpty() || text.compare(nilWord, Qt::CaseInsensitive) == 0)
+        return nullptr;
+    return App::Unpack_tz(text);
+}
+
+qint32 DocumentReader::readLong()
+{
+    return m_stream->ReadLong();
+}
+
+bool DocumentReader::readBoolean()
+{
+    return m_stream->ReadBoolean();
+}
+
+bool DocumentReader::atEnd() const
+{
+    return m_stream->Eof();
+}
+
+qint64 DocumentReader::bytesLeft() const
+{
+    return std::max<qint64>(0, m_stream->Length() - m_stream->Position());
+}
+
+int DocumentReader::boundedCount(int n, qint64 minBytes, const char *what)
+{
+    if (n < 0) {
+        damage(QStringLiteral("a negative %1 count").arg(QLatin1String(what)));
+        return 0;
+    }
+    const qint64 fit = bytesLeft() / std::max<qint64>(1, minBytes);
+    if (n > fit) {
+        damage(QStringLiteral("more %1 than the file can hold").arg(QLatin1String(what)));
+        return static_cast<int>(fit);
+    }
+    return n;
+}
+
+void DocumentReader::checkNotCut(const char *where)
+{
+    if (m_stream->ReadPastEnd() && !m_cutReported) {
+        m_cutReported = true;
+        damage(QStringLiteral("the file ends inside the %1").arg(QLatin1String(where)));
+    }
+}
+
+void DocumentReader::damage(const QString &problem)
+{
+    if (!m_problems.contains(problem))
+        m_problems << problem;
+}

@@ -1,0 +1,167 @@
+#pragma once
+// Reading a timeline document of any version, from "ZORVversion,0.9" to the
+// current "ZORVversion,1.1", into the record store, the drawing globals, the
+// saved views and the window placement row, then deriving what the file
+// does not hold (record seconds with their zone shifts, span text colours,
+// the latest-ending span and the span end order).
+//
+// The reader treats every byte as hostile. Counts are bounded by what the
+// rest of the file can hold, every loop stops at the end of the file,
+// lengths below 0 are refused and every index the file gives (time order
+// places, categories, update list, media keys) is checked. A file that ends
+// early or holds inconsistent values still loads what is consistent; the
+// reader then counts it as damaged, warns the user and leaves the document
+// unsaved, so that Save As is the natural next step.
+//
+// App::LoadTheFile (DocumentReader.cpp) runs one reader over one stream.
+// The stages live in files by concern: records (DocumentReader_records),
+// update list to window data (DocumentReader_extras), views and stamps
+// (DocumentReader_views), closing blocks and the end of the load
+// (DocumentReader_closing), derivations (DocumentReader_derive).
+
+#include "platform/DatabaseRecord.h"
+#include "platform/Dictionary.h"
+#include "platform/FolderItem.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class BinaryStream;
+class NewTimelineW;
+class ZORVtimezone;
+class stamp;
+
+class DocumentReader {
+public:
+    // The message of a file that cannot be read as a timeline document.
+    static QString couldNotOpenText() { return QStringLiteral("could not open file."); }
+    // The warning shown after a damaged file was loaded as far as it was
+    // consistent, naming what was found wrong.
+    static QString damagedFileText(const QStringList &problems);
+
+    // The file opened read-only (it is read into memory in one go), when it
+    // exists, can be read and starts with a timeline document's header line;
+    // otherwise nothing, after showing "could not open file.". Callers open
+    // before they reset the open document, so that a file that cannot be
+    // read leaves the open document as it was.
+    static std::shared_ptr<BinaryStream> Open(const FolderItemPtr &f);
+
+    // The header line's version field made comparable: "0" for "0.9" and for
+    // fields of more than two dot-separated parts, else the field itself.
+    // Empty when the line is not a timeline document's header.
+    static QString versionOf(const QString &header);
+    // Compares two version texts of digits with at most one point, exactly
+    // as decimals (no rounding): below 0, 0 or above 0.
+    static int compareVersions(const QString &a, const QString &b);
+
+    explicit DocumentReader(std::shared_ptr<BinaryStream> stream);
+
+    // Reads the whole document into the program and makes the derivations;
+    // the stream is closed afterwards.
+    void Read();
+    // Reads the header line and decides the version gates (the first step of Read).
+    void ReadHeader();
+
+    // The file ended early or held values that had to be corrected.
+    bool Damaged() const { return !m_problems.isEmpty(); }
+    // What was found wrong, one short text per problem, for the tests and
+    // the error report.
+    const QStringList &Problems() const { return m_problems; }
+
+    // ---- version gates of the document ----
+    bool hasZones() const;          // document, event and span zone lines
+    bool hasUpdateList() const;     // the span auto-update list
+    bool hasFontBlock() const;      // fonts, colour inversion and notes
+    bool hasFourFieldInversion() const; // the colour-inversion line has four numbers
+    bool hasMedia() const;
+    bool hasWindowData() const;     // the tagged placement lines and the placement row
+    bool hasViewAxis() const;       // hash width, text option, zero time, centring of each view
+    bool hasViewAxisByDate() const; // by-date axis and unit thresholds of each view
+    // The current version: every item the writer writes is present, so an
+    // item missing at the end of the file means the file was cut short.
+    bool isCurrentVersion() const { return hasZones(); }
+
+private:
+    // What the window data gives the main timeline window.
+    struct MainWindowData {
+        bool hasFrame = false; // the "T1" line: frame
+        int top = 0, left = 0, height = 0, width = 0;
+        bool hasPanel = false; // the "T1" line: record panel
+        int panelTop = 0, panelLeft = 0, panelWidth = 0, panelHeight = 0;
+        bool hasDrawing = false; // the "GS" line: events area height and clock margin
+        int eventHeight = 0, cmargin = 0;
+    };
+
+    // ---- text helpers ----
+    static bool textIs(const QString &text, const char *word); // letter case ignored
+    static int numberField(const QString &text, int k);         // field k (from 1) of a comma list as a number
+
+    // ---- primitives over the stream ----
+    QString line();                 // a document line as text
+    QByteArray lineBytes();
+    int countLine();                // a count line's number (0 when none)
+    QString textBlock();            // a count line n, then n bytes of UTF-8 text
+    QString rawText(qint64 n);      // n bytes of UTF-8 text; a length below 0 or beyond the file is damage
+    std::shared_ptr<ZORVtimezone> zoneLine(const QString &nilWord);
+    qint32 readLong();
+    bool readBoolean();
+    bool atEnd() const;
+    qint64 bytesLeft() const;
+    // n when at least n items of at least minBytes each fit in the rest of
+    // the file; otherwise as many as fit, and the file counts as damaged.
+    int boundedCount(int n, qint64 minBytes, const char *what);
+    // A required item is missing when the stream has run past its end.
+    void checkNotCut(const char *where);
+    void damage(const QString &problem);
+
+    // ---- stages, in file order ----
+    void readRecords();
+    void readEvents();
+    void readEventCategories();
+    void readSpans();
+    void readSpanCategories();
+    void readUpdateList();
+    void readFontBlock();
+    void readColourInversion();
+    void readNotes();
+    void checkFonts();
+    void readMedia();
+    void readMediaGroup();
+    void readWindowData();
+    void readMainWindowLine(const QString &l);
+    void readDrawingValues(const QString &gs);
+    void readParameterBlock();
+    void readOldParameterBlock();
+    void readViews();
+    void readView(int m);
+    void readStampGroups(int n);
+    void readStamps(std::vector<std::shared_ptr<stamp>> &list, int &count);
+    std::shared_ptr<stamp> readStamp();
+    QString stampFont(const QString &name);
+    void readAxisDefaults();
+    void readFontGlobals();
+    void finishLoad();
+    void replacePlacementRow();
+    void applyMainWindow();
+    void setMainWindowAxis(NewTimelineW &w);
+    void deriveRecords();
+    void checkTimeOrders();
+
+    std::shared_ptr<BinaryStream> m_stream;
+    QString m_header;   // the first line, whole
+    QString m_version;  // see versionOf
+    QString m_current;  // the line handed from the views to the closing blocks
+    bool m_viewsFound = false; // a "VIEWS" line was read
+    QStringList m_problems;
+    bool m_cutReported = false;
+    Dictionary<QString, QString> m_fontAvailable; // stamp font name -> "true"/"false"
+    std::optional<DatabaseRecord> m_placementRow;  // made when the document has window data
+    MainWindowData m_mainWindow;
+    std::vector<int> m_eventPlaces;  // event j's place in time order, as read
+    bool m_eventOrderValid = true;
+    bool m_spanOrderValid = true;
+};

@@ -1,0 +1,86 @@
+// What a loaded document does not store: record seconds with their time-zone
+// shifts, the span text colours, the time orders when the file's were
+// unusable, the latest-ending span and the span end order.
+
+#include "document/DocumentReader.h"
+
+#include "app/App.h"
+#include "model/ParametersModule.h"
+#include "model/RecordsModule.h"
+#include "model/RecordsModule_zones.h"
+#include "model/ZORVtimezone.h"
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+using namespace RecordsModule;
+
+// Indices 1..n ordered by their seconds, equal seconds by index.
+std::vector<int> orderBySeconds(int n, const std::vector<ExtFloat> &seconds)
+{
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return seconds[a] < seconds[b]; });
+    return order;
+}
+
+// The hours from a record's zone to the document's, kept in the record's
+// zone; nothing when either zone is missing.
+std::optional<ExtFloat> zoneShift(const std::shared_ptr<ZORVtimezone> &recordZone)
+{
+    if (!App::File_tz || !recordZone)
+        return std::nullopt;
+    const ExtFloat h = TZ_getOffset(App::File_tz, recordZone);
+    recordZone->shift = static_cast<float>(h.ToDouble());
+    return h * ParametersModule::secondsPerHour;
+}
+
+} // namespace
+
+void DocumentReader::deriveRecords()
+{
+    // A date no version of the program writes (a month beyond 12) counts 0.
+    auto secondsOf = [this](const QString &date) {
+        try {
+            return ParametersModule::GetSeconds(date);
+        } catch (const RuntimeException &) {
+            damage(QStringLiteral("a record date that cannot be read"));
+            return ExtFloat(0);
+        }
+    };
+    for (int i = 1; i <= Ecount; ++i) {
+        ESeconds[i] = secondsOf(Estring[i]);
+        if (const auto shift = zoneShift(E_tz[i]))
+            ESeconds[i] = ESeconds[i] + *shift;
+    }
+    for (int i = 1; i <= Scount; ++i) {
+        scolorinv[i] = getinvertcolor(Scolor[i]);
+        Sseconds1[i] = secondsOf(Sstring[i][1]);
+        Sseconds2[i] = secondsOf(Sstring[i][2]);
+        if (const auto shift = zoneShift(S_tz[i])) {
+            Sseconds1[i] = Sseconds1[i] + *shift;
+            Sseconds2[i] = Sseconds2[i] + *shift;
+        }
+    }
+    checkTimeOrders();
+    Ssorted[0] = latestEndingSpan();
+    S_findLeastUpperBounds();
+}
+
+// Orders the file gave that were no permutation are made again from the seconds.
+void DocumentReader::checkTimeOrders()
+{
+    if (!m_eventOrderValid) {
+        const std::vector<int> order = orderBySeconds(Ecount, ESeconds);
+        for (int p = 1; p <= Ecount; ++p)
+            Esorted[p] = order[static_cast<std::size_t>(p) - 1];
+    }
+    if (!m_spanOrderValid) {
+        const std::vector<int> order = orderBySeconds(Scount, Sseconds1);
+        for (int p = 1; p <= Scount; ++p)
+            Ssorted[p] = order[static_cast<std::size_t>(p) - 1];
+    }
+}

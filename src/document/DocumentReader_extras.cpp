@@ -1,0 +1,331 @@
+// What follows the records: the span auto-update list, the fonts, the
+// colour inversion, the notes, the media and the window data.
+
+#include "document/DocumentReader.h"
+
+#include "app/App.h"
+#include "model/GraphicsModule.h"
+#include "model/RecordsModule.h"
+#include "platform/Arrays.h"
+#include "platform/BinaryStream.h"
+#include "platform/TextHelpers.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <array>
+
+namespace {
+
+using namespace RecordsModule;
+
+// A flagged span's index as the update list holds it: a whole number of an
+// existing span.
+bool isSpanIndex(const QString &field)
+{
+    const double v = Val(field);
+    return v == static_cast<double>(Int32(v)) && v >= 1 && v <= Scount;
+}
+
+// ---- media strings ----
+
+// One entry of a media string: its kind ("p", "s", "v", "w", "wF") and name.
+struct MediaEntry {
+    QString kind;
+    QString name;
+};
+
+constexpr int kMediaHeaderLength = 12; // "pp,ss,vv,ww;"
+
+std::vector<MediaEntry> mediaEntries(const QString &media)
+{
+    std::vector<MediaEntry> entries;
+    const QString rest = media.mid(kMediaHeaderLength);
+    if (rest.isEmpty())
+        return entries;
+    for (const QString &piece : rest.split(QStringLiteral("\t\t")))
+        entries.push_back({NthField(piece, QStringLiteral("\t"), 1), NthField(piece, QStringLiteral("\t"), 2)});
+    return entries;
+}
+
+// Names from a document are plain file names: the media list joins them to
+// the document's folder, so a name that could lead anywhere else is refused.
+bool isPlainName(const QString &name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String(".")
+           && name != QLatin1String("..");
+}
+
+// A media string made again from the entries kept, with its four counts.
+QString mediaString(const std::vector<MediaEntry> &entries)
+{
+    std::array<int, 4> counts{};
+    QStringList pieces;
+    for (const MediaEntry &e : entries) {
+        if (e.kind == QLatin1String("p"))
+            ++counts[0];
+        else if (e.kind == QLatin1String("s"))
+            ++counts[1];
+        else if (e.kind == QLatin1String("v"))
+            ++counts[2];
+        else if (e.kind.startsWith(QLatin1Char('w')))
+            ++counts[3];
+        pieces << e.kind + QLatin1Char('\t') + e.name;
+    }
+    QString header;
+    for (int c : counts)
+        header += QStringLiteral("%1,").arg(std::min(c, 99), 2, 10, QLatin1Char('0'));
+    header[header.size() - 1] = QLatin1Char(';');
+    return header + pieces.join(QStringLiteral("\t\t"));
+}
+
+// Whether a media key ("E12", "S3") names a record of the document.
+bool isRecordKey(const QString &key)
+{
+    static const QRegularExpression form(QStringLiteral("^([ES])([0-9]{1,9})$"));
+    const QRegularExpressionMatch m = form.match(key);
+    if (!m.hasMatch())
+        return false;
+    const int index = m.captured(2).toInt();
+    return index >= 1 && index <= (m.captured(1) == QLatin1String("E") ? Ecount : Scount);
+}
+
+} // namespace
+
+// ---- update list ----
+
+void DocumentReader::readUpdateList()
+{
+    const QString list = textBlock();
+    const QStringList fields = list.split(QLatin1Char(','));
+    QStringList kept{fields.value(0)};
+    for (int k = 1; k < fields.size(); ++k) {
+        if (!isSpanIndex(fields[k])) {
+            damage(QStringLiteral("a flagged span that does not exist"));
+            continue;
+        }
+        D_update.SetValue(fields[k], Val(fields[k]));
+        kept << fields[k];
+    }
+    D_updateString = kept.size() == fields.size() ? list : kept.join(QLatin1Char(','));
+}
+
+// ---- fonts, colour inversion, notes, media ----
+
+void DocumentReader::readFontBlock()
+{
+    GraphicsModule::fontaxis = line();
+    GraphicsModule::fontnames = line();
+    GraphicsModule::fontboxes = line();
+    readColourInversion();
+    if (!atEnd())
+        readNotes();
+    else if (isCurrentVersion())
+        damage(QStringLiteral("the file ends before the notes"));
+    checkFonts();
+    if (hasMedia())
+        readMedia();
+}
+
+void DocumentReader::readColourInversion()
+{
+    using namespace GraphicsModule;
+    const QString l = line();
+    CinvertRED = numberField(l, 1);
+    CinvertGreen = numberField(l, 2);
+    CinvertBlue = numberField(l, 3);
+    cinvertpercentR = numberField(l, 4);
+    // The first four-number form had one band width for all three components.
+    cinvertpercentG = hasFourFieldInversion() ? cinvertpercentR : numberField(l, 5);
+    cinvertpercentb = hasFourFieldInversion() ? cinvertpercentR : numberField(l, 6);
+    setInvertBands();
+}
+
+void DocumentReader::readNotes()
+{
+    int highest = countLine();
+    if (highest < 0) {
+        damage(QStringLiteral("a negative note count"));
+        highest = 0;
+    }
+    // Each note beyond the first is at least a name line and a text block.
+    highest = boundedCount(highest, 3, "notes");
+    redim(notenames, 0);
+    redim(filenotes, 0);
+    notenames[0] = line();
+    filenotes[0] = textBlock();
+    for (int k = 1; k <= highest; ++k) {
+        if (atEnd()) {
+            damage(QStringLiteral("the file ends inside the notes"));
+            break;
+        }
+        notenames.push_back(line());
+        filenotes.push_back(textBlock());
+    }
+}
+
+void DocumentReader::checkFonts()
+{
+    using namespace GraphicsModule;
+    for (QString *font : {&fontaxis, &fontnames, &fontboxes}) {
+        if (!App::fontavailable(*font))
+            *font = fontZORVsys;
+    }
+}
+
+void DocumentReader::readMedia()
+{
+    // Each group is at least its key, media string, terminator line and block.
+    const int groups = boundedCount(numberField(line(), 1), 6, "media records");
+    MediaCount = 0;
+    for (int i = 0; i < groups; ++i) {
+        if (atEnd()) {
+            damage(QStringLiteral("the file ends inside the media"));
+            break;
+        }
+        readMediaGroup();
+    }
+}
+
+void DocumentReader::readMediaGroup()
+{
+    const QString key = line();
+    const QString media = textBlock();
+    const bool keyKept = isRecordKey(key);
+    if (!keyKept)
+        damage(QStringLiteral("media of a record that does not exist"));
+
+    std::vector<MediaEntry> entries = mediaEntries(media);
+    const auto refused = std::remove_if(entries.begin(), entries.end(), [](const MediaEntry &e) { return !isPlainName(e.name); });
+    const bool anyRefused = refused != entries.end();
+    entries.erase(refused, entries.end());
+    if (anyRefused)
+        damage(QStringLiteral("a media name that is not a plain file name"));
+    QSet<QString> entryKeys;
+    for (const MediaEntry &e : entries)
+        entryKeys.insert(key + e.kind + e.name);
+
+    // Entries run to the line "allforthat", whose block is read and dropped.
+    for (;;) {
+        if (atEnd()) {
+            damage(QStringLiteral("the file ends inside the media"));
+            break;
+        }
+        const QString entryKey = line();
+        const QString path = textBlock();
+        if (textIs(entryKey, "allforthat"))
+            break;
+        if (keyKept && entryKeys.contains(entryKey)) {
+            ++MediaCount;
+            getfileinfodic.SetValue(entryKey, path);
+        } else if (keyKept) {
+            damage(QStringLiteral("a media entry its record does not list"));
+        }
+    }
+    if (keyKept)
+        MediaDic.SetValue(key, anyRefused ? mediaString(entries) : media);
+}
+
+// ---- window data ----
+
+void DocumentReader::readWindowData()
+{
+    m_placementRow.emplace();
+    DatabaseRecord &row = *m_placementRow;
+    auto columns = [&](const QString &l, std::initializer_list<const char *> names) {
+        int k = 2;
+        for (const char *name : names)
+            row.IntegerColumn(QLatin1String(name), numberField(l, k++));
+    };
+
+    line(); // "WindowData"
+    line(); // "Sys": the screen the document was saved on
+    columns(line(), {"window1T", "window1L"});
+    App::window1isnewfile = true;
+    columns(line(), {"window2T", "window2L"});
+    App::window2isnewfile = true;
+    columns(line(), {"window3T", "window3L", "window3H", "window3W"});
+    App::window3isnewfile = true;
+    columns(line(), {"spanlistT", "spanlistL", "spanlistH", "spanlistW"});
+    App::spanlistisnewfile = true;
+    readMainWindowLine(line());
+    line(); // "T2": the same values again
+    columns(line(), {"wcategoriesT", "wcategoriesL", "wcategoriesH", "wcategoriesW"});
+    App::wcategoriesisnewfile = true;
+    const QString gs = line();
+    columns(gs, {"wglobalsettingsT", "wglobalsettingsL"});
+    App::wglobalsettingsisnewfile = true;
+    readDrawingValues(gs);
+    columns(line(), {"wgetmediaT", "wgetmediaL"});
+    App::wgetMediaisnewfile = true;
+    columns(line(), {"wshowmediaT", "wshowmediaL", "wshowmediaH", "wshowmediaW"});
+    App::wshowmediaisnewfile = true;
+    columns(line(), {"wmedialistT", "wmedialistL", "wmedialistH", "wmedialistW"});
+    App::wmediaListisnewfile = true;
+
+    QString next = line();
+    if (textIs(next, "MorePara")) {
+        readParameterBlock();
+        next = line();
+    }
+    row.Column(QStringLiteral("NGtext"), next);
+    row.Column(QStringLiteral("NGraph"), line());
+    checkNotCut("window data");
+}
+
+void DocumentReader::readMainWindowLine(const QString &l)
+{
+    GraphicsModule::wtimelineisnewfile = true;
+    MainWindowData &w = m_mainWindow;
+    w.hasFrame = true;
+    w.top = numberField(l, 2);
+    w.left = numberField(l, 3);
+    w.height = numberField(l, 4);
+    w.width = numberField(l, 5);
+    if (CountFields(l, QStringLiteral(",")) <= 6)
+        return;
+    w.hasPanel = true;
+    const bool placed = numberField(l, 6) > 0 && numberField(l, 7) > 0;
+    w.panelTop = placed ? numberField(l, 6) : 50;
+    w.panelLeft = placed ? numberField(l, 7) : 32;
+    const bool sized = numberField(l, 8) > 40 && numberField(l, 9) > 10;
+    w.panelWidth = sized ? numberField(l, 8) : 200;
+    w.panelHeight = sized ? numberField(l, 9) : 80;
+}
+
+void DocumentReader::readDrawingValues(const QString &gs)
+{
+    if (CountFields(gs, QStringLiteral(",")) <= 4)
+        return;
+    NameTextLength = numberField(gs, 4);
+    MainWindowData &w = m_mainWindow;
+    w.hasDrawing = true;
+    w.eventHeight = numberField(gs, 5);
+    // The same margin is written twice; the second one stands.
+    w.cmargin = numberField(gs, 7);
+}
+
+// Lines up to "EndMpara", "name;value" each; only the circle setting is known.
+void DocumentReader::readParameterBlock()
+{
+    for (;;) {
+        if (atEnd()) {
+            damage(QStringLiteral("the file ends inside the display parameters"));
+            return;
+        }
+        const QString l = line();
+        if (textIs(l, "EndMpara"))
+            return;
+        if (textIs(NthField(l, QStringLiteral(";"), 1), "dothecircle"))
+            GraphicsModule::DoTheCircle = textIs(NthField(l, QStringLiteral(";"), 2), "true");
+    }
+}
+
+// Documents without window data may still carry the parameter block.
+void DocumentReader::readOldParameterBlock()
+{
+    if (atEnd())
+        return;
+    if (textIs(line(), "MorePara"))
+        readParameterBlock();
+}

@@ -1,0 +1,213 @@
+// The records of a document: its zone, the events and spans with their
+// texts, zones and categories, and the category menu items.
+
+#include "document/DocumentReader.h"
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "model/GraphicsModule.h"
+#include "model/RecordsModule.h"
+#include "platform/BinaryStream.h"
+#include "platform/TextHelpers.h"
+
+namespace {
+
+using namespace RecordsModule;
+
+// The fields of a record line: `front` fields from the start, `back` from
+// the end and the name between them, so that a ";" typed into a name stays
+// in the name. A line with fewer fields is taken by position, missing
+// fields empty.
+QStringList recordFields(const QString &line, int front, int back)
+{
+    QStringList parts = line.split(QLatin1Char(';'));
+    const int total = front + 1 + back;
+    if (parts.size() > total) {
+        const QString name = parts.mid(front, parts.size() - front - back).join(QLatin1Char(';'));
+        QStringList fields = parts.mid(0, front);
+        fields << name << parts.mid(parts.size() - back);
+        return fields;
+    }
+    while (parts.size() < total)
+        parts << QString();
+    return parts;
+}
+
+int number(const QString &text)
+{
+    return Int32(Val(text));
+}
+
+// Whether places 1..n each occur exactly once in places[1..n].
+bool isPermutation(const std::vector<int> &places, int n)
+{
+    std::vector<char> seen(static_cast<std::size_t>(n) + 1, 0);
+    for (int j = 1; j <= n; ++j) {
+        const int p = places[static_cast<std::size_t>(j)];
+        if (p < 1 || p > n || seen[static_cast<std::size_t>(p)])
+            return false;
+        seen[static_cast<std::size_t>(p)] = 1;
+    }
+    return true;
+}
+
+// One item more in each of a category's two submenus, captioned with its name.
+template <typename Show, typename Hide>
+void addCategoryItems(const QString &name, int &showCount, int &hideCount)
+{
+    if (!App::MenuBar())
+        return; // no menus to fill (the document is read without the application's bar)
+    (new Show)->setText(name);
+    ++showCount;
+    (new Hide)->setText(name);
+    ++hideCount;
+}
+
+// Smallest bytes of one item in the file, used to bound counts: a line is at
+// least its length byte, a text block at least "0" and its length byte, and
+// a category line at least ";r,g,b".
+constexpr qint64 kLine = 1;
+constexpr qint64 kBlock = 2;
+constexpr qint64 kCategoryLine = 7;
+
+} // namespace
+
+void DocumentReader::readRecords()
+{
+    if (hasZones())
+        App::File_tz = zoneLine(QStringLiteral("FILETZNIL"));
+    else
+        App::File_tz = nullptr; // an older document has no zones, whatever the last one had
+    readEvents();
+    readEventCategories();
+    readSpans();
+    readSpanCategories();
+    checkNotCut("records");
+}
+
+void DocumentReader::readEvents()
+{
+    const qint64 perEvent = kLine + kBlock + (hasZones() ? kLine : 0);
+    const int n = boundedCount(countLine(), perEvent, "events");
+    if (n > 50)
+        EventsRedimension(n);
+    Ecount = n;
+    m_eventPlaces.assign(static_cast<std::size_t>(n) + 1, 0);
+    for (int j = 1; j <= Ecount; ++j) {
+        if (atEnd()) {
+            damage(QStringLiteral("the file ends inside the events"));
+            Ecount = j - 1;
+            break;
+        }
+        App::fString = line();
+        const QStringList f = recordFields(App::fString, 2, 2);
+        Estring[j] = f[0];
+        m_eventPlaces[static_cast<std::size_t>(j)] = number(f[1]);
+        Ename[j] = f[2];
+        Ecolor[j] = GraphicsModule::UnpackColor(f[3]);
+        Ecategory[j] = number(f[4]);
+    }
+    for (int j = 1; j <= Ecount; ++j)
+        Etext[j] = textBlock();
+    for (int j = 1; j <= Ecount; ++j)
+        E_tz[j] = hasZones() ? zoneLine(QStringLiteral("RECORDNIL")) : nullptr;
+
+    m_eventOrderValid = isPermutation(m_eventPlaces, Ecount);
+    if (m_eventOrderValid) {
+        for (int j = 1; j <= Ecount; ++j)
+            Esorted[m_eventPlaces[static_cast<std::size_t>(j)]] = j;
+    } else {
+        damage(QStringLiteral("the events' time order"));
+    }
+}
+
+void DocumentReader::readEventCategories()
+{
+    const int n = boundedCount(countLine(), kCategoryLine, "event categories");
+    if (n > 20)
+        EventCategoriesRedimension(n);
+    ECategoryCount = n;
+    for (int j = 1; j <= ECategoryCount; ++j) {
+        if (atEnd()) {
+            damage(QStringLiteral("the file ends inside the event categories"));
+            ECategoryCount = j - 1;
+            break;
+        }
+        App::fString = line();
+        const QStringList f = recordFields(App::fString, 0, 1);
+        Ecategorys[j] = f[0];
+        EcategoryColor[j] = GraphicsModule::UnpackColor(f[1]);
+        addCategoryItems<MenuGroups::showNoCategory, MenuGroups::hideNoCategory>(f[0], AAEmcount, AREmcount);
+    }
+    for (int j = 1; j <= Ecount; ++j) {
+        if (Ecategory[j] < 0 || Ecategory[j] > ECategoryCount) {
+            damage(QStringLiteral("an event category that does not exist"));
+            Ecategory[j] = 0;
+        }
+    }
+}
+
+void DocumentReader::readSpans()
+{
+    const qint64 perSpan = kLine + kBlock + (hasZones() ? kLine : 0);
+    const int n = boundedCount(countLine(), perSpan, "spans");
+    App::fString = QString::number(n);
+    if (n > 50)
+        SpansRedimension(n);
+    Scount = n;
+    std::vector<int> order(static_cast<std::size_t>(n) + 1, 0);
+    for (int j = 1; j <= Scount; ++j) {
+        if (atEnd()) {
+            damage(QStringLiteral("the file ends inside the spans"));
+            Scount = j - 1;
+            break;
+        }
+        App::fString = line();
+        const QStringList f = recordFields(App::fString, 3, 2);
+        Sstring[j][1] = f[0];
+        Sstring[j][2] = f[1];
+        order[static_cast<std::size_t>(j)] = number(f[2]);
+        Sname[j] = f[3];
+        Scolor[j] = GraphicsModule::UnpackColor(f[4]);
+        Scategory[j] = number(f[5]);
+    }
+    for (int j = 1; j <= Scount; ++j)
+        Stext[j] = textBlock();
+    for (int j = 1; j <= Scount; ++j)
+        S_tz[j] = hasZones() ? zoneLine(QStringLiteral("RECORDNIL")) : nullptr;
+
+    // Line j names the span at place j of the start order; it must name each span once.
+    m_spanOrderValid = isPermutation(order, Scount);
+    if (m_spanOrderValid) {
+        for (int j = 1; j <= Scount; ++j)
+            Ssorted[j] = order[static_cast<std::size_t>(j)];
+    } else {
+        damage(QStringLiteral("the spans' start order"));
+    }
+}
+
+void DocumentReader::readSpanCategories()
+{
+    const int n = boundedCount(countLine(), kCategoryLine, "span categories");
+    if (n > 20)
+        SpanCategoriesRedimension(n);
+    ScategoryCount = n;
+    for (int j = 1; j <= ScategoryCount; ++j) {
+        if (atEnd()) {
+            damage(QStringLiteral("the file ends inside the span categories"));
+            ScategoryCount = j - 1;
+            break;
+        }
+        App::fString = line();
+        const QStringList f = recordFields(App::fString, 0, 1);
+        SCategorys[j] = f[0];
+        ScategoryColor[j] = GraphicsModule::UnpackColor(f[1]);
+        addCategoryItems<MenuGroups::showNoCategory2, MenuGroups::hideNoCategory2>(f[0], AASmcount, ARSmcount);
+    }
+    for (int j = 1; j <= Scount; ++j) {
+        if (Scategory[j] < 0 || Scategory[j] > ScategoryCount) {
+            damage(QStringLiteral("a span category that does not exist"));
+            Scategory[j] = 0;
+        }
+    }
+}

@@ -1,0 +1,149 @@
+// The saved views of a document and the stamps placed on them.
+
+#include "document/DocumentReader.h"
+
+#include "app/App.h"
+#include "model/GraphicsModule.h"
+#include "model/ParametersModule.h"
+#include "model/RecordsModule.h"
+#include "platform/BinaryStream.h"
+#include "platform/TextHelpers.h"
+#include "timeline/stamp.h"
+#include "timeline/windowViewPoint.h"
+
+namespace {
+
+bool isViewsLine(const QString &line)
+{
+    return NthField(line, QStringLiteral(","), 1).compare(QLatin1String("VIEWS"), Qt::CaseInsensitive) == 0;
+}
+
+// Smallest bytes of one view: nine lines, two text blocks, two stamp counts.
+constexpr qint64 kViewBytes = 9 + 2 * 2 + 2 * 4;
+// Smallest bytes of one stamp: eleven 4-byte numbers, two booleans, two lines.
+constexpr qint64 kStampBytes = 11 * 4 + 2 + 2;
+
+} // namespace
+
+void DocumentReader::readViews()
+{
+    using namespace RecordsModule;
+    if (atEnd())
+        return; // a document without views ends with its window data
+    m_current = line();
+    while (!isViewsLine(m_current) && !atEnd())
+        m_current = line();
+    if (!isViewsLine(m_current)) {
+        // Only an older document may carry lines the views part does not know.
+        if (isCurrentVersion())
+            damage(QStringLiteral("no views where views should begin"));
+        m_current.clear();
+        return;
+    }
+
+    m_viewsFound = true;
+    const int n = boundedCount(numberField(m_current, 2), kViewBytes, "views");
+    Wviewpoints[0] = std::make_shared<windowViewPoint>();
+    wviewpointscount = 0;
+    for (int m = 0; m < n; ++m) {
+        if (atEnd()) {
+            damage(QStringLiteral("the file ends inside the views"));
+            break;
+        }
+        if (m >= 1)
+            Wviewpoints.push_back(std::make_shared<windowViewPoint>());
+        readView(m);
+        ++wviewpointscount;
+    }
+    line(); // "StampData"
+    readStampGroups(wviewpointscount);
+    line(); // "ENDVIEWS"
+    checkNotCut("views");
+    // Older documents may end here; the closing blocks look for their own lines.
+    m_current = atEnd() ? QString() : line();
+}
+
+void DocumentReader::readView(int m)
+{
+    windowViewPoint &v = *RecordsModule::Wviewpoints[static_cast<std::size_t>(m)];
+    v.dimensions = line();
+    v.starttime = line();
+    v.endtime = line();
+    v.name = line();
+    v.setableMargins = line();
+    v.PlotExcessSpans = textIs(line(), "true");
+    v.windowActionsE = textBlock();
+    v.windowActionsS = textBlock();
+    v.myaxiscolor = GraphicsModule::UnpackColor(line());
+    v.mybccolor = GraphicsModule::UnpackColor(line());
+    v.myadcolor = GraphicsModule::UnpackColor(line());
+    if (hasViewAxis()) {
+        v.AxisHashWidth = Int32(Val(line()));
+        v.AxisTextOption = Int32(Val(line()));
+        v.AxisZeroTime = line();
+        v.AxisIsCentered = textIs(line(), "True");
+    }
+    if (hasViewAxisByDate()) {
+        v.AxisIsByDate = textIs(line(), "true");
+        v.AxisbyDateStart = line();
+        v.AxisByDateAdd = line();
+        v.AxisParameters = line();
+    }
+}
+
+void DocumentReader::readStampGroups(int n)
+{
+    for (int m = 0; m < n; ++m) {
+        windowViewPoint &v = *RecordsModule::Wviewpoints[static_cast<std::size_t>(m)];
+        readStamps(v.Stamps_L, v.stamps_Lcount);
+        readStamps(v.Stamps_C, v.stamps_Ccount);
+    }
+}
+
+void DocumentReader::readStamps(std::vector<std::shared_ptr<stamp>> &list, int &count)
+{
+    const int n = boundedCount(readLong(), kStampBytes, "stamps");
+    count = 0;
+    for (int k = 0; k < n; ++k) {
+        if (atEnd()) {
+            damage(QStringLiteral("the file ends inside the stamps"));
+            break;
+        }
+        std::shared_ptr<stamp> s = readStamp();
+        if (k == 0)
+            list[0] = s;
+        else
+            list.push_back(s);
+        count = k + 1;
+    }
+}
+
+std::shared_ptr<stamp> DocumentReader::readStamp()
+{
+    auto s = std::make_shared<stamp>();
+    const int left = readLong();
+    const int top = readLong();
+    const int right = readLong();
+    const int bottom = readLong();
+    s->box = Rect(left, top, right, bottom);
+    s->mytext = rawText(readLong());
+    s->frame = readBoolean();
+    s->mytextfont = stampFont(line());
+    s->mytextsize = readLong();
+    s->magnification = readLong();
+    s->mywidth = readLong();
+    s->myheight = readLong();
+    s->mycolor = GraphicsModule::UnpackColor(line());
+    s->circleisangled = readBoolean();
+    s->alignment = readLong();
+    return s;
+}
+
+// The stamp's font when it is installed, else the system font; each name is
+// looked up among the installed fonts once per reading.
+QString DocumentReader::stampFont(const QString &name)
+{
+    if (!m_fontAvailable.HasKey(name))
+        m_fontAvailable.SetValue(name, App::fontavailable(name) ? QStringLiteral("true") : QStringLiteral("false"));
+    return m_fontAvailable.Value(name) == QLatin1String("false") ? ParametersModule::system_font : name;
+}

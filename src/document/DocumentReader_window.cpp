@@ -1,0 +1,55 @@
+// What a load gives the main timeline window: its frame and record panel
+// from the window data, its drawing values, and its axis settings from the
+// document's axis defaults.
+
+#include "document/DocumentReader.h"
+
+#include "model/GraphicsModule.h"
+#include "model/ParametersModule.h"
+#include "model/RecordsModule.h"
+#include "platform/Exceptions.h"
+#include "timeline/NewTimelineW.h"
+
+void DocumentReader::applyMainWindow()
+{
+    NewTimelineW *w = RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0];
+    if (!w)
+        return;
+    const MainWindowData &d = m_mainWindow;
+    if (d.hasFrame) {
+        w->setTop(d.top);
+        w->setLeft(d.left);
+        w->setSize(d.width, d.height);
+    }
+    if (d.hasPanel)
+        w->EditField1 = {d.panelTop, d.panelLeft, d.panelWidth, d.panelHeight};
+    if (d.hasDrawing) {
+        w->Eventheight = d.eventHeight;
+        w->marginT = d.eventHeight - 15;
+        w->cmargin = d.cmargin;
+    }
+    setMainWindowAxis(*w);
+}
+
+void DocumentReader::setMainWindowAxis(NewTimelineW &w)
+{
+    using namespace GraphicsModule;
+    w.imageMultiply = 1;
+    w.AxisResDay = ParametersModule::AxisResDayFile;
+    w.AxisResMonth = ParametersModule::AxisResMonthFile;
+    w.AxisResYear = ParametersModule::AxisResYearFile;
+    w.AxisResHour = ParametersModule::AxisResHourFile;
+    w.AxisResMin = ParametersModule::AxisResMinFile;
+    w.AxisTextOption = AxisTextOptionsDefault;
+    w.AxisIsCentered = AxisIsCentereddefault;
+    // A window too narrow for three ticks of the default spacing takes 30.
+    w.AxisHashWidth = w.Width() / 3.0 >= AxisHashWidthDefault ? AxisHashWidthDefault : 30;
+    w.AxisZeroTime = AxisTimeZerodefault;
+    if (AxisTextOptionsDefault == 2) {
+        try {
+            w.AxisZeroTimesecs = ParametersModule::GetSeconds(AxisTimeZerodefault);
+        } catch (const RuntimeException &) {
+            damage(QStringLiteral("an axis zero time that cannot be read"));
+        }
+    }
+}
