@@ -1,0 +1,134 @@
+// The application's menu enabling: one pass that brings the application-level
+// items of the menu bar in line with the open document, the open windows and
+// the modifier keys. Every pass recomputes everything, so a caption or a check
+// mark always tells the state at the moment the menu opens.
+
+#include "app/App.h"
+
+#include "app/Menu.h"
+#include "app/WindowClass.h"
+#include "model/GraphicsModule.h"
+#include "model/RecordsModule.h"
+#include "platform/Arrays.h"
+#include "platform/Keyboard.h"
+#include "platform/Window.h"
+#include "timeline/NewTimelineW.h"
+
+
+namespace {
+
+// A missing item is a fault of the menu definition: it is reported as the
+// nil-object failure it is.
+MenuItem &item(MenuItem *p)
+{
+    return deref(p);
+}
+
+void enable(MenuItem *p, bool on)
+{
+    item(p).setEnabled(on);
+}
+
+bool captionIs(MenuItem *p, const char *text)
+{
+    return item(p).Text().compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
+
+// "File time zone" edits the zone of the record in a visible editor only.
+bool frontIsVisibleEditor()
+{
+    Window *front = Window::WindowAt(0);
+    if (!front || !front->Visible())
+        return false;
+    const QString name = windowClassName(front);
+    return name == QLatin1String("Window1") || name == QLatin1String("Window2");
+}
+
+void colorDepthCaption()
+{
+    switch (GraphicsModule::thecolordepth) {
+    case 32: item(FileColorDepth()).setText(QStringLiteral("Millions of Colors")); break;
+    case 16: item(FileColorDepth()).setText(QStringLiteral("Thousands of Colors")); break;
+    case 8: item(FileColorDepth()).setText(QStringLiteral("Hundreds of Colors")); break;
+    default: break; // another depth keeps the caption it has
+    }
+    enable(FileColorDepth(), true);
+}
+
+void showTimelinesItems()
+{
+    if (ubound(RecordsModule::w_timeline) >= 1) {
+        enable(M_ShowTimelines(), true);
+        enable(ShowTimelinesStackThem(), true);
+        enable(ShowTimelinesStackReverse(), App::isstacked);
+        enable(ShowTimelinesUnStack(), true);
+    } else {
+        enable(M_ShowTimelines(), false);
+    }
+}
+
+// The caption says what choosing a view does: delete it (Option), show it
+// in the front timeline window (Shift over a timeline window) or in a new one.
+void viewItems()
+{
+    const int count = RecordsModule::wviewpointscount;
+    if (count < 1) {
+        enable(Wview(0), false);
+        enable(WindowViewShowView(), false);
+        return;
+    }
+    enable(Wviewpoint(), true);
+    QString caption = QStringLiteral("Show View");
+    if (Keyboard::OptionKey())
+        caption = QStringLiteral("Delete View");
+    else if (Keyboard::ShiftKey() && dynamic_cast<NewTimelineW *>(Window::WindowAt(0)))
+        caption = QStringLiteral("Show View in Me");
+    item(WindowViewShowView()).setText(caption);
+    enable(WindowViewShowView(), true);
+    for (int i = 0; i < count; ++i)
+        enable(Wview(i), true);
+}
+
+void enableAll(std::initializer_list<MenuItem *> items)
+{
+    for (MenuItem *p : items)
+        enable(p, true);
+}
+
+} // namespace
+
+void App::Event_EnableMenuItems()
+{
+    enable(MversionReadme(), true);
+    enable(FileOpenRecent(), !captionIs(OpenRecentFiles(0), "No Files"));
+    item(Filetimezone()).setChecked(File_tz != nullptr);
+    enable(Filetimezone(), frontIsVisibleEditor());
+    theerrorapp = QStringLiteral("A2");
+    enableAll({wfrontclose(), ZORVwindowsNewTimeline(), FileDrawCircles(), FileRecords()});
+    colorDepthCaption();
+    item(FileDrawCircles())
+        .setText(GraphicsModule::DoTheCircle ? QStringLiteral("Draw Circles: Yes") : QStringLiteral("Draw Circles: No"));
+    showTimelinesItems();
+    const bool anyWindow = Window::WindowCount() >= 1;
+    enable(ZORVwindowsBATF(), anyWindow);
+    enable(ZORVwindowsHA(), anyWindow);
+    enableAll({ZORVdatabase(), AppleAbout(), FileNew()});
+    enable(Revert(), thefileissaved && theFileIsChanged);
+    if (RecordsModule::MediaCount > 0)
+        enable(ZORVwindowsMediaList(), true);
+    enableAll({FileOpen(), FileSave()});
+    enable(ZORVicalimport(), RecordsModule::icalGlobalisImporting);
+    enableAll({FileSaveAs(), FileQuit(), FilePageSetup(), PageSetupscreenresolution(), PageSetupprinterresolution()});
+    // The resolution check marks follow the print settings once those keep
+    // the choice; until then the items keep the marks the menu gave them.
+    viewItems();
+    enable(Fileimporticalfile(), true);
+    enable(Musespeech(), GraphicsModule::canitspeek);
+    enableAll({Filemerge(), newevent(), ZORVHelpGeneral(), globalsettings()});
+    enable(FileUpdatespans(), RecordsModule::D_update.Count() >= 1);
+    enable(newinterval(), true);
+    enable(WindowsEventList(), RecordsModule::Ecount >= 1);
+    enable(WindowsSpansList(), RecordsModule::Scount >= 1);
+    enableAll({TimeLineSpanCategories(), SpanCategoriesshow(), TimeLineEventCategories(), EventCategoriesshow(),
+               EventCategoriesEditList(), SpanCategoriesEditList()});
+}
