@@ -35,12 +35,6 @@ void App::setMenuBar(::MenuBar *bar)
     MenuDispatcher::setAppMenuBar(bar);
 }
 
-void App::Event_Open()
-{
-    // ---- Menus at open: window menus hidden, stretch factors added.
-    MenuPrepareAtOpen();
-}
-
 void App::Event_OpenDocument(const QString &path)
 {
     Q_UNUSED(path);

@@ -1,11 +1,29 @@
 #include "timeline/NewTimelineW.h"
 
+#include "model/RecordsModule.h"
 #include "platform/Application.h"
 
 NewTimelineW::NewTimelineW()
 {
     setTitle(QStringLiteral("Main Timeline"));
     setSize(654, 314);
+}
+
+NewTimelineW::~NewTimelineW()
+{
+    auto &list = RecordsModule::w_timeline;
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (list[i] != this)
+            continue;
+        if (i == 0)
+            list[0] = nullptr;
+        else
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        if (list[i])
+            list[i]->index = static_cast<int>(i);
+    }
 }
 
 void NewTimelineW::Event_Activate()

@@ -15,6 +15,10 @@
 class NewTimelineW : public Window {
 public:
     NewTimelineW();
+    // Leaves RecordsModule::w_timeline, so that no routine reaches a window
+    // that is gone: a sub-timeline's place is removed and the later windows
+    // move up; the main window's place is emptied.
+    ~NewTimelineW() override;
 
     int index = 0; // position in RecordsModule::w_timeline; 0 for the main window
     bool AAAAdoNothing = false; // hide at the next activation (and clear this), so start-up shows no timeline

@@ -1,0 +1,274 @@
+// Start-up: the application's open event and its second half, which give
+// every module value its start-of-run default, make the main timeline window,
+// the temporary placement database and the dialogs, and read the preferences.
+#include "app/App.h"
+
+#include "app/Menu.h"
+#include "model/GraphicsModule.h"
+#include "model/ParametersModule.h"
+#include "model/RecordsModule.h"
+#include "model/RecordsModule_dateText.h"
+#include "platform/Arrays.h"
+#include "platform/FileType.h"
+#include "platform/RegEx.h"
+#include "printing/PrintingModule.h"
+#include "timeline/NewTimelineW.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMediaFormat>
+#include <QScreen>
+
+namespace {
+
+// The window system's default interface font, which the drawing fonts start from.
+QString systemFontName()
+{
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+void setListAndSearchDefaults()
+{
+    using namespace RecordsModule;
+    Listboxcolor = {RGB(200, 255, 255), RGB(255, 200, 255)};
+    ParametersModule::BlurSeekRange = 2;
+    searchFile = true;
+    searchName = true;
+    searchDescription = true;
+    WgetmediaFacing = 3;
+    App::RecentFilesMax = 10;
+    App::RecentFilesIncludeMerge = true;
+}
+
+void setAxisAndPrintDefaults()
+{
+    using namespace GraphicsModule;
+    AxisHashWidthDefault = 30;
+    AxisColor = RGB(100, 100, 100);
+    BCColor = RGB(180, 100, 100);
+    ADColor = RGB(100, 100, 180);
+    DoTheCircle = true;
+    fontAxisSize = 9;
+    ParametersModule::AxisResYearFile = 4;
+    ParametersModule::AxisResMonthFile = 3;
+    ParametersModule::AxisResDayFile = 36;
+    ParametersModule::AxisResHourFile = 4;
+    ParametersModule::AxisResMinFile = 4;
+    PrintingModule::ptime = true;
+    PrintingModule::pdescriptions = true;
+}
+
+// Window menus hidden, the Edit menu's window groups hidden and the stretch
+// factors 2 to 5 added; the last stretch item is held like the category items.
+void prepareMenus()
+{
+    MenuPrepareAtOpen();
+    RecordsModule::AASmcat = StretchLineX1(4);
+}
+
+// Doubles single quotes, for text shown as it would stand in SQL; the
+// program's own statements bind their values and need no quoting.
+std::shared_ptr<RegEx> quoteDoubler()
+{
+    auto rx = std::make_shared<RegEx>();
+    rx->SearchPattern = QStringLiteral("[']");
+    rx->ReplacementPattern = QStringLiteral("''");
+    rx->Options.ReplaceAllMatches = true;
+    rx->Options.Greedy = true;
+    return rx;
+}
+
+void findTimelineDatabase()
+{
+    App::databaseexists = false;
+    const FolderItemPtr documents = SpecialFolder::Documents();
+    const FolderItemPtr file = documents ? documents->Child(QStringLiteral("ZORVdatabase")) : nullptr;
+    if (file && file->Exists()) {
+        App::fdatabase = file;
+        App::databaseexists = true;
+    }
+}
+
+// The main timeline window, kept hidden until a document or a timeline
+// needs it: it hides itself at its first activation.
+NewTimelineW *makeMainTimelineWindow()
+{
+    auto *w = Window::Make<NewTimelineW>();
+    RecordsModule::w_timeline[0] = w;
+    w->AAAAdoNothing = true;
+    w->index = 0;
+    return w;
+}
+
+void makeDocumentContainers()
+{
+    using namespace RecordsModule;
+    dbRecDic = {};
+    D_update = {};
+    MediaDic = {};
+    getfileinfodic = {};
+}
+
+void makeDialogs()
+{
+    App::dlg = FileDialog{};
+    App::dlg.PromptText = QStringLiteral("Name");
+    App::dlg.Title = QStringLiteral("Save File");
+    App::dlg.Filters = FileTypeSet::Registered().Filters(QStringLiteral("ZORVdocument"));
+    App::dlgO = FileDialog{};
+}
+
+bool moviesCanPlay()
+{
+    return !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
+}
+
+int screenDepth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 32;
+}
+
+// The free-text date matchers, made empty and then given their patterns.
+void makeDateMatchers()
+{
+    using namespace RecordsModule;
+    rchop = std::make_shared<RegEx>();
+    monthstr = {"Jan", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    redim(R_months, 12);
+    redim(R_english, 12);
+    for (int i = 1; i <= 12; ++i) {
+        R_months[i] = std::make_shared<RegEx>();
+        R_english[i] = std::make_shared<RegEx>();
+    }
+    R_english[0] = std::make_shared<RegEx>();
+    for (auto *m : {&rx, &r_xs, &rxMON, &R_X, &r_x1})
+        *m = std::make_shared<RegEx>();
+    InitializeR_months();
+}
+
+// The short numeric date typed into a quick-entry field: d/d/ and a year of
+// 1 to 11 digits, the shorter years followed by a blank; and h:m[:s].
+void makeQuickDateMatchers()
+{
+    QStringList dates;
+    for (int digits = 1; digits <= 11; ++digits) {
+        dates << QStringLiteral("\\d\\d?[/]\\d\\d?[/][ ]*") + QStringLiteral("\\d").repeated(digits)
+                + (digits < 11 ? QStringLiteral(" ") : QString());
+    }
+    RecordsModule::Rquick = std::make_shared<RegEx>();
+    RecordsModule::Rquick->SearchPattern = dates.join(QLatin1Char('|'));
+    RecordsModule::rquickT = std::make_shared<RegEx>();
+    RecordsModule::rquickT->SearchPattern = QStringLiteral("(\\d\\d?[:]\\d\\d?[:]?\\d{0,2}) ");
+}
+
+void setPrintDefaults()
+{
+    PrintingModule::pnotesAtTop = true;
+    PrintingModule::pusenotes = true;
+    PrintingModule::PVplacement = 1;
+    PrintingModule::phPlacement = 1;
+    PrintingModule::pmagnification = 0.99;
+}
+
+void setInversionDefaults()
+{
+    using namespace GraphicsModule;
+    CinvertRED = CinvertGreen = CinvertBlue = 85;
+    cinvertpercentR = cinvertpercentG = cinvertpercentb = 20;
+    RecordsModule::thenotecolor = RGB(0, 0, 0);
+    setInvertBands();
+}
+
+// The font names come from the system font once per run; the sizes every time.
+void setFontDefaults()
+{
+    using namespace GraphicsModule;
+    if (!fontinitializedone) {
+        fontZORVsys = ParametersModule::system_font;
+        fontaxis = fontboxes = fontnames = fontZORVsys;
+        fontinitializedone = true;
+    }
+    fontboxsize = 10;
+    fontEventsize = 9;
+    FontSpanSize = 10;
+}
+
+} // namespace
+
+void App::Event_Open()
+{
+    ParametersModule::system_font = systemFontName();
+    setListAndSearchDefaults();
+    prepareMenus();
+    setAxisAndPrintDefaults();
+    LoadPreferences();
+    RecordsModule::NameTextLength = 18;
+    LoopTheWindows = false;
+    RecordsModule::theheldtextfile = QStringLiteral("--1");
+    RecordsModule::regexMSQ = quoteDoubler();
+    findTimelineDatabase();
+    RecordsModule::tempisopened = createtemp();
+    Do_on_open();
+    programisopened = true;
+}
+
+void App::Do_on_open()
+{
+    makeMainTimelineWindow();
+    GraphicsModule::exF1 = ExtFloat();
+    GraphicsModule::exF2 = ExtFloat();
+    makeDocumentContainers();
+    makeDialogs();
+    RecordsModule::Xone = ExtInteger(1);
+    RecordsModule::xzero = ExtInteger(0);
+    RecordsModule::Emarginslocked = false;
+    RecordsModule::quicktimeisinstalled = moviesCanPlay();
+    theerrorapp = QStringLiteral("A1");
+    GraphicsModule::thecolordepth = screenDepth();
+    GraphicsModule::canitspeek = true;
+    // Seconds per unit, the axis units and their names, RadToDeg, 0 and 1.
+    ParametersModule::initTimeConstants();
+    makeDateMatchers();
+    RecordsModule::parse_checkForeign = true;
+    RecordsModule::DaysInMonth = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    setPrintDefaults();
+    theFileIsChanged = false;
+    theErrorIsIt = false;
+    theErrorTriedSavefile = false;
+    RecordsModule::parse_abbSeting = true;
+    // Extended precision needs no set-up: ExtFloat always carries 104 bits
+    // and writes 26 significant digits.
+    setInversionDefaults();
+    setFontDefaults();
+    makeQuickDateMatchers();
+    // A document handed over during start-up is opened here by the document
+    // commands once they exist (isAclickedfile stays set for them until then).
+}
+
+void App::Event_Activate()
+{
+    theerrorapp = QStringLiteral("A33");
+}
+
+void App::Event_Deactivate()
+{
+    theerrorapp = QStringLiteral("A55");
+}
+
+bool App::fontavailable(const QString &name)
+{
+    const QStringList families = QFontDatabase::families();
+    for (const QString &family : families) {
+        if (family.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void App::debugdo(int n)
+{
+    ++debugCount;
+    debugString += QLatin1Char('\r') + QString::number(debugCount) + QStringLiteral(".   Window ")
+        + QString::number(n);
+}

@@ -1,0 +1,183 @@
+// The reset to an empty document: every command that replaces the open
+// document runs it after its own questions and before anything is read.
+#include "app/App.h"
+
+#include "app/Menu.h"
+#include "model/GraphicsModule.h"
+#include "model/ParametersModule.h"
+#include "model/RecordsModule.h"
+#include "model/testwindow.h"
+#include "picture/NewGraph.h"
+#include "platform/Arrays.h"
+#include "platform/MenuBar.h"
+#include "timeline/NewTimelineW.h"
+
+#include <QPointer>
+
+namespace {
+
+// The picture windows still listed, last first; each takes its text window
+// with it. A picture window above position 0 leaves the list as it closes.
+void closePictureWindows()
+{
+    auto &pics = RecordsModule::w_LinePics;
+    for (long long i = ubound(pics); i >= 0; --i) {
+        if (i > ubound(pics) || !pics[static_cast<std::size_t>(i)])
+            continue;
+        NewGraph *pic = pics[static_cast<std::size_t>(i)];
+        if (Window *text = pic->mytextW) {
+            pic->mytextW = nullptr;
+            text->Close();
+        }
+        if (auto *w = dynamic_cast<Window *>(pic))
+            w->Close();
+    }
+}
+
+void remakeCalendarConstants()
+{
+    using namespace ParametersModule;
+    resetDateConstants();
+    secPer400Year = y400hold * secondsPerYear + ExtFloat(97) * secondsPerDay;
+}
+
+// A window that a reset leaves open: the iCalendar import window, so that an
+// import can reset the document from inside it. It marks itself with this
+// property.
+bool keptByReset(const Window *w)
+{
+    return w->property("keptByReset").toBool();
+}
+
+// From the second reset of a run on, the other windows go: the main timeline
+// window hides, every other window is asked to close (the main windows that
+// earlier resets replaced refuse and hide).
+void closeOtherWindows()
+{
+    if (!App::LoopTheWindows) {
+        App::LoopTheWindows = true;
+        return;
+    }
+    std::vector<QPointer<Window>> windows;
+    for (int i = 0; i < Window::WindowCount(); ++i)
+        windows.emplace_back(Window::WindowAt(i));
+    Window *main = RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0];
+    for (const QPointer<Window> &w : windows) {
+        if (!w || w->isClosed() || keptByReset(w))
+            continue;
+        if (w == main)
+            w->Hide();
+        else
+            w->Close();
+    }
+}
+
+// The new main timeline window, hidden until a document or a timeline needs it.
+void replaceMainTimelineWindow()
+{
+    auto *w = Window::Make<NewTimelineW>();
+    if (RecordsModule::w_timeline.empty())
+        RecordsModule::w_timeline.resize(1);
+    RecordsModule::w_timeline[0] = w;
+    w->AAAAdoNothing = true;
+    w->index = 0;
+    w->clockeventflag = false;
+    w->stampsClear();
+    w->dumpselections();
+    w->z1isALine = true;
+}
+
+void closeItem(MenuItem *item)
+{
+    if (item)
+        item->Close();
+}
+
+// The run-time category items beyond "No Category"; the hide items are
+// counted by the show counts, as the category menus are always built in pairs.
+void closeCategoryItems()
+{
+    using namespace RecordsModule;
+    for (int n = AAEmcount; n >= 1; --n) {
+        closeItem(showNoCategory(n));
+        closeItem(hideNoCategory(n));
+    }
+    for (int n = AASmcount; n >= 1; --n) {
+        closeItem(showNoCategory2(n));
+        closeItem(hideNoCategory2(n));
+    }
+}
+
+// The note items beyond the first, counted by the old note list.
+void closeNoteItems()
+{
+    App::theErrorMethod = QStringLiteral("R3");
+    for (long long n = ubound(RecordsModule::filenotes); n >= 1; --n)
+        closeItem(thenotes(static_cast<int>(n)));
+}
+
+// The saved-view submenu of a document without views: its first item only.
+void emptyViewMenu()
+{
+    const std::vector<MenuItem *> items = deref(App::MenuBar()).LookupAll(QStringLiteral("Wview"));
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if ((*it)->Index() != 0)
+            (*it)->Close();
+    }
+    MenuItem &first = deref(Wview(0));
+    first.setText(QStringLiteral("No Views "));
+    first.setTag(QStringLiteral("0"));
+}
+
+// The zones of the previous document go with it: a document without zones
+// (File > New, or an older format) must not be shifted by them.
+void clearZones()
+{
+    App::File_tz.reset();
+    for (auto &tz : RecordsModule::E_tz)
+        tz.reset();
+    for (auto &tz : RecordsModule::S_tz)
+        tz.reset();
+}
+
+void resetListAndEditorWindows()
+{
+    testwindow::Instance()->TheAddListNumber = -1;
+    testwindow::Instance()->theSubtractListNumber = -1;
+}
+
+void resetDocumentState()
+{
+    App::databaseNotSavedName.clear();
+    App::iSiTaMediaCopy = false;
+    App::thefileissaved = false;
+    App::fabsolutepath.clear();
+    App::fname.clear();
+    App::theFileIsChanged = false;
+    App::databasefilecode = 0;
+}
+
+} // namespace
+
+// Runs without questions (its callers ask them first) and without messages:
+// a failure half-way leaves the steps before it done and goes to the caller.
+void App::initializeAll()
+{
+    deref(at(RecordsModule::w_timeline, 0)).stampDeSelect();
+    theerrorapp = QStringLiteral("A14");
+    closePictureWindows();
+    remakeCalendarConstants();
+    closeOtherWindows();
+    replaceMainTimelineWindow();
+    // The menus are counted by the lists the store is about to empty.
+    closeNoteItems();
+    closeCategoryItems();
+    RecordsModule::resetToEmptyDocument();
+    GraphicsModule::p = Point(0, 0);
+    RecordsModule::ecategorymax = 20;
+    RecordsModule::scategorymax = 20;
+    clearZones();
+    resetListAndEditorWindows();
+    resetDocumentState();
+    emptyViewMenu();
+}

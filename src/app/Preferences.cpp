@@ -1,0 +1,229 @@
+#include "app/Preferences.h"
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "platform/BinaryStream.h"
+#include "platform/MenuBar.h"
+#include "platform/TextHelpers.h"
+
+#include <algorithm>
+
+namespace Preferences {
+
+namespace {
+
+const QString kFileName = QStringLiteral("ZORVpreferences");
+
+// The number a line holds when it lies within low..high; nothing otherwise.
+std::optional<int> boundedNumber(const QString &line, int low, int high)
+{
+    const double v = Val(line);
+    if (!(v >= low && v <= high))
+        return std::nullopt;
+    return Int32(v);
+}
+
+// The UTF-8 form of text cut to what one line holds, never inside a character.
+QByteArray lineBytes(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (bytes.size() <= 255)
+        return bytes;
+    int end = 255;
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+        --end;
+    return bytes.left(end);
+}
+
+// One entry: name, reference length, reference bytes.
+bool readEntry(BinaryStream &in, Contents &c)
+{
+    const QString name = in.ReadPString();
+    const std::optional<int> length = boundedNumber(in.ReadPString(), 0, MaxReferenceBytes);
+    if (!length || in.ReadPastEnd() || in.Length() - in.Position() < *length)
+        return false;
+    c.names.push_back(name);
+    c.references.push_back(QString::fromUtf8(in.Read(*length)));
+    return true;
+}
+
+} // namespace
+
+FolderItemPtr file()
+{
+    const FolderItemPtr folder = SpecialFolder::Preferences();
+    return folder ? folder->Child(kFileName) : nullptr;
+}
+
+std::optional<Contents> read(BinaryStream &in)
+{
+    Contents c;
+    in.ReadPString(); // the version and the start mark say nothing the reader needs
+    in.ReadPString();
+    const std::optional<int> max = boundedNumber(in.ReadPString(), 0, MaxEntries);
+    if (!max)
+        return std::nullopt;
+    c.max = *max;
+    c.includeMerge = in.ReadPString().compare(QStringLiteral("T"), Qt::CaseInsensitive) == 0;
+    const QString countLine = in.ReadPString();
+    if (in.ReadPastEnd())
+        return std::nullopt;
+    if (countLine == QLatin1String("-1"))
+        return c;
+    const std::optional<int> count = boundedNumber(countLine, 0, MaxEntries);
+    if (!count)
+        return std::nullopt;
+    for (int i = 0; i < *count; ++i) {
+        if (!readEntry(in, c))
+            return std::nullopt;
+    }
+    return c;
+}
+
+bool write(BinaryStream &out, const Contents &c)
+{
+    const int n = static_cast<int>(std::min(c.names.size(), c.references.size()));
+    bool ok = out.WritePString(QStringLiteral("VERSION,1"));
+    ok = out.WritePString(QStringLiteral("RecentFilesStart")) && ok;
+    ok = out.WritePString(QString::number(c.max)) && ok;
+    ok = out.WritePString(c.includeMerge ? QStringLiteral("T") : QStringLiteral("F")) && ok;
+    ok = out.WritePString(n > 0 ? QString::number(n) : QStringLiteral("-1")) && ok;
+    for (int i = 0; i < n; ++i) {
+        const QByteArray reference = c.references[i].toUtf8();
+        ok = out.WritePStringBytes(lineBytes(c.names[i])) && ok;
+        ok = out.WritePString(QString::number(reference.size())) && ok;
+        out.Write(reference);
+    }
+    return out.WritePString(QStringLiteral("RecentFilesEnd")) && ok;
+}
+
+} // namespace Preferences
+
+namespace {
+
+// Keeps the list within its maximum, dropping the oldest entries, and the
+// two arrays at the count.
+void trimRecentFiles(int keep)
+{
+    App::RecentFilesCount = std::clamp(App::RecentFilesCount, 0, std::max(keep, 0));
+    App::RecentFilesCount = std::min<int>(App::RecentFilesCount, static_cast<int>(App::RecentFilesNAMES.size()));
+    App::RecentFilesCount = std::min<int>(App::RecentFilesCount, static_cast<int>(App::RecentFilesSTRINGS.size()));
+    const std::size_t size = std::max(App::RecentFilesCount, 1);
+    App::RecentFilesNAMES.resize(size);
+    App::RecentFilesSTRINGS.resize(size);
+}
+
+void insertAtHead(const QString &name, const QString &key)
+{
+    if (App::RecentFilesCount == 0) {
+        App::RecentFilesNAMES = {name};
+        App::RecentFilesSTRINGS = {key};
+    } else {
+        App::RecentFilesNAMES.insert(App::RecentFilesNAMES.begin(), name);
+        App::RecentFilesSTRINGS.insert(App::RecentFilesSTRINGS.begin(), key);
+    }
+    ++App::RecentFilesCount;
+}
+
+// The position of key in the list (letter case ignored), or -1.
+int findRecentFile(const QString &key)
+{
+    for (int i = 0; i < App::RecentFilesCount; ++i) {
+        if (App::RecentFilesSTRINGS[i].compare(key, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+// A missing, unreadable or damaged file leaves the defaults and the menu as they are.
+void App::LoadPreferences()
+{
+    const FolderItemPtr prefs = Preferences::file();
+    if (!prefs)
+        return;
+    PreferenceFolderExists = prefs->Exists();
+    if (!PreferenceFolderExists)
+        return;
+    const std::shared_ptr<BinaryStream> in = BinaryStream::Open(prefs->AbsolutePath());
+    if (!in)
+        return;
+    const std::optional<Preferences::Contents> c = Preferences::read(*in);
+    in->Close();
+    if (!c)
+        return;
+    RecentFilesMax = c->max;
+    RecentFilesIncludeMerge = c->includeMerge;
+    if (c->names.empty())
+        return;
+    RecentFilesNAMES = c->names;
+    RecentFilesSTRINGS = c->references;
+    RecentFilesCount = static_cast<int>(c->names.size());
+    trimRecentFiles(RecentFilesMax);
+    RecentFilesFillMenu();
+}
+
+// Failing to write loses only this run's changes to the list; the old file stays.
+void App::savepreferences()
+{
+    const FolderItemPtr prefs = Preferences::file();
+    if (!prefs)
+        return;
+    const std::shared_ptr<BinaryStream> out = BinaryStream::Create(prefs->AbsolutePath());
+    if (!out)
+        return;
+    Preferences::Contents c;
+    c.max = RecentFilesMax;
+    c.includeMerge = RecentFilesIncludeMerge;
+    if (RecentFilesCount > 0) {
+        trimRecentFiles(RecentFilesCount);
+        c.names = RecentFilesNAMES;
+        c.references = RecentFilesSTRINGS;
+    }
+    Preferences::write(*out, c);
+    out->Close();
+}
+
+void App::RecentFilesUpdate(const FolderItem &file)
+{
+    if (RecentFilesMax <= 0)
+        return;
+    const QString key = file.GetSaveInfo();
+    trimRecentFiles(RecentFilesCount);
+    const int found = findRecentFile(key);
+    if (found > 0) {
+        RecentFilesNAMES.erase(RecentFilesNAMES.begin() + found);
+        RecentFilesSTRINGS.erase(RecentFilesSTRINGS.begin() + found);
+        --RecentFilesCount;
+        insertAtHead(file.Name(), key);
+    } else if (found < 0) {
+        // A maximum lowered below the count shrinks the list here.
+        trimRecentFiles(RecentFilesMax - 1);
+        insertAtHead(file.Name(), key);
+    }
+    RecentFilesFillMenu();
+}
+
+// Element 0 comes with the menu bar and stays; each element's tag is its
+// entry's position, which the Open Recent command reads.
+void App::RecentFilesFillMenu()
+{
+    std::vector<MenuItem *> items = MenuBar()->LookupAll(QStringLiteral("OpenRecentFiles"));
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if ((*it)->Index() != 0)
+            (*it)->Close();
+    }
+    MenuItem *first = OpenRecentFiles(0);
+    if (RecentFilesMax == 0 || RecentFilesCount == 0) {
+        first->setText(QStringLiteral("No Files"));
+        return;
+    }
+    first->setText(RecentFilesNAMES[0]);
+    first->setTag(QStringLiteral("0"));
+    for (int i = 1; i < RecentFilesCount; ++i) {
+        MenuItem *item = new MenuGroups::OpenRecentFiles;
+        item->setText(RecentFilesNAMES[i]);
+        item->setTag(QString::number(i));
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The preferences file "ZORVpreferences" in the preferences folder: the
+// recent-files list and its two options, the only settings kept between
+// runs. Its items are length-prefixed lines (one length byte, then the
+// bytes), and each entry's file reference is a raw run of bytes whose length
+// the line before it gives:
+//
+//   "VERSION,1"  "RecentFilesStart"  maximum  "T"|"F" (merged documents entered)
+//   count ("-1" for an empty list), then per entry: name, reference length,
+//   the reference's bytes  ...  "RecentFilesEnd"
+//
+// The file is read with every count and length bounded, so a damaged file
+// is refused as a whole and start-up keeps the defaults; it is written to a
+// temporary file that replaces the old one only when complete.
+
+#include "platform/FolderItem.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class BinaryStream;
+
+namespace Preferences {
+
+inline constexpr int MaxEntries = 100;          // more than any list a user keeps
+inline constexpr int MaxReferenceBytes = 4096;  // a path is never longer
+
+// What the file holds.
+struct Contents {
+    int max = 10;                   // RecentFilesMax
+    bool includeMerge = true;       // RecentFilesIncludeMerge
+    std::vector<QString> names;     // display names, most recent first
+    std::vector<QString> references; // saved file references, parallel to names
+};
+
+// The preferences file; nil when the system has no preferences folder.
+FolderItemPtr file();
+// The contents of a preferences stream; nothing when it is damaged (a count
+// or length out of bounds or not a whole number, or the stream ending
+// inside an entry).
+std::optional<Contents> read(BinaryStream &in);
+// Writes c into a new stream; false when the stream failed. Names longer
+// than a line holds are shortened at a character boundary.
+bool write(BinaryStream &out, const Contents &c);
+
+} // namespace Preferences

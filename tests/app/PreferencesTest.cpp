@@ -1,0 +1,230 @@
+// The preferences file and the recent-files list with its menu: the byte
+// layout, a round trip of references holding any characters, damaged files
+// that start-up must survive, and the list's updates.
+
+#include "AppStartFixture.h"
+
+#include "platform/BinaryStream.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+QByteArray line(const QByteArray &text)
+{
+    return char(text.size()) + text;
+}
+
+// A preferences file up to its count line.
+QByteArray header(const QByteArray &max, const QByteArray &merge, const QByteArray &count)
+{
+    return line("VERSION,1") + line("RecentFilesStart") + line(max) + line(merge) + line(count);
+}
+
+QByteArray entry(const QByteArray &name, const QByteArray &reference)
+{
+    return line(name) + line(QByteArray::number(reference.size())) + reference;
+}
+
+class PreferencesTest : public AppStartFixture {
+protected:
+    static void writePreferences(const QByteArray &bytes)
+    {
+        QFile file(preferencesPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    static QByteArray readPreferences()
+    {
+        QFile file(preferencesPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void setList(const QStringList &names, const QStringList &references)
+    {
+        App::RecentFilesNAMES.assign(names.begin(), names.end());
+        App::RecentFilesSTRINGS.assign(references.begin(), references.end());
+        App::RecentFilesCount = int(names.size());
+    }
+
+    static QStringList names()
+    {
+        QStringList out;
+        for (int i = 0; i < App::RecentFilesCount; ++i)
+            out << App::RecentFilesNAMES[i];
+        return out;
+    }
+
+    // The Open Recent menu as "text=tag" per element, in index order.
+    static QStringList menu()
+    {
+        QStringList out;
+        for (int i = 0; MenuItem *item = OpenRecentFiles(i); ++i)
+            out << item->Text() + "=" + item->Tag().toString();
+        return out;
+    }
+
+    // A document of that name; it need not exist to be entered.
+    static FolderItem document(const QString &name) { return FolderItem("/documents/" + name); }
+
+    static void enter(const QStringList &files)
+    {
+        for (const QString &file : files)
+            App::RecentFilesUpdate(document(file));
+    }
+};
+
+TEST_F(PreferencesTest, TheFileIsWrittenLineByLineWithRawReferences)
+{
+    setList({"a.zorv", "b.zorv"}, {"/x/a.zorv", "/y\r\nb"});
+    App::RecentFilesMax = 7;
+    App::RecentFilesIncludeMerge = false;
+    App::savepreferences();
+    EXPECT_EQ(readPreferences(), header("7", "F", "2") + entry("a.zorv", "/x/a.zorv") + entry("b.zorv", "/y\r\nb")
+                                     + line("RecentFilesEnd"));
+
+    setList({}, {});
+    App::RecentFilesNAMES.assign(1, "left over");
+    App::RecentFilesMax = 10;
+    App::RecentFilesIncludeMerge = true;
+    App::savepreferences();
+    EXPECT_EQ(readPreferences(), header("10", "T", "-1") + line("RecentFilesEnd"));
+}
+
+TEST_F(PreferencesTest, ARoundTripKeepsReferencesWithAnyCharacters)
+{
+    const QString odd = QString("/docs/line\nend\r\ttab") + QChar(0) + QString::fromUtf8("\xc3\xbf \xf0\x9f\x8c\x8d");
+    const QString longPath = "/" + QString("deep/").repeated(120) + "file.zorv";
+    const QString longName = QString::fromUtf8("\xc3\xa9").repeated(200); // 400 bytes: more than a line holds
+    setList({"odd", "long", longName}, {odd, longPath, "/short"});
+    App::RecentFilesMax = 5;
+    App::RecentFilesIncludeMerge = false;
+    App::savepreferences();
+
+    setList({}, {});
+    App::RecentFilesMax = 10;
+    App::RecentFilesIncludeMerge = true;
+    App::LoadPreferences();
+
+    EXPECT_TRUE(App::PreferenceFolderExists);
+    EXPECT_EQ(App::RecentFilesMax, 5);
+    EXPECT_FALSE(App::RecentFilesIncludeMerge);
+    ASSERT_EQ(App::RecentFilesCount, 3);
+    EXPECT_EQ(App::RecentFilesSTRINGS[0], odd);
+    EXPECT_EQ(App::RecentFilesSTRINGS[1], longPath);
+    EXPECT_EQ(App::RecentFilesSTRINGS[2], "/short");
+    EXPECT_EQ(App::RecentFilesNAMES[2], QString::fromUtf8("\xc3\xa9").repeated(127))
+        << "a long name is cut at a character boundary";
+    EXPECT_EQ(menu(), (QStringList{"odd=0", "long=1", App::RecentFilesNAMES[2] + "=2"}));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsIgnoredAndStartUpKeepsTheDefaults)
+{
+    const QByteArray big(200, 'x');
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"empty file", ""},
+        {"one stray byte", "\xff"},
+        {"huge count", header("10", "F", "2147483647") + entry("a", "/a")},
+        {"count beyond the range", header("10", "F", "99999999999999999999")},
+        {"negative count", header("10", "F", "-5") + entry("a", "/a")},
+        {"count of more entries than the file holds", header("10", "F", "3") + entry("a", "/a")},
+        {"negative length", header("10", "F", "1") + line("a") + line("-3") + "/a"},
+        {"huge length", header("10", "F", "1") + line("a") + line("2147483647") + big},
+        {"length past the end", header("10", "F", "1") + line("a") + line("50") + "/short"},
+        {"truncated inside a name", header("10", "F", "1") + "\x09" "abc"},
+        {"truncated before the count", line("VERSION,1") + line("RecentFilesStart") + line("10") + line("F")},
+        {"negative maximum", header("-4", "F", "-1")},
+        {"huge maximum", header("4000000000", "F", "-1")},
+        {"a line length past the end", QByteArray("\xfe") + "VERSION,1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writePreferences(c.bytes);
+        App::RecentFilesMax = 10;
+        App::RecentFilesIncludeMerge = true;
+        QElapsedTimer timer;
+        timer.start();
+
+        App::LoadPreferences();
+
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_EQ(App::RecentFilesMax, 10);
+        EXPECT_TRUE(App::RecentFilesIncludeMerge);
+        EXPECT_EQ(App::RecentFilesCount, 0);
+        EXPECT_EQ(menu(), QStringList{"No Files="});
+    }
+}
+
+TEST_F(PreferencesTest, AnEmptyListOrAMissingFileLeavesTheMenuAsTheBarGaveIt)
+{
+    App::LoadPreferences();
+    EXPECT_FALSE(App::PreferenceFolderExists);
+    EXPECT_EQ(App::RecentFilesCount, 0);
+
+    writePreferences(header("4", "t", "-1") + line("RecentFilesEnd"));
+    App::LoadPreferences();
+    EXPECT_TRUE(App::PreferenceFolderExists);
+    EXPECT_EQ(App::RecentFilesMax, 4);
+    EXPECT_TRUE(App::RecentFilesIncludeMerge) << "\"t\" reads as \"T\"";
+    EXPECT_EQ(App::RecentFilesCount, 0);
+    EXPECT_EQ(menu(), QStringList{"No Files="});
+}
+
+TEST_F(PreferencesTest, AFileListingMoreThanItsMaximumKeepsTheMostRecent)
+{
+    writePreferences(header("2", "T", "3") + entry("a", "/a") + entry("b", "/b") + entry("c", "/c"));
+    App::LoadPreferences();
+    EXPECT_EQ(names(), (QStringList{"a", "b"}));
+    EXPECT_EQ(menu(), (QStringList{"a=0", "b=1"}));
+}
+
+TEST_F(PreferencesTest, EnteringDocumentsKeepsTheMostRecentFirst)
+{
+    struct Case {
+        const char *what;
+        int max;
+        QStringList before;
+        QString entered;
+        QStringList after;
+    };
+    const QStringList ten{"j", "i", "h", "g", "f", "e", "d", "c", "b", "a"};
+    const Case cases[] = {
+        {"into an empty list", 10, {}, "a", {"a"}},
+        {"an eleventh drops the oldest", 10, ten, "k", {"k", "j", "i", "h", "g", "f", "e", "d", "c", "b"}},
+        {"the entry at 3 moves to the head", 10, ten, "g", {"g", "j", "i", "h", "f", "e", "d", "c", "b", "a"}},
+        {"the head stays", 10, {"b", "a"}, "b", {"b", "a"}},
+        {"letter case makes no new entry", 10, {"b", "a"}, "A", {"A", "b"}},
+        {"a maximum below the count shrinks the list", 3, {"e", "d", "c", "b", "a"}, "f", {"f", "e", "d"}},
+        {"a maximum of 0 enters nothing", 0, {}, "a", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        App::RecentFilesMax = 10;
+        setList({}, {});
+        App::RecentFilesNAMES.assign(1, QString());
+        App::RecentFilesSTRINGS.assign(1, QString());
+        QStringList oldestFirst = c.before;
+        std::reverse(oldestFirst.begin(), oldestFirst.end());
+        enter(oldestFirst);
+        App::RecentFilesFillMenu();
+        App::RecentFilesMax = c.max;
+
+        enter({c.entered});
+
+        EXPECT_EQ(names(), c.after);
+        QStringList expectedMenu;
+        for (int i = 0; i < c.after.size(); ++i)
+            expectedMenu << c.after[i] + "=" + QString::number(i);
+        if (c.after.isEmpty()) // the tag stays as it was
+            expectedMenu << "No Files=" + OpenRecentFiles(0)->Tag().toString();
+        EXPECT_EQ(menu(), expectedMenu);
+        EXPECT_EQ(App::RecentFilesSTRINGS[0].section('/', -1), c.after.value(0)) << "references move with names";
+    }
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// The window placement row in the temporary database: made at start-up,
+// applied by a window while its flag is set, stored when it closes, and the
+// file gone at the end of the run.
+
+#include "AppStartFixture.h"
+
+#include "app/WindowPrefs.h"
+#include "platform/Database.h"
+#include "platform/RecordSet.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class WindowPrefsTest : public AppStartFixture {
+protected:
+    void SetUp() override
+    {
+        AppStartFixture::SetUp();
+        RecordsModule::tempisopened = App::createtemp();
+        ASSERT_TRUE(RecordsModule::tempisopened);
+        window = Window::Make<Window>();
+    }
+
+    static int column(const char *name)
+    {
+        auto row = WindowPrefs::selectRow();
+        return row ? row->Field(name).IntegerValue() : -1;
+    }
+
+    static void place(Window &w, int top, int left, int height, int width)
+    {
+        w.setTop(top);
+        w.setLeft(left);
+        w.setSize(width, height);
+    }
+
+    static QList<int> frame(const Window &w) { return {w.Top(), w.Left(), w.Height(), w.Width()}; }
+
+    Window *window = nullptr;
+};
+
+TEST_F(WindowPrefsTest, TheFirstRowHasItsFlagAndEmptyColumns)
+{
+    auto rows = RecordsModule::T_db->SQLSelect("SELECT * FROM windowprefs");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->RecordCount(), 1);
+    EXPECT_EQ(rows->FieldCount(), 41);
+    rows->MoveFirst();
+    EXPECT_TRUE(rows->Field("flag").BooleanValue());
+    EXPECT_EQ(rows->Field("window3H").IntegerValue(), 0);
+    EXPECT_EQ(rows->Field("NGraph").StringValue(), "");
+    EXPECT_EQ(WindowPrefs::readText(WindowPrefs::PictureTextColumn), "");
+}
+
+TEST_F(WindowPrefsTest, TheTemporaryFileIsUniqueOwnerOnlyAndGoneAtTheEnd)
+{
+    const QString first = RecordsModule::T_file->AbsolutePath();
+    const QFileInfo info(first);
+    EXPECT_TRUE(info.exists());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_TRUE(info.absolutePath().startsWith(SpecialFolder::Temporary()->AbsolutePath()));
+
+    // Making it again gives a new file and drops the old one.
+    ASSERT_TRUE(App::createtemp());
+    const QString second = RecordsModule::T_file->AbsolutePath();
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(QFileInfo::exists(first));
+
+    App::Event_Close();
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_FALSE(RecordsModule::tempisopened);
+    EXPECT_EQ(App::theerrorapp, "A44");
+}
+
+TEST_F(WindowPrefsTest, WithoutATemporaryFolderNoDatabaseIsMadeAndNothingIsSaid)
+{
+    const QByteArray tmp = qgetenv("TMPDIR");
+    const QString blocker = SpecialFolder::Temporary()->AbsolutePath() + "/not-a-folder";
+    QFile(blocker).open(QIODevice::WriteOnly);
+    qputenv("TMPDIR", (blocker + "/tmp").toUtf8());
+    const bool made = App::createtemp();
+    tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
+    QFile::remove(blocker);
+    EXPECT_FALSE(made);
+    RecordsModule::tempisopened = made;
+
+    bool flag = true;
+    place(*window, 50, 60, 200, 300);
+    WindowPrefs::storePlacement(*window, WindowPrefs::EventList, flag);
+    EXPECT_FALSE(WindowPrefs::applyPlacement(*window, WindowPrefs::EventList, flag));
+    EXPECT_EQ(frame(*window), (QList<int>{50, 60, 200, 300}));
+}
+
+TEST_F(WindowPrefsTest, AWindowReopensWhereItWasClosed)
+{
+    bool flag = false;
+    place(*window, 40, 30, 200, 300);
+    EXPECT_FALSE(WindowPrefs::applyPlacement(*window, WindowPrefs::EventList, flag))
+        << "before its first closing a window keeps its layout placement";
+    EXPECT_EQ(frame(*window), (QList<int>{40, 30, 200, 300}));
+
+    place(*window, 120, 80, 250, 410);
+    WindowPrefs::storePlacement(*window, WindowPrefs::EventList, flag);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(column("window3T"), 120);
+    EXPECT_EQ(column("window3W"), 410);
+
+    place(*window, 10, 10, 100, 100);
+    EXPECT_TRUE(WindowPrefs::applyPlacement(*window, WindowPrefs::EventList, flag));
+    EXPECT_EQ(frame(*window), (QList<int>{120, 80, 250, 410}));
+    EXPECT_TRUE(flag) << "the list applies the row at every opening";
+
+    // A second store updates the one row.
+    place(*window, 7, 8, 150, 160);
+    WindowPrefs::storePlacement(*window, WindowPrefs::EventList, flag);
+    EXPECT_EQ(RecordsModule::T_db->SQLSelect("SELECT * FROM windowprefs")->RecordCount(), 1);
+    EXPECT_EQ(column("window3T"), 7);
+}
+
+TEST_F(WindowPrefsTest, TheCategoryWindowsWidthAndHeightGoToTheirOwnColumns)
+{
+    bool flag = false;
+    place(*window, 100, 90, 333, 444);
+    WindowPrefs::storePlacement(*window, WindowPrefs::Categories, flag);
+    EXPECT_EQ(column("wcategoriesH"), 333);
+    EXPECT_EQ(column("wcategoriesW"), 444);
+    EXPECT_EQ(column("window3H"), 0) << "no other window's columns change";
+}
+
+TEST_F(WindowPrefsTest, AnEditorAppliesALoadedRowOnce)
+{
+    ASSERT_TRUE(RecordsModule::T_db->SQLExecute("UPDATE windowprefs SET window1T = 210, window1L = 220"));
+    place(*window, 5, 6, 200, 300);
+    bool flag = true;
+    EXPECT_TRUE(WindowPrefs::applyPlacement(*window, WindowPrefs::EventEditor, flag, true));
+    EXPECT_EQ(frame(*window), (QList<int>{210, 220, 200, 300})) << "an editor keeps its size";
+    EXPECT_FALSE(flag);
+    place(*window, 5, 6, 200, 300);
+    EXPECT_FALSE(WindowPrefs::applyPlacement(*window, WindowPrefs::EventEditor, flag, true));
+    EXPECT_EQ(window->Top(), 5);
+}
+
+TEST_F(WindowPrefsTest, PlacementTextsOfFiveFieldsPlaceThePictureWindows)
+{
+    place(*window, 11, 12, 130, 140);
+    EXPECT_EQ(WindowPrefs::placementText("NG", *window), "NG,11,12,130,140");
+    WindowPrefs::storeText(WindowPrefs::PictureColumn, WindowPrefs::placementText("NG", *window));
+    EXPECT_EQ(WindowPrefs::readText(WindowPrefs::PictureColumn), "NG,11,12,130,140");
+
+    struct Case {
+        const char *text;
+        bool applied;
+        QList<int> frame;
+    };
+    const Case cases[] = {
+        {"NGT,50,60,170,180", true, {50, 60, 170, 180}},
+        {"NG,50,60,170", false, {1, 2, 100, 110}},
+        {"NG,50,60,170,180,9", false, {1, 2, 100, 110}},
+        {"", false, {1, 2, 100, 110}},
+        {"NG,x,60,,180", true, {0, 60, 0, 180}},
+    };
+    for (const Case &c : cases) {
+        place(*window, 1, 2, 100, 110);
+        EXPECT_EQ(WindowPrefs::applyPlacementText(*window, c.text), c.applied) << c.text;
+        if (c.frame[2] > 0)
+            EXPECT_EQ(frame(*window), c.frame) << c.text;
+        else
+            EXPECT_EQ(QList<int>({window->Top(), window->Left()}), c.frame.mid(0, 2)) << c.text;
+    }
+}
+
+} // namespace
