@@ -62,6 +62,11 @@ public:
     int levelstodraw = 0;                 // levels on which the line view stacked overlapping spans
     int z1lineEndPointsAtNearest = 0;     // axis unit: 1 year, 2 month, 3 day, 4 hour, 5 minute, 6 second
 
+    // The events the window draws and the room their names take, which the
+    // event band's height follows.
+    int ecount2 = 0;  // events drawn: entries 1 to ecount2 of esorted2
+    int maxename = 0; // last measured width of the widest drawn event name, in pixels
+
     // Layout values the document's window data carries.
     int Eventheight = 150; // height of the events area of the line view, in pixels
     int cmargin = 20;      // margin around the clock face, in pixels
