@@ -35,43 +35,21 @@ void App::setMenuBar(::MenuBar *bar)
     MenuDispatcher::setAppMenuBar(bar);
 }
 
-void App::Event_OpenDocument(const QString &path)
-{
-    Q_UNUSED(path);
-}
-
-bool App::Event_UnhandledException(const RuntimeException &e)
-{
-    Dialogs::MsgBox(e.kindName() + QStringLiteral(": ") + e.Message());
-    return true;
-}
-
-bool App::_FileQuit_Action()
-{
-    // Nothing to save yet: the quit goes on to the quit item's own action.
-    return false;
-}
-
 // ---- Menu commands still to be written: each does nothing yet ---------------
 
-bool App::_FileSaveAs_Action() { return false; }
-bool App::_FileOpen_Action() { return false; }
 bool App::_newevent_Action() { return false; }
 bool App::_WindowsEventList_Action() { return false; }
-bool App::_FileNew_Action() { return false; }
 bool App::_WindowsSpansList_Action() { return false; }
 bool App::_newinterval_Action() { return false; }
 bool App::_AppleAbout_Action() { return false; }
 bool App::_EventCategoriesEditList_Action() { return false; }
 bool App::_SpanCategoriesEditList_Action() { return false; }
-bool App::_FileSave_Action() { return false; }
 bool App::_ZORVHelpGeneral_Action() { return false; }
 bool App::_globalsettings_Action() { return false; }
 bool App::_Musespeech_Action() { return false; }
 bool App::_Filemerge_Action() { return false; }
 bool App::_FileUpdatespans_Action() { return false; }
 bool App::_Fileimporticalfile_Action() { return false; }
-bool App::_Revert_Action() { return false; }
 bool App::_ZORVwindowsMediaList_Action() { return false; }
 bool App::_ZORVdatabase_Action() { return false; }
 bool App::_ZORVwindowsBATF_Action() { return false; }
