@@ -40,6 +40,8 @@ bool App::Event_UnhandledException(const RuntimeException &e)
     if (name.isEmpty())
         return false;
     theErrorString = name;
-    myErrorWindow::Instance()->Show();
+    myErrorWindow *w = myErrorWindow::Instance();
+    w->Show();
+    w->fillFields();
     return true;
 }

@@ -144,6 +144,11 @@ void myErrorWindow::EditField2_Open()
 
 void myErrorWindow::Event_Activate()
 {
+    fillFields();
+}
+
+void myErrorWindow::fillFields()
+{
     Editfield1_Open();
     EditField2_Open();
     if (App::theErrorTriedSavefile)

@@ -25,6 +25,11 @@ public:
     QPushButton *PushButton1() const { return m_PushButton1; }
     QLabel *StaticText4() const { return m_StaticText4; }
 
+    // Sets the name, the codes and the failed-save notice as they are now.
+    // Activation does it; a second failure while the window is already in
+    // front does it too, since no activation follows.
+    void fillFields();
+
     void Editfield1_Open();
     void EditField2_Open();
     // OK: offers to save under a new name, then resets to an empty document.

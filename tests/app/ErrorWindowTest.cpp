@@ -1,0 +1,164 @@
+// Unexpected failures: a failure inside a menu command reaches the error
+// window with its name and the last location codes, the report a drag
+// carries, and OK's offer to save before the reset.
+
+#include "AppStartFixture.h"
+
+#include "app/MakerContact.h"
+#include "app/myErrorWindow.h"
+#include "model/ParametersModule.h"
+#include "platform/Application.h"
+#include "platform/Arrays.h"
+#include "platform/ScriptedDialogs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+
+namespace {
+
+class ErrorWindow : public AppStartFixture {
+protected:
+    void SetUp() override
+    {
+        AppStartFixture::SetUp();
+        Application::setUnhandledExceptionHandler(&App::Event_UnhandledException);
+        App::theErrorIsIt = false;
+        App::theErrorTriedSavefile = false;
+        App::theFileIsChanged = false;
+        App::theerrorapp.clear();
+        App::theErrorWindow.clear();
+        App::theErrorMethod.clear();
+        RecordsModule::Ecount = RecordsModule::Scount = 0;
+        RecordsModule::ECategoryCount = RecordsModule::ScategoryCount = 0;
+        ParametersModule::TLStart.clear();
+        ParametersModule::TLEnd.clear();
+    }
+    void TearDown() override
+    {
+        Application::setUnhandledExceptionHandler(nullptr);
+        App::theErrorIsIt = false;
+        App::theErrorTriedSavefile = false;
+        AppStartFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(ErrorWindow, AFailureInsideACommandShowsTheWindowWithNameAndCodes)
+{
+    MenuDispatcher::addAppMenuHandler(QStringLiteral("FileRecords"), std::function<bool()>([] {
+        App::theerrorapp = QStringLiteral("A4");
+        App::theErrorMethod = QStringLiteral("m12");
+        NewTimelineW *none = nullptr;
+        deref(none); // a nil object where a window was expected
+        return true;
+    }));
+    MenuDispatcher::choose(FileRecords());
+    myErrorWindow *w = myErrorWindow::Find();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_EQ(w->Editfield1()->text(), "NilObject");
+    EXPECT_EQ(w->EditField2()->toPlainText(), "A4::m12");
+    EXPECT_TRUE(App::theErrorIsIt);
+    EXPECT_EQ(w->ErrorReport(), QString("ZORV error report\rNilObject\rA4::m12\r0&0&0&0\r[], []; "));
+}
+
+TEST_F(ErrorWindow, EveryKnownFailureHasItsShortNameAndOthersAreLeftAlone)
+{
+    const std::pair<std::function<void()>, const char *> cases[] = {
+        {[] { throw IllegalCastException(); }, "illegalCast"},
+        {[] { throw NilObjectException(); }, "NilObject"},
+        {[] { throw OutOfBoundsException(); }, "OutOfBounds"},
+        {[] { throw OutOfMemoryException(); }, "OutOfMemory"},
+        {[] { throw TypeMismatchException(); }, "TypeMisMatch"},
+        {[] { throw UnsupportedFormatException(); }, "UnsupportedFormat"},
+        {[] { throw StackOverflowException(); }, "StackOverFlow"},
+        {[] { throw KeyNotFoundException(); }, "KeyNotFound"},
+        {[] { throw RegExException(); }, "RegEx"},
+        {[] { throw ShellNotRunningException(); }, "ShellNotRunning"},
+    };
+    for (const auto &[raise, name] : cases) {
+        try {
+            raise();
+        } catch (const RuntimeException &e) {
+            EXPECT_TRUE(App::Event_UnhandledException(e)) << name;
+        }
+        EXPECT_EQ(App::theErrorString, name);
+        ASSERT_TRUE(myErrorWindow::Find()) << name;
+        EXPECT_EQ(myErrorWindow::Find()->Editfield1()->text(), name); // refilled at activation
+    }
+    myErrorWindow::Find()->Close();
+    App::theErrorIsIt = false;
+    EXPECT_FALSE(App::Event_UnhandledException(RuntimeException(QStringLiteral("other"))));
+    EXPECT_EQ(App::theErrorString, "??");
+    EXPECT_TRUE(App::theErrorIsIt);
+    EXPECT_FALSE(myErrorWindow::Find());
+}
+
+TEST_F(ErrorWindow, ReportTakesTheFieldsAsEditedAndTheDocumentAsItIs)
+{
+    App::Event_UnhandledException(OutOfBoundsException());
+    myErrorWindow *w = myErrorWindow::Find();
+    ASSERT_TRUE(w);
+    w->Editfield1()->setText(QStringLiteral("edited"));
+    RecordsModule::Ecount = 3;
+    RecordsModule::ECategoryCount = 1;
+    RecordsModule::Scount = 12;
+    ParametersModule::TLStart = QStringLiteral("1999,12,31,23,59,05");
+    ParametersModule::TLEnd = QStringLiteral("2000,01,01,00,00,00");
+    EXPECT_EQ(w->ErrorReport(), QString("ZORV error report\redited\r::\r3&1&12&0\r"
+                                        "[1999,12,31,23,59,05], [2000,01,01,00,00,00]; "));
+    RecordsModule::Ecount = RecordsModule::Scount = RecordsModule::ECategoryCount = 0;
+}
+
+TEST_F(ErrorWindow, FailedSaveNoticeAppearsAtTheNextActivation)
+{
+    App::Event_UnhandledException(NilObjectException());
+    myErrorWindow *w = myErrorWindow::Find();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->StaticText4()->text().isEmpty());
+    App::theErrorTriedSavefile = true;
+    w->Hide();
+    w->Show();
+    EXPECT_EQ(w->StaticText4()->text(), "Save file attempted already, maybe bad file, will not save again!");
+}
+
+TEST_F(ErrorWindow, OkOffersToSaveUnderANewNameBeforeTheReset)
+{
+    App::Event_Open(); // the reset needs a started program
+    App::Event_UnhandledException(NilObjectException());
+    myErrorWindow *w = myErrorWindow::Find();
+    ASSERT_TRUE(w);
+    App::fname = QStringLiteral("diary.zorv");
+    App::theFileIsChanged = true;
+
+    ScriptedDialogs::answerButton(MessageDialogButton::Cancel);
+    w->PushButton1_Action();
+    EXPECT_EQ(App::fname, "diary.zorv"); // no reset
+    EXPECT_TRUE(App::theFileIsChanged);
+
+    ScriptedDialogs::clear();
+    ScriptedDialogs::answerButton(MessageDialogButton::Action);
+    ScriptedDialogs::answerCancel();
+    w->PushButton1_Action();
+    ASSERT_EQ(ScriptedDialogs::shown().size(), 2);
+    EXPECT_EQ(ScriptedDialogs::shown()[1].suggestedName, "diary recovered.zorv");
+    EXPECT_EQ(App::fname, "diary.zorv"); // the dialog was cancelled: no reset
+
+    ScriptedDialogs::clear();
+    ScriptedDialogs::answerButton(MessageDialogButton::Alternate);
+    w->PushButton1_Action();
+    EXPECT_TRUE(App::fname.isEmpty());
+    EXPECT_FALSE(App::theFileIsChanged);
+}
+
+TEST_F(ErrorWindow, ExplanationNamesTheReportAddressSetting)
+{
+    EXPECT_TRUE(myErrorWindow::explanation().contains("to   " + MakerContact::reportAddress()));
+    EXPECT_TRUE(MakerContact::reportAddress().endsWith("example.org"));
+    QSettings().setValue("maker/reportAddress", "bugs@maker.test");
+    EXPECT_TRUE(myErrorWindow::explanation().contains("to   bugs@maker.test"));
+    QSettings().remove("maker/reportAddress");
+}
