@@ -1,0 +1,160 @@
+// Damaged documents: cut short at every byte, bytes flipped at random,
+// counts and indices that the rest of the file contradicts. The reader must
+// never crash, hang or allocate without bound; it loads what is consistent
+// and reports the file as damaged.
+
+#include "ReaderSupport.h"
+
+#include "document/DocumentReader.h"
+#include "platform/Arrays.h"
+#include "platform/BinaryStream.h"
+#include "platform/TextHelpers.h"
+#include "timeline/windowViewPoint.h"
+
+#include <QElapsedTimer>
+
+#include <random>
+
+using namespace ReaderSupport;
+using namespace RecordsModule;
+
+namespace {
+
+class ReaderRobustness : public ReaderFixture {
+protected:
+    // Loads bytes from memory as the file the open command chose.
+    bool loadBytes(const QByteArray &bytes)
+    {
+        resetDocument();
+        return App::LoadTheFile(file(), std::make_shared<BinaryStream>(bytes));
+    }
+
+    // The same for the thousands of loads of one test: the record store's
+    // own reset, and no menus, recent files or placement table to update,
+    // which would take most of the time.
+    bool quickLoad(const QByteArray &bytes)
+    {
+        App::setMenuBar(nullptr);
+        RecordsModule::tempisopened = false;
+        App::f = nullptr;
+        RecordsModule::resetToEmptyDocument();
+        ScriptedDialogs::clear();
+        return App::LoadTheFile(file(), std::make_shared<BinaryStream>(bytes));
+    }
+
+    static FolderItemPtr file()
+    {
+        return FolderItem::GetFolderItem(TestSupport::scratchFolder() + QStringLiteral("/damaged.zorv"));
+    }
+};
+
+TEST_F(ReaderRobustness, EveryTruncationIsReportedAsDamaged)
+{
+    const QByteArray full = fullDocument(font).bytes();
+    // Cut right before the views, the file is a whole document without views.
+    const qsizetype withoutViews = full.indexOf(QByteArray("\x07VIEWS,2"));
+    ASSERT_GT(withoutViews, 0);
+    int unreported = 0;
+    for (qsizetype n = 0; n < full.size(); ++n) {
+        ASSERT_TRUE(quickLoad(full.left(n))) << "cut at " << n;
+        const bool reported = damagedReported();
+        if (n == withoutViews) {
+            EXPECT_FALSE(reported);
+            EXPECT_TRUE(App::thefileissaved);
+        } else if (!reported || App::thefileissaved) {
+            ++unreported;
+            ADD_FAILURE() << "cut at " << n << " of " << full.size() << " loaded as a whole document";
+        }
+        if (unreported > 5)
+            break;
+    }
+}
+
+TEST_F(ReaderRobustness, RandomByteFlipsLoadOrAreRefused)
+{
+    const QByteArray full = fullDocument(font).bytes();
+    std::mt19937 rng(20261213);
+    std::uniform_int_distribution<qsizetype> place(0, full.size() - 1);
+    std::uniform_int_distribution<int> byte(0, 255), flips(1, 4);
+    int refused = 0;
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes = full;
+        for (int k = flips(rng); k > 0; --k)
+            bytes[place(rng)] = static_cast<char>(byte(rng));
+        const QByteArray header = bytes.mid(1, static_cast<uchar>(bytes[0]));
+        refused += DocumentReader::versionOf(QString::fromUtf8(header)).isEmpty() ? 1 : 0;
+        ASSERT_TRUE(quickLoad(bytes));
+        EXPECT_LE(Ecount + Scount + wviewpointscount, bytes.size());
+    }
+    EXPECT_LT(refused, 200); // most flips leave the header alone
+}
+
+TEST_F(ReaderRobustness, HugeCountsAreBoundedByTheFile)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const char *count : {"2000000000", "-5", "99999999999999999999"}) {
+        DocBytes d;
+        d.lines({"ZORVversion,1.1", "FILETZNIL", count, "2000,01,01,00,00,00;1;a;0,0,0;0"}).block("x").line("RECORDNIL");
+        d.lines({"0", count, "0", count, "0"});
+        ASSERT_TRUE(loadBytes(d.bytes()));
+        EXPECT_TRUE(damagedReported()) << count;
+        EXPECT_LE(Ecount, 5) << count;
+        EXPECT_LE(Scount, 5) << count;
+        EXPECT_LT(ubound(Ename), 100) << count;
+        EXPECT_FALSE(App::thefileissaved);
+    }
+    EXPECT_LT(timer.elapsed(), 5000);
+}
+
+// A document with one part made inconsistent, and what the reader makes of it.
+TEST_F(ReaderRobustness, InconsistentValuesAreRepaired)
+{
+    const struct {
+        const char *name;
+        QByteArray from, to;
+        std::function<void()> check;
+    } cases[] = {
+        {"duplicate event place", "2001,05,06,07,08,09;2;", "2001,05,06,07,08,09;1;",
+         [] { EXPECT_EQ((std::vector<int>{Esorted[1], Esorted[2]}), (std::vector<int>{2, 1})); }},
+        {"event place beyond the events", "2001,05,06,07,08,09;2;", "2001,05,06,07,08,09;9;",
+         [] { EXPECT_EQ((std::vector<int>{Esorted[1], Esorted[2]}), (std::vector<int>{2, 1})); }},
+        {"span order not a permutation", "00,00;1;Gamma", "00,00;3;Gamma",
+         [] { EXPECT_EQ((std::vector<int>{Ssorted[1], Ssorted[2], Ssorted[3]}), (std::vector<int>{2, 3, 1})); }},
+        {"event category beyond the categories", "Late;255,0,0;1", "Late;255,0,0;7", [] { EXPECT_EQ(Ecategory[1], 0); }},
+        {"negative span category", "Beta;0,0,0;0", "Beta;0,0,;-1", [] { EXPECT_EQ(Scategory[2], 0); }},
+        {"flagged span that does not exist", "\x01" "30,2", "\x01" "30,9",
+         [] {
+             EXPECT_EQ(D_update.Count(), 0);
+             EXPECT_EQ(D_updateString, "0");
+         }},
+        {"media of an event that does not exist", "\x02" "E1", "\x02" "E7",
+         [] {
+             EXPECT_FALSE(MediaDic.HasKey("E7"));
+             EXPECT_FALSE(getfileinfodic.HasKey("E7ppic.jpg"));
+             EXPECT_TRUE(MediaDic.HasKey("S2"));
+         }},
+        {"media name leading out of the folder", "01,00,00,01;p\tpic.jpg", "01,00,00,01;p\t../x/pp",
+         [] {
+             EXPECT_EQ(MediaDic.Value("E1"), "00,00,00,01;w\tMuseum");
+             EXPECT_EQ(MediaCount, 2);
+             EXPECT_EQ(getfileinfodic.Value("E1wMuseum"), "http://example.org/");
+         }},
+        {"negative text length", "\x02" "10first text", "\x02" "-1first text",
+         [] { EXPECT_EQ(Etext[1], ""); }},
+        {"negative stamp count", QByteArray("StampData") + QByteArray("\0\0\0\x02", 4), QByteArray("StampData") + QByteArray("\xff\xff\xff\xfe", 4),
+         [] { EXPECT_EQ(Wviewpoints[0]->stamps_Lcount, 0); }},
+    };
+    for (const auto &c : cases) {
+        QByteArray bytes = fullDocument(font).bytes();
+        ASSERT_TRUE(bytes.contains(c.from)) << c.name;
+        ASSERT_EQ(c.from.size(), c.to.size()) << c.name;
+        bytes.replace(c.from, c.to);
+        ASSERT_TRUE(loadBytes(bytes)) << c.name;
+        EXPECT_TRUE(damagedReported()) << c.name;
+        EXPECT_FALSE(App::thefileissaved) << c.name;
+        c.check();
+    }
+}
+
+} // namespace
