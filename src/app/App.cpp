@@ -66,6 +66,5 @@ bool App::_showtimelinesUnStack_Action() { return false; }
 bool App::_FileDrawCircles_Action() { return false; }
 bool App::_FileColorDepth_Action() { return false; }
 bool App::_FileRecords_Action() { return false; }
-bool App::_OpenRecentFiles_Action(int index) { Q_UNUSED(index); return false; }
 bool App::_Filetimezone_Action() { return false; }
 bool App::_MversionReadme_Action() { return false; }

@@ -89,17 +89,6 @@ void findTimelineDatabase()
     }
 }
 
-// The main timeline window, kept hidden until a document or a timeline
-// needs it: it hides itself at its first activation.
-NewTimelineW *makeMainTimelineWindow()
-{
-    auto *w = Window::Make<NewTimelineW>();
-    RecordsModule::w_timeline[0] = w;
-    w->AAAAdoNothing = true;
-    w->index = 0;
-    return w;
-}
-
 void makeDocumentContainers()
 {
     using namespace RecordsModule;
@@ -215,7 +204,7 @@ void App::Event_Open()
 
 void App::Do_on_open()
 {
-    makeMainTimelineWindow();
+    NewTimelineW::MakeMain();
     GraphicsModule::exF1 = ExtFloat();
     GraphicsModule::exF2 = ExtFloat();
     makeDocumentContainers();
@@ -242,8 +231,11 @@ void App::Do_on_open()
     setInversionDefaults();
     setFontDefaults();
     makeQuickDateMatchers();
-    // A document handed over during start-up is opened here by the document
-    // commands once they exist (isAclickedfile stays set for them until then).
+    // A document handed over during start-up waited for all of the above.
+    if (isAclickedfile) {
+        isAclickedfile = false;
+        prefileopen(1, deref(f).AbsolutePath());
+    }
 }
 
 void App::Event_Activate()

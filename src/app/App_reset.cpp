@@ -72,15 +72,10 @@ void closeOtherWindows()
     }
 }
 
-// The new main timeline window, hidden until a document or a timeline needs it.
+// The new main timeline window, in its start-up state.
 void replaceMainTimelineWindow()
 {
-    auto *w = Window::Make<NewTimelineW>();
-    if (RecordsModule::w_timeline.empty())
-        RecordsModule::w_timeline.resize(1);
-    RecordsModule::w_timeline[0] = w;
-    w->AAAAdoNothing = true;
-    w->index = 0;
+    NewTimelineW *w = NewTimelineW::MakeMain();
     w->clockeventflag = false;
     w->stampsClear();
     w->dumpselections();

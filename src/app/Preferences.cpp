@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Menu.h"
+#include "platform/Arrays.h"
 #include "platform/BinaryStream.h"
 #include "platform/MenuBar.h"
 #include "platform/TextHelpers.h"
@@ -209,12 +210,12 @@ void App::RecentFilesUpdate(const FolderItem &file)
 // entry's position, which the Open Recent command reads.
 void App::RecentFilesFillMenu()
 {
+    MenuItem *first = &deref(OpenRecentFiles(0)); // NilObjectException without a bar or an item 0
     std::vector<MenuItem *> items = MenuBar()->LookupAll(QStringLiteral("OpenRecentFiles"));
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         if ((*it)->Index() != 0)
             (*it)->Close();
     }
-    MenuItem *first = OpenRecentFiles(0);
     if (RecentFilesMax == 0 || RecentFilesCount == 0) {
         first->setText(QStringLiteral("No Files"));
         return;
@@ -226,4 +227,18 @@ void App::RecentFilesFillMenu()
         item->setText(RecentFilesNAMES[i]);
         item->setTag(QString::number(i));
     }
+}
+
+// Opens the entry the chosen element's tag names (the save question comes
+// first); a reference whose file is gone ends in "File not found.".
+bool App::_OpenRecentFiles_Action(int index)
+{
+    const MenuItem *item = OpenRecentFiles(index);
+    if (!item)
+        return false;
+    const int k = Int32(Val(item->Tag().toString()));
+    if (k < 0 || k >= RecentFilesCount || k > static_cast<int>(ubound(RecentFilesSTRINGS)))
+        return false;
+    prefileopen(1, RecentFilesSTRINGS[k]);
+    return false;
 }

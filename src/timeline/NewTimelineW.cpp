@@ -26,6 +26,17 @@ NewTimelineW::~NewTimelineW()
     }
 }
 
+NewTimelineW *NewTimelineW::MakeMain()
+{
+    auto *w = Window::Make<NewTimelineW>();
+    if (RecordsModule::w_timeline.empty())
+        RecordsModule::w_timeline.resize(1);
+    RecordsModule::w_timeline[0] = w;
+    w->AAAAdoNothing = true;
+    w->index = 0;
+    return w;
+}
+
 void NewTimelineW::Event_Activate()
 {
     if (AAAAdoNothing) {

@@ -20,6 +20,11 @@ public:
     // move up; the main window's place is emptied.
     ~NewTimelineW() override;
 
+    // A new main timeline window in place 0 of RecordsModule::w_timeline
+    // (the one there is only dropped from the list), hidden until a document
+    // or a timeline needs it: it hides itself at its first activation.
+    static NewTimelineW *MakeMain();
+
     int index = 0; // position in RecordsModule::w_timeline; 0 for the main window
     bool AAAAdoNothing = false; // hide at the next activation (and clear this), so start-up shows no timeline
     bool clockeventflag = false; // a clock-view event is being handled

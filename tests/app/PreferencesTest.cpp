@@ -3,8 +3,10 @@
 // that start-up must survive, and the list's updates.
 
 #include "AppStartFixture.h"
+#include "TestSupport.h"
 
 #include "platform/BinaryStream.h"
+#include "platform/ScriptedDialogs.h"
 
 #include <QElapsedTimer>
 
@@ -225,6 +227,28 @@ TEST_F(PreferencesTest, EnteringDocumentsKeepsTheMostRecentFirst)
         EXPECT_EQ(menu(), expectedMenu);
         EXPECT_EQ(App::RecentFilesSTRINGS[0].section('/', -1), c.after.value(0)) << "references move with names";
     }
+}
+
+TEST_F(PreferencesTest, OpenRecentOpensTheEntryItsTagNames)
+{
+    App::Event_Open();
+    const QString folder = SpecialFolder::Temporary()->AbsolutePath();
+    for (const char *name : {"older.zorv", "newer.zorv"}) {
+        QFile::remove(folder + "/" + name);
+        ASSERT_TRUE(QFile::copy(TestSupport::dataPath("writer_full.zorv"), folder + "/" + name));
+        App::RecentFilesUpdate(FolderItem(folder + "/" + name));
+    }
+    EXPECT_EQ(menu(), (QStringList{"newer.zorv=0", "older.zorv=1"}));
+
+    EXPECT_FALSE(App::_OpenRecentFiles_Action(1));
+    EXPECT_EQ(App::fname, "older.zorv");
+    EXPECT_EQ(menu(), (QStringList{"older.zorv=0", "newer.zorv=1"})) << "the opened document moves to the head";
+
+    QFile::remove(folder + "/newer.zorv");
+    EXPECT_FALSE(App::_OpenRecentFiles_Action(1));
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), "File not found.");
+    EXPECT_EQ(App::fname, "older.zorv");
+    QFile::remove(folder + "/older.zorv");
 }
 
 } // namespace
