@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include "app/Menu.h"
+#include "app/WindowClass.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
@@ -42,11 +43,11 @@ void remakeCalendarConstants()
 }
 
 // A window that a reset leaves open: the iCalendar import window, so that an
-// import can reset the document from inside it. It marks itself with this
-// property.
+// import can reset the document from inside it, and any window marked with
+// the property "keptByReset".
 bool keptByReset(const Window *w)
 {
-    return w->property("keptByReset").toBool();
+    return windowClassName(w) == QLatin1String("Wical1") || w->property("keptByReset").toBool();
 }
 
 // From the second reset of a run on, the other windows go: the main timeline
