@@ -209,6 +209,7 @@ void DocumentReader::ReadHeader()
         damage(QStringLiteral("no timeline document header"));
         m_version = QStringLiteral("0");
     }
+    m_hasZones = compareVersions(m_version, QStringLiteral("1")) > 0;
 }
 
 // ---- version gates -------------------------------------------------------------
@@ -220,7 +221,6 @@ bool headerIs(const QString &header, const char *text)
 }
 } // namespace
 
-bool DocumentReader::hasZones() const { return compareVersions(m_version, QStringLiteral("1")) > 0; }
 bool DocumentReader::hasUpdateList() const { return !headerIs(m_header, "ZORVversion,0.9"); }
 bool DocumentReader::hasFontBlock() const
 {
@@ -256,7 +256,16 @@ QString DocumentReader::line()
 
 int DocumentReader::countLine()
 {
-    return Int32(Val(line()));
+    // Counts are plain digits, read without making a text (a document has
+    // one per record text); anything else is read as any number.
+    const QByteArray b = lineBytes();
+    if (!b.isEmpty() && b.size() <= 9 && std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int n = 0;
+        for (char c : b)
+            n = n * 10 + (c - '0');
+        return n;
+    }
+    return Int32(Val(decodeDocumentBytes(b)));
 }
 
 QString DocumentReader::textBlock()
@@ -275,13 +284,13 @@ QString DocumentReader::rawText(qint64 n)
     return decodeDocumentBytes(m_stream->Read(std::min<qint64>(n, bytesLeft())));
 }
 
-std::shared_ptr<ZORVtimezone> DocumentReader::zoneLine(const QString &nilWord)
+std::shared_ptr<ZORVtimezone> DocumentReader::zoneLine(const char *nilWord)
 {
-    const QString text = line();
+    const QByteArray bytes = lineBytes();
     // An empty line is no packed zone: only a cut file has one here.
-    if (text.isEmpty() || text.compare(nilWord, Qt::CaseInsensitive) == 0)
+    if (bytes.isEmpty() || bytes.compare(nilWord, Qt::CaseInsensitive) == 0)
         return nullptr;
-    return App::Unpack_tz(text);
+    return App::Unpack_tz(decodeDocumentBytes(bytes));
 }
 
 qint32 DocumentReader::readLong()

@@ -73,7 +73,7 @@ public:
     const QStringList &Problems() const { return m_problems; }
 
     // ---- version gates of the document ----
-    bool hasZones() const;          // document, event and span zone lines
+    bool hasZones() const { return m_hasZones; } // document, event and span zone lines
     bool hasUpdateList() const;     // the span auto-update list
     bool hasFontBlock() const;      // fonts, colour inversion and notes
     bool hasFourFieldInversion() const; // the colour-inversion line has four numbers
@@ -106,7 +106,7 @@ private:
     int countLine();                // a count line's number (0 when none)
     QString textBlock();            // a count line n, then n bytes of UTF-8 text
     QString rawText(qint64 n);      // n bytes of UTF-8 text; a length below 0 or beyond the file is damage
-    std::shared_ptr<ZORVtimezone> zoneLine(const QString &nilWord);
+    std::shared_ptr<ZORVtimezone> zoneLine(const char *nilWord);
     qint32 readLong();
     bool readBoolean();
     bool atEnd() const;
@@ -154,6 +154,7 @@ private:
     std::shared_ptr<BinaryStream> m_stream;
     QString m_header;   // the first line, whole
     QString m_version;  // see versionOf
+    bool m_hasZones = false; // the version is above 1 (asked once per record)
     QString m_current;  // the line handed from the views to the closing blocks
     bool m_viewsFound = false; // a "VIEWS" line was read
     QStringList m_problems;

@@ -8,6 +8,7 @@
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
+#include "model/RecordsModule_menus.h"
 #include "platform/BinaryStream.h"
 #include "platform/Database.h"
 #include "platform/Date.h"
@@ -107,6 +108,8 @@ void DocumentReader::readFontGlobals()
 void DocumentReader::finishLoad()
 {
     m_stream->Close();
+    if (App::MenuBar())
+        RecordsModule::wviewLOAD();
     if (App::f)
         App::RecentFilesUpdate(*App::f);
     RecordsModule::searchNotFirstRecent = true;

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
+#include "model/RecordsModule_menus.h"
 #include "platform/Arrays.h"
 #include "platform/BinaryStream.h"
 #include "platform/TextHelpers.h"
@@ -162,6 +163,8 @@ void DocumentReader::readNotes()
         notenames.push_back(line());
         filenotes.push_back(textBlock());
     }
+    if (App::MenuBar()) // without the application's menus there is no submenu to fill
+        UpdateNoteList();
 }
 
 void DocumentReader::checkFonts()

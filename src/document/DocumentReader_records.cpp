@@ -14,29 +14,38 @@ namespace {
 
 using namespace RecordsModule;
 
-// The fields of a record line: `front` fields from the start, `back` from
-// the end and the name between them, so that a ";" typed into a name stays
-// in the name. A line with fewer fields is taken by position, missing
-// fields empty.
-QStringList recordFields(const QString &line, int front, int back)
-{
-    QStringList parts = line.split(QLatin1Char(';'));
-    const int total = front + 1 + back;
-    if (parts.size() > total) {
-        const QString name = parts.mid(front, parts.size() - front - back).join(QLatin1Char(';'));
-        QStringList fields = parts.mid(0, front);
-        fields << name << parts.mid(parts.size() - back);
-        return fields;
+// The fields of a record line (which must outlive them): `front` fields
+// from the start, `back` from the end and the name between them, so that a
+// ";" typed into a name stays in the name. A line with fewer fields is taken
+// by position, missing fields empty.
+class RecordFields {
+public:
+    RecordFields(const QString &line, int front, int back)
+    {
+        m_parts = QStringView(line).split(QLatin1Char(';'));
+        const int total = front + 1 + back;
+        if (m_parts.size() > total) {
+            QStringList middle;
+            for (qsizetype k = front; k < m_parts.size() - back; ++k)
+                middle << m_parts[k].toString();
+            m_joinedName = middle.join(QLatin1Char(';'));
+            m_parts.remove(front + 1, m_parts.size() - total);
+            m_parts[front] = m_joinedName;
+        }
+        while (m_parts.size() < total)
+            m_parts << QStringView();
     }
-    while (parts.size() < total)
-        parts << QString();
-    return parts;
-}
+    RecordFields(const RecordFields &) = delete;
+    RecordFields &operator=(const RecordFields &) = delete;
 
-int number(const QString &text)
-{
-    return Int32(Val(text));
-}
+    QString text(int k) const { return m_parts[k].toString(); }
+    int number(int k) const { return Int32(Val(m_parts[k])); }
+    Color color(int k) const { return GraphicsModule::UnpackColor(text(k)); }
+
+private:
+    QList<QStringView> m_parts;
+    QString m_joinedName; // the name when it held ";" (the views point into it)
+};
 
 // Whether places 1..n each occur exactly once in places[1..n].
 bool isPermutation(const std::vector<int> &places, int n)
@@ -75,7 +84,7 @@ constexpr qint64 kCategoryLine = 7;
 void DocumentReader::readRecords()
 {
     if (hasZones())
-        App::File_tz = zoneLine(QStringLiteral("FILETZNIL"));
+        App::File_tz = zoneLine("FILETZNIL");
     else
         App::File_tz = nullptr; // an older document has no zones, whatever the last one had
     readEvents();
@@ -100,17 +109,17 @@ void DocumentReader::readEvents()
             break;
         }
         App::fString = line();
-        const QStringList f = recordFields(App::fString, 2, 2);
-        Estring[j] = f[0];
-        m_eventPlaces[static_cast<std::size_t>(j)] = number(f[1]);
-        Ename[j] = f[2];
-        Ecolor[j] = GraphicsModule::UnpackColor(f[3]);
-        Ecategory[j] = number(f[4]);
+        const RecordFields f(App::fString, 2, 2);
+        Estring[j] = f.text(0);
+        m_eventPlaces[static_cast<std::size_t>(j)] = f.number(1);
+        Ename[j] = f.text(2);
+        Ecolor[j] = f.color(3);
+        Ecategory[j] = f.number(4);
     }
     for (int j = 1; j <= Ecount; ++j)
         Etext[j] = textBlock();
     for (int j = 1; j <= Ecount; ++j)
-        E_tz[j] = hasZones() ? zoneLine(QStringLiteral("RECORDNIL")) : nullptr;
+        E_tz[j] = hasZones() ? zoneLine("RECORDNIL") : nullptr;
 
     m_eventOrderValid = isPermutation(m_eventPlaces, Ecount);
     if (m_eventOrderValid) {
@@ -134,10 +143,10 @@ void DocumentReader::readEventCategories()
             break;
         }
         App::fString = line();
-        const QStringList f = recordFields(App::fString, 0, 1);
-        Ecategorys[j] = f[0];
-        EcategoryColor[j] = GraphicsModule::UnpackColor(f[1]);
-        addCategoryItems<MenuGroups::showNoCategory, MenuGroups::hideNoCategory>(f[0], AAEmcount, AREmcount);
+        const RecordFields f(App::fString, 0, 1);
+        Ecategorys[j] = f.text(0);
+        EcategoryColor[j] = f.color(1);
+        addCategoryItems<MenuGroups::showNoCategory, MenuGroups::hideNoCategory>(Ecategorys[j], AAEmcount, AREmcount);
     }
     for (int j = 1; j <= Ecount; ++j) {
         if (Ecategory[j] < 0 || Ecategory[j] > ECategoryCount) {
@@ -163,18 +172,18 @@ void DocumentReader::readSpans()
             break;
         }
         App::fString = line();
-        const QStringList f = recordFields(App::fString, 3, 2);
-        Sstring[j][1] = f[0];
-        Sstring[j][2] = f[1];
-        order[static_cast<std::size_t>(j)] = number(f[2]);
-        Sname[j] = f[3];
-        Scolor[j] = GraphicsModule::UnpackColor(f[4]);
-        Scategory[j] = number(f[5]);
+        const RecordFields f(App::fString, 3, 2);
+        Sstring[j][1] = f.text(0);
+        Sstring[j][2] = f.text(1);
+        order[static_cast<std::size_t>(j)] = f.number(2);
+        Sname[j] = f.text(3);
+        Scolor[j] = f.color(4);
+        Scategory[j] = f.number(5);
     }
     for (int j = 1; j <= Scount; ++j)
         Stext[j] = textBlock();
     for (int j = 1; j <= Scount; ++j)
-        S_tz[j] = hasZones() ? zoneLine(QStringLiteral("RECORDNIL")) : nullptr;
+        S_tz[j] = hasZones() ? zoneLine("RECORDNIL") : nullptr;
 
     // Line j names the span at place j of the start order; it must name each span once.
     m_spanOrderValid = isPermutation(order, Scount);
@@ -199,10 +208,10 @@ void DocumentReader::readSpanCategories()
             break;
         }
         App::fString = line();
-        const QStringList f = recordFields(App::fString, 0, 1);
-        SCategorys[j] = f[0];
-        ScategoryColor[j] = GraphicsModule::UnpackColor(f[1]);
-        addCategoryItems<MenuGroups::showNoCategory2, MenuGroups::hideNoCategory2>(f[0], AASmcount, ARSmcount);
+        const RecordFields f(App::fString, 0, 1);
+        SCategorys[j] = f.text(0);
+        ScategoryColor[j] = f.color(1);
+        addCategoryItems<MenuGroups::showNoCategory2, MenuGroups::hideNoCategory2>(SCategorys[j], AASmcount, ARSmcount);
     }
     for (int j = 1; j <= Scount; ++j) {
         if (Scategory[j] < 0 || Scategory[j] > ScategoryCount) {

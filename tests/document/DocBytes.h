@@ -64,7 +64,7 @@ inline void addStamp(DocBytes &d, int left, const QString &text, const QString &
 
 // A version 1.1 document with every section. `zone` is a packed time zone.
 // It holds 2 events, 2 event categories, 3 spans, 1 span category, update
-// list "0,2", 2 notes, media for event 1 and span 2, the window data with
+// list "0,2", 2 notes (not in name order), media for event 1 and span 2, the window data with
 // the parameter block, 2 views (the first with 2 line stamps, the second with
 // 1 clock stamp), the axis defaults and the font globals.
 inline DocBytes fullDocument(const QString &font, const QString &zone = QStringLiteral("EST\tF\t10,20\tNew York\t-5"))
@@ -88,7 +88,7 @@ inline DocBytes fullDocument(const QString &font, const QString &zone = QStringL
     d.block(QStringLiteral("0,2"));
     d.line(font).line(font).line(font);
     d.line(QStringLiteral("80,81,82,20,30,40"));
-    d.line(QStringLiteral("1")).line(QStringLiteral("alpha")).block(QStringLiteral("note A")).line(QStringLiteral("beta")).block(QStringLiteral("note B"));
+    d.line(QStringLiteral("1")).line(QStringLiteral("beta")).block(QStringLiteral("note B")).line(QStringLiteral("alpha")).block(QStringLiteral("note A"));
     d.line(QStringLiteral("2,3"));
     d.line(QStringLiteral("E1")).block(QStringLiteral("01,00,00,01;p\tpic.jpg\t\tw\tMuseum"));
     d.line(QStringLiteral("E1ppic.jpg")).block(QStringLiteral("/pics/pic.jpg"));

@@ -3,6 +3,7 @@
 
 #include "ReaderSupport.h"
 
+#include "app/Menu.h"
 #include "app/WindowPrefs.h"
 #include "document/DocumentReader.h"
 #include "model/ZORVtimezone.h"
@@ -126,6 +127,7 @@ TEST_F(Reader, FullDocumentSettingsNotesAndMedia)
     EXPECT_EQ(D_update.Count(), 1);
     EXPECT_EQ(D_update.Value("2").toDouble(), 2.0);
 
+    // Notes come in name order, each text with its name.
     EXPECT_EQ(notenames, (std::vector<QString>{"alpha", "beta"}));
     EXPECT_EQ(filenotes, (std::vector<QString>{"note A", "note B"}));
 
@@ -183,6 +185,8 @@ TEST_F(Reader, FullDocumentViewsAndStamps)
     EXPECT_EQ(v1.Stamps_C[0]->mytext, "clock");
     EXPECT_EQ(v1.Stamps_C[0]->mytextfont, ParametersModule::system_font);
     EXPECT_EQ(v0.Stamps_L[0]->mytextfont, font);
+    ASSERT_TRUE(Wview(1));
+    EXPECT_EQ(Wview(1)->Text(), "view 1");
 }
 
 TEST_F(Reader, WindowDataGoesToTheMainWindowAndTheFlags)
