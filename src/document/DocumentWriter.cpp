@@ -10,8 +10,6 @@
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -50,93 +48,49 @@ std::vector<int> checkedOrder(const std::vector<int> &sorted, const std::vector<
 
 } // namespace
 
-// ---- Items ------------------------------------------------------------------
-
-QByteArray DocumentWriter::cutUtf8(const QByteArray &bytes, int max)
-{
-    if (bytes.size() <= max)
-        return bytes;
-    int n = std::max(max, 0);
-    // Step back over continuation bytes so the cut falls before a character.
-    while (n > 0 && (static_cast<unsigned char>(bytes[n]) & 0xC0) == 0x80)
-        --n;
-    return bytes.left(n);
-}
-
-QByteArray DocumentWriter::colourText(const Color &c)
-{
-    return number(c.red()) + ',' + number(c.green()) + ',' + number(c.blue());
-}
-
-void DocumentWriter::noteShortened(const QString &what)
-{
-    if (!what.isEmpty() && !m_shortened.contains(what))
-        m_shortened.append(what);
-}
-
-void DocumentWriter::putLine(const QByteArray &bytes, const QString &what)
-{
-    if (bytes.size() > kMaxLine) {
-        noteShortened(what);
-        putLine(cutUtf8(bytes, kMaxLine));
-        return;
-    }
-    m_out.append(static_cast<char>(bytes.size()));
-    m_out.append(bytes);
-}
-
-void DocumentWriter::putNamedLine(const QByteArray &prefix, const QString &name, const QByteArray &suffix,
-                                  const QString &what)
-{
-    QByteArray n = name.toUtf8();
-    const int room = kMaxLine - static_cast<int>(prefix.size() + suffix.size());
-    if (n.size() > room) {
-        noteShortened(what);
-        n = cutUtf8(n, room);
-    }
-    putLine(prefix + n + suffix, what);
-}
-
-void DocumentWriter::putBlock(const QByteArray &bytes)
-{
-    putLine(number(bytes.size()));
-    m_out.append(bytes);
-}
-
-void DocumentWriter::putLong(qint32 value)
-{
-    char b[4];
-    qToBigEndian(value, b);
-    m_out.append(b, 4);
-}
-
-void DocumentWriter::putBool(bool value) { m_out.append(value ? '\1' : '\0'); }
-
 // ---- The document -------------------------------------------------------------
 
-QByteArray DocumentWriter::build()
+bool DocumentWriter::write(const Sink &sink)
 {
-    m_out.clear();
+    m_sink = &sink;
+    m_out.resize(0);
+    m_out.reserve(kChunk + kChunk / 4);
     m_shortened.clear();
     m_failure.clear();
-    // Records take most of the room: a rough guess saves regrowing the buffer.
-    m_out.reserve(4096 + 96 * (qMax(Ecount, 0) + qMax(Scount, 0)));
     writeRecords();
     writeFontsAndInversion();
     writeNotes();
     writeMedia();
+    if (failed())
+        return false;
     writeWindowData();
     writeDisplayParameters();
     if (wviewpointscount > 0) {
         writeViews();
         writeAxisDefaultsAndFontGlobals();
     }
-    return m_out;
+    flush();
+    m_sink = nullptr;
+    return true;
+}
+
+void DocumentWriter::flush()
+{
+    if (m_sink && !m_out.isEmpty())
+        (*m_sink)(m_out);
+    // Keeps the buffer's memory, so a large save reuses the same few pages.
+    m_out.resize(0);
+}
+
+void DocumentWriter::flushIfFull()
+{
+    if (m_out.size() >= kChunk)
+        flush();
 }
 
 // ---- Records -------------------------------------------------------------------
 
-void DocumentWriter::writeZoneLine(const ZORVtimezone *tz, const char *nilMarker, const QString &what)
+void DocumentWriter::writeZoneLine(const ZORVtimezone *tz, const char *nilMarker, Label what)
 {
     if (!tz) {
         putLine(nilMarker);
@@ -164,12 +118,12 @@ void DocumentWriter::writeZoneLine(const ZORVtimezone *tz, const char *nilMarker
 void DocumentWriter::writeRecords()
 {
     putLine("ZORVversion,1.1");
-    writeZoneLine(App::File_tz.get(), "FILETZNIL", QStringLiteral("document time zone"));
+    writeZoneLine(App::File_tz.get(), "FILETZNIL", {"document time zone"});
     writeEvents();
-    writeCategories(Ecategorys, EcategoryColor, ECategoryCount, QStringLiteral("event category "));
+    writeCategories(Ecategorys, EcategoryColor, ECategoryCount, "event category");
     writeSpans();
-    writeCategories(SCategorys, ScategoryColor, ScategoryCount, QStringLiteral("span category "));
-    putBlock(D_updateString.toUtf8());
+    writeCategories(SCategorys, ScategoryColor, ScategoryCount, "span category");
+    putTextBlock(D_updateString);
 }
 
 void DocumentWriter::writeEvents()
@@ -182,14 +136,29 @@ void DocumentWriter::writeEvents()
     for (int i = 1; i <= n; ++i)
         place[order[i]] = i;
     for (int j = 1; j <= n; ++j) {
-        const QByteArray prefix = at(Estring, j).toUtf8() + ';' + number(place[j]) + ';';
-        const QByteArray suffix = ';' + colourText(at(Ecolor, j)) + ';' + number(at(Ecategory, j));
-        putNamedLine(prefix, at(Ename, j), suffix, QStringLiteral("event %1").arg(j));
+        const qsizetype start = openLine();
+        appendUtf8(at(Estring, j));
+        append(';');
+        appendNumber(place[j]);
+        append(';');
+        const qsizetype nameAt = m_out.size();
+        appendUtf8(at(Ename, j));
+        const qsizetype nameEnd = m_out.size();
+        append(';');
+        appendColour(at(Ecolor, j));
+        append(';');
+        appendNumber(at(Ecategory, j));
+        closeNamedLine(start, nameAt, nameEnd, {"event", j});
+        flushIfFull();
     }
-    for (int j = 1; j <= n; ++j)
-        putBlock(at(Etext, j).toUtf8());
-    for (int j = 1; j <= n; ++j)
-        writeZoneLine(at(E_tz, j).get(), "RECORDNIL", QStringLiteral("time zone of event %1").arg(j));
+    for (int j = 1; j <= n; ++j) {
+        putTextBlock(at(Etext, j));
+        flushIfFull();
+    }
+    for (int j = 1; j <= n; ++j) {
+        writeZoneLine(at(E_tz, j).get(), "RECORDNIL", {"time zone of event", j});
+        flushIfFull();
+    }
 }
 
 void DocumentWriter::writeSpans()
@@ -201,23 +170,46 @@ void DocumentWriter::writeSpans()
     const std::vector<int> order = checkedOrder(Ssorted, Sseconds1, n);
     for (int j = 1; j <= n; ++j) {
         const auto &dates = at(Sstring, j);
-        const QByteArray prefix = dates[1].toUtf8() + ';' + dates[2].toUtf8() + ';' + number(order[j]) + ';';
-        const QByteArray suffix = ';' + colourText(at(Scolor, j)) + ';' + number(at(Scategory, j));
-        putNamedLine(prefix, at(Sname, j), suffix, QStringLiteral("span %1").arg(j));
+        const qsizetype start = openLine();
+        appendUtf8(dates[1]);
+        append(';');
+        appendUtf8(dates[2]);
+        append(';');
+        appendNumber(order[j]);
+        append(';');
+        const qsizetype nameAt = m_out.size();
+        appendUtf8(at(Sname, j));
+        const qsizetype nameEnd = m_out.size();
+        append(';');
+        appendColour(at(Scolor, j));
+        append(';');
+        appendNumber(at(Scategory, j));
+        closeNamedLine(start, nameAt, nameEnd, {"span", j});
+        flushIfFull();
     }
-    for (int j = 1; j <= n; ++j)
-        putBlock(at(Stext, j).toUtf8());
-    for (int j = 1; j <= n; ++j)
-        writeZoneLine(at(S_tz, j).get(), "RECORDNIL", QStringLiteral("time zone of span %1").arg(j));
+    for (int j = 1; j <= n; ++j) {
+        putTextBlock(at(Stext, j));
+        flushIfFull();
+    }
+    for (int j = 1; j <= n; ++j) {
+        writeZoneLine(at(S_tz, j).get(), "RECORDNIL", {"time zone of span", j});
+        flushIfFull();
+    }
 }
 
 void DocumentWriter::writeCategories(const std::vector<QString> &names, const std::vector<Color> &colours, int count,
-                                     const QString &what)
+                                     const char *kind)
 {
     const int n = std::max(count, 0);
     putLine(number(n));
-    for (int k = 1; k <= n; ++k)
-        putNamedLine(QByteArray(), at(names, k), ';' + colourText(at(colours, k)), what + QString::number(k));
+    for (int k = 1; k <= n; ++k) {
+        const qsizetype start = openLine();
+        appendUtf8(at(names, k));
+        const qsizetype nameEnd = m_out.size();
+        append(';');
+        appendColour(at(colours, k));
+        closeNamedLine(start, start, nameEnd, {kind, k});
+    }
 }
 
 // ---- Fonts, colour inversion, notes, media ---------------------------------------
@@ -225,9 +217,8 @@ void DocumentWriter::writeCategories(const std::vector<QString> &names, const st
 void DocumentWriter::writeFontsAndInversion()
 {
     using namespace GraphicsModule;
-    const QString what = QStringLiteral("font name");
     for (const QString *font : {&fontaxis, &fontnames, &fontboxes})
-        putNamedLine(QByteArray(), *font, QByteArray(), what);
+        putNameLine(*font, {"font name"});
     putLine(number(CinvertRED) + ',' + number(CinvertGreen) + ',' + number(CinvertBlue) + ',' + number(cinvertpercentR)
             + ',' + number(cinvertpercentG) + ',' + number(cinvertpercentb));
 }
@@ -238,8 +229,8 @@ void DocumentWriter::writeNotes()
     putLine(number(u));
     for (int j = 0; j <= u; ++j) {
         const QString name = j < static_cast<int>(notenames.size()) ? notenames[j] : QString();
-        putNamedLine(QByteArray(), name, QByteArray(), QStringLiteral("note %1").arg(j));
-        putBlock(filenotes[j].toUtf8());
+        putNameLine(name, {"note", j});
+        putTextBlock(filenotes[j]);
     }
 }
 
@@ -276,7 +267,7 @@ bool DocumentWriter::writeMediaGroup(const QString &key, bool isSpan)
 {
     const QString media = MediaDic.Value(key);
     putLine(key.toUtf8());
-    putBlock(media.toUtf8());
+    putTextBlock(media);
     // Past the 12-character header, entries are "kind TAB name" joined by two TABs.
     const QString entries = media.mid(12);
     const QString tab = QStringLiteral("\t");
@@ -291,7 +282,7 @@ bool DocumentWriter::writeMediaGroup(const QString &key, bool isSpan)
         }
         putLine(keyBytes);
         // An entry whose path went missing keeps its place with an empty path.
-        putBlock(getfileinfodic.Lookup(entryKey, QString()).toUtf8());
+        putTextBlock(getfileinfodic.Lookup(entryKey, QString()));
     }
     putLine("allforthat");
     if (isSpan)
@@ -322,15 +313,15 @@ void DocumentWriter::writeViews()
 
 void DocumentWriter::writeView(const windowViewPoint &v, int index)
 {
-    const QString what = QStringLiteral("view %1").arg(index);
+    const Label what{"view", index};
     putLine(v.dimensions.toUtf8(), what);
     putLine(v.starttime.toUtf8(), what);
     putLine(v.endtime.toUtf8(), what);
-    putNamedLine(QByteArray(), v.name, QByteArray(), what);
+    putNameLine(v.name, what);
     putLine(v.setableMargins.toUtf8(), what);
     putLine(v.PlotExcessSpans ? "true" : "false");
-    putBlock(v.windowActionsE.toUtf8());
-    putBlock(v.windowActionsS.toUtf8());
+    putTextBlock(v.windowActionsE);
+    putTextBlock(v.windowActionsS);
     putLine(colourText(v.myaxiscolor));
     putLine(colourText(v.mybccolor));
     putLine(colourText(v.myadcolor));
@@ -347,7 +338,7 @@ void DocumentWriter::writeView(const windowViewPoint &v, int index)
 void DocumentWriter::writeStampGroup(const windowViewPoint &v, int index)
 {
     const stamp empty;
-    const QString what = QStringLiteral("stamp font in view %1").arg(index);
+    const Label what{"stamp font in view", index};
     const auto writeList = [&](const std::vector<std::shared_ptr<stamp>> &list, int count) {
         const int n = std::max(count, 0);
         putLong(n);
@@ -358,7 +349,7 @@ void DocumentWriter::writeStampGroup(const windowViewPoint &v, int index)
     writeList(v.Stamps_C, v.stamps_Ccount);
 }
 
-void DocumentWriter::writeStamp(const stamp &s, const QString &what)
+void DocumentWriter::writeStamp(const stamp &s, Label what)
 {
     for (double edge : {s.box.left, s.box.top, s.box.right, s.box.bottom})
         putLong(Int32(std::round(edge)));
@@ -366,7 +357,7 @@ void DocumentWriter::writeStamp(const stamp &s, const QString &what)
     putLong(static_cast<qint32>(text.size()));
     m_out.append(text);
     putBool(s.frame);
-    putNamedLine(QByteArray(), s.mytextfont, QByteArray(), what);
+    putNameLine(s.mytextfont, what);
     putLong(s.mytextsize);
     putLong(s.magnification);
     putLong(s.mywidth);
@@ -386,9 +377,8 @@ void DocumentWriter::writeAxisDefaultsAndFontGlobals()
     putLine(colourText(BCColor));
     putLine(colourText(ADColor));
     putLine("FontGlobals");
-    const QString what = QStringLiteral("font name");
     for (const QString *font : {&fontnames, &fontaxis, &fontboxes})
-        putNamedLine(QByteArray(), *font, QByteArray(), what);
+        putNameLine(*font, {"font name"});
     for (int v : {fontEventsize, FontSpanSize, fontboxsize, CinvertRED, CinvertGreen, CinvertBlue, cinvertpercentR,
                   cinvertlowR, cinverthighR, cinvertpercentG, cinvertlowG, cinverthighG, cinvertpercentb, cinvertlowB,
                   cinverthighB})
@@ -396,7 +386,7 @@ void DocumentWriter::writeAxisDefaultsAndFontGlobals()
     putBool(DoTheCircle);
     putLine(number(AxisTextOptionsDefault));
     putLine(number(AxisHashWidthDefault));
-    putLine(AxisTimeZerodefault.toUtf8(), QStringLiteral("axis time zero"));
+    putLine(AxisTimeZerodefault.toUtf8(), {"axis time zero"});
     putLine(capitalised(AxisIsCentereddefault));
     using namespace ParametersModule;
     putLine(number(AxisResYearFile) + ',' + number(AxisResMonthFile) + ',' + number(AxisResDayFile) + ','

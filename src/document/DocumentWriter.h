@@ -1,7 +1,8 @@
 #pragma once
-// The timeline document in its current version ("ZORVversion,1.1"), built in
-// memory from the open document so that the file can be written in one go
-// and put in place only when it is complete (App::Savethefile).
+// The timeline document in its current version ("ZORVversion,1.1"), made
+// from the open document and handed on in pieces of about a megabyte to a
+// stream that puts the file in place only when it is complete
+// (App::Savethefile).
 //
 // Items of the document:
 // - a line: one length byte n (0 to 255), then n bytes of UTF-8;
@@ -19,7 +20,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -30,9 +33,23 @@ class windowViewPoint;
 
 class DocumentWriter {
 public:
-    // The whole document, section by section. Building may close hidden tool
-    // windows so that their placements reach the placement row first.
-    QByteArray build();
+    // What a line holds, named for the user should it have to be shortened:
+    // "event 3", "font name". Made into text only then, since a document has
+    // many thousands of lines and almost never a long one. An empty label
+    // marks program-made text.
+    struct Label {
+        const char *kind = nullptr;
+        int index = -1; // -1: no number
+        QString text() const;
+    };
+
+    // Where the document's bytes go, piece by piece and in order.
+    using Sink = std::function<void(const QByteArray &)>;
+    // Writes the whole document, section by section, to sink; false when it
+    // cannot be written as it stands (failure() says why), in which case the
+    // pieces already given must be thrown away. Writing may close hidden
+    // tool windows so that their placements reach the placement row first.
+    bool write(const Sink &sink);
 
     // The records and names that had to be shortened, e.g. "event 3".
     const QStringList &shortened() const { return m_shortened; }
@@ -53,8 +70,8 @@ private:
     void writeEvents();
     void writeSpans();
     void writeCategories(const std::vector<QString> &names, const std::vector<Color> &colours, int count,
-                         const QString &what);
-    void writeZoneLine(const ZORVtimezone *tz, const char *nilMarker, const QString &what);
+                         const char *kind);
+    void writeZoneLine(const ZORVtimezone *tz, const char *nilMarker, Label what);
     void writeFontsAndInversion();
     void writeNotes();
     void writeMedia();
@@ -64,26 +81,56 @@ private:
     void writeViews();
     void writeView(const windowViewPoint &v, int index);
     void writeStampGroup(const windowViewPoint &v, int index);
-    void writeStamp(const stamp &s, const QString &what);
+    void writeStamp(const stamp &s, Label what);
     void writeAxisDefaultsAndFontGlobals();
 
     // ---- Window data helpers (DocumentWriter_windows.cpp)
     QByteArray toolWindowLine(const char *tag, std::initializer_list<const char *> columns, Window *w,
                               bool closeWhenHidden);
 
-    // ---- Items
-    // A line of program-made text; shortened (and listed under what, when
-    // given) should it ever be too long.
-    void putLine(const QByteArray &bytes, const QString &what = QString());
-    void putLine(const char *ascii) { putLine(QByteArray(ascii)); }
-    // A line of prefix, name and suffix in which only the name gives way.
-    void putNamedLine(const QByteArray &prefix, const QString &name, const QByteArray &suffix, const QString &what);
+    // ---- Items (DocumentWriter_items.cpp)
+    // A line; shortened (and listed under what, when given) should it ever
+    // be too long.
+    void putLine(const QByteArray &bytes, Label what);
+    void putLine(const QByteArray &bytes) { putLine(bytes, Label()); }
+    // A line of program-made ASCII text, always short.
+    void putLine(const char *ascii);
+    // A line holding only a name, which is shortened when too long.
+    void putNameLine(QStringView name, Label what);
     void putBlock(const QByteArray &bytes);
+    // A text block of text in UTF-8.
+    void putTextBlock(QStringView text);
     void putLong(qint32 value);
     void putBool(bool value);
-    void noteShortened(const QString &what);
+    void noteShortened(Label what);
 
+    // Lines built in place: the record sections write hundreds of thousands
+    // of items, so their lines are appended piece by piece without
+    // temporaries and get their length byte when closed.
+    qsizetype openLine(); // where the line's text starts
+    void appendUtf8(QStringView text);
+    void appendNumber(qint64 n);
+    void appendColour(const Color &c);
+    void append(char c) { m_out.append(c); }
+    // Closes the line opened at start; a line too long is cut at 255 bytes.
+    void closeLine(qsizetype start, Label what);
+    // Closes a line whose bytes nameAt..nameEnd are a name: when the line is
+    // too long only the name is shortened, so the other fields stay whole.
+    void closeNamedLine(qsizetype start, qsizetype nameAt, qsizetype nameEnd, Label what);
+    // Room for n more bytes, growing the buffer by doubling.
+    void ensureRoom(qsizetype n);
+
+    // Hands the buffered bytes to the sink; between items only.
+    void flush();
+    void flushIfFull();
+
+    // The buffer goes to the sink whenever it holds this much: a large
+    // document then reuses the same memory instead of touching fresh pages.
+    static constexpr qsizetype kChunk = 1 << 20;
+
+    const Sink *m_sink = nullptr;
     QByteArray m_out;
     QStringList m_shortened;
     QString m_failure;
+    QByteArray m_scratch; // a text block's bytes before its count is known
 };

@@ -1,5 +1,6 @@
-// Saving the open document: the whole file is built in memory, written once
-// and put in place of the target only when every byte reached the disk.
+// Saving the open document: the file is written to a temporary file in the
+// target's folder and put in place of the target only when every byte
+// reached it.
 
 #include "app/App.h"
 #include "document/DocumentWriter.h"
@@ -23,18 +24,18 @@ public:
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
 
-// Builds the document and writes it; the reason in *error when it failed.
+// Writes the document through a new stream that replaces the file only at
+// its close; the reason in *error when it failed.
 bool writeDocument(const FolderItem &f, DocumentWriter &writer, QString *error)
 {
-    const QByteArray bytes = writer.build();
-    if (writer.failed()) {
-        *error = writer.failure();
-        return false;
-    }
     const auto stream = f.CreateBinaryFile(error);
     if (!stream)
         return false;
-    stream->Write(bytes);
+    if (!writer.write([&stream](const QByteArray &piece) { stream->Write(piece); })) {
+        // Dropped without its close, the stream leaves the old file whole.
+        *error = writer.failure();
+        return false;
+    }
     if (stream->Close())
         return true;
     *error = stream->ErrorText();

@@ -488,8 +488,9 @@ public:
     Unprivileged() : m_wasRoot(geteuid() == 0) { m_ok = !m_wasRoot || seteuid(65534) == 0; }
     ~Unprivileged()
     {
-        if (m_wasRoot)
+        if (m_wasRoot) {
             EXPECT_EQ(seteuid(0), 0);
+        }
     }
     bool ok() const { return m_ok; }
 
