@@ -12,5 +12,7 @@ inline bool pusenotes = true;       // print the notes
 inline int PVplacement = 1;         // vertical placement of the timeline on the page
 inline int phPlacement = 1;         // horizontal placement of the timeline on the page
 inline double pmagnification = 0.99; // scale of the printed timeline
+// Page setup at the printer's own resolution (true) or at 72 dots per inch.
+inline bool P_resolutionHigh = false;
 
 } // namespace PrintingModule
