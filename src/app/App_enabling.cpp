@@ -9,6 +9,7 @@
 #include "app/WindowClass.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
+#include "printing/PrintingModule.h"
 #include "platform/Arrays.h"
 #include "platform/Keyboard.h"
 #include "platform/Window.h"
@@ -119,8 +120,8 @@ void App::Event_EnableMenuItems()
     enableAll({FileOpen(), FileSave()});
     enable(ZORVicalimport(), RecordsModule::icalGlobalisImporting);
     enableAll({FileSaveAs(), FileQuit(), FilePageSetup(), PageSetupscreenresolution(), PageSetupprinterresolution()});
-    // The resolution check marks follow the print settings once those keep
-    // the choice; until then the items keep the marks the menu gave them.
+    item(PageSetupprinterresolution()).setChecked(PrintingModule::P_resolutionHigh);
+    item(PageSetupscreenresolution()).setChecked(!PrintingModule::P_resolutionHigh);
     viewItems();
     enable(Fileimporticalfile(), true);
     enable(Musespeech(), GraphicsModule::canitspeek);

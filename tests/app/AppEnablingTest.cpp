@@ -4,6 +4,7 @@
 #include "AppStartFixture.h"
 
 #include "model/GraphicsModule.h"
+#include "printing/PrintingModule.h"
 #include "platform/Keyboard.h"
 #include "model/ZORVtimezone.h"
 
@@ -195,5 +196,15 @@ TEST_F(AppEnabling, ViewCaptionTellsWhatChoosingAViewDoes)
         Keyboard::releaseAll();
         if (front)
             front->Close();
+    }
+}
+
+TEST_F(AppEnabling, ResolutionCheckMarkSitsOnTheChosenResolutionOnly)
+{
+    for (bool high : {true, false}) {
+        PrintingModule::P_resolutionHigh = high;
+        openMenu();
+        EXPECT_EQ(PageSetupprinterresolution()->Checked(), high) << high;
+        EXPECT_EQ(PageSetupscreenresolution()->Checked(), !high) << high;
     }
 }
