@@ -117,7 +117,7 @@ qsizetype DocumentWriter::openLine()
 namespace {
 
 // Encodes text as UTF-8 at d, the way QString::toUtf8 does it (a lone
-// surrogate becomes U+FFFD); d has room for 3 bytes per UTF-16 unit.
+// surrogate becomes "?"); d has room for 3 bytes per UTF-16 unit.
 char *encodeUtf8(QStringView text, char *d)
 {
     const char16_t *p = text.utf16();
@@ -133,13 +133,15 @@ char *encodeUtf8(QStringView text, char *d)
             *d++ = static_cast<char>(0x80 | (c & 0x3F));
             continue;
         }
-        if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
+        if (QChar::isSurrogate(c)) {
+            if (!QChar::isHighSurrogate(c) || p == end || !QChar::isLowSurrogate(*p)) {
+                *d++ = '?';
+                continue;
+            }
             c = QChar::surrogateToUcs4(static_cast<char16_t>(c), *p++);
             *d++ = static_cast<char>(0xF0 | (c >> 18));
             *d++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         } else {
-            if (QChar::isSurrogate(c))
-                c = 0xFFFD;
             *d++ = static_cast<char>(0xE0 | (c >> 12));
         }
         *d++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));

@@ -624,6 +624,26 @@ TEST_F(WriterTest, MediaEntryKeyTooLongFailsTheSaveAndKeepsTheOldFile)
     EXPECT_TRUE(App::theFileIsChanged);
 }
 
+TEST_F(WriterTest, TextsAreWrittenInUtf8WhateverTheirCharacters)
+{
+    const QList<QString> texts{
+        QStringLiteral("plain"),
+        QStringLiteral("Crête, 1€"),
+        QString::fromUtf8("\xF0\x9F\x98\x80 laugh"),                   // outside the basic plane
+        QString(QChar(0xD800)) + QStringLiteral("lone"),                 // an unpaired surrogate
+        QString(400, QChar(0x4E2D)),                                      // longer than a short buffer
+    };
+    Ecount = 1;
+    Esorted[1] = 1;
+    for (const QString &text : texts) {
+        Etext[1] = text;
+        Ename[1] = text.left(20);
+        const QByteArray doc = save();
+        EXPECT_TRUE(doc.contains(L(";1;" + text.left(20).toUtf8() + ";0,0,0;0") + B(text.toUtf8())))
+            << text.toStdString();
+    }
+}
+
 TEST_F(WriterTest, BrokenTimeOrderIsRebuiltFromTheSeconds)
 {
     Ecount = 3;
