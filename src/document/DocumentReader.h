@@ -23,6 +23,7 @@
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
@@ -96,6 +97,18 @@ private:
         int eventHeight = 0, cmargin = 0;
     };
 
+    // One kind of categories: where they go and the records that use them.
+    struct CategorySection {
+        const char *kind; // "event" or "span"
+        int &count;
+        std::vector<QString> &names;
+        std::vector<QColor> &colours;
+        bool (*grow)(int);
+        void (*addMenuItems)(const QString &name);
+        std::vector<int> &recordCategory;
+        int recordCount;
+    };
+
     // ---- text helpers ----
     static bool textIs(const QString &text, const char *word); // letter case ignored
     static int numberField(const QString &text, int k);         // field k (from 1) of a comma list as a number
@@ -124,6 +137,7 @@ private:
     void readEventCategories();
     void readSpans();
     void readSpanCategories();
+    void readCategories(const CategorySection &c);
     void readUpdateList();
     void readFontBlock();
     void readColourInversion();

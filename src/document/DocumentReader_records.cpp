@@ -132,28 +132,11 @@ void DocumentReader::readEvents()
 
 void DocumentReader::readEventCategories()
 {
-    const int n = boundedCount(countLine(), kCategoryLine, "event categories");
-    if (n > 20)
-        EventCategoriesRedimension(n);
-    ECategoryCount = n;
-    for (int j = 1; j <= ECategoryCount; ++j) {
-        if (atEnd()) {
-            damage(QStringLiteral("the file ends inside the event categories"));
-            ECategoryCount = j - 1;
-            break;
-        }
-        App::fString = line();
-        const RecordFields f(App::fString, 0, 1);
-        Ecategorys[j] = f.text(0);
-        EcategoryColor[j] = f.color(1);
-        addCategoryItems<MenuGroups::showNoCategory, MenuGroups::hideNoCategory>(Ecategorys[j], AAEmcount, AREmcount);
-    }
-    for (int j = 1; j <= Ecount; ++j) {
-        if (Ecategory[j] < 0 || Ecategory[j] > ECategoryCount) {
-            damage(QStringLiteral("an event category that does not exist"));
-            Ecategory[j] = 0;
-        }
-    }
+    readCategories({"event", ECategoryCount, Ecategorys, EcategoryColor, EventCategoriesRedimension,
+                    [](const QString &name) {
+                        addCategoryItems<MenuGroups::showNoCategory, MenuGroups::hideNoCategory>(name, AAEmcount, AREmcount);
+                    },
+                    Ecategory, Ecount});
 }
 
 void DocumentReader::readSpans()
@@ -197,26 +180,35 @@ void DocumentReader::readSpans()
 
 void DocumentReader::readSpanCategories()
 {
-    const int n = boundedCount(countLine(), kCategoryLine, "span categories");
+    readCategories({"span", ScategoryCount, SCategorys, ScategoryColor, SpanCategoriesRedimension,
+                    [](const QString &name) {
+                        addCategoryItems<MenuGroups::showNoCategory2, MenuGroups::hideNoCategory2>(name, AASmcount, ARSmcount);
+                    },
+                    Scategory, Scount});
+}
+
+void DocumentReader::readCategories(const CategorySection &c)
+{
+    const int n = boundedCount(countLine(), kCategoryLine, "categories");
     if (n > 20)
-        SpanCategoriesRedimension(n);
-    ScategoryCount = n;
-    for (int j = 1; j <= ScategoryCount; ++j) {
+        c.grow(n);
+    c.count = n;
+    for (int j = 1; j <= c.count; ++j) {
         if (atEnd()) {
-            damage(QStringLiteral("the file ends inside the span categories"));
-            ScategoryCount = j - 1;
+            damage(QStringLiteral("the file ends inside the %1 categories").arg(QLatin1String(c.kind)));
+            c.count = j - 1;
             break;
         }
         App::fString = line();
         const RecordFields f(App::fString, 0, 1);
-        SCategorys[j] = f.text(0);
-        ScategoryColor[j] = f.color(1);
-        addCategoryItems<MenuGroups::showNoCategory2, MenuGroups::hideNoCategory2>(SCategorys[j], AASmcount, ARSmcount);
+        c.names[j] = f.text(0);
+        c.colours[j] = f.color(1);
+        c.addMenuItems(c.names[j]);
     }
-    for (int j = 1; j <= Scount; ++j) {
-        if (Scategory[j] < 0 || Scategory[j] > ScategoryCount) {
-            damage(QStringLiteral("a span category that does not exist"));
-            Scategory[j] = 0;
+    for (int j = 1; j <= c.recordCount; ++j) {
+        if (c.recordCategory[j] < 0 || c.recordCategory[j] > c.count) {
+            damage(QStringLiteral("a %1 category that does not exist").arg(QLatin1String(c.kind)));
+            c.recordCategory[j] = 0;
         }
     }
 }
