@@ -2,15 +2,14 @@
 // document runs it after its own questions and before anything is read.
 #include "app/App.h"
 
-#include "app/Menu.h"
 #include "app/WindowClass.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
+#include "model/RecordsModule_menus.h"
 #include "model/testwindow.h"
 #include "picture/NewGraph.h"
 #include "platform/Arrays.h"
-#include "platform/MenuBar.h"
 #include "timeline/NewTimelineW.h"
 
 #include <QPointer>
@@ -83,48 +82,6 @@ void replaceMainTimelineWindow()
     w->z1isALine = true;
 }
 
-void closeItem(MenuItem *item)
-{
-    if (item)
-        item->Close();
-}
-
-// The run-time category items beyond "No Category"; the hide items are
-// counted by the show counts, as the category menus are always built in pairs.
-void closeCategoryItems()
-{
-    using namespace RecordsModule;
-    for (int n = AAEmcount; n >= 1; --n) {
-        closeItem(showNoCategory(n));
-        closeItem(hideNoCategory(n));
-    }
-    for (int n = AASmcount; n >= 1; --n) {
-        closeItem(showNoCategory2(n));
-        closeItem(hideNoCategory2(n));
-    }
-}
-
-// The note items beyond the first, counted by the old note list.
-void closeNoteItems()
-{
-    App::theErrorMethod = QStringLiteral("R3");
-    for (long long n = ubound(RecordsModule::filenotes); n >= 1; --n)
-        closeItem(thenotes(static_cast<int>(n)));
-}
-
-// The saved-view submenu of a document without views: its first item only.
-void emptyViewMenu()
-{
-    const std::vector<MenuItem *> items = deref(App::MenuBar()).LookupAll(QStringLiteral("Wview"));
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if ((*it)->Index() != 0)
-            (*it)->Close();
-    }
-    MenuItem &first = deref(Wview(0));
-    first.setText(QStringLiteral("No Views "));
-    first.setTag(QStringLiteral("0"));
-}
-
 // The zones of the previous document go with it: a document without zones
 // (File > New, or an older format) must not be shifted by them.
 void clearZones()
@@ -166,8 +123,8 @@ void App::initializeAll()
     closeOtherWindows();
     replaceMainTimelineWindow();
     // The menus are counted by the lists the store is about to empty.
-    closeNoteItems();
-    closeCategoryItems();
+    RecordsModule::EraseNoteList();
+    RecordsModule::EraseCategoryListMenu();
     RecordsModule::resetToEmptyDocument();
     GraphicsModule::p = Point(0, 0);
     RecordsModule::ecategorymax = 20;
@@ -175,5 +132,5 @@ void App::initializeAll()
     clearZones();
     resetListAndEditorWindows();
     resetDocumentState();
-    emptyViewMenu();
+    RecordsModule::wviewLOAD();
 }

@@ -103,7 +103,7 @@ protected:
         for (MenuItem *gone : {showNoCategory(1), hideNoCategory(2), showNoCategory2(1), hideNoCategory2(1),
                                thenotes(1), thenotes(2), Wview(1)})
             EXPECT_EQ(gone, nullptr);
-        EXPECT_EQ(Wview(0)->Text(), "No Views ");
+        EXPECT_EQ(Wview(0)->Text(), "No Views");
         EXPECT_TRUE(ParametersModule::secPer400Year == ExtFloat(12622780800LL));
     }
 
