@@ -28,6 +28,9 @@
 
 class Window;
 class ZORVtimezone;
+namespace WindowPrefs {
+struct Columns;
+}
 class stamp;
 class windowViewPoint;
 
@@ -85,7 +88,7 @@ private:
     void writeAxisDefaultsAndFontGlobals();
 
     // ---- Window data helpers (DocumentWriter_windows.cpp)
-    QByteArray toolWindowLine(const char *tag, std::initializer_list<const char *> columns, Window *w,
+    QByteArray toolWindowLine(const char *tag, const WindowPrefs::Columns &columns, Window *w,
                               bool closeWhenHidden);
 
     // ---- Items (DocumentWriter_items.cpp)

@@ -6,6 +6,7 @@
 #include "document/DocumentWriter.h"
 
 #include "app/App.h"
+#include "app/WindowPrefs.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
 #include "picture/NewGraph.h"
@@ -100,19 +101,21 @@ QByteArray numbersLine(const char *tag, const std::vector<qint64> &values)
 // to date, unless closeWhenHidden is false) and the row gives the values.
 // A window that is not made yet (w null) is read from the row alone, and
 // without a row every value is 0.
-QByteArray DocumentWriter::toolWindowLine(const char *tag, std::initializer_list<const char *> columns, Window *w,
+QByteArray DocumentWriter::toolWindowLine(const char *tag, const WindowPrefs::Columns &columns, Window *w,
                                           bool closeWhenHidden)
 {
+    const std::size_t count = columns.height ? 4 : 2;
     std::vector<qint64> values;
     if (w && w->Visible()) {
         const std::array<qint64, 4> frame{w->Top(), w->Left(), w->Height(), w->Width()};
-        values.assign(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(columns.size()));
+        values.assign(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(count));
     } else {
         if (w && closeWhenHidden)
             w->Close();
         const auto row = placementRow();
-        for (const char *column : columns)
-            values.push_back(rowInt(row, column));
+        for (const char *column : {columns.top, columns.left, columns.height, columns.width})
+            if (values.size() < count)
+                values.push_back(rowInt(row, column));
     }
     return numbersLine(tag, values);
 }
@@ -128,10 +131,10 @@ void DocumentWriter::writeWindowData()
     // needed); a window class not yet part of the program passes null.
     // The record editors are read directly; until they are made, the row
     // keeps the placement the last document gave them.
-    putLine(toolWindowLine("RE,", {"window1T", "window1L"}, nullptr, false));
-    putLine(toolWindowLine("RS,", {"window2T", "window2L"}, nullptr, false));
-    putLine(toolWindowLine("LE,", {"window3T", "window3L", "window3H", "window3W"}, nullptr, true));
-    putLine(toolWindowLine("LS,", {"spanlistT", "spanlistL", "spanlistH", "spanlistW"}, nullptr, true));
+    putLine(toolWindowLine("RE,", WindowPrefs::EventEditor, nullptr, false));
+    putLine(toolWindowLine("RS,", WindowPrefs::SpanEditor, nullptr, false));
+    putLine(toolWindowLine("LE,", WindowPrefs::EventList, nullptr, true));
+    putLine(toolWindowLine("LS,", WindowPrefs::SpanList, nullptr, true));
 
     // The main window and its record panel (top, left, width, height), read
     // twice: the second line repeats the first.
@@ -146,10 +149,10 @@ void DocumentWriter::writeWindowData()
             putLine(numbersLine(tag, {0, 0, 0, 0, 0, 0, 0, 0}));
     }
 
-    putLine(toolWindowLine("LC,", {"wcategoriesT", "wcategoriesL", "wcategoriesH", "wcategoriesW"}, nullptr, true));
+    putLine(toolWindowLine("LC,", WindowPrefs::Categories, nullptr, true));
 
     // The settings line goes on with three document settings.
-    QByteArray gs = toolWindowLine("GS,", {"wglobalsettingsT", "wglobalsettingsL"}, nullptr, true);
+    QByteArray gs = toolWindowLine("GS,", WindowPrefs::GlobalSettings, nullptr, true);
     const NewTimelineW *t = RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0];
     const int eventHeight = t ? t->Eventheight : 0;
     const int margin = t ? t->cmargin : 0;
@@ -157,10 +160,10 @@ void DocumentWriter::writeWindowData()
         gs += ',' + QByteArray::number(v);
     putLine(gs);
 
-    putLine(toolWindowLine("MG,", {"wgetmediaT", "wgetmediaL"}, nullptr, true));
-    putLine(toolWindowLine("MS,", {"wshowmediaT", "wshowmediaL", "wshowmediaH", "wshowmediaW"}, nullptr, true));
+    putLine(toolWindowLine("MG,", WindowPrefs::GetMedia, nullptr, true));
+    putLine(toolWindowLine("MS,", WindowPrefs::ShowMedia, nullptr, true));
     // The media list stays open, hidden, whatever it shows.
-    putLine(toolWindowLine("ML,", {"wmedialistT", "wmedialistL", "wmedialistH", "wmedialistW"}, nullptr, false));
+    putLine(toolWindowLine("ML,", WindowPrefs::MediaList, nullptr, false));
 }
 
 void DocumentWriter::writeDisplayParameters()
@@ -178,9 +181,9 @@ void DocumentWriter::writeDisplayParameters()
     if (text)
         putLine(frameLine("NGT,", *text));
     else
-        putLine(DatabaseField::toText(placementRow().value(QStringLiteral("ngtext"))).toUtf8());
+        putLine(DatabaseField::toText(placementRow().value(WindowPrefs::PictureTextColumn.toLower())).toUtf8());
     if (graph && App::newgraphopen)
         putLine(frameLine("NG,", *graph));
     else
-        putLine(DatabaseField::toText(placementRow().value(QStringLiteral("ngraph"))).toUtf8());
+        putLine(DatabaseField::toText(placementRow().value(WindowPrefs::PictureColumn.toLower())).toUtf8());
 }

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/Menu.h"
 #include "app/Startup.h"
+#include "app/WindowPrefs.h"
 #include "document/DocumentWriter.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
@@ -146,7 +147,8 @@ void setEmptyDocument()
     searchNotFirstRecent = false;
 }
 
-// The window placement table with one row of distinct values.
+// The window placement table with one row of distinct values; the columns
+// of windows the document does not carry stay empty.
 std::shared_ptr<Database> placementDatabase(const QString &folder)
 {
     T_db.reset();
@@ -154,23 +156,19 @@ std::shared_ptr<Database> placementDatabase(const QString &folder)
     QFile::remove(file);
     auto db = std::make_shared<Database>(file);
     EXPECT_TRUE(db->CreateDatabaseFile());
-    const QStringList ints{"window1T", "window1L", "window2T", "window2L", "window3T", "window3L", "window3H",
-                           "window3W", "spanlistT", "spanlistL", "spanlistH", "spanlistW", "wcategoriesT",
-                           "wcategoriesL", "wcategoriesW", "wcategoriesH", "wglobalsettingsT", "wglobalsettingsL",
-                           "wgetmediaT", "wgetmediaL", "wshowmediaT", "wshowmediaL", "wshowmediaH", "wshowmediaW",
-                           "wmedialistT", "wmedialistL", "wmedialistH", "wmedialistW"};
-    const QList<int> values{11, 12, 21, 22, 31, 32, 33, 34, 41, 42, 43, 44, 51, 52, 54, 53,
-                            61, 62, 71, 72, 81, 82, 83, 84, 91, -92, 93, 94};
-    EXPECT_TRUE(db->SQLExecute(QStringLiteral("CREATE TABLE windowprefs (%1 INTEGER, NGtext TEXT, NGraph TEXT)")
-                                   .arg(ints.join(QStringLiteral(" INTEGER, ")))));
-    QVariantList params;
-    for (int v : values)
-        params << v;
-    params << QStringLiteral("NGT,100,110,200,520") << QStringLiteral("NG,40,60,300,500");
+    EXPECT_TRUE(db->SQLExecute(WindowPrefs::CreateTable));
+    const QStringList columns{"window1T", "window1L", "window2T", "window2L", "window3T", "window3L", "window3H",
+                              "window3W", "spanlistT", "spanlistL", "spanlistH", "spanlistW", "wcategoriesT",
+                              "wcategoriesL", "wcategoriesW", "wcategoriesH", "wglobalsettingsT", "wglobalsettingsL",
+                              "wgetmediaT", "wgetmediaL", "wshowmediaT", "wshowmediaL", "wshowmediaH", "wshowmediaW",
+                              "wmedialistT", "wmedialistL", "wmedialistH", "wmedialistW", "NGtext", "NGraph"};
+    const QVariantList values{11, 12, 21, 22, 31, 32, 33, 34, 41, 42, 43, 44, 51, 52, 54, 53, 61, 62, 71, 72,
+                              81, 82, 83, 84, 91, -92, 93, 94, "NGT,100,110,200,520", "NG,40,60,300,500"};
     QStringList marks;
-    for (int i = 0; i < params.size(); ++i)
+    for (int i = 0; i < values.size(); ++i)
         marks << QStringLiteral("?");
-    EXPECT_TRUE(db->SQLExecute(QStringLiteral("INSERT INTO windowprefs VALUES (%1)").arg(marks.join(',')), params));
+    EXPECT_TRUE(db->SQLExecute(
+        QStringLiteral("INSERT INTO windowprefs (%1) VALUES (%2)").arg(columns.join(','), marks.join(',')), values));
     EXPECT_TRUE(db->Commit());
     return db;
 }
