@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AboutZOR.h"
 #include "app/Menu.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -35,13 +36,18 @@ void App::setMenuBar(::MenuBar *bar)
     MenuDispatcher::setAppMenuBar(bar);
 }
 
+bool App::_AppleAbout_Action()
+{
+    AboutZOR::Instance()->ShowModal();
+    return false;
+}
+
 // ---- Menu commands still to be written: each does nothing yet ---------------
 
 bool App::_newevent_Action() { return false; }
 bool App::_WindowsEventList_Action() { return false; }
 bool App::_WindowsSpansList_Action() { return false; }
 bool App::_newinterval_Action() { return false; }
-bool App::_AppleAbout_Action() { return false; }
 bool App::_EventCategoriesEditList_Action() { return false; }
 bool App::_SpanCategoriesEditList_Action() { return false; }
 bool App::_ZORVHelpGeneral_Action() { return false; }
