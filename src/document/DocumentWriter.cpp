@@ -61,8 +61,10 @@ bool DocumentWriter::write(const Sink &sink)
     writeFontsAndInversion();
     writeNotes();
     writeMedia();
-    if (failed())
+    if (failed()) {
+        m_sink = nullptr;
         return false;
+    }
     writeWindowData();
     writeDisplayParameters();
     if (wviewpointscount > 0) {
