@@ -139,12 +139,12 @@ void DocumentWriter::writeWindowData()
     // The main window and its record panel (top, left, width, height), read
     // twice: the second line repeats the first.
     const Window *main = mainTimelineWindow();
-    const QWidget *panel = main ? main->findChild<QWidget *>(QStringLiteral("EditField1")) : nullptr;
+    const NewTimelineW *mainTimeline = dynamic_cast<const NewTimelineW *>(main);
     for (const char *tag : {"T1,", "T2,"}) {
-        const QRect p = panel ? panel->geometry() : QRect();
+        const NewTimelineW::ControlFrame p = mainTimeline ? mainTimeline->EditField1 : NewTimelineW::ControlFrame{};
         if (main)
-            putLine(numbersLine(tag, {main->Top(), main->Left(), main->Height(), main->Width(), p.top(), p.left(),
-                                      p.width(), p.height()}));
+            putLine(numbersLine(tag, {main->Top(), main->Left(), main->Height(), main->Width(), p.Top, p.Left,
+                                      p.Width, p.Height}));
         else
             putLine(numbersLine(tag, {0, 0, 0, 0, 0, 0, 0, 0}));
     }

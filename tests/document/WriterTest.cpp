@@ -663,12 +663,7 @@ TEST_F(WriterTest, MainTimelineWindowGivesItsFrameTwiceAndItsMargins)
     main->setSize(640, 480);
     main->Eventheight = 170;
     main->cmargin = 24;
-    auto *panel = main->findChild<QWidget *>(QStringLiteral("EditField1"));
-    if (!panel) {
-        panel = new QWidget(main);
-        panel->setObjectName(QStringLiteral("EditField1"));
-    }
-    panel->setGeometry(12, 10, 200, 90); // left, top, width, height
+    main->EditField1 = {10, 12, 200, 90}; // the record panel: top, left, width, height
     w_timeline[0] = main;
     NameTextLength = 25;
     const Walked w = walk(save());
