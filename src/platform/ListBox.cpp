@@ -259,7 +259,8 @@ ListBox::ListBox(QWidget *parent) : QWidget(parent)
     m_view->header()->setMinimumSectionSize(1);
     m_view->header()->setSectionsClickable(true);
     m_view->header()->setSectionsMovable(false);
-    m_view->viewport()->installEventFilter(this);
+    m_viewport = m_view->viewport();
+    m_viewport->installEventFilter(this);
     m_view->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -269,7 +270,19 @@ ListBox::ListBox(QWidget *parent) : QWidget(parent)
     setColumnCount(1);
 }
 
-ListBox::~ListBox() = default;
+ListBox::~ListBox()
+{
+    // The view asks the model and the delegate while it is torn down, and both
+    // call back into this list box: the view must go while this still is one.
+    m_viewport->removeEventFilter(this);
+    m_viewport = nullptr;
+    if (QItemSelectionModel *selection = m_view->selectionModel())
+        QObject::disconnect(selection, nullptr, this, nullptr);
+    QObject::disconnect(m_view->header(), nullptr, this, nullptr);
+    QObject::disconnect(m_view, nullptr, this, nullptr);
+    delete m_view;
+    m_view = nullptr;
+}
 
 void ListBox::checkRow(int row) const
 {
@@ -822,7 +835,9 @@ bool ListBox::mousePressOnCell(QEvent *event)
 
 bool ListBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport()) {
+    // Compared by the stored pointer: during the view's teardown its
+    // viewport() must not be asked.
+    if (m_viewport && watched == m_viewport) {
         if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             return mousePressOnCell(event);
         if (event->type() == QEvent::MouseButtonDblClick && DoubleClick) {

@@ -197,6 +197,7 @@ private:
     bool mousePressOnCell(QEvent *event);
 
     QTreeView *m_view = nullptr;
+    QWidget *m_viewport = nullptr; // the view's viewport, whose mouse events this list filters
     ListBoxModel *m_model = nullptr;
     QString m_widthsText;                 // as last set
     std::vector<int> m_sortDirections;    // one per column
