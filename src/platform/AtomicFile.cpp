@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -94,4 +95,21 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     if (!ok && error)
         *error = writer.errorText();
     return ok;
+}
+
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot open \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
 }

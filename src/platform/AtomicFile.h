@@ -45,3 +45,8 @@ private:
 // Replaces the file at path by bytes as one step. On failure returns false,
 // leaves any existing file whole and puts the reason into *error.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Reads the whole file at path into bytes in one read (the readers then take
+// it a few bytes at a time). False, with the reason in error, when the file
+// cannot be opened or read.
+bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr);

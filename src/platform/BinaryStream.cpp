@@ -2,25 +2,16 @@
 
 #include "platform/AtomicFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
 #include <QtEndian>
 
 std::shared_ptr<BinaryStream> BinaryStream::Open(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot open \"%1\": %2").arg(path, file.errorString());
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes, error))
         return nullptr;
-    }
-    // One read of the whole file: documents can be large, and the readers
-    // take them a few bytes at a time.
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
-        return nullptr;
-    }
     return std::make_shared<BinaryStream>(std::move(bytes));
 }
 

@@ -1,21 +1,13 @@
 #include "platform/TextInputStream.h"
 
-#include <QFile>
+#include "platform/AtomicFile.h"
+
 
 std::shared_ptr<TextInputStream> TextInputStream::Open(const QString &path, TextEncoding enc, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot open \"%1\": %2").arg(path, file.errorString());
+    QByteArray bytes;
+    if (!readWholeFile(path, bytes, error))
         return nullptr;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
-        return nullptr;
-    }
     return std::make_shared<TextInputStream>(std::move(bytes), enc);
 }
 
