@@ -3,8 +3,10 @@
 #include "app/Startup.h"
 #include "platform/Application.h"
 #include "platform/ApplicationWindow.h"
+#include "platform/Window.h"
 
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTimer>
 #include <memory>
 
@@ -20,14 +22,25 @@ static QStringList documentPaths(const QStringList &arguments)
     return paths;
 }
 
-// A picture of the application window for checking the program on a machine
-// without a screen grabber: ZORV_SCREENSHOT names the PNG file to write.
+// A check of the program on a machine without a screen grabber:
+// ZORV_SCREENSHOT names a PNG file that gets a picture of the front window
+// (the application window when no other shows), and the titles of the open
+// windows are written to the error output.
 static void scheduleScreenshot(ApplicationWindow &window)
 {
     const QString file = qEnvironmentVariable("ZORV_SCREENSHOT");
     if (file.isEmpty())
         return;
-    QTimer::singleShot(1500, &window, [&window, file] { window.grab().save(file); });
+    QTimer::singleShot(1500, &window, [&window, file] {
+        QWidget *front = Window::FrontVisibleWindow();
+        (front ? front : static_cast<QWidget *>(&window))->grab().save(file);
+        for (const QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) {
+                const auto *box = qobject_cast<const QMessageBox *>(w);
+                qInfo().noquote() << "window:" << w->windowTitle() << (box ? box->text() : QString());
+            }
+        }
+    });
 }
 
 // Start-up, then the event loop until the user quits. The application's

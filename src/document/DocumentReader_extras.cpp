@@ -49,12 +49,19 @@ std::vector<MediaEntry> mediaEntries(const QString &media)
     return entries;
 }
 
-// Names from a document are plain file names: the media list joins them to
-// the document's folder, so a name that could lead anywhere else is refused.
+// Names of files from a document are plain file names: the media list joins
+// them to the document's folder, so a name that could lead anywhere else is
+// refused. A web address ("w") is named after a piece of the address, which
+// may hold "/" and names no file, so it is kept as it is.
 bool isPlainName(const QString &name)
 {
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String(".")
            && name != QLatin1String("..");
+}
+
+bool isAcceptableEntry(const MediaEntry &e)
+{
+    return e.kind == QLatin1String("w") || isPlainName(e.name);
 }
 
 // A media string made again from the entries kept, with its four counts.
@@ -199,7 +206,7 @@ void DocumentReader::readMediaGroup()
         damage(QStringLiteral("media of a record that does not exist"));
 
     std::vector<MediaEntry> entries = mediaEntries(media);
-    const auto refused = std::remove_if(entries.begin(), entries.end(), [](const MediaEntry &e) { return !isPlainName(e.name); });
+    const auto refused = std::remove_if(entries.begin(), entries.end(), [](const MediaEntry &e) { return !isAcceptableEntry(e); });
     const bool anyRefused = refused != entries.end();
     entries.erase(refused, entries.end());
     if (anyRefused)

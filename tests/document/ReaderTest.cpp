@@ -1,6 +1,7 @@
 // Reading timeline documents: every section of the current version, the
 // version gates of the older ones, and what a load derives and sets.
 
+#include "TestSupport.h"
 #include "ReaderSupport.h"
 
 #include "app/Menu.h"
@@ -84,6 +85,17 @@ TEST(ReaderVersion, OnlyTimelineHeadersAreDocuments)
 }
 
 // ---- the current version, every section ----
+
+// The writer's own golden document: a web address is named after a piece of
+// the address, "/" and all, and is no file name to refuse.
+TEST_F(Reader, WebAddressNamesWithSlashesAreKept)
+{
+    QFile golden(TestSupport::dataPath(QStringLiteral("writer_full.zorv")));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(load(golden.readAll()));
+    EXPECT_FALSE(damagedReported()) << ScriptedDialogs::messages().join(" | ").toStdString();
+    EXPECT_EQ(getfileinfodic.Value(QStringLiteral("E1whttp://example.org")), "http://example.org");
+}
 
 TEST_F(Reader, FullDocumentRecords)
 {
