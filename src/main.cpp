@@ -6,7 +6,6 @@
 #include "platform/Window.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTimer>
 #include <memory>
 
@@ -36,8 +35,8 @@ static void scheduleScreenshot(ApplicationWindow &window)
         (front ? front : static_cast<QWidget *>(&window))->grab().save(file);
         for (const QWidget *w : QApplication::topLevelWidgets()) {
             if (w->isVisible()) {
-                const auto *box = qobject_cast<const QMessageBox *>(w);
-                qInfo().noquote() << "window:" << w->windowTitle() << (box ? box->text() : QString());
+                // A message box carries its message as its "text" property.
+                qInfo().noquote() << "window:" << w->windowTitle() << w->property("text").toString();
             }
         }
     });
