@@ -12,7 +12,16 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <vector>
+
+// Vector shapes and pictures of the drawing layer; the drawing code makes them.
+class Picture;
+class StringShape;
+class CurveShape;
+class RectShape;
+class OvalShape;
+class ArcShape;
 
 namespace GraphicsModule {
 
@@ -70,6 +79,14 @@ inline std::vector<std::array<int, 2>> GMSG(51);
 inline int GMcyclesDrawn = 0;          // cycles drawn by the clock view's last span drawing
 inline Color cinvert = RGB(0, 0, 0);   // label colour of the span being drawn
 inline int sldiff = 0;                 // offset of the span label being placed
+
+// ---- Scratch shapes and the text-measuring picture (nil until the drawing code makes them) ----
+inline std::shared_ptr<Picture> TextBuffer;    // 20 by 300 picture whose graphics measure text widths in the fonts above
+inline std::shared_ptr<StringShape> aStr;      // text shape of axis labels and record names
+inline std::shared_ptr<CurveShape> aLine;      // line shape of the axis, ticks and leader lines
+inline std::shared_ptr<RectShape> arect;       // span bar shape
+inline std::shared_ptr<OvalShape> acircle;     // oval shape of the clock view
+inline std::shared_ptr<ArcShape> aArc;         // span arcs of the clock view
 
 // ---- Record panel geometry, shared by all timeline windows (0 until first moved) ----
 inline int zzeditfieldleft = 0;
