@@ -61,7 +61,17 @@ static int runProgram(Application &app)
             window->refresh();
         });
         scheduleScreenshot(*window);
-        return app.exec();
+        // The application's own activation follows the desktop's focus.
+        QObject::connect(&app, &QGuiApplication::applicationStateChanged, &app, [](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                Application::guarded(&App::Event_Activate);
+            else if (state == Qt::ApplicationInactive)
+                Application::guarded(&App::Event_Deactivate);
+        });
+        const int status = app.exec();
+        // The windows are closed by now; the application closes last.
+        Application::guarded(&App::Event_Close);
+        return status;
     } catch (const RuntimeException &e) {
         Startup::LastResortReport(e.kindName(), e.Message());
     } catch (const std::exception &e) {
