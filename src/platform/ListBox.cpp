@@ -527,7 +527,9 @@ ListBoxCellExtra *findExtra(ListBoxRow &row, int column)
 }
 }
 
-#define LISTBOX_CELL_ATTRIBUTE(Getter, Setter, Type, member, none)                                                   \
+// Per-cell settings live in a cell's extras; setting a cell that has none
+// back to the default makes no extras for it.
+#define LISTBOX_CELL_SETTING(Getter, Setter, Type, ParamType, member, none)                                          \
     Type ListBox::Getter(int row, int column) const                                                                  \
     {                                                                                                                \
         checkRow(row);                                                                                               \
@@ -535,27 +537,7 @@ ListBoxCellExtra *findExtra(ListBoxRow &row, int column)
         const ListBoxCellExtra *e = ListBoxModel::extraOf(m_model->rows[std::size_t(row)], column);                  \
         return e ? e->member : none;                                                                                 \
     }                                                                                                                \
-    void ListBox::Setter(int row, int column, const Type &value)                                                     \
-    {                                                                                                                \
-        checkRow(row);                                                                                               \
-        checkColumn(column);                                                                                         \
-        m_model->rows[std::size_t(row)].extras[column].member = value;                                               \
-        m_model->cellChanged(row, column);                                                                           \
-    }
-
-LISTBOX_CELL_ATTRIBUTE(CellTag, setCellTag, QVariant, tag, QVariant())
-LISTBOX_CELL_ATTRIBUTE(CellTextColor, setCellTextColor, QColor, color, QColor())
-#undef LISTBOX_CELL_ATTRIBUTE
-
-#define LISTBOX_CELL_FLAG(Getter, Setter, Type, member, none)                                                        \
-    Type ListBox::Getter(int row, int column) const                                                                  \
-    {                                                                                                                \
-        checkRow(row);                                                                                               \
-        checkColumn(column);                                                                                         \
-        const ListBoxCellExtra *e = ListBoxModel::extraOf(m_model->rows[std::size_t(row)], column);                  \
-        return e ? e->member : none;                                                                                 \
-    }                                                                                                                \
-    void ListBox::Setter(int row, int column, Type value)                                                            \
+    void ListBox::Setter(int row, int column, ParamType value)                                                       \
     {                                                                                                                \
         checkRow(row);                                                                                               \
         checkColumn(column);                                                                                         \
@@ -566,11 +548,13 @@ LISTBOX_CELL_ATTRIBUTE(CellTextColor, setCellTextColor, QColor, color, QColor())
         m_model->cellChanged(row, column);                                                                           \
     }
 
-LISTBOX_CELL_FLAG(CellBold, setCellBold, bool, bold, false)
-LISTBOX_CELL_FLAG(CellItalic, setCellItalic, bool, italic, false)
-LISTBOX_CELL_FLAG(CellUnderline, setCellUnderline, bool, underline, false)
-LISTBOX_CELL_FLAG(CellAlignment, setCellAlignment, int, alignment, int(AlignDefault))
-#undef LISTBOX_CELL_FLAG
+LISTBOX_CELL_SETTING(CellTag, setCellTag, QVariant, const QVariant &, tag, QVariant())
+LISTBOX_CELL_SETTING(CellTextColor, setCellTextColor, QColor, const QColor &, color, QColor())
+LISTBOX_CELL_SETTING(CellBold, setCellBold, bool, bool, bold, false)
+LISTBOX_CELL_SETTING(CellItalic, setCellItalic, bool, bool, italic, false)
+LISTBOX_CELL_SETTING(CellUnderline, setCellUnderline, bool, bool, underline, false)
+LISTBOX_CELL_SETTING(CellAlignment, setCellAlignment, int, int, alignment, int(AlignDefault))
+#undef LISTBOX_CELL_SETTING
 
 QVariant ListBox::RowTag(int row) const
 {
