@@ -16,8 +16,6 @@ class QPushButton;
 class AboutZOR : public Window, public ImplicitInstance<AboutZOR> {
     Q_OBJECT
 public:
-    using ImplicitInstance<AboutZOR>::Instance; // the open one, made hidden when there is none
-    using ImplicitInstance<AboutZOR>::Find;     // the open one or null
     AboutZOR();
 
     // The figure a date of the extent shows: "not calculated" for none,

@@ -16,8 +16,6 @@ class QTextEdit;
 class WHelp : public Window, public ImplicitInstance<WHelp> {
     Q_OBJECT
 public:
-    using ImplicitInstance<WHelp>::Instance; // the open one, made hidden when there is none
-    using ImplicitInstance<WHelp>::Find;     // the open one or null
     WHelp();
 
     // The help window's title for the picture window's help, which gives the

@@ -12,8 +12,6 @@ class QLabel;
 class WMessage : public Window, public ImplicitInstance<WMessage> {
     Q_OBJECT
 public:
-    using ImplicitInstance<WMessage>::Instance; // the open one, made hidden when there is none
-    using ImplicitInstance<WMessage>::Find;     // the open one or null
     WMessage();
 
     // The progress text; reads "Label:" until a caller sets it.

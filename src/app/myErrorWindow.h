@@ -14,8 +14,6 @@ class QPushButton;
 class myErrorWindow : public Window, public ImplicitInstance<myErrorWindow> {
     Q_OBJECT
 public:
-    using ImplicitInstance<myErrorWindow>::Instance;
-    using ImplicitInstance<myErrorWindow>::Find;
     myErrorWindow();
 
     QLabel *StaticText1() const { return m_StaticText1; }

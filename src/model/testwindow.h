@@ -33,8 +33,6 @@ struct DurationHandOver {
 class testwindow : public Window, public ImplicitInstance<testwindow> {
     Q_OBJECT
 public:
-    using ImplicitInstance<testwindow>::Instance; // the open one, made invisible when there is none
-    using ImplicitInstance<testwindow>::Find;     // the open one or null
     testwindow();
 
     // The picker's titles, and the layout title no use ever shows.

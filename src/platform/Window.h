@@ -54,9 +54,9 @@ public:
     // The open implicit instance of W, made (hidden, Event_Open raised) when
     // there is none. Closing the window forgets it; the next call makes a
     // fresh one.
-    template <class W> static W *Instance();
+    template <class W> static W *InstanceOf();
     // The open implicit instance of W, or null; never makes one.
-    template <class W> static W *Find();
+    template <class W> static W *FindOf();
     // The front-most open window of class W (implicit or not), or null.
     template <class W> static W *FindAny();
     // A new window of class W with Event_Open raised (the framework's New).
@@ -265,14 +265,14 @@ private:
     bool m_acceptText = false, m_acceptPictures = false, m_acceptFiles = false;
 };
 
-template <class W> W *Window::Find()
+template <class W> W *Window::FindOf()
 {
     return dynamic_cast<W *>(implicitInstance(std::type_index(typeid(W))));
 }
 
-template <class W> W *Window::Instance()
+template <class W> W *Window::InstanceOf()
 {
-    if (W *existing = Find<W>())
+    if (W *existing = FindOf<W>())
         return existing;
     W *made = new W();
     rememberInstance(std::type_index(typeid(W)), made);
@@ -297,7 +297,8 @@ template <class W, class... Args> W *Window::Make(Args &&...args)
 }
 
 // Gives a window class W::Instance() and W::Find() for its implicit instance.
+// (Window's own templates have other names, so these need no using-lines.)
 template <class W> struct ImplicitInstance {
-    static W *Instance() { return Window::Instance<W>(); }
-    static W *Find() { return Window::Find<W>(); }
+    static W *Instance() { return Window::InstanceOf<W>(); }
+    static W *Find() { return Window::FindOf<W>(); }
 };

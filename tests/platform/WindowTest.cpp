@@ -81,33 +81,33 @@ protected:
 
 TEST_F(WindowTest, ImplicitInstanceIsMadeOnceHiddenAndForgottenAfterClose)
 {
-    EXPECT_EQ(Window::Find<Editor>(), nullptr);
+    EXPECT_EQ(Window::FindOf<Editor>(), nullptr);
     EXPECT_EQ(Window::WindowCount(), 0) << "a find never makes a window";
 
-    Editor *first = Window::Instance<Editor>();
-    EXPECT_EQ(Window::Instance<Editor>(), first);
-    EXPECT_EQ(Window::Find<Editor>(), first);
+    Editor *first = Window::InstanceOf<Editor>();
+    EXPECT_EQ(Window::InstanceOf<Editor>(), first);
+    EXPECT_EQ(Window::FindOf<Editor>(), first);
     EXPECT_EQ(first->opens, 1);
     EXPECT_FALSE(first->isVisible());
     EXPECT_EQ(Window::WindowCount(), 1);
-    EXPECT_EQ(Window::Find<Palette>(), nullptr) << "each class has its own instance";
+    EXPECT_EQ(Window::FindOf<Palette>(), nullptr) << "each class has its own instance";
 
     EXPECT_TRUE(first->Close());
-    EXPECT_EQ(Window::Find<Editor>(), nullptr);
+    EXPECT_EQ(Window::FindOf<Editor>(), nullptr);
     EXPECT_EQ(Window::WindowCount(), 0);
     flushDeletes();
 
-    Editor *second = Window::Instance<Editor>();
+    Editor *second = Window::InstanceOf<Editor>();
     EXPECT_EQ(second->opens, 1);
-    EXPECT_EQ(Window::Find<Editor>(), second);
+    EXPECT_EQ(Window::FindOf<Editor>(), second);
 }
 
 TEST_F(WindowTest, HidingKeepsTheInstance)
 {
-    Editor *editor = Window::Instance<Editor>();
+    Editor *editor = Window::InstanceOf<Editor>();
     editor->Show();
     editor->Hide();
-    EXPECT_EQ(Window::Find<Editor>(), editor);
+    EXPECT_EQ(Window::FindOf<Editor>(), editor);
     EXPECT_FALSE(editor->isVisible());
     EXPECT_EQ(Window::WindowCount(), 1);
 }
@@ -196,12 +196,12 @@ TEST_F(WindowTest, FocusBackFromOwnWindowsIsNoActivation)
 
 TEST_F(WindowTest, RefusedCloseKeepsTheWindow)
 {
-    Editor *editor = Window::Instance<Editor>();
+    Editor *editor = Window::InstanceOf<Editor>();
     editor->Show();
     editor->refuseClose = true;
     EXPECT_FALSE(editor->Close());
     flushDeletes();
-    EXPECT_EQ(Window::Find<Editor>(), editor);
+    EXPECT_EQ(Window::FindOf<Editor>(), editor);
     EXPECT_EQ(Window::WindowCount(), 1);
     EXPECT_TRUE(editor->isVisible());
 
@@ -342,7 +342,7 @@ TEST_F(WindowTest, FailureInAnEventReachesTheUnhandledExceptionHandler)
         reported << e.kindName() + QLatin1Char(' ') + e.Message();
         return true;
     });
-    auto *window = Window::Instance<FailingOpenWindow>();
+    auto *window = Window::InstanceOf<FailingOpenWindow>();
     EXPECT_NE(window, nullptr);
     EXPECT_EQ(reported, QStringList{QStringLiteral("OutOfBoundsException row 7")});
 }
