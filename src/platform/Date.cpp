@@ -91,7 +91,7 @@ Date::Date()
     *this = Now();
 }
 
-Date::Date(int year, int month, int day, int hour, int minute, int second)
+Date::Date(long long year, int month, int day, int hour, int minute, int second)
 {
     setFields(year, month, day, hour, minute, second);
 }
@@ -126,13 +126,14 @@ Date::Fields Date::fields() const
 void Date::setFields(long long year, long long month, long long day, long long hour, long long minute,
                      long long second)
 {
-    year += floorDiv(month - 1, 12);
+    year = std::clamp(year + floorDiv(month - 1, 12), -kMaxYear, kMaxYear);
     const int m = static_cast<int>(floorMod(month - 1, 12) + 1);
     const long long days = daysFromCivil(year, m, 1) + day - 1 - kEpochDays;
     m_totalSeconds = days * kSecondsPerDay + hour * 3600 + minute * 60 + second;
 }
 
 int Date::Year() const { return clampToInt(fields().year); }
+long long Date::LongYear() const { return fields().year; }
 int Date::Month() const { return fields().month; }
 int Date::Day() const { return fields().day; }
 int Date::Hour() const { return fields().hour; }
@@ -152,7 +153,7 @@ int Date::DayOfYear() const
     return static_cast<int>(daysFromCivil(f.year, f.month, f.day) - daysFromCivil(f.year, 1, 1)) + 1;
 }
 
-void Date::SetYear(int year)
+void Date::SetYear(long long year)
 {
     const Fields f = fields();
     setFields(year, f.month, f.day, f.hour, f.minute, f.second);

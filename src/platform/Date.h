@@ -46,14 +46,18 @@ class Date {
 public:
     // The present local date and time (or the one a test fixed).
     Date();
-    Date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    // Years are 64-bit: a date holds any year within +-kMaxYear; a year
+    // beyond that is clamped to it (the count of seconds must not overflow).
+    Date(long long year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    static constexpr long long kMaxYear = 100'000'000'000LL;
 
     static Date Now();
     // Fixes what "the present" is for every new Date; nullopt returns to
     // the system clock.
     static void setNowForTests(std::optional<Date> now);
 
-    int Year() const;
+    int Year() const;              // saturated to 32 bits
+    long long LongYear() const;    // the whole year
     int Month() const;
     int Day() const;
     int Hour() const;
@@ -63,7 +67,7 @@ public:
     int DayOfYear() const; // 1 for January 1
     qint64 TotalSeconds() const { return m_totalSeconds; }
 
-    void SetYear(int year);
+    void SetYear(long long year);
     void SetMonth(int month);
     void SetDay(int day);
     void SetHour(int hour);

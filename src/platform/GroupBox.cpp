@@ -1,0 +1,17 @@
+#include "platform/GroupBox.h"
+
+#include "platform/ControlEvents.h"
+
+GroupBox::GroupBox(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
+
+void GroupBox::setTextSize(int points)
+{
+    ControlEvents::setTextSize(this, points);
+}
+
+void GroupBox::placeInside(QWidget *control, int left, int top, int width, int height)
+{
+    control->setParent(this);
+    control->setGeometry(left - x(), top - y(), width, height);
+    control->show();
+}

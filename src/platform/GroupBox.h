@@ -1,0 +1,21 @@
+#pragma once
+// The group box: a frame with an optional caption that holds other
+// controls. Controls are placed into it by their window coordinates, as the
+// window's layout gives them; they move with the box. Radio buttons placed
+// in one box form one group.
+
+#include <QGroupBox>
+
+class GroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit GroupBox(const QString &caption = {}, QWidget *parent = nullptr);
+
+    QString Caption() const { return title(); }
+    void setCaption(const QString &caption) { setTitle(caption); }
+    void setTextSize(int points);
+    // Puts control into the box at left, top of the box's parent (the
+    // window's surface or a container), with that size. Call it after the
+    // box itself has been placed.
+    void placeInside(QWidget *control, int left, int top, int width, int height);
+};

@@ -1,0 +1,78 @@
+#include "platform/PopupMenu.h"
+
+#include "platform/ControlEvents.h"
+#include "platform/Exceptions.h"
+#include "platform/Keyboard.h"
+
+#include <QKeyEvent>
+
+PopupMenu::PopupMenu(QWidget *parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_quiet)
+            ControlEvents::raise(Change);
+    });
+}
+
+void PopupMenu::AddRow(const QString &text)
+{
+    // Qt selects the first row added to an empty combo box; the menu does not.
+    const int selected = currentIndex();
+    m_quiet = true;
+    addItem(text);
+    setCurrentIndex(selected);
+    m_quiet = false;
+}
+
+void PopupMenu::AddSeparator()
+{
+    const int selected = currentIndex();
+    m_quiet = true;
+    insertSeparator(count());
+    setCurrentIndex(selected);
+    m_quiet = false;
+}
+
+void PopupMenu::DeleteAllRows()
+{
+    m_quiet = true;
+    clear();
+    m_quiet = false;
+}
+
+QString PopupMenu::List(int row) const
+{
+    if (row < 0 || row >= count())
+        throw OutOfBoundsException(QStringLiteral("popup menu row %1").arg(row));
+    return itemText(row);
+}
+
+void PopupMenu::setListIndex(int row)
+{
+    if (row < -1 || row >= count())
+        throw OutOfBoundsException(QStringLiteral("popup menu row %1").arg(row));
+    setCurrentIndex(row);
+}
+
+QString PopupMenu::Text() const
+{
+    return currentIndex() < 0 ? QString() : itemText(currentIndex());
+}
+
+void PopupMenu::setTextSize(int points)
+{
+    ControlEvents::setTextSize(this, points);
+}
+
+void PopupMenu::keyPressEvent(QKeyEvent *event)
+{
+    const QString key = Keyboard::keyText(*event);
+    if (ControlEvents::raise(KeyDown, key))
+        return;
+    const bool typed = key.size() == 1 && key.at(0).isPrint();
+    if (typed) {
+        event->ignore(); // to the window, not to Qt's type-ahead
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Shared pieces of the editor tests: key presses as the keyboard sends
+// them, and closing every window a test left open.
+
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <ostream>
+
+// Test failures show texts as text.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace EditorTest {
+
+// Presses and releases a key at target, through the application's key
+// tracker, as the keyboard would.
+inline void typeKey(QWidget *target, int qtKey, const QString &text = {}, Qt::KeyboardModifiers mods = {})
+{
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// Types each character of text as its own key.
+inline void typeText(QWidget *target, const QString &text)
+{
+    for (QChar c : text)
+        typeKey(target, c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : c.toUpper().unicode(), QString(c));
+}
+
+inline void closeAllWindows()
+{
+    for (int guard = 0; Window::WindowCount() > 0 && guard < 50; ++guard)
+        Window::WindowAt(0)->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace EditorTest
