@@ -5,6 +5,7 @@
 #include "editors/DateInputCC.h"
 #include "platform/Arrays.h"
 #include "platform/CalendarControl.h"
+#include "platform/CaptionFit.h"
 #include "platform/ControlEvents.h"
 #include "platform/DefaultButtons.h"
 #include "platform/Keyboard.h"
@@ -86,6 +87,7 @@ void Wcalendar::CreateControls()
     m_StaticText1->setTextAlign(Label::AlignCenter);
     m_StaticText1->setTextSize(10);
     placeControl(m_StaticText1, 102, 147, 80, 16);
+    CaptionFit::fit(m_StaticText1);
     registerControl(QStringLiteral("StaticText1"), m_StaticText1);
     m_StaticText1->MouseExit = [this] { StaticText1_MouseExit(); };
     m_StaticText1->MouseUp = [this](int x, int y) { StaticText1_MouseUp(x, y); };

@@ -3,7 +3,9 @@
 #include <QCalendarWidget>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QHeaderView>
 #include <QSignalBlocker>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -42,9 +44,17 @@ CalendarControl::CalendarControl(QWidget *parent) : QWidget(parent), m_date(2000
     m_grid->setNavigationBarVisible(false);
     m_grid->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_grid->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    m_grid->setFirstDayOfWeek(Qt::Sunday);
     QFont small = m_grid->font();
-    small.setPointSize(8);
+    small.setPointSize(7);
     m_grid->setFont(small);
+    // Seven columns in the control's narrow width: cells as small as needed.
+    if (auto *table = m_grid->findChild<QTableView *>()) {
+        for (QHeaderView *h : {table->horizontalHeader(), table->verticalHeader()}) {
+            h->setMinimumSectionSize(0);
+            h->setSectionResizeMode(QHeaderView::Stretch);
+        }
+    }
 
     m_title = new QLabel(this);
     m_title->setAlignment(Qt::AlignCenter);

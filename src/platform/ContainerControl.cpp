@@ -1,6 +1,7 @@
 #include "platform/ContainerControl.h"
 
 #include "platform/Application.h"
+#include "platform/CaptionFit.h"
 #include "platform/Window.h"
 
 ContainerControl::ContainerControl(QWidget *parent) : QWidget(parent) {}
@@ -20,5 +21,6 @@ void ContainerControl::placeControl(QWidget *control, int left, int top, int wid
 {
     control->setParent(this);
     control->setGeometry(left, top, width, height);
+    CaptionFit::fit(control);
     control->show();
 }

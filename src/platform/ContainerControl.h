@@ -22,7 +22,8 @@ public:
     int Width() const { return width(); }
     int Height() const { return height(); }
 
-    // Puts a control into the container at left, top with that size.
+    // Puts a control into the container at left, top with that size; a
+    // caption that does not fit is made whole (CaptionFit).
     void placeControl(QWidget *control, int left, int top, int width, int height);
     // The by-name registry; index >= 0 for an element of a control array.
     void registerControl(const QString &name, QWidget *control, int index = -1)

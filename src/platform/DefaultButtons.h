@@ -1,6 +1,6 @@
 #pragma once
 // The default and cancel buttons of a window: Return or Enter presses the
-// visible, enabled default button (QPushButton::isDefault), Escape the one
+// enabled default button that is not hidden (also in a hidden window) (QPushButton::isDefault), Escape the one
 // marked as the cancel button. Qt does this only inside dialogs; the
 // layer's windows call pressFor from their key event.
 
@@ -28,7 +28,7 @@ inline bool pressFor(QWidget *surface, const QString &key)
     if (!enter && !escape)
         return false;
     for (QPushButton *b : surface->findChildren<QPushButton *>()) {
-        if (b->isVisible() && b->isEnabled() && (enter ? b->isDefault() : isCancel(b))) {
+        if (b->isVisibleTo(surface) && b->isEnabled() && (enter ? b->isDefault() : isCancel(b))) {
             b->click();
             return true;
         }

@@ -1,5 +1,6 @@
 #include "platform/GroupBox.h"
 
+#include "platform/CaptionFit.h"
 #include "platform/ControlEvents.h"
 
 GroupBox::GroupBox(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
@@ -13,5 +14,6 @@ void GroupBox::placeInside(QWidget *control, int left, int top, int width, int h
 {
     control->setParent(this);
     control->setGeometry(left - x(), top - y(), width, height);
+    CaptionFit::fit(control);
     control->show();
 }

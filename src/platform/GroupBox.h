@@ -16,6 +16,6 @@ public:
     void setTextSize(int points);
     // Puts control into the box at left, top of the box's parent (the
     // window's surface or a container), with that size. Call it after the
-    // box itself has been placed.
+    // box itself has been placed. A caption that does not fit is made whole.
     void placeInside(QWidget *control, int left, int top, int width, int height);
 };

@@ -14,6 +14,8 @@ public:
 
     State validate(QString &input, int &) const override
     {
+        if (m_field->m_byCode)
+            return Acceptable;
         const int limit = m_field->LimitText();
         const bool grows = input.size() > m_field->m_lastText.size();
         return limit > 0 && grows && input.size() > limit ? Invalid : Acceptable;
@@ -32,6 +34,13 @@ TextField::TextField(QWidget *parent) : QLineEdit(parent)
     });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { ControlEvents::raise(SelChange); });
     connect(this, &QLineEdit::selectionChanged, this, [this] { ControlEvents::raise(SelChange); });
+}
+
+void TextField::setText(const QString &text)
+{
+    m_byCode = true;
+    QLineEdit::setText(text);
+    m_byCode = false;
 }
 
 int TextField::SelStart() const

@@ -18,6 +18,8 @@ public:
     explicit TextField(QWidget *parent = nullptr);
 
     QString Text() const { return text(); }
+    // Text set by code passes no limit.
+    void setText(const QString &text);
     // 0 is no limit.
     int LimitText() const { return m_limit; }
     void setLimitText(int characters) { m_limit = characters; }
@@ -49,5 +51,6 @@ protected:
 private:
     friend class LimitValidator;
     int m_limit = 0;
-    QString m_lastText; // the text before the edit under way (Qt's text() already holds the edit)
+    QString m_lastText;     // the text before the edit under way (Qt's text() already holds the edit)
+    bool m_byCode = false;  // setText is under way
 };
