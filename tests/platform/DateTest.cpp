@@ -1,5 +1,6 @@
 #include "platform/Date.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 static void PrintTo(const QString &s, std::ostream *os)
@@ -157,4 +158,25 @@ TEST_F(DateTest, EqualDaysGiveEqualLongDates)
     ASSERT_TRUE(ParseDate(" Mar 4 2008 10:30 ", b));
     EXPECT_EQ(a.LongDate(), b.LongDate());
     EXPECT_NE(a.TotalSeconds(), b.TotalSeconds());
+}
+
+TEST(DateLongYear, YearsBeyondThirtyTwoBitsAreKeptAndClampedAtTheRange)
+{
+    const struct { long long year; int month, day; long long year2; int month2, day2; } cases[] = {
+        {0, 2, 29, 0, 2, 29},                         // year 0 is a leap year
+        {12'000'000, 3, 15, 12'000'000, 3, 15},
+        {99'999'999'999LL, 2, 29, 99'999'999'999LL, 3, 1}, // not a leap year: the day carries
+        {-44, 3, 15, -44, 3, 15},
+        {Date::kMaxYear + 5, 6, 1, Date::kMaxYear, 6, 1},
+    };
+    for (const auto &c : cases) {
+        const Date d(c.year, c.month, c.day);
+        EXPECT_EQ(d.LongYear(), c.year2) << c.year;
+        EXPECT_EQ(d.Month(), c.month2) << c.year;
+        EXPECT_EQ(d.Day(), c.day2) << c.year;
+    }
+    Date d(2000, 1, 1);
+    d.SetYear(20'000'000'000LL);
+    EXPECT_EQ(d.LongYear(), 20'000'000'000LL);
+    EXPECT_EQ(d.Year(), INT_MAX);
 }
