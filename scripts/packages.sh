@@ -6,7 +6,7 @@ ZORV_PACKAGES=(
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
   qt6-image-formats-plugins
   libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb
+  xvfb desktop-file-utils
 )
 
 ensure_packages() {
@@ -16,15 +16,23 @@ ensure_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" \
-      || { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; }
-  elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" \
-      || { sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"; }
-  else
-    echo "Some packages are missing. Run this, then try again:"
-    echo "  sudo apt-get install ${missing[*]}"
-    exit 1
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+      sudo=(sudo)
+    else
+      echo "Some packages are missing. Run this, then try again:"
+      echo "  sudo apt-get install ${missing[*]}"
+      exit 1
+    fi
   fi
+  # Another installation (a desktop's automatic updates, say) may hold the
+  # package lock: wait for it instead of failing.
+  local wait=(-o DPkg::Lock::Timeout=600)
+  if fuser /var/lib/dpkg/lock-frontend /var/lib/dpkg/lock >/dev/null 2>&1; then
+    echo "Another package installation is running; waiting for it to finish (up to 10 minutes)..."
+  fi
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y --no-install-recommends "${missing[@]}" \
+    || { "${sudo[@]}" apt-get "${wait[@]}" update \
+         && "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y --no-install-recommends "${missing[@]}"; }
 }

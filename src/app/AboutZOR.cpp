@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MakerContact.h"
+#include "model/DateFields.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_dates.h"
@@ -14,17 +15,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+using DateFields::field;
+
 namespace {
 
 const QChar CR(13);
 const char *const figureProperty = "figure";
-
-// The comma-separated field i (1-based) of text; empty when it has fewer.
-QString field(const QString &text, int i)
-{
-    const QStringList fields = text.split(QLatin1Char(','));
-    return i >= 1 && i <= fields.size() ? fields.at(i - 1) : QString();
-}
 
 // The program's fonts are the system font in the size each control asks for.
 template <class W> W *sized(W *w, int size)
@@ -170,7 +166,7 @@ QString AboutZOR::dateText(const QString &recordDate)
 {
     if (recordDate.isEmpty())
         return notCalculated;
-    const int month = field(recordDate, 2).toInt();
+    const int month = DateFields::fieldValue(recordDate, 2);
     return RecordsModule::CommatheNumber(field(recordDate, 1)) + QLatin1Char(',') + at(RecordsModule::monthstr, month)
            + QStringLiteral("  ") + field(recordDate, 3) + QStringLiteral(" ;   ") + field(recordDate, 4)
            + QLatin1Char(':') + field(recordDate, 5) + QLatin1Char(':') + field(recordDate, 6);

@@ -36,9 +36,11 @@ bool App::Event_UnhandledException(const RuntimeException &e)
 {
     theErrorString = QStringLiteral("??");
     theErrorIsIt = true;
-    const QString name = shortName(e);
+    // A failure of a kind the window has no short name for (a standard
+    // library or Qt exception) is shown by its type name and message.
+    QString name = shortName(e);
     if (name.isEmpty())
-        return false;
+        name = e.Message().isEmpty() ? e.kindName() : e.kindName() + QStringLiteral(": ") + e.Message();
     theErrorString = name;
     myErrorWindow *w = myErrorWindow::Instance();
     w->Show();

@@ -42,11 +42,10 @@ void remakeCalendarConstants()
 }
 
 // A window that a reset leaves open: the iCalendar import window, so that an
-// import can reset the document from inside it, and any window marked with
-// the property "keptByReset".
+// import can reset the document from inside it.
 bool keptByReset(const Window *w)
 {
-    return windowClassName(w) == QLatin1String("Wical1") || w->property("keptByReset").toBool();
+    return windowClassName(w) == QLatin1String("Wical1");
 }
 
 // From the second reset of a run on, the other windows go: the main timeline

@@ -4,8 +4,8 @@
 // held by one module property and registered in FileTypeSet::Registered()
 // for every file query.
 //
-// Files here carry no Mac type codes, so the types that had only codes are
-// recognised otherwise: the timeline database by its SQLite header, the
+// Files on this system carry no type codes, so each type is recognised by
+// what the file itself shows: the timeline database by its SQLite header, the
 // preferences file by its first line, folders as folders. A timeline
 // document is also known by its header line, and has its MIME type, which
 // the project's desktop files declare.

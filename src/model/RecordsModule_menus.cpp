@@ -231,7 +231,7 @@ void wviewLOAD()
     }
 }
 
-void abcDoView(int view, bool newWindow)
+void abcDoView([[maybe_unused]] int view, bool newWindow)
 {
     if (!newWindow) {
         auto &front = deref(dynamic_cast<NewTimelineW *>(Window::FrontVisibleWindow()));

@@ -6,6 +6,9 @@
 
 #include <QDebug>
 #include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -35,16 +38,41 @@ bool Application::reportUnhandled(const RuntimeException &e)
     return false;
 }
 
+namespace {
+
+// The readable name of a thrown type ("std::length_error").
+QString typeName(const std::type_info *type)
+{
+    if (!type)
+        return QStringLiteral("unknown exception");
+    int status = 0;
+    std::unique_ptr<char, void (*)(void *)> readable(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status),
+                                                    std::free);
+    return QString::fromLatin1(status == 0 && readable ? readable.get() : type->name());
+}
+
+void reportOrAbort(const RuntimeException &e)
+{
+    if (!Application::reportUnhandled(e))
+        std::abort();
+}
+
+} // namespace
+
 void Application::guarded(const std::function<void()> &f)
 {
+    // Every exception is caught here: one that crossed Qt's event loop would
+    // end the process and lose the user's unsaved work.
     try {
         f();
     } catch (const RuntimeException &e) {
-        if (!reportUnhandled(e))
-            std::abort();
+        reportOrAbort(e);
     } catch (const std::bad_alloc &) {
-        if (!reportUnhandled(OutOfMemoryException()))
-            std::abort();
+        reportOrAbort(OutOfMemoryException());
+    } catch (const std::exception &e) {
+        reportOrAbort(ForeignException(typeName(&typeid(e)), QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        reportOrAbort(ForeignException(typeName(abi::__cxa_current_exception_type()), QString()));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Checked array and reference helpers. The program's arrays keep the bounds
-// of the original ("upper bound n" = n + 1 elements); every access that could
+// Checked array and reference helpers. The program's arrays are sized by
+// their upper bound ("upper bound n" = n + 1 elements); every access that could
 // come from a file, a count or a stale window goes through these, so a bad
 // index is an OutOfBoundsException and never undefined behaviour.
 

@@ -24,3 +24,10 @@ void ContainerControl::placeControl(QWidget *control, int left, int top, int wid
     CaptionFit::fit(control);
     control->show();
 }
+
+bool ContainerControl::event(QEvent *e)
+{
+    if (e->type() == QEvent::LayoutRequest)
+        CaptionFit::fitAll(this);
+    return QWidget::event(e);
+}

@@ -35,6 +35,8 @@ public:
 
 protected:
     virtual void Event_Open() {}
+    // A control whose caption changed asks for a layout: fit it again.
+    bool event(QEvent *e) override;
 
 private:
     bool m_opened = false;

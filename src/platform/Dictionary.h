@@ -1,5 +1,5 @@
 #pragma once
-// The framework's dictionary: a key to value map whose look-up of a missing
+// The program's dictionary: a key to value map whose look-up of a missing
 // key is a KeyNotFoundException. Keys compare exactly (case matters).
 
 #include "platform/Exceptions.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The failure kinds of the framework the program was written for, as C++
-// exceptions. Every handler the platform layer raises is wrapped so that
+// The program's failure kinds, as C++ exceptions. Every handler the platform layer raises is wrapped so that
 // these reach App::Event_UnhandledException instead of crossing Qt.
 
 #include <QString>
@@ -9,7 +8,7 @@
 class RuntimeException : public std::exception {
 public:
     explicit RuntimeException(QString message = {}) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
-    // The framework's class name of this failure ("OutOfBoundsException", ...).
+    // The class name this failure is reported under ("OutOfBoundsException", ...).
     virtual QString kindName() const { return QStringLiteral("RuntimeException"); }
     const QString &Message() const { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }
@@ -36,5 +35,19 @@ ZORV_EXCEPTION_KIND(StackOverflowException)
 ZORV_EXCEPTION_KIND(KeyNotFoundException)
 ZORV_EXCEPTION_KIND(RegExException)
 ZORV_EXCEPTION_KIND(ShellNotRunningException)
+ZORV_EXCEPTION_KIND(IOException)
 
 #undef ZORV_EXCEPTION_KIND
+
+// Any other exception that reached the layer (a standard library, Boost or Qt
+// failure): it keeps the name of the type that was thrown, so the error window
+// can say what happened instead of the program ending.
+class ForeignException : public RuntimeException {
+public:
+    ForeignException(QString typeName, QString message)
+        : RuntimeException(std::move(message)), m_typeName(std::move(typeName)) {}
+    QString kindName() const override { return m_typeName; }
+
+private:
+    QString m_typeName;
+};

@@ -17,3 +17,10 @@ void GroupBox::placeInside(QWidget *control, int left, int top, int width, int h
     CaptionFit::fit(control);
     control->show();
 }
+
+bool GroupBox::event(QEvent *e)
+{
+    if (e->type() == QEvent::LayoutRequest)
+        CaptionFit::fitAll(this);
+    return QGroupBox::event(e);
+}

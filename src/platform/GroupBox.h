@@ -18,4 +18,8 @@ public:
     // window's surface or a container), with that size. Call it after the
     // box itself has been placed. A caption that does not fit is made whole.
     void placeInside(QWidget *control, int left, int top, int width, int height);
+
+protected:
+    // A control whose caption changed asks for a layout: fit it again.
+    bool event(QEvent *e) override;
 };

@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -34,6 +35,15 @@ QMessageBox::Icon qtIcon(MessageDialog::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// Message boxes guess rich text from a leading tag by themselves; a record
+// name such as "<b>Rome</b>" must be shown as typed, never as markup.
+void makePlainText(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    for (QLabel *label : box.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+}
+
 } // namespace
 
 QString QtDialogsBackend::displayText(const QString &text)
@@ -49,6 +59,7 @@ std::unique_ptr<QMessageBox> QtDialogsBackend::buildPlainBox(const QString &text
                                                              QWidget *parent)
 {
     auto box = std::make_unique<QMessageBox>(icon, titleOr(QString()), displayText(text), buttons, parent);
+    makePlainText(*box);
     setModality(*box, parent);
     return box;
 }
@@ -85,6 +96,7 @@ std::unique_ptr<QMessageBox> QtDialogsBackend::buildMessageBox(const MessageDial
     box->setWindowTitle(titleOr(d.Title));
     box->setText(displayText(d.Message));
     box->setInformativeText(displayText(d.Explanation));
+    makePlainText(*box);
     setModality(*box, parent);
     if (d.ActionButton.Visible)
         box->setDefaultButton(box->addButton(d.ActionButton.Caption, QMessageBox::AcceptRole));

@@ -22,6 +22,9 @@ public:
     // The message dialog as a QMessageBox: visible buttons with their
     // captions, the action button as default, the cancel button on Escape.
     static std::unique_ptr<QMessageBox> buildMessageBox(const MessageDialog &d, QWidget *parent);
+    // The box of MsgBox, yes/no and ok/cancel: one text, standard buttons.
+    static std::unique_ptr<QMessageBox> buildPlainBox(const QString &text, QMessageBox::Icon icon,
+                                                      QMessageBox::StandardButtons buttons, QWidget *parent);
     // Which of the dialog's buttons closed the box.
     static MessageDialogButton pressedButton(const QMessageBox &box);
     // An open (AcceptOpen) or save (AcceptSave) dialog, not yet shown.
@@ -34,7 +37,5 @@ public:
     static QString defaultSuffix(const QStringList &filters);
 
 private:
-    static std::unique_ptr<QMessageBox> buildPlainBox(const QString &text, QMessageBox::Icon icon,
-                                                      QMessageBox::StandardButtons buttons, QWidget *parent);
     static QString chosenPath(QFileDialog &dialog);
 };

@@ -1,5 +1,7 @@
 #include "platform/TextEncoding.h"
 
+#include "platform/Exceptions.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -21,14 +23,16 @@ int utf8SequenceLength(unsigned char b)
     return 1;
 }
 
-// Converts with iconv; an input sequence the target cannot hold is replaced
-// by `stand-in` and skipped (one UTF-8 character when the source is UTF-8).
-QByteArray iconvConvert(const QByteArray &in, const char *to, const char *from, const QByteArray &standIn,
-                        bool sourceIsUtf8)
+} // namespace
+
+QByteArray convertCharset(const QByteArray &in, const char *to, const char *from, const QByteArray &standIn,
+                          bool sourceIsUtf8)
 {
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return {};
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        throw IOException(QStringLiteral("The text cannot be converted from %1 to %2 on this system.")
+                              .arg(QString::fromLatin1(from), QString::fromLatin1(to)));
+    }
     QByteArray out;
     out.reserve(in.size() * 2 + 16);
     char buffer[4096];
@@ -55,15 +59,13 @@ QByteArray iconvConvert(const QByteArray &in, const char *to, const char *from, 
     return out;
 }
 
-} // namespace
-
 QByteArray encodeText(const QString &text, TextEncoding enc)
 {
     switch (enc) {
     case TextEncoding::UTF8:
         return text.toUtf8();
     case TextEncoding::MacRoman:
-        return iconvConvert(text.toUtf8(), "MACINTOSH", "UTF-8", QByteArray("?"), true);
+        return convertCharset(text.toUtf8(), "MACINTOSH", "UTF-8", QByteArray("?"), true);
     case TextEncoding::System: {
         QStringEncoder encoder(QStringConverter::System);
         return encoder.encode(text);
@@ -78,7 +80,7 @@ QString decodeText(const QByteArray &bytes, TextEncoding enc)
     case TextEncoding::UTF8:
         return QString::fromUtf8(bytes);
     case TextEncoding::MacRoman:
-        return QString::fromUtf8(iconvConvert(bytes, "UTF-8", "MACINTOSH", QByteArray("\xEF\xBF\xBD"), false));
+        return QString::fromUtf8(convertCharset(bytes, "UTF-8", "MACINTOSH", QByteArray("\xEF\xBF\xBD"), false));
     case TextEncoding::System: {
         QStringDecoder decoder(QStringConverter::System);
         return decoder.decode(bytes);

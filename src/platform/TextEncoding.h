@@ -11,10 +11,18 @@
 
 enum class TextEncoding { UTF8, MacRoman, System };
 
+// Converts bytes between two iconv character sets; an input sequence the
+// target cannot hold becomes standIn and is skipped (one UTF-8 character when
+// the source is UTF-8). Throws IOException when this system has no converter
+// between the two, for empty text would lose the user's text without a word.
+QByteArray convertCharset(const QByteArray &in, const char *to, const char *from, const QByteArray &standIn,
+                          bool sourceIsUtf8);
+
 // Text to bytes. A character the encoding cannot hold becomes "?", so the
 // result has one stand-in per lost character and never stops short.
 QByteArray encodeText(const QString &text, TextEncoding enc);
 
 // Bytes to text. Bytes that are not valid in the encoding become U+FFFD
-// (every byte is valid MacRoman).
+// (every byte is valid MacRoman). Both throw IOException when the
+// encoding's converter is missing.
 QString decodeText(const QByteArray &bytes, TextEncoding enc);

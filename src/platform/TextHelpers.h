@@ -1,5 +1,6 @@
 #pragma once
-// The framework's small text and number routines, with its semantics.
+// Small text and number routines with the semantics the program's texts
+// and files rely on.
 
 #include <QString>
 #include <QStringView>
@@ -24,7 +25,7 @@ int CountFields(const QString &text, const QString &sep);
 double Val(QStringView text);
 inline double Val(const QString &text) { return Val(QStringView(text)); }
 
-// A double as text the way the framework shows it: whole numbers with all
+// A double as text the way the program shows numbers: whole numbers with all
 // their digits and no point ("63885760245"); other numbers with up to 7
 // significant digits, trailing zeros removed ("0.3333333", "1234.5").
 // Never an exponent. NaN and infinities give "NAN", "INF", "-INF".

@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include "platform/Application.h"
+#include "platform/CaptionFit.h"
 #include "platform/Keyboard.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
@@ -25,6 +26,15 @@ public:
     }
 
 protected:
+    bool event(QEvent *e) override
+    {
+        // A control whose caption changed asks its parent to lay out again:
+        // the moment to fit the new caption.
+        if (e->type() == QEvent::LayoutRequest)
+            CaptionFit::fitAll(this);
+        return QWidget::event(e);
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -196,10 +206,29 @@ bool Window::documentWindowVisible()
 {
     for (int i = 0; i < WindowList::count(); ++i) {
         Window *w = WindowList::at(i);
-        if (w->isVisible() && w->m_qtMenuBar)
+        if (w->m_qtMenuBar && w->reallyOnScreen())
             return true;
     }
     return false;
+}
+
+bool Window::reallyOnScreen() const
+{
+    // A window the user cannot see or reach (minimised, a sliver of a few
+    // pixels, or placed off every screen) does not count as shown.
+    if (!isVisible() || isMinimized() || m_closed)
+        return false;
+    const QSize usable(64, 32);
+    if (m_surface->width() < usable.width() || m_surface->height() < usable.height())
+        return false;
+    const QRect frame = frameGeometry();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return true;
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
+        const QRect seen = frame.intersected(screen->availableVirtualGeometry());
+        return seen.width() >= usable.width() && seen.height() >= usable.height();
+    });
 }
 
 void Window::setVisibilityListener(std::function<void()> listener)
@@ -261,6 +290,13 @@ bool Window::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate && !m_closed)
         systemActivated();
+    // Minimising or restoring a window changes whether the application
+    // window must stand in for it.
+    if (e->type() == QEvent::WindowStateChange) {
+        if (isMinimized())
+            WindowList::visibilityLost();
+        WindowList::visibilityChanged();
+    }
     return QWidget::event(e);
 }
 
@@ -325,6 +361,7 @@ void Window::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     if (e->spontaneous() || m_closed)
         return;
+    CaptionFit::fitAll(m_surface);
     for (const QPointer<Window> &d : m_drawers) {
         if (d && d->m_hiddenWithHost) {
             d->m_hiddenWithHost = false;
@@ -355,6 +392,7 @@ void Window::noteHidden()
     }
     leaveFront(true);
     WindowList::moveBehindVisible(this);
+    WindowList::visibilityLost();
     WindowList::visibilityChanged();
 }
 
@@ -394,6 +432,7 @@ void Window::forgetOnClose()
     }
     if (m_modalLoop)
         m_modalLoop->quit();
+    WindowList::visibilityLost();
     WindowList::visibilityChanged();
 }
 
@@ -585,6 +624,7 @@ void Window::layoutChildren()
 void Window::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
+    WindowList::visibilityChanged();
     layoutChildren();
     applyAnchors();
     for (const QPointer<Window> &d : m_drawers) {
@@ -597,6 +637,7 @@ void Window::resizeEvent(QResizeEvent *e)
 void Window::moveEvent(QMoveEvent *e)
 {
     QWidget::moveEvent(e);
+    WindowList::visibilityChanged();
     for (const QPointer<Window> &d : m_drawers) {
         if (d)
             d->glueToHost();
@@ -637,6 +678,8 @@ void Window::placeControl(QWidget *control, int left, int top, int width, int he
         *found = anchor;
     else
         m_anchors.push_back(anchor);
+    if (isVisible())
+        CaptionFit::fitAll(m_surface);
 }
 
 void Window::applyAnchors()

@@ -68,8 +68,10 @@ public:
     static Window *WindowAt(int position); // null outside the list
     // The first visible window of the list: the one menu commands go to.
     static Window *FrontVisibleWindow();
-    // True while a visible document window shows a menu bar.
+    // True while a document window with a menu bar is really on screen:
+    // visible, not minimised, of a usable size and on a screen.
     static bool documentWindowVisible();
+    bool reallyOnScreen() const;
     // Called (later, from the event loop) whenever a window shows, hides or
     // closes; the application window uses it.
     static void setVisibilityListener(std::function<void()> listener);

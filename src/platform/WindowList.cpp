@@ -13,6 +13,7 @@ struct State {
     std::map<std::type_index, QPointer<Window>> instances;
     std::function<void(Window *)> modalHook;
     std::function<void()> visibilityListener;
+    bool inVisibilityListener = false;   // the listener runs; no nested call
     bool visibilityQueued = false;
 };
 
@@ -180,6 +181,18 @@ void setModalHook(std::function<void(Window *)> hook)
 void setVisibilityListener(std::function<void()> listener)
 {
     state().visibilityListener = std::move(listener);
+}
+
+void visibilityLost()
+{
+    // Called when a window went out of sight: the listener hears of it at
+    // once, so the application window shows before anything else happens
+    // and the user is never left without a window and its menu bar.
+    if (!state().visibilityListener || state().inVisibilityListener)
+        return;
+    state().inVisibilityListener = true;
+    state().visibilityListener();
+    state().inVisibilityListener = false;
 }
 
 void visibilityChanged()

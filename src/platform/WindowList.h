@@ -41,6 +41,8 @@ std::function<void(Window *)> modalHook();
 void setModalHook(std::function<void(Window *)> hook);
 
 void setVisibilityListener(std::function<void()> listener);
+// A window hid, closed or was minimised: tells the listener at once.
+void visibilityLost();
 // Tells the listener from the event loop, once for a burst of changes.
 void visibilityChanged();
 

@@ -81,6 +81,7 @@ TEST(AboutFigures, DatesShowGroupedYearMonthNameDayAndTime)
         {"-10000,01,01,00,00,00", "-10,000,Jan  01 ;   00:00:00"},
         {"2024,00,07,08,09,10", "2024,Jan  07 ;   08:09:10"}, // month 00 reads as January
         {"-44,03,15,12,00,00", "-44,Mar  15 ;   12:00:00"},
+        {"2001,2x,03,00,00,00", "2001,Feb  03 ;   00:00:00"}, // the month's leading digits, as dates read everywhere
         {"13700000000,06,30,00,00,00", "13,700,000,000,Jun  30 ;   00:00:00"},
         {"", "not calculated"},
     };

@@ -159,8 +159,9 @@ TEST_F(AppLifecycle, EveryCommandGoesAheadOnlyAfterSaveOrDontSave)
             if (goesAhead(a)) {
                 c.wentAhead(*this, what.c_str());
             } else {
-                if (std::string(c.name) == "Quit")
+                if (std::string(c.name) == "Quit") {
                     EXPECT_TRUE(quitResult) << what;
+                }
                 if (a != Answer::Save)
                     expectKept(what.c_str());
             }

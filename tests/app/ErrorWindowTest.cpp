@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -65,7 +67,7 @@ TEST_F(ErrorWindow, AFailureInsideACommandShowsTheWindowWithNameAndCodes)
     EXPECT_EQ(w->ErrorReport(), QString("ZORV error report\rNilObject\rA4::m12\r0&0&0&0\r[], []; "));
 }
 
-TEST_F(ErrorWindow, EveryKnownFailureHasItsShortNameAndOthersAreLeftAlone)
+TEST_F(ErrorWindow, EveryKnownFailureHasItsShortName)
 {
     const std::pair<std::function<void()>, const char *> cases[] = {
         {[] { throw IllegalCastException(); }, "illegalCast"},
@@ -89,12 +91,35 @@ TEST_F(ErrorWindow, EveryKnownFailureHasItsShortNameAndOthersAreLeftAlone)
         ASSERT_TRUE(myErrorWindow::Find()) << name;
         EXPECT_EQ(myErrorWindow::Find()->Editfield1()->text(), name); // refilled at activation
     }
-    myErrorWindow::Find()->Close();
-    App::theErrorIsIt = false;
-    EXPECT_FALSE(App::Event_UnhandledException(RuntimeException(QStringLiteral("other"))));
-    EXPECT_EQ(App::theErrorString, "??");
-    EXPECT_TRUE(App::theErrorIsIt);
-    EXPECT_FALSE(myErrorWindow::Find());
+}
+
+// Exceptions from outside the program's own failure kinds (the standard
+// library, Boost, Qt, anything thrown) must not end the process: they reach
+// the error window by type name and message like the program's own.
+TEST_F(ErrorWindow, AnyOtherExceptionInACommandReachesTheWindowByTypeAndMessage)
+{
+    struct NotAStandardException {};
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[] { (void)std::vector<int>().at(3); }, QStringLiteral("std::out_of_range: ")},
+        {[] { throw std::length_error("vector too long"); }, QStringLiteral("std::length_error: vector too long")},
+        {[] { throw NotAStandardException(); }, QStringLiteral("NotAStandardException")},
+        {[] { throw 42; }, QStringLiteral("int")},
+        {[] { throw RuntimeException(QStringLiteral("other")); }, QStringLiteral("RuntimeException: other")},
+    };
+    for (const auto &[raise, expected] : cases) {
+        if (myErrorWindow *old = myErrorWindow::Find())
+            old->Close();
+        MenuDispatcher::addAppMenuHandler(QStringLiteral("FileRecords"), std::function<bool()>([&raise = raise] {
+            raise();
+            return true;
+        }));
+        MenuDispatcher::choose(FileRecords());
+        myErrorWindow *w = myErrorWindow::Find();
+        ASSERT_TRUE(w) << expected.toStdString();
+        EXPECT_TRUE(w->Visible());
+        EXPECT_TRUE(w->Editfield1()->text().contains(expected)) << w->Editfield1()->text().toStdString();
+        EXPECT_TRUE(App::theErrorIsIt);
+    }
 }
 
 TEST_F(ErrorWindow, ReportTakesTheFieldsAsEditedAndTheDocumentAsItIs)

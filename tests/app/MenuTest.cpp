@@ -389,8 +389,9 @@ TEST_F(AppMenuTest, TheBarHoldsEveryMenuItemInOrderWithItsTextShortcutAndEnablin
     std::function<void(const MenuItem *)> checkKeys = [&](const MenuItem *container) {
         for (int i = 0; i < container->Count(); ++i) {
             const MenuItem *item = container->Item(i);
-            if (!item->KeyboardShortcut().isEmpty())
+            if (!item->KeyboardShortcut().isEmpty()) {
                 EXPECT_FALSE(item->shortcutKey().isEmpty()) << item->KeyboardShortcut().toStdString();
+            }
             checkKeys(item);
         }
     };
@@ -489,7 +490,7 @@ TEST_F(AppMenuTest, EveryAccessorFindsTheItemOfItsName)
         EXPECT_NE(App::MenuBar()->Lookup(QString::fromLatin1(name)), nullptr) << name;
 }
 
-TEST_F(AppMenuTest, AccessorsFailAsTheFrameworkDid)
+TEST_F(AppMenuTest, AnAccessorOfAMissingOrWrongItemFailsLoudly)
 {
     // An item of another class under the quit item's name.
     auto *impostor = new MenuItem(QStringLiteral("Quit"));

@@ -13,6 +13,9 @@
 
 #include <QPointer>
 
+// The iCalendar import window as the reset knows it: by its class name.
+class Wical1 : public Window {};
+
 namespace {
 
 using namespace RecordsModule;
@@ -143,11 +146,10 @@ TEST_F(ResetTest, TwoResetsLeaveAnEmptyDocumentWithTheReplacedMainWindowsHidden)
     EXPECT_NE(std::find(mains.begin(), mains.end(), startupMain), mains.end());
 }
 
-TEST_F(ResetTest, AWindowMarkedToStayOutlivesLaterResets)
+TEST_F(ResetTest, TheICalendarImportWindowOutlivesLaterResets)
 {
     App::initializeAll();
-    QPointer<Window> import = Window::Make<Window>();
-    import->setProperty("keptByReset", true);
+    QPointer<Window> import = Window::Make<Wical1>();
     QPointer<Window> other = Window::Make<Window>();
     App::initializeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

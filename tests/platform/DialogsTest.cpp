@@ -3,7 +3,9 @@
 #include "platform/ScriptedDialogs.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -237,6 +239,26 @@ TEST(QtDialogsBackend, MessageBoxCarriesCaptionsDefaultAndEscape)
     auto noCancel = QtDialogsBackend::buildMessageBox(originalOrCopiesQuestion(), nullptr);
     EXPECT_EQ(noCancel->buttons().size(), 2);
     EXPECT_EQ(noCancel->escapeButton(), nullptr);
+}
+
+TEST(QtDialogsBackend, MessagesAreShownAsPlainTextNeverAsMarkup)
+{
+    MessageDialog d;
+    d.Message = QStringLiteral("<b>Rome</b> is not a date.");
+    d.Explanation = QStringLiteral("<i>again</i>");
+    auto box = QtDialogsBackend::buildMessageBox(d, nullptr);
+    auto plain = QtDialogsBackend::buildPlainBox(QStringLiteral("<b>Rome</b>"), QMessageBox::Information,
+                                                 QMessageBox::Ok, nullptr);
+    for (QMessageBox *b : {box.get(), plain.get()}) {
+        const QList<QLabel *> labels = b->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (label->text().contains(QLatin1Char('<'))) {
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+            }
+        }
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                                [](QLabel *l) { return l->text().startsWith(QStringLiteral("<b>Rome</b>")); }));
+    }
 }
 
 TEST(QtDialogsBackend, PressedButtonIsFoundByItsRole)

@@ -1,3 +1,4 @@
+#include "platform/Exceptions.h"
 #include "platform/TextEncoding.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
@@ -55,6 +56,12 @@ TEST(TextEncoding, CharactersMacRomanLacksBecomeOneQuestionMarkEach)
 {
     EXPECT_EQ(encodeText(QString::fromUtf8("a日本b"), TextEncoding::MacRoman), "a??b");
     EXPECT_EQ(encodeText(QString::fromUtf8("😀é"), TextEncoding::MacRoman), "?\x8E");
+}
+
+TEST(TextEncoding, AMissingConverterIsAnIOFailureNotEmptyText)
+{
+    EXPECT_THROW(convertCharset("abc", "NO-SUCH-CHARSET", "UTF-8", "?", true), IOException);
+    EXPECT_EQ(convertCharset("abc", "MACINTOSH", "UTF-8", "?", true), "abc");
 }
 
 TEST(TextEncoding, Utf8AndSystemRoundTrip)

@@ -1,0 +1,115 @@
+// The user is never left without a window and its menu bar: the application
+// window stands in whenever no document window is really on screen, and
+// gives way only once one is.
+
+#include "AppStartFixture.h"
+
+#include "common/TestSupport.h"
+#include "platform/ApplicationWindow.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <algorithm>
+
+namespace {
+
+// Whether some visible top-level window shows a menu bar the user can use.
+bool aWindowWithTheMenuBarShows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->isMinimized())
+            continue;
+        if (auto *window = qobject_cast<Window *>(w); window && !window->reallyOnScreen())
+            continue;
+        const QList<QMenuBar *> bars = w->findChildren<QMenuBar *>();
+        if (std::any_of(bars.begin(), bars.end(), [](QMenuBar *b) { return b->isVisible(); }))
+            return true;
+    }
+    return false;
+}
+
+class AlwaysAWindow : public AppStartFixture {
+protected:
+    void SetUp() override
+    {
+        AppStartFixture::SetUp();
+        App::Event_Open();
+        appWindow = std::make_unique<ApplicationWindow>(QStringLiteral("ZORV"), App::MenuBar());
+        appWindow->refresh();
+        ASSERT_TRUE(dir.isValid());
+        document = dir.filePath("doc.zorv");
+        ASSERT_TRUE(QFile::copy(TestSupport::dataPath("writer_full.zorv"), document));
+    }
+    void TearDown() override
+    {
+        appWindow.reset();
+        AppStartFixture::TearDown();
+    }
+    NewTimelineW *mainWindow() const { return RecordsModule::w_timeline[0]; }
+    // Runs the event loop's pending work, checking the rule after each step.
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(aWindowWithTheMenuBarShows()) << "step " << i;
+        }
+    }
+
+    std::unique_ptr<ApplicationWindow> appWindow;
+    QTemporaryDir dir;
+    QString document;
+};
+
+} // namespace
+
+TEST_F(AlwaysAWindow, OpeningADocumentHandsOverToTheTimelineWindowOnlyOnceItShows)
+{
+    ASSERT_TRUE(appWindow->isVisible());
+    App::Event_OpenDocument(document);
+    ASSERT_TRUE(aWindowWithTheMenuBarShows());
+    settle();
+    EXPECT_EQ(appWindow->isVisible(), !mainWindow()->reallyOnScreen());
+    mainWindow()->setSize(654, 314);
+    settle();
+    ASSERT_TRUE(mainWindow()->reallyOnScreen());
+    EXPECT_FALSE(appWindow->isVisible()) << "a shown timeline window holds the menu bar";
+
+    // Opening again resets: the old main window hides before the new one shows.
+    App::Event_OpenDocument(document);
+    ASSERT_TRUE(aWindowWithTheMenuBarShows());
+    settle();
+}
+
+TEST_F(AlwaysAWindow, HidingOrMinimisingTheLastDocumentWindowBringsTheApplicationWindowBackAtOnce)
+{
+    App::Event_OpenDocument(document);
+    mainWindow()->setSize(654, 314);
+    settle();
+    ASSERT_FALSE(appWindow->isVisible());
+
+    mainWindow()->Close(); // the main window's close box hides it
+    EXPECT_TRUE(appWindow->isVisible()) << "no event loop turn without a menu bar";
+
+    mainWindow()->Show();
+    settle();
+    EXPECT_FALSE(appWindow->isVisible());
+    mainWindow()->showMinimized();
+    EXPECT_TRUE(appWindow->isVisible());
+}
+
+TEST_F(AlwaysAWindow, ASliverOrAWindowOffEveryScreenDoesNotCount)
+{
+    App::Event_OpenDocument(document);
+    settle();
+    mainWindow()->setSize(1, 1);
+    settle();
+    EXPECT_FALSE(mainWindow()->reallyOnScreen());
+    EXPECT_TRUE(appWindow->isVisible());
+
+    mainWindow()->setSize(654, 314);
+    mainWindow()->move(-20000, -20000);
+    settle();
+    EXPECT_FALSE(mainWindow()->reallyOnScreen());
+    EXPECT_TRUE(appWindow->isVisible());
+}
