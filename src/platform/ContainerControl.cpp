@@ -4,6 +4,8 @@
 #include "platform/CaptionFit.h"
 #include "platform/Window.h"
 
+#include <QEvent>
+
 ContainerControl::ContainerControl(QWidget *parent) : QWidget(parent) {}
 
 void ContainerControl::EmbedWithin(Window *window, int left, int top, int width, int height)

@@ -3,6 +3,8 @@
 #include "platform/CaptionFit.h"
 #include "platform/ControlEvents.h"
 
+#include <QEvent>
+
 GroupBox::GroupBox(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
 
 void GroupBox::setTextSize(int points)

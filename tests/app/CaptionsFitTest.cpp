@@ -10,6 +10,8 @@
 #include "app/WMessage.h"
 #include "app/WindowClass.h"
 #include "app/myErrorWindow.h"
+#include "editors/Wcalendar.h"
+#include "editors/WrecordsDateParsing.h"
 #include "model/testwindow.h"
 #include "platform/CaptionFit.h"
 
@@ -110,6 +112,8 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             return w;
         },
         [] { return testwindow::Instance(); },
+        [] { return Wcalendar::Instance(); },
+        [] { return Window::Make<WrecordsDateParsing>(); },
         [] { return RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]; },
     };
     for (const auto &make : windows) {
