@@ -12,6 +12,12 @@
 #include "platform/FileType.h"
 #include "platform/RegEx.h"
 #include "printing/PrintingModule.h"
+#include "platform/ArcShape.h"
+#include "platform/CurveShape.h"
+#include "platform/OvalShape.h"
+#include "platform/Picture.h"
+#include "platform/RectShape.h"
+#include "platform/StringShape.h"
 #include "timeline/NewTimelineW.h"
 
 #include <QFontDatabase>
@@ -20,6 +26,18 @@
 #include <QScreen>
 
 namespace {
+
+// The text-measuring picture and the shapes the drawing routines reuse.
+void makeDrawingScratch()
+{
+    using namespace GraphicsModule;
+    TextBuffer = Picture::Make(20, 300, 2);
+    aStr = std::make_shared<StringShape>();
+    aLine = std::make_shared<CurveShape>();
+    arect = std::make_shared<RectShape>();
+    acircle = std::make_shared<OvalShape>();
+    aArc = std::make_shared<ArcShape>();
+}
 
 // The window system's default interface font, which the drawing fonts start from.
 QString systemFontName()
@@ -205,6 +223,7 @@ void App::Event_Open()
 void App::Do_on_open()
 {
     NewTimelineW::MakeMain();
+    makeDrawingScratch();
     GraphicsModule::exF1 = ExtFloat();
     GraphicsModule::exF2 = ExtFloat();
     makeDocumentContainers();

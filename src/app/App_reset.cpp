@@ -9,6 +9,7 @@
 #include "model/RecordsModule_menus.h"
 #include "model/testwindow.h"
 #include "picture/NewGraph.h"
+#include "platform/Picture.h"
 #include "platform/Arrays.h"
 #include "timeline/NewTimelineW.h"
 
@@ -79,6 +80,7 @@ void replaceMainTimelineWindow()
     w->stampsClear();
     w->dumpselections();
     w->z1isALine = true;
+    w->showLineViewOnly();
 }
 
 // The zones of the previous document go with it: a document without zones
@@ -123,6 +125,7 @@ void App::initializeAll()
     replaceMainTimelineWindow();
     // The menus are counted by the lists the store is about to empty.
     RecordsModule::EraseNoteList();
+    GraphicsModule::TextBuffer = Picture::Make(20, 300, 2);
     RecordsModule::EraseCategoryListMenu();
     RecordsModule::resetToEmptyDocument();
     GraphicsModule::p = Point(0, 0);

@@ -8,6 +8,7 @@
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
 #include "platform/Exceptions.h"
+#include "platform/TextArea.h"
 #include "timeline/NewTimelineW.h"
 
 void DocumentReader::applyMainWindow()
@@ -22,7 +23,7 @@ void DocumentReader::applyMainWindow()
         w->setSize(d.width, d.height);
     }
     if (d.hasPanel)
-        w->EditField1 = {d.panelTop, d.panelLeft, d.panelWidth, d.panelHeight};
+        w->EditField1->setGeometry(d.panelLeft, d.panelTop, d.panelWidth, d.panelHeight);
     if (d.hasDrawing) {
         w->Eventheight = d.eventHeight;
         w->marginT = d.eventHeight - 15;

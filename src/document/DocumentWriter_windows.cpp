@@ -13,6 +13,7 @@
 #include "platform/Database.h"
 #include "platform/RecordSet.h"
 #include "platform/Window.h"
+#include "platform/TextArea.h"
 #include "timeline/NewTimelineW.h"
 
 #include <QGuiApplication>
@@ -141,10 +142,10 @@ void DocumentWriter::writeWindowData()
     const Window *main = mainTimelineWindow();
     const NewTimelineW *mainTimeline = dynamic_cast<const NewTimelineW *>(main);
     for (const char *tag : {"T1,", "T2,"}) {
-        const NewTimelineW::ControlFrame p = mainTimeline ? mainTimeline->EditField1 : NewTimelineW::ControlFrame{};
+        const QRect p = mainTimeline ? mainTimeline->EditField1->geometry() : QRect();
         if (main)
-            putLine(numbersLine(tag, {main->Top(), main->Left(), main->Height(), main->Width(), p.Top, p.Left,
-                                      p.Width, p.Height}));
+            putLine(numbersLine(tag, {main->Top(), main->Left(), main->Height(), main->Width(), p.top(), p.left(),
+                                      p.width(), p.height()}));
         else
             putLine(numbersLine(tag, {0, 0, 0, 0, 0, 0, 0, 0}));
     }

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 // The widget a window's controls live on. It turns Qt's mouse, paint and
 // drop events into the window's events, in surface coordinates.
@@ -403,7 +404,9 @@ void Window::closeEvent(QCloseEvent *e)
         return;
     }
     bool refuse = false;
-    guardedEvent([&] { refuse = Event_Close(); });
+    guardedEvent([&] { refuse = Event_CancelClose(Application::isQuitting()); });
+    if (!refuse)
+        guardedEvent([&] { refuse = Event_Close(); });
     if (refuse) {
         e->ignore();
         return;
@@ -578,7 +581,10 @@ void Window::setSize(int width, int height)
 {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const bool wasByCode = m_resizingByCode;
+    m_resizingByCode = true;
     resize(std::max(0, width), std::max(0, height) + m_barHeight);
+    m_resizingByCode = wasByCode;
     applySizeLimits();
     layoutChildren();
     applyAnchors();
@@ -631,7 +637,34 @@ void Window::resizeEvent(QResizeEvent *e)
         if (d)
             d->glueToHost();
     }
-    guardedEvent([this] { Event_Resized(); });
+    // The window system's resizes are the user's; Qt's own (code, showing)
+    // are not spontaneous.
+    raiseResizeEvents(e->spontaneous() && !m_resizingByCode);
+}
+
+void Window::raiseResizeEvents(bool byUser)
+{
+    if (m_inResizing)
+        return; // Event_Resizing's own size corrections
+    m_inResizing = true;
+    guardedEvent([this] { Event_Resizing(); });
+    m_inResizing = false;
+    if (!byUser) {
+        if (m_resizeSettle)
+            m_resizeSettle->stop();
+        guardedEvent([this] { Event_Resized(); });
+        return;
+    }
+    if (!m_resizeSettle) {
+        m_resizeSettle = new QTimer(this);
+        m_resizeSettle->setSingleShot(true);
+        m_resizeSettle->setInterval(resizeSettleMs);
+        connect(m_resizeSettle, &QTimer::timeout, this, [this] {
+            if (!m_closed)
+                guardedEvent([this] { Event_Resized(); });
+        });
+    }
+    m_resizeSettle->start();
 }
 
 void Window::moveEvent(QMoveEvent *e)

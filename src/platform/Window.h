@@ -31,6 +31,7 @@ class QEventLoop;
 class QMenuBar;
 class QMimeData;
 class QPainter;
+class QTimer;
 
 class Window : public QWidget {
     Q_OBJECT
@@ -49,6 +50,9 @@ public:
 
     Window();
     ~Window() override;
+
+    // How long a user's resize must rest before Event_Resized is raised.
+    static constexpr int resizeSettleMs = 150;
 
     // ---- Implicit instances ------------------------------------------------
     // The open implicit instance of W, made (hidden, Event_Open raised) when
@@ -175,9 +179,17 @@ protected:
     virtual void Event_Open() {}
     virtual void Event_Activate() {}
     virtual void Event_Deactivate() {}
+    // Asked first when the window is to close (appQuitting: the application
+    // quits); true refuses the close, and Event_Close is not raised.
+    virtual bool Event_CancelClose(bool appQuitting) { Q_UNUSED(appQuitting); return false; }
     // Asked before the window closes, from code and from the user; true
     // refuses the close.
     virtual bool Event_Close() { return false; }
+    // At each step of a resize by the user (and at a resize by code).
+    virtual void Event_Resizing() {}
+    // Once the size has been still for resizeSettleMs after the user's
+    // resize, so a drag does not rebuild at every step; at once after a
+    // resize by code.
     virtual void Event_Resized() {}
     virtual void Event_Moved() {}
     virtual bool Event_KeyDown(const QString &key) { Q_UNUSED(key); return false; }
@@ -231,6 +243,7 @@ private:
     bool wantsMenuBar() const;
     void layoutChildren();
     void applyAnchors();
+    void raiseResizeEvents(bool byUser);
     void applySizeLimits();
     void runModalLoop();
     void showAsSheet(Window *parent);
@@ -252,6 +265,9 @@ private:
     bool m_menuBarVisible = true;
     bool m_mouseTaken = false;             // the last press was taken by Event_MouseDown
     bool m_hiddenWithHost = false;         // a drawer hidden because its host hid
+    bool m_resizingByCode = false;         // setSize is running
+    bool m_inResizing = false;             // Event_Resizing is running (its own resizes raise nothing)
+    QTimer *m_resizeSettle = nullptr;      // raises Event_Resized once a user's resize stops
     QSize m_minContent{0, 0};
     QSize m_maxContent{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     QSize m_anchoredSize{-1, -1};          // the surface size the anchors were last applied for

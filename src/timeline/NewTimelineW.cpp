@@ -5,8 +5,8 @@
 
 NewTimelineW::NewTimelineW()
 {
-    setTitle(QStringLiteral("Main Timeline"));
-    setSize(654, 314);
+    Layout();
+    CreateControls();
 }
 
 NewTimelineW::~NewTimelineW()
@@ -35,21 +35,4 @@ NewTimelineW *NewTimelineW::MakeMain()
     w->AAAAdoNothing = true;
     w->index = 0;
     return w;
-}
-
-void NewTimelineW::Event_Activate()
-{
-    if (AAAAdoNothing) {
-        AAAAdoNothing = false;
-        Hide();
-    }
-}
-
-bool NewTimelineW::Event_Close()
-{
-    if (index == 0 && !Application::isQuitting()) {
-        Hide();
-        return true;
-    }
-    return false;
 }

@@ -1,16 +1,37 @@
 #pragma once
 // The timeline window (the main one and the sub-timelines). RecordsModule::w_timeline
-// lists the open ones. So far it holds what the record store reads and resizes
-// and the window behaviour that start-up and the reset to an empty document
-// rely on: the main window hides instead of closing, and a new main window
-// hides at its first activation. Drawing, controls and the rest of the window
-// join it when the timeline window itself is built.
+// lists the open ones; a window's index is always its place there. The main
+// window hides instead of closing, and a new main window hides at its first
+// activation. Bodies are split by concern: _layout (controls and their
+// places), _open (the defaults of a new window), _events (window events,
+// scroll bars and readouts).
 
+#include "platform/Color.h"
 #include "platform/ExtFloat.h"
+#include "platform/ExtInteger.h"
+#include "platform/Geometry.h"
 #include "platform/Window.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
+
+class ArcShape;
+class Canvas;
+class CurveShape;
+class Graphics;
+class Group2D;
+class Line;
+class ListBox;
+class Picture;
+class Placard;
+class QLabel;
+class QLineEdit;
+class RectShape;
+class ScrollBar;
+class StringShape;
+class TextArea;
+class stamp;
 
 class NewTimelineW : public Window {
 public:
@@ -36,26 +57,26 @@ public:
     void dumpselections() {}
 
     // Per-event working arrays, kept at least as large as the event arrays.
-    std::vector<int> esorted2;       // indices of the events to draw, in time order, from 1
-    std::vector<int> a1eventpoints;  // x of each drawn event in the line view
-    std::vector<int> a1eventAngles;  // angle of each drawn event in the clock view
-    std::vector<int> etoprint;       // event index of each drawn event mark
-    std::vector<int> ebycat;         // events that pass the window's category filter
+    std::vector<int> esorted2{0};       // indices of the events to draw, in time order, from 1
+    std::vector<int> a1eventpoints{0};  // x of each drawn event in the line view
+    std::vector<int> a1eventAngles{0};  // angle of each drawn event in the clock view
+    std::vector<int> etoprint{0};       // event index of each drawn event mark
+    std::vector<int> ebycat{0};         // events that pass the window's category filter
 
     // Per-span working arrays, kept at least as large as the span arrays.
-    std::vector<int> ssorted2;       // indices of the spans to draw, in time order, from 1
-    std::vector<int> a1spanpoints1;  // x of each drawn span's start in the line view
-    std::vector<int> a1spanpoints2;  // x of each drawn span's end in the line view
-    std::vector<int> a1spanAngle1;   // start angle of each drawn span in the clock view
-    std::vector<int> a1spanangle2;   // end angle of each drawn span in the clock view
-    std::vector<int> sbycat;         // spans that pass the window's category filter
-    std::vector<int> printedspans;   // span index of each span drawn in the line view
+    std::vector<int> ssorted2{0};       // indices of the spans to draw, in time order, from 1
+    std::vector<int> a1spanpoints1{0};  // x of each drawn span's start in the line view
+    std::vector<int> a1spanpoints2{0};  // x of each drawn span's end in the line view
+    std::vector<int> a1spanAngle1{0};   // start angle of each drawn span in the clock view
+    std::vector<int> a1spanangle2{0};   // end angle of each drawn span in the clock view
+    std::vector<int> sbycat{0};         // spans that pass the window's category filter
+    std::vector<int> printedspans{0};   // span index of each span drawn in the line view
 
     // Shown flags per category number (0 = "No Category"), sized with the
     // category tables. char rather than bool so that checked access can hand
     // out a reference to an element.
-    std::vector<char> ShownEcategory;
-    std::vector<char> ShownScategory;
+    std::vector<char> ShownEcategory = std::vector<char>(21);
+    std::vector<char> ShownScategory = std::vector<char>(21);
 
     // Range, scale and axis unit, set up by the window's scale computation;
     // the extent and the statistics text read them.
@@ -80,14 +101,6 @@ public:
     // axis defaults.
     int marginT = 135;     // top margin of the events area: Eventheight - 15
     int imageMultiply = 1; // stretch factor of the line picture
-    // The record panel's frame, until the panel control joins the window.
-    struct ControlFrame {
-        int Top = 0;
-        int Left = 0;
-        int Width = 0;
-        int Height = 0;
-    };
-    ControlFrame EditField1{50, 32, 200, 80};
     // Axis: the unit thresholds (years, months, days, hours, minutes), label
     // style (2 counts from the zero time), centring, least tick spacing in
     // pixels, and the zero time with its seconds.
@@ -102,9 +115,146 @@ public:
     QString AxisZeroTime;
     ExtFloat AxisZeroTimesecs;
 
-protected:
-    void Event_Activate() override;
-    // The main window only hides unless the application quits: the document
-    // always keeps its main timeline.
+    // ---- Defaults of a new window (set by Event_Open) ----
+    int marginL = 30;                  // left and right margin of the line view, pixels
+    int marginR = 0;                   // unused right margin (the line view uses marginL on both sides)
+    int emarginTop = 15;               // top margin of the events area
+    int AngleCircleExtraSpace = 150;   // size setting of the clock view's angled event pictures
+    int dummyimagewidth = 0;           // width of the line-view pictures (window width x stretch)
+    bool overlapTrue = true;           // spans covering the whole range are drawn last
+    int cbufferLeft = 0;               // offset of the clock picture
+    int cbuffertop = 0;
+    int cycletotal = 1;                // number of clock cycles
+    int cyclehold = 0;                 // held cycle
+    int cyclenumber = 0;               // cycle shown
+    bool cycleflag = false;
+    bool circledateflag = false;       // the clock view's date readout box is shown
+    bool ShowallFlagEvents = true;     // every event category shown
+    bool ShowallFlagSpans = true;      // every span category shown
+    QString w_action_E;                // event filter steps of the view: "ALL;" / "NONE;" then +Name / -Name
+    QString w_action_S;                // span filter steps of the view
+    ExtInteger GMhashfraction;         // axis tick interval in axis units
+    Color myaxiscolor;                 // axis line and labels
+    Color mybccolor;                   // axis before year 0
+    Color myadcolor;                   // axis from year 0 on
+    bool iscircle = false;
+    bool drawbox_value = false;
+    bool showlegend = false;           // the unit legend is wanted by the labels drawn
+    bool stampisselected = false;
+    bool taping = false;               // a tape measure runs on the line view
+    bool ctaping = false;              // a tape measure runs on the clock view
+    bool backgroundDoDraw = false;
+    bool SpanStartOnNewLine = false;
+    bool AAAisSeeded = false;          // the window has had its first range
+    QString thelow;                    // unwidened range, record date strings
+    QString thehigh;
+    int Lineleft = 0;                  // x of the line pictures on CLine: minus ScrollBar1's value
+    int eHeight = 0;                   // y of the line pictures on CLine: minus ScrollBar2's value
+
+    // Off-screen pictures: the composed line and clock views, the clock
+    // picture, and the vector pictures of events, spans and axis.
+    std::shared_ptr<Picture> drawbuffer;
+    std::shared_ptr<Picture> cdrawbuffer;
+    std::shared_ptr<Picture> cbuffer;
+    std::shared_ptr<Picture> Ebuffer;
+    std::shared_ptr<Picture> Sbuffer;
+    std::shared_ptr<Picture> Axisbuffer;
+    std::shared_ptr<Picture> PictureToGo; // first line-view picture, drawn under drawbuffer
+
+    Point ccenter;                     // centre of the clock view
+    Rect crect{0, 0, 50, 50};          // the clock face's rectangle
+
+    // Placement of the record picture drawn on each view (x, y, width, height).
+    int Background_user_X = 10, Background_User_Y = 10;
+    int Background_user_width = 90, Background_user_height = 90;
+    int backgroundC_user_X = 10, backgroundC_user_Y = 10;
+    int backgroundC_user_width = 90, backgroundC_user_height = 90;
+    std::shared_ptr<RectShape> Background_rectshape;
+    int background_transparency_value = 0;
+
+    // Shapes made once and reused by selection, tape measure and stamps.
+    std::shared_ptr<ArcShape> tapearc;
+    std::shared_ptr<RectShape> stampselRect;
+    std::shared_ptr<StringShape> GECstr;  // selected event's text, clock view
+    std::shared_ptr<RectShape> GECrect;   // selected event's box, clock view
+    std::shared_ptr<RectShape> GELrect;   // selected event's box, line view
+    std::shared_ptr<StringShape> GELstr;  // selected event's text, line view
+    std::shared_ptr<Group2D> Gline;       // selection shapes of the line view
+    std::shared_ptr<Group2D> Gcircle;     // selection shapes of the clock view
+    std::shared_ptr<RectShape> Grect;     // selected span, line view
+    std::shared_ptr<ArcShape> Garc1, Garc2;        // selected span, clock view
+    std::shared_ptr<CurveShape> GarcL1, GarcL2;    // selected span's end lines, clock view
+
+    // Arrays a new window has before any of its code runs.
+    std::vector<int> printedCspans{0};    // span index of each span drawn in the clock view
+    std::vector<int> cycleend = std::vector<int>(11);
+    std::vector<int> cyclestart = std::vector<int>(11);
+    std::vector<QString> psperclevel = std::vector<QString>(11);
+    std::vector<std::shared_ptr<stamp>> StampsL{nullptr};
+    std::vector<std::shared_ptr<stamp>> StampsC{nullptr};
+    std::vector<QString> UndoRedoStrs{QString()};
+
+    // ---- Controls, in creation order ----
+    Canvas *CLine = nullptr;              // line view
+    Canvas *Ccircle = nullptr;            // clock view
+    Line *linecircleplot = nullptr;       // pointer line of the clock-view readout
+    TextArea *EditField1 = nullptr;       // record panel
+    ScrollBar *ScrollBar2 = nullptr;      // vertical, line view
+    ScrollBar *ScrollBar1 = nullptr;      // horizontal, line view (while stretched)
+    QLineEdit *EditField2 = nullptr;      // tape-measure readout
+    std::vector<Placard *> theLegend;     // 0 unit legend, 1 window-size readout
+    std::vector<QLabel *> StaticText1;    // lines of the unit legend
+    std::vector<QLabel *> St1;            // 0 "inches:", 1 "pixels:", 2 "window size (width):"
+    QLabel *STpixels = nullptr;
+    QLabel *STinches = nullptr;
+    TextArea *efdup = nullptr;            // scratch text area of the stamp routines
+    Placard *PlacardLineplot = nullptr;   // line-view readout
+    QLabel *Stlineplot = nullptr;
+    Line *lineforplot = nullptr;          // pointer line of the line-view readout (green)
+    Placard *placardCirclePlot = nullptr; // clock-view readout
+    QLabel *stcircleplot = nullptr;
+    ListBox *LBblur = nullptr;            // records near the pointer
+
+    // ---- Scroll bars and readouts ----
+    void ScrollBar2_ValueChanged();
+    void ScrollBar1_ValueChanged();
+    bool theLegend_MouseDown(int index, int x, int y);
+    bool PlacardLineplot_MouseDown(int x, int y);
+    bool Stlineplot_MouseDown(int x, int y);
+    bool placardCirclePlot_MouseDown(int x, int y);
+    // The line canvas paints the two line pictures at (Lineleft, eHeight).
+    void CLine_Paint(Graphics &g);
+
+    // The reset's fresh main window: blank composed pictures carrying the
+    // selection groups, the line canvas shown, the clock canvas and the
+    // plot readouts hidden and disabled.
+    void showLineViewOnly();
+
+    // Shows or hides the window-size readout (theLegend(1)).
+    void showSizeReadout(bool show);
+
+    // Window events (public so that tests raise them as the system would).
+    void Event_Moved() override;
+    void Event_Resizing() override;
+    bool Event_CancelClose(bool appQuitting) override;
+    // A sub-timeline window leaves the list and the window menu is rebuilt;
+    // every window hides the Edit menu's timeline items.
     bool Event_Close() override;
+    void Event_Deactivate() override;
+
+protected:
+    void Event_Open() override;
+    void Event_Activate() override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void createReadouts();
+    void createLegend();
+    void bindControlEvents();
+    void drawLinePicturesInto(Graphics &g);
+    void hideLineReadout();
+    void makeSelectionShapes();
+    void setAxisDefaults();
+    void makePlaceholderPictures();
 };

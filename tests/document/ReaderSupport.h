@@ -12,6 +12,7 @@
 #include "model/RecordsModule.h"
 #include "platform/FolderItem.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/TextArea.h"
 #include "timeline/NewTimelineW.h"
 
 #include <QFile>

@@ -207,9 +207,9 @@ TEST_F(Reader, WindowDataGoesToTheMainWindowAndTheFlags)
     NewTimelineW &w = mainWindow();
     EXPECT_EQ(w.Width(), 900);
     EXPECT_EQ(w.Height(), 500);
-    EXPECT_EQ(w.EditField1.Top, 60);
-    EXPECT_EQ(w.EditField1.Width, 250);
-    EXPECT_EQ(w.EditField1.Height, 90);
+    EXPECT_EQ(w.EditField1->y(), 60);
+    EXPECT_EQ(w.EditField1->width(), 250);
+    EXPECT_EQ(w.EditField1->height(), 90);
     EXPECT_EQ(w.Eventheight, 160);
     EXPECT_EQ(w.marginT, 145);
     EXPECT_EQ(w.cmargin, 25);
@@ -237,14 +237,14 @@ TEST_F(Reader, RecordPanelAndDrawingValuesFollowTheirRules)
     };
     for (const auto &c : cases) {
         resetDocument();
-        mainWindow().EditField1 = {50, 32, 200, 80};
+        mainWindow().EditField1->setGeometry(32, 50, 200, 80);
         mainWindow().Eventheight = 150;
         DocBytes d;
         d.lines({"ZORVversion,1.0", "0", "0", "0", "0"}).block("0").lines({font, font, font, "85,85,85,20,20,20", "0", "n"}).block("");
         d.lines({"0,0", "WindowData", "Sys", "RE", "RS", "LE", "LS", c.t1, "T2", "LC", c.gs, "MG", "MS", "ML", "NGT,", "NG,"});
         ASSERT_TRUE(load(d.bytes()));
-        const auto &p = mainWindow().EditField1;
-        EXPECT_EQ((std::vector<int>{p.Top, p.Left, p.Width, p.Height, mainWindow().Eventheight}),
+        const QRect p = mainWindow().EditField1->geometry();
+        EXPECT_EQ((std::vector<int>{p.top(), p.left(), p.width(), p.height(), mainWindow().Eventheight}),
                   (std::vector<int>{c.top, c.left, c.width, c.height, c.eventHeight}))
             << c.t1;
         EXPECT_FALSE(damagedReported()) << c.t1;

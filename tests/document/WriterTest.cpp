@@ -16,6 +16,7 @@
 #include "platform/FolderItem.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/TextArea.h"
 #include "timeline/NewTimelineW.h"
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
@@ -663,7 +664,7 @@ TEST_F(WriterTest, MainTimelineWindowGivesItsFrameTwiceAndItsMargins)
     main->setSize(640, 480);
     main->Eventheight = 170;
     main->cmargin = 24;
-    main->EditField1 = {10, 12, 200, 90}; // the record panel: top, left, width, height
+    main->EditField1->setGeometry(12, 10, 200, 90); // the record panel: left, top, width, height
     w_timeline[0] = main;
     NameTextLength = 25;
     const Walked w = walk(save());

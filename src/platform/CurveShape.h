@@ -1,0 +1,15 @@
+#pragma once
+// A straight line (order 0) from its position (X, Y) to (X2, Y2), drawn in
+// the border colour, width and opacity.
+
+#include "platform/Object2D.h"
+
+class CurveShape : public Object2D {
+public:
+    int Order = 0;
+    double X2 = 0;
+    double Y2 = 0;
+
+protected:
+    void drawShape(QPainter &painter) const override;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// A line control from (X1, Y1) to (X2, Y2) in its window's coordinates,
+// drawn in BorderColor at BorderWidth. It takes no presses.
+
+#include "platform/Color.h"
+
+#include <QWidget>
+
+class Line : public QWidget {
+public:
+    explicit Line(QWidget *parent = nullptr);
+
+    // Places the line; the control's frame is the box around its ends.
+    void setEnds(int x1, int y1, int x2, int y2);
+    int X1() const { return m_x1; }
+    int Y1() const { return m_y1; }
+    int X2() const { return m_x2; }
+    int Y2() const { return m_y2; }
+    Color BorderColor = RGB(0, 0, 0);
+    int BorderWidth = 1;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_x1 = 0, m_y1 = 0, m_x2 = 0, m_y2 = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// The common settings of every vector shape: a position, a rotation in
+// radians clockwise about that position, a scale, and fill and border given
+// as opacities from 0 (none) to 100 (solid). Each shape says what its
+// position means (the centre of a rectangle, the middle of a string's
+// baseline, the start of a line).
+
+#include "platform/Color.h"
+
+class QPainter;
+
+class Object2D {
+public:
+    virtual ~Object2D() = default;
+
+    double X = 0;
+    double Y = 0;
+    double Rotation = 0; // radians, clockwise (the screen's y grows downwards)
+    double Scale = 1;
+    double Fill = 100;   // opacity of the fill, 0..100
+    double Border = 100; // opacity of the border, 0..100
+    Color FillColor = RGB(0, 0, 0);
+    Color BorderColor = RGB(0, 0, 0);
+    double BorderWidth = 1;
+
+    // Draws the shape with its position moved by (dx, dy).
+    void draw(QPainter &painter, double dx, double dy) const;
+
+protected:
+    // Draws in the shape's own frame: its position is the origin, rotation
+    // and scale are already applied.
+    virtual void drawShape(QPainter &painter) const = 0;
+
+    // The fill colour at the fill opacity; none when Fill is 0.
+    QColor fillWithOpacity() const;
+    // Sets the painter's pen to the border (none when Border or its width is 0).
+    void useBorderPen(QPainter &painter) const;
+    // Sets the painter's brush to the fill (none when Fill is 0).
+    void useFillBrush(QPainter &painter) const;
+    bool hasBorder() const { return Border > 0 && BorderWidth > 0; }
+};
+
+// Opacity 0..100 as an alpha 0..255.
+int opacityToAlpha(double opacity);

@@ -1,0 +1,134 @@
+#include "platform/Picture.h"
+
+#include <QPainter>
+
+namespace {
+std::function<bool(int, int, int)> &failureHook()
+{
+    static std::function<bool(int, int, int)> hook;
+    return hook;
+}
+} // namespace
+
+void Picture::setFailureHook(std::function<bool(int, int, int)> hook)
+{
+    failureHook() = std::move(hook);
+}
+
+std::shared_ptr<Picture> Picture::Make(int width, int height, int depth)
+{
+    if (width <= 0 || height <= 0 || qint64(width) * height > maxPixels)
+        return nullptr;
+    if (failureHook() && failureHook()(width, height, depth))
+        return nullptr;
+    std::shared_ptr<Picture> made(new Picture(width, height, depth));
+    if (depth != 0 && made->m_image.isNull())
+        return nullptr; // the pixels could not be had
+    return made;
+}
+
+Picture::Picture(int width, int height, int depth) : m_width(width), m_height(height), m_depth(depth)
+{
+    if (depth != 0) {
+        m_image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        if (!m_image.isNull())
+            m_image.fill(Qt::white);
+    }
+}
+
+void Picture::setTransparent(int transparent)
+{
+    m_transparent = transparent;
+}
+
+void Picture::setObjects(std::shared_ptr<Group2D> group)
+{
+    m_objects = group ? std::move(group) : std::make_shared<Group2D>();
+}
+
+Graphics &Picture::graphics()
+{
+    if (!m_graphics) {
+        auto device = [this]() -> QPaintDevice * {
+            if (m_depth != 0)
+                return &m_image;
+            m_recordings.push_back(std::make_unique<QPicture>());
+            return m_recordings.back().get();
+        };
+        m_graphics = std::make_unique<Graphics>(device, m_width, m_height, [this] { touched(); });
+    }
+    return *m_graphics;
+}
+
+QImage Picture::toImage() const
+{
+    if (m_graphics)
+        m_graphics->end();
+    if (m_depth != 0) {
+        if (m_objects->Count() == 0)
+            return m_image;
+    }
+    QImage out(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    drawInto(p, QRectF(0, 0, m_width, m_height), QRectF(0, 0, m_width, m_height));
+    return out;
+}
+
+Color Picture::Pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return RGB(0, 0, 0);
+    if (m_depth != 0 && m_objects->Count() == 0) {
+        if (m_graphics)
+            m_graphics->end();
+        return QColor::fromRgba(m_image.pixel(x, y));
+    }
+    return QColor::fromRgba(toImage().pixel(x, y));
+}
+
+const QImage &Picture::pixelsForDrawing() const
+{
+    if (m_graphics)
+        m_graphics->end();
+    if (!m_transparent)
+        return m_image;
+    if (m_whitelessVersion != m_version || m_whiteless.size() != m_image.size()) {
+        m_whiteless = m_image.convertToFormat(QImage::Format_ARGB32);
+        const QRgb white = qRgb(255, 255, 255);
+        for (int y = 0; y < m_whiteless.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(m_whiteless.scanLine(y));
+            for (int x = 0; x < m_whiteless.width(); ++x) {
+                if ((line[x] | 0xff000000u) == white)
+                    line[x] = 0;
+            }
+        }
+        m_whitelessVersion = m_version;
+    }
+    return m_whiteless;
+}
+
+void Picture::drawInto(QPainter &painter, const QRectF &dest, const QRectF &source) const
+{
+    if (source.width() <= 0 || source.height() <= 0)
+        return;
+    painter.save();
+    if (m_depth != 0) {
+        painter.drawImage(dest, pixelsForDrawing(), source);
+    }
+    // The retained drawing and the objects are in the picture's own
+    // coordinates: map the source rectangle onto the destination.
+    painter.translate(dest.x(), dest.y());
+    painter.scale(dest.width() / source.width(), dest.height() / source.height());
+    painter.translate(-source.x(), -source.y());
+    painter.setClipRect(source, Qt::IntersectClip);
+    if (m_depth == 0) {
+        if (m_graphics)
+            m_graphics->end();
+        for (const auto &recording : m_recordings)
+            painter.drawPicture(0, 0, *recording);
+    }
+    for (const auto &shape : m_objects->items())
+        shape->draw(painter, 0, 0);
+    painter.restore();
+}

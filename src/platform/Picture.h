@@ -1,0 +1,82 @@
+#pragma once
+// An off-screen picture. A pixel picture (depth 16 or 32: the depth is kept
+// as a value only, the pixels are always 32-bit with alpha) starts white;
+// a vector picture (depth 0) has no pixels and keeps what its graphics draw
+// as a retained drawing. Every picture has an object group drawn over its
+// content whenever the picture is drawn somewhere.
+//
+// Transparent (1) makes the picture's white transparent where it is drawn
+// into another picture or onto a canvas, so what lies under its white shows.
+//
+// Making a picture can fail (no memory, a size no surface can have): Make
+// then gives a null pointer, never an exception. A test hook forces that.
+
+#include "platform/Color.h"
+#include "platform/Graphics.h"
+#include "platform/Group2D.h"
+
+#include <QImage>
+#include <QPicture>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+class Picture {
+public:
+    // A new picture, or null when it cannot be made.
+    static std::shared_ptr<Picture> Make(int width, int height, int depth);
+    // Tests: while set, a Make for which the hook answers true fails.
+    static void setFailureHook(std::function<bool(int width, int height, int depth)> hook);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    int Depth() const { return m_depth; }
+    double HorizontalResolution() const { return 72; }
+    double VerticalResolution() const { return 72; }
+    int Transparent() const { return m_transparent; }
+    void setTransparent(int transparent);
+
+    Graphics &graphics();
+    Group2D &Objects() { return *m_objects; }
+    const Group2D &Objects() const { return *m_objects; }
+    // Makes group the picture's object group (a window keeps its selection
+    // shapes in a group it attaches to its picture).
+    void setObjects(std::shared_ptr<Group2D> group);
+
+    // The colour of one pixel (a vector picture is rendered first); black
+    // outside the picture.
+    Color Pixel(int x, int y) const;
+    // The pixels (a vector picture rendered onto white).
+    QImage toImage() const;
+
+    // Draws the source rectangle of the picture into the destination
+    // rectangle: pixels (white left out when Transparent) or the retained
+    // drawing, then the object group.
+    void drawInto(QPainter &painter, const QRectF &dest, const QRectF &source) const;
+
+    // The largest number of pixels one picture may have (a larger one
+    // cannot be made).
+    static constexpr qint64 maxPixels = qint64(1) << 28;
+
+private:
+    Picture(int width, int height, int depth);
+    const QImage &pixelsForDrawing() const;
+    void touched() { ++m_version; }
+
+    int m_width = 0;
+    int m_height = 0;
+    int m_depth = 0;
+    int m_transparent = 0;
+    QImage m_image;              // pixel pictures
+    // Vector pictures: what their graphics drew, one recording per painter
+    // session (a recording cannot be added to once its painter ended).
+    std::vector<std::unique_ptr<QPicture>> m_recordings;
+    std::unique_ptr<Graphics> m_graphics;
+    std::shared_ptr<Group2D> m_objects = std::make_shared<Group2D>();
+    quint64 m_version = 0;       // bumped by every drawing
+    mutable QImage m_whiteless;  // the pixels with white made transparent
+    mutable quint64 m_whitelessVersion = ~quint64(0);
+};

@@ -1,0 +1,14 @@
+#pragma once
+// A rectangle placed by its centre: a 20 x 10 rectangle at (50, 50) covers
+// x 40 to 59 and y 45 to 54. The border is drawn inside the rectangle.
+
+#include "platform/Object2D.h"
+
+class RectShape : public Object2D {
+public:
+    double Width = 0;
+    double Height = 0;
+
+protected:
+    void drawShape(QPainter &painter) const override;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// A line of text placed by the middle of its baseline, in the fill colour at
+// the fill opacity. Text sizes are pixel sizes; the font "System" (or none)
+// is the application's font.
+
+#include "platform/Object2D.h"
+
+#include <QString>
+
+class QFont;
+
+class StringShape : public Object2D {
+public:
+    QString Text;
+    QString TextFont;
+    double TextSize = 0; // pixels; 0 is the system size
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+
+    QFont font() const;
+
+protected:
+    void drawShape(QPainter &painter) const override;
+};

@@ -1,0 +1,51 @@
+#include "platform/TextArea.h"
+
+#include "platform/Application.h"
+#include "platform/Graphics.h"
+#include "platform/Keyboard.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+TextArea::TextArea(QWidget *parent) : QTextEdit(parent)
+{
+    setAcceptRichText(true);
+    setTabChangesFocus(true);
+    viewport()->installEventFilter(this);
+}
+
+void TextArea::setTextSize(int pixels)
+{
+    QFont f = Graphics::makeFont(QString(), pixels);
+    setFont(f);
+    document()->setDefaultFont(f);
+}
+
+bool TextArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == viewport()) {
+        if (event->type() == QEvent::MouseButtonPress && MouseDown) {
+            const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
+            bool taken = false;
+            Application::guarded([&] { taken = MouseDown(p.x(), p.y()); });
+            if (taken)
+                return true;
+        } else if (event->type() == QEvent::MouseButtonRelease && MouseUp) {
+            const QPoint p = static_cast<QMouseEvent *>(event)->position().toPoint();
+            Application::guarded([&] { MouseUp(p.x(), p.y()); });
+        }
+    }
+    return QTextEdit::eventFilter(watched, event);
+}
+
+void TextArea::keyPressEvent(QKeyEvent *event)
+{
+    if (KeyDown) {
+        const QString key = Keyboard::keyText(*event);
+        bool taken = false;
+        Application::guarded([&] { taken = KeyDown(key); });
+        if (taken)
+            return;
+    }
+    QTextEdit::keyPressEvent(event);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A multi-line styled text area. Text sizes are pixel sizes. A press goes to
+// MouseDown first (true: taken, the area does not see it); a key goes to
+// KeyDown first (true: taken, the key is not typed).
+
+#include <QTextEdit>
+
+#include <functional>
+
+class TextArea : public QTextEdit {
+public:
+    explicit TextArea(QWidget *parent = nullptr);
+
+    std::function<bool(int x, int y)> MouseDown;
+    std::function<void(int x, int y)> MouseUp;
+    std::function<bool(const QString &key)> KeyDown;
+
+    QString Text() const { return toPlainText(); }
+    void setText(const QString &text) { setPlainText(text); }
+    // The text size of the whole area (and of text typed later).
+    void setTextSize(int pixels);
+    // Whether the tab key is typed as text (otherwise it moves the focus).
+    void setAcceptTabs(bool accept) { setTabChangesFocus(!accept); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};

@@ -1,0 +1,226 @@
+// The drawing layer: shapes land where their placement rules put them,
+// vector pictures render their drawing when drawn into pixels, white can be
+// transparent, and a picture that cannot be made is null.
+
+#include "platform/ArcShape.h"
+#include "platform/CurveShape.h"
+#include "platform/FigureShape.h"
+#include "platform/Graphics.h"
+#include "platform/Group2D.h"
+#include "platform/OvalShape.h"
+#include "platform/Picture.h"
+#include "platform/RectShape.h"
+#include "platform/StringShape.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+bool isDark(const Picture &p, int x, int y)
+{
+    const QColor c = p.Pixel(x, y);
+    return c.red() < 128 && c.green() < 128 && c.blue() < 128;
+}
+
+// The box around the dark pixels of a picture (empty when there are none).
+QRect inkBox(const Picture &p)
+{
+    QRect box;
+    for (int y = 0; y < p.Height(); ++y)
+        for (int x = 0; x < p.Width(); ++x)
+            if (isDark(p, x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+QRect drawn(const Object2D &shape)
+{
+    auto pic = Picture::Make(120, 120, 32);
+    pic->graphics().DrawObject(shape);
+    return inkBox(*pic);
+}
+
+std::shared_ptr<RectShape> filledRect(double x, double y, double w, double h)
+{
+    auto r = std::make_shared<RectShape>();
+    r->X = x;
+    r->Y = y;
+    r->Width = w;
+    r->Height = h;
+    r->Border = 0;
+    return r;
+}
+
+} // namespace
+
+TEST(Drawing, EachShapeLandsWhereItsPlacementRulePutsIt)
+{
+    auto rect = filledRect(50, 50, 20, 10);
+
+    OvalShape oval;
+    oval.X = 60;
+    oval.Y = 40;
+    oval.Width = 40;
+    oval.Height = 20;
+    oval.Border = 0;
+
+    // A quarter wedge from three o'clock clockwise: the lower right quarter.
+    ArcShape arc;
+    arc.X = 60;
+    arc.Y = 60;
+    arc.Width = 80;
+    arc.Height = 80;
+    arc.StartAngle = 0;
+    arc.ArcAngle = pi / 2;
+    arc.Border = 0;
+
+    CurveShape line;
+    line.X = 10;
+    line.Y = 20;
+    line.X2 = 90;
+    line.Y2 = 20;
+
+    FigureShape triangle;
+    triangle.X = 30;
+    triangle.Y = 30;
+    triangle.AddPoint(0, 0);
+    triangle.AddPoint(20, 0);
+    triangle.AddPoint(0, 20);
+    triangle.Border = 0;
+
+    // A rectangle turned a quarter clockwise about its centre stands upright.
+    auto turned = filledRect(50, 50, 20, 10);
+    turned->Rotation = pi / 2;
+
+    const struct {
+        const char *what;
+        const Object2D &shape;
+        QRect expected;
+    } cases[] = {
+        {"rectangle by its centre", *rect, QRect(QPoint(40, 45), QPoint(59, 54))},
+        {"oval by its centre", oval, QRect(QPoint(40, 30), QPoint(79, 49))},
+        {"arc clockwise from three o'clock", arc, QRect(QPoint(60, 60), QPoint(99, 99))},
+        {"line from its position to its end", line, QRect(QPoint(10, 20), QPoint(90, 20))},
+        {"figure relative to its position", triangle, QRect(QPoint(30, 30), QPoint(50, 50))},
+        {"rotation clockwise about the centre", *turned, QRect(QPoint(45, 40), QPoint(54, 59))},
+    };
+    for (const auto &c : cases) {
+        const QRect box = drawn(c.shape);
+        // Edges may differ by the painter's rounding of a pixel, no more.
+        EXPECT_NEAR(box.left(), c.expected.left(), 1) << c.what;
+        EXPECT_NEAR(box.top(), c.expected.top(), 1) << c.what;
+        EXPECT_NEAR(box.right(), c.expected.right(), 1) << c.what;
+        EXPECT_NEAR(box.bottom(), c.expected.bottom(), 1) << c.what;
+    }
+    EXPECT_EQ(drawn(*rect), QRect(QPoint(40, 45), QPoint(59, 54))) << "a filled rectangle is exact";
+}
+
+TEST(Drawing, AStringSitsOnTheMiddleOfItsBaselineAndTurnsClockwise)
+{
+    StringShape s;
+    s.Text = QStringLiteral("WWWWWW");
+    s.TextSize = 12;
+    s.X = 60;
+    s.Y = 60;
+    const QRect flat = drawn(s);
+    EXPECT_NEAR(flat.center().x(), 60, 2) << "centred on X";
+    EXPECT_LE(flat.bottom(), 60) << "above its baseline";
+    EXPECT_GT(flat.width(), flat.height());
+
+    s.Rotation = pi / 2;
+    const QRect down = drawn(s);
+    EXPECT_GT(down.height(), down.width()) << "turned a quarter clockwise it runs downwards";
+    EXPECT_NEAR(down.center().y(), 60, 2);
+    EXPECT_GE(down.left(), 60) << "its tops face right of the baseline";
+
+    s.Rotation = -pi / 2;
+    const QRect up = drawn(s);
+    EXPECT_LE(up.right(), 60) << "turned back it runs upwards with its tops facing left";
+}
+
+TEST(Drawing, OpacitiesAndGroups)
+{
+    auto pic = Picture::Make(50, 50, 32);
+    Group2D group;
+    group.X = 10;
+    auto r = filledRect(10, 10, 10, 10);
+    r->Fill = 50;
+    group.Append(r);
+    pic->graphics().DrawObject(group);
+    const QColor half = pic->Pixel(20, 10);
+    EXPECT_NEAR(half.red(), 127, 2) << "fill 50 on white is mid grey, moved by the group";
+    EXPECT_EQ(pic->Pixel(10, 10), QColor(Qt::white));
+    group.Remove(0);
+    EXPECT_EQ(group.Count(), 0);
+}
+
+TEST(Drawing, AVectorPictureDrawnIntoPixelsRendersItsDrawingAndItsShapes)
+{
+    auto vector = Picture::Make(100, 100, 0);
+    vector->graphics().ForeColor = QColor(Qt::black);
+    vector->graphics().FillRect(0, 0, 10, 10);
+    vector->graphics().ForeColor = QColor(Qt::red);
+    vector->graphics().FillRect(20, 0, 10, 10); // a second drawing session keeps the first
+    vector->Objects().Append(filledRect(50, 50, 20, 10));
+
+    auto pixels = Picture::Make(200, 200, 32);
+    pixels->graphics().DrawPicture(*vector, 100, 100);
+    EXPECT_TRUE(isDark(*pixels, 105, 105));
+    EXPECT_EQ(pixels->Pixel(125, 105), QColor(Qt::red));
+    EXPECT_TRUE(isDark(*pixels, 140, 145));
+    EXPECT_TRUE(isDark(*pixels, 159, 154));
+    EXPECT_FALSE(isDark(*pixels, 160, 154));
+    EXPECT_FALSE(isDark(*pixels, 50, 50));
+}
+
+TEST(Drawing, WhiteOfATransparentPictureLetsWhatIsUnderneathShow)
+{
+    auto top = Picture::Make(20, 20, 32);
+    top->graphics().ForeColor = QColor(Qt::black);
+    top->graphics().FillRect(0, 0, 5, 5);
+
+    for (int transparent : {0, 1}) {
+        top->setTransparent(transparent);
+        auto under = Picture::Make(20, 20, 32);
+        under->graphics().ForeColor = QColor(Qt::blue);
+        under->graphics().FillRect(0, 0, 20, 20);
+        under->graphics().DrawPicture(*top, 0, 0);
+        EXPECT_TRUE(isDark(*under, 2, 2)) << transparent;
+        EXPECT_EQ(under->Pixel(10, 10), transparent ? QColor(Qt::blue) : QColor(Qt::white)) << transparent;
+    }
+    // A change to the picture shows at the next drawing.
+    top->graphics().ForeColor = QColor(Qt::green);
+    top->graphics().FillRect(10, 10, 5, 5);
+    auto under = Picture::Make(20, 20, 32);
+    under->graphics().DrawPicture(*top, 0, 0);
+    EXPECT_EQ(under->Pixel(12, 12), QColor(Qt::green));
+}
+
+TEST(Drawing, APictureThatCannotBeMadeIsNull)
+{
+    EXPECT_EQ(Picture::Make(0, 10, 32), nullptr);
+    EXPECT_EQ(Picture::Make(1 << 20, 1 << 20, 32), nullptr) << "no surface so large: null, never an exception";
+    Picture::setFailureHook([](int w, int, int) { return w == 77; });
+    EXPECT_EQ(Picture::Make(77, 10, 32), nullptr);
+    EXPECT_EQ(Picture::Make(77, 10, 0), nullptr);
+    EXPECT_NE(Picture::Make(78, 10, 32), nullptr);
+    Picture::setFailureHook(nullptr);
+    EXPECT_NE(Picture::Make(77, 10, 32), nullptr);
+}
+
+TEST(Drawing, TextIsMeasuredInPixelSizes)
+{
+    auto pic = Picture::Make(20, 300, 2);
+    Graphics &g = pic->graphics();
+    g.TextSize = 10;
+    const double small = g.StringWidth(QStringLiteral("Timeline"));
+    g.TextSize = 20;
+    EXPECT_NEAR(g.StringWidth(QStringLiteral("Timeline")), 2 * small, small * 0.15);
+    EXPECT_NEAR(g.font().pixelSize(), 20, 0);
+    EXPECT_GT(g.TextHeight(), g.TextAscent());
+    EXPECT_GT(g.StringHeight(QStringLiteral("one two three four five"), 30), g.TextHeight());
+}
