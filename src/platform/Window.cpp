@@ -583,11 +583,19 @@ void Window::setSize(int width, int height)
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const bool wasByCode = m_resizingByCode;
     m_resizingByCode = true;
-    resize(std::max(0, width), std::max(0, height) + m_barHeight);
+    const QSize before = size();
+    m_codeSize = QSize(std::max(0, width), std::max(0, height) + m_barHeight);
+    resize(m_codeSize);
     m_resizingByCode = wasByCode;
     applySizeLimits();
     layoutChildren();
     applyAnchors();
+    // Qt keeps a hidden window's resize until it shows; the window hears of
+    // a resize by code at once, and only once.
+    if (m_opened && !isVisible() && size() != before) {
+        setAttribute(Qt::WA_PendingResizeEvent, false);
+        raiseResizeEvents(false);
+    }
 }
 
 void Window::setResizable(bool resizable)
@@ -639,13 +647,14 @@ void Window::resizeEvent(QResizeEvent *e)
     }
     // The window system's resizes are the user's; Qt's own (code, showing)
     // are not spontaneous.
-    raiseResizeEvents(e->spontaneous() && !m_resizingByCode);
+    // (The window system's confirmation of a size set by code is code's.)
+    raiseResizeEvents(e->spontaneous() && !m_resizingByCode && size() != m_codeSize);
 }
 
 void Window::raiseResizeEvents(bool byUser)
 {
-    if (m_inResizing)
-        return; // Event_Resizing's own size corrections
+    if (m_inResizing || !m_opened)
+        return; // Event_Resizing's own size corrections; the layout before Event_Open
     m_inResizing = true;
     guardedEvent([this] { Event_Resizing(); });
     m_inResizing = false;

@@ -266,6 +266,7 @@ private:
     bool m_mouseTaken = false;             // the last press was taken by Event_MouseDown
     bool m_hiddenWithHost = false;         // a drawer hidden because its host hid
     bool m_resizingByCode = false;         // setSize is running
+    QSize m_codeSize{-1, -1};              // the size setSize asked for last
     bool m_inResizing = false;             // Event_Resizing is running (its own resizes raise nothing)
     QTimer *m_resizeSettle = nullptr;      // raises Event_Resized once a user's resize stops
     QSize m_minContent{0, 0};
