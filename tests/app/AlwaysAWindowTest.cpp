@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -102,12 +103,14 @@ TEST_F(AlwaysAWindow, ASliverOrAWindowOffEveryScreenDoesNotCount)
 {
     App::Event_OpenDocument(document);
     settle();
-    mainWindow()->setSize(1, 1);
+    // A timeline window keeps at least 200 x 200 pixels: a sliver is what is
+    // left on the screen when the window stands almost beside it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    mainWindow()->move(screen.right() - 5, screen.top() + 50);
     settle();
     EXPECT_FALSE(mainWindow()->reallyOnScreen());
     EXPECT_TRUE(appWindow->isVisible());
 
-    mainWindow()->setSize(654, 314);
     mainWindow()->move(-20000, -20000);
     settle();
     EXPECT_FALSE(mainWindow()->reallyOnScreen());
