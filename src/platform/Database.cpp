@@ -327,6 +327,8 @@ void DatabaseSession::clearError()
 bool DatabaseSession::fail(const QString &message)
 {
     m_error = true;
+    if (m_scopeDepth > 0)
+        m_scopeFailed = true;
     m_errorMessage = message;
     return false;
 }
@@ -355,6 +357,9 @@ bool DatabaseSession::open(const QString &path, bool create)
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
         // Opening reads nothing; this makes a file that is no database (or a
         // damaged one) fail here rather than at the first statement.
         if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
@@ -373,7 +378,9 @@ void DatabaseSession::close()
     if (!m_handle)
         return;
     if (!sqlite3_get_autocommit(m_handle))
-        runPlain("COMMIT"); // a failure stays in the error; closing then drops the changes
+        runPlain(m_scopeDepth > 0 && m_scopeFailed ? "ROLLBACK" : "COMMIT"); // a failure stays in the error; closing then drops the changes
+    m_scopeDepth = 0;
+    m_scopeFailed = false;
     sqlite3_close_v2(m_handle);
     m_handle = nullptr;
     ++m_generation;
@@ -396,6 +403,8 @@ bool DatabaseSession::beginIfNeeded()
 bool DatabaseSession::commit()
 {
     clearError();
+    if (m_scopeDepth > 0)
+        return true; // the scope's end commits
     if (!m_handle || sqlite3_get_autocommit(m_handle))
         return true;
     return runPlain("COMMIT");
@@ -404,9 +413,41 @@ bool DatabaseSession::commit()
 bool DatabaseSession::rollback()
 {
     clearError();
+    if (m_scopeDepth > 0) {
+        m_scopeFailed = true; // the scope's end rolls everything back
+        return true;
+    }
     if (!m_handle || sqlite3_get_autocommit(m_handle))
         return true;
     return runPlain("ROLLBACK");
+}
+
+void DatabaseSession::beginScope()
+{
+    if (m_scopeDepth++ == 0)
+        m_scopeFailed = false;
+}
+
+bool DatabaseSession::endScope(bool keep)
+{
+    if (m_scopeDepth == 0 || --m_scopeDepth > 0)
+        return keep && !m_scopeFailed;
+    const bool commitIt = keep && !m_scopeFailed;
+    m_scopeFailed = false;
+    if (!m_handle || sqlite3_get_autocommit(m_handle))
+        return commitIt;
+    if (commitIt) {
+        if (runPlain("COMMIT"))
+            return true;
+        runPlain("ROLLBACK");
+        return false;
+    }
+    const QString reason = m_errorMessage;
+    const bool hadError = m_error;
+    runPlain("ROLLBACK");
+    m_error = hadError; // the caller reports the error that failed the command
+    m_errorMessage = reason;
+    return false;
 }
 
 namespace {
@@ -581,6 +622,19 @@ bool Database::InsertRecord(const QString &table, const DatabaseRecord &record)
     if (names.isEmpty())
         return m_session->run(into + QStringLiteral(" DEFAULT VALUES"), {});
     return m_session->run(QStringLiteral("%1 (%2) VALUES (%3)").arg(into, names.join(u", "), marks.join(u", ")), values);
+}
+
+Database::CommandScope::CommandScope(Database &db) : m_session(db.m_session)
+{
+    m_session->beginScope();
+}
+
+bool Database::CommandScope::End()
+{
+    if (!m_open)
+        return false;
+    m_open = false;
+    return m_session->endScope(true);
 }
 
 bool Database::Commit()

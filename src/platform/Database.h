@@ -7,6 +7,15 @@
 // The layer opens a transaction itself before the first change, so callers
 // only ever commit: Commit() and the statement "Commit" succeed even when
 // nothing is pending, and closing a connection commits what is pending.
+//
+// A command scope makes one command one transaction: while it is open the
+// commits the command makes (Commit(), "Commit", record-set updates) are
+// deferred, and its end commits everything at once, or rolls everything
+// back when an error happened inside it.
+//
+// Connections are opened defensively: the schema cannot be written through
+// pragmas, functions in the file's schema are not trusted, and extensions
+// can never be loaded, so a foreign file cannot run code through us.
 
 #include <QString>
 #include <QVariant>
@@ -45,6 +54,16 @@ public:
     bool commit();
     bool rollback();
 
+    // Command scopes (they nest; the outermost one's end decides).
+    void beginScope();
+    // true when everything was committed.
+    bool endScope(bool keep);
+    bool inScope() const { return m_scopeDepth > 0; }
+    bool scopeFailed() const { return m_scopeFailed; }
+    // The error just met is expected by the command (it goes on regardless).
+    void tolerateError() { m_scopeFailed = false; }
+    void markScopeFailed() { m_scopeFailed = m_scopeDepth > 0; }
+
     bool error() const { return m_error; }
     const QString &errorMessage() const { return m_errorMessage; }
     void clearError();
@@ -62,12 +81,16 @@ private:
 
     sqlite3 *m_handle = nullptr;
     quint64 m_generation = 0;
+    int m_scopeDepth = 0;       // open command scopes
+    bool m_scopeFailed = false; // an error happened inside the open scope
     bool m_error = false;
     QString m_errorMessage;
 };
 
 class Database {
 public:
+    class CommandScope;
+
     Database();
     explicit Database(const QString &file);
     Database(const Database &) = delete;
@@ -106,4 +129,26 @@ public:
 
 private:
     std::shared_ptr<DatabaseSession> m_session;
+};
+
+// One command as one transaction (see above). Ends at End() or when it goes.
+class Database::CommandScope {
+public:
+    explicit CommandScope(Database &db);
+    CommandScope(const CommandScope &) = delete;
+    CommandScope &operator=(const CommandScope &) = delete;
+    ~CommandScope() { End(); }
+
+    // Commits the command's changes, or rolls them back when an error
+    // happened inside the scope or Fail() was called; true when committed.
+    bool End();
+    // The error just met is part of the command's plan.
+    void Tolerate() { m_session->tolerateError(); }
+    // Rolls the command back at its end.
+    void Fail() { m_session->markScopeFailed(); }
+    bool Failed() const { return m_session->scopeFailed(); }
+
+private:
+    std::shared_ptr<DatabaseSession> m_session;
+    bool m_open = true;
 };

@@ -439,3 +439,61 @@ TEST_F(DatabaseTest, RuinedTablePageFailsTheSelection)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, CommandScopeCommitsOnceAtItsEnd)
+{
+    makeRecords();
+    ASSERT_TRUE(db.Commit());
+    Database other(path);
+    {
+        Database::CommandScope scope(db);
+        addRecord("one", "", 1);
+        ASSERT_TRUE(db.SQLExecute("Commit"));
+        addRecord("two", "", 2);
+        ASSERT_TRUE(db.Commit());
+        ASSERT_TRUE(other.Connect());
+        EXPECT_EQ(count(other), 0); // nothing is visible before the end
+        other.Close();
+        EXPECT_TRUE(scope.End());
+    }
+    ASSERT_TRUE(other.Connect());
+    EXPECT_EQ(count(other), 2);
+}
+
+TEST_F(DatabaseTest, AnErrorInsideACommandScopeRollsTheWholeCommandBack)
+{
+    makeRecords();
+    ASSERT_TRUE(db.Commit());
+    {
+        Database::CommandScope scope(db);
+        addRecord("one", "", 1);
+        db.Commit();
+        EXPECT_FALSE(db.SQLExecute("insert into no_such_table values (1)"));
+        EXPECT_FALSE(scope.End());
+        EXPECT_TRUE(db.Error()); // the reason stays for the message
+    }
+    EXPECT_EQ(count(db), 0);
+
+    {
+        Database::CommandScope scope(db);
+        EXPECT_FALSE(db.SQLExecute("alter table zorv_records add column name varchar"));
+        scope.Tolerate(); // a column that is there already is what the command wanted
+        addRecord("kept", "", 3);
+        EXPECT_TRUE(scope.End());
+    }
+    EXPECT_EQ(count(db), 1);
+}
+
+TEST_F(DatabaseTest, ForeignFilesCannotRewriteTheSchemaOrLoadCode)
+{
+    makeRecords();
+    db.SQLExecute("PRAGMA writable_schema = ON");
+    EXPECT_FALSE(db.SQLExecute("update sqlite_master set sql = 'x' where name = 'zorv_records'"));
+    auto rs = db.SQLSelect("select load_extension('libnothing')");
+    EXPECT_EQ(rs, nullptr);
+    EXPECT_TRUE(db.Error());
+}
+
+} // namespace
