@@ -2,6 +2,7 @@
 
 #include "app/AboutZOR.h"
 #include "app/Menu.h"
+#include "database/WDatabase.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/MenuBar.h"
@@ -57,7 +58,6 @@ bool App::_Filemerge_Action() { return false; }
 bool App::_FileUpdatespans_Action() { return false; }
 bool App::_Fileimporticalfile_Action() { return false; }
 bool App::_ZORVwindowsMediaList_Action() { return false; }
-bool App::_ZORVdatabase_Action() { return false; }
 bool App::_ZORVwindowsBATF_Action() { return false; }
 bool App::_ZORVwindowsHA_Action() { return false; }
 bool App::_pageSetupprinterresolution_Action() { return false; }
@@ -74,3 +74,13 @@ bool App::_FileColorDepth_Action() { return false; }
 bool App::_FileRecords_Action() { return false; }
 bool App::_Filetimezone_Action() { return false; }
 bool App::_MversionReadme_Action() { return false; }
+
+// The database window; one that closed itself while opening (no database
+// made) is not shown.
+bool App::_ZORVdatabase_Action()
+{
+    WDatabase *w = WDatabase::Instance();
+    if (!w->isClosed())
+        w->Show();
+    return true;
+}

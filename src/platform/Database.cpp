@@ -506,7 +506,13 @@ bool DatabaseSession::run(const QString &sql, const QVariantList &params, Record
     if (!prepareOne(m_handle, declareStringsAsText(sql), stmt, error) || !stmt.get()
         || !bindAll(m_handle, stmt.get(), params, error))
         return fail(error.isEmpty() ? QStringLiteral("There is no statement to run.") : error);
-    if (!sqlite3_stmt_readonly(stmt.get()) && !beginIfNeeded())
+    // VACUUM (and VACUUM INTO, the copy of a file) cannot run inside a
+    // transaction: it runs on its own, after what is pending was committed.
+    const QStringList w = words(sql, tokenize(sql));
+    const bool vacuum = !w.isEmpty() && w.front() == QLatin1String("vacuum");
+    if (vacuum && !sqlite3_get_autocommit(m_handle))
+        return fail(QStringLiteral("cannot VACUUM from within a transaction"));
+    if (!vacuum && !sqlite3_stmt_readonly(stmt.get()) && !beginIfNeeded())
         return false;
     if (rows)
         describeColumns(stmt.get(), 0, *rows);

@@ -1,0 +1,144 @@
+#include "database/WDatabase.h"
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "model/RecordsModule.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/ListBox.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTextEdit>
+
+WDatabase::WDatabase()
+{
+    Layout();
+    CreateControls();
+    AddMenuHandlers();
+}
+
+WDatabase::~WDatabase() = default;
+
+void WDatabase::Layout()
+{
+    setTitle(QStringLiteral("db"));
+    setFrame(FrameDocument);
+    setSize(601, 428);
+    setMinimumContentSize(kMinWidthOfWindow, kMinHeightOfWindow);
+}
+
+void WDatabase::AddMenuHandlers()
+{
+    addMenuHandler(QStringLiteral("Controldbinfo"), [this] { return _Controldbinfo_Action(); });
+    addMenuHandler(QStringLiteral("ControlCreatedb"), [this] { return _ControlCreatedb_Action(); });
+    addMenuHandler(QStringLiteral("ControlOpenusedb"), [this] { return _ControlOpenusedb_Action(); });
+    addMenuHandler(QStringLiteral("ControlClosedb"), [this] { return _ControlClosedb_Action(); });
+}
+
+void WDatabase::Event_EnableMenuItems()
+{
+    for (MenuItem *item : {Controldbinfo(), ControlCreatedb(), ControlOpenusedb(), ControlClosedb()}) {
+        if (item)
+            item->setEnabled(true);
+    }
+}
+
+// ---- Opening -------------------------------------------------------------------
+
+void WDatabase::Event_Open()
+{
+    sortADDtoEXT = ExtFloat(31104000) * ExtFloat(QStringLiteral("99000000000"));
+    textPosition = 2;
+    CurrentProcess = -1;
+    dbspeachflag = false;
+    std::fill(Tabref.begin(), Tabref.end(), -1);
+    const char *const names[] = {"name", "category", "datetime1", "datetime2", "date1", "time1", "date2", "time2", "text"};
+    for (int i = 1; i <= 9; ++i)
+        titles[i] = QString::fromLatin1(names[i - 1]);
+    Subset.Clear();
+    RecordsModule::WdatabaseIsOpened = true;
+    if (!findDefaultDatabase())
+        return;
+    if (!connectToFile()) {
+        QString text = QStringLiteral("no db connection");
+        if (RecordsModule::db && RecordsModule::db->Error())
+            text += QChar(13) + RecordsModule::db->ErrorMessage();
+        Dialogs::MsgBox(text, this);
+        App::weareconnected = false;
+        beenthereonce = true;
+        return;
+    }
+    afterConnecting();
+    lastfilename.clear();
+}
+
+// The default file "ZORVdatabase" in Documents, made when it is missing.
+// False when the user would not make one: the window has closed itself.
+bool WDatabase::findDefaultDatabase()
+{
+    for (;;) {
+        FolderItemPtr docs = SpecialFolder::Documents();
+        FolderItemPtr file = docs ? docs->Child(QStringLiteral("ZORVdatabase")) : nullptr;
+        const bool exists = file && file->Exists();
+        if (exists) {
+            fdata = file;
+            dbfilepath = file->AbsolutePath();
+            if (App::databaseexists)
+                return true;
+        }
+        dbfilepath = exists ? QStringLiteral("db not found") : QStringLiteral("file not found");
+        if (!createDatabase(true)) {
+            Dialogs::MsgBox(QStringLiteral("Closing database window") + QChar(13)
+                                + QStringLiteral("(requires database to open)"),
+                            this);
+            Close();
+            return false;
+        }
+    }
+}
+
+void WDatabase::afterConnecting()
+{
+    loadprefs();
+    if (!App::weareconnected)
+        return;
+    ShowRecords(0);
+    CurrentProcess = 0;
+    ProcessCheck();
+    listbox1(0)->Refresh();
+}
+
+// Stand-ins until the records browser and the window modes are built.
+void WDatabase::ShowRecords(int) {}
+void WDatabase::ProcessCheck() {}
+
+// ---- Keys ----------------------------------------------------------------------
+
+// "w" hides the window (it stays connected), unless a text is being typed.
+bool WDatabase::Event_KeyDown(const QString &key)
+{
+    if (key.compare(QLatin1String("w"), Qt::CaseInsensitive) != 0)
+        return false;
+    QWidget *focus = QApplication::focusWidget();
+    const bool typing = focus && isAncestorOf(focus)
+                        && (qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus));
+    if (!typing)
+        Hide();
+    return false;
+}
+
+// ---- Closing -------------------------------------------------------------------
+
+// The settings go back into the database; whatever happens to that write,
+// the connection is closed and the flags cleared.
+bool WDatabase::Event_Close()
+{
+    if (App::weareconnected && RecordsModule::db) {
+        storeprefs();
+        disconnect();
+        setCreatorAndType();
+    }
+    RecordsModule::WdatabaseIsOpened = false;
+    return false;
+}

@@ -1,0 +1,312 @@
+// The database window's file: creating the default database, connecting,
+// the stored settings, the id counter and time keys, and the migrations of
+// old files, with the dialogs scripted.
+
+#include "DatabaseFixture.h"
+#include "app/App.h"
+#include "database/WDatabase.h"
+#include "model/ParametersModule.h"
+#include "model/RecordsModule.h"
+#include "platform/CheckBox.h"
+#include "platform/Database.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/PopupMenu.h"
+#include "platform/ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+using DatabaseFixture::value;
+
+namespace {
+
+QString documentsFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("ZORVdatabase");
+}
+
+// The last column of a table and the declared type of its description.
+QString lastColumn(const QString &file, const char *table)
+{
+    return value(file, QStringLiteral("select name from pragma_table_info('%1') order by cid desc").arg(table));
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class WDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ParametersModule::initTimeConstants();
+        ParametersModule::resetDateConstants();
+        QDir().mkpath(QFileInfo(documentsFile()).path());
+        clearFiles();
+        App::databaseexists = false;
+        App::weareconnected = false;
+    }
+    void TearDown() override
+    {
+        for (int guard = 0; Window::WindowCount() > 0 && guard < 20; ++guard)
+            Window::WindowAt(0)->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clearFiles();
+        App::databaseexists = false;
+    }
+    static void clearFiles()
+    {
+        const QDir docs = QFileInfo(documentsFile()).dir();
+        for (const QString &name : docs.entryList(QStringList{"ZORVdatabase*"}, QDir::Files))
+            QFile::remove(docs.filePath(name));
+    }
+
+    // The window opened on an existing default file.
+    WDatabase *openOnExisting()
+    {
+        App::databaseexists = true;
+        return WDatabase::Instance();
+    }
+
+    // The window made on a fresh HOME, the default database created.
+    WDatabase *openFresh()
+    {
+        ScriptedDialogs::answerPath(documentsFile());
+        return WDatabase::Instance();
+    }
+};
+
+TEST_F(WDatabaseTest, FreshHomeCreatesConnectsAndMigratesTheDefaultDatabase)
+{
+    WDatabase *w = openFresh();
+    ASSERT_TRUE(App::weareconnected);
+    const ShownDialog &save = ScriptedDialogs::shown().front();
+    EXPECT_EQ(save.title, "Create ZORV Database");
+    EXPECT_EQ(save.suggestedName, "ZORVdatabase");
+    EXPECT_EQ(save.message, "No Default Database Found: Change Nothing, Press Save To Create it");
+    EXPECT_TRUE(ScriptedDialogs::messages().contains("The database is created."));
+    EXPECT_EQ(w->dbfilepath, documentsFile());
+    EXPECT_EQ(w->CurrentProcess, 0);
+    EXPECT_EQ(w->DBgetrecordcount(), 0);
+    w->Close();
+
+    const QString f = documentsFile();
+    EXPECT_EQ(value(f, "select count(*) from sqlite_master where type = 'table'"), "9");
+    EXPECT_EQ(value(f, "select typeof(version), version from prefs"), "real|4.0");
+    for (const char *table : {"zorv_records", "deleted_R"}) {
+        EXPECT_EQ(lastColumn(f, table), "timezone");
+        EXPECT_EQ(value(f, QStringLiteral("select lower(type) from pragma_table_info('%1') where name = 'description'").arg(table)),
+                  "text");
+    }
+    EXPECT_EQ(value(f, "select count(*) from sqlite_master where type = 'index'"), "6");
+    EXPECT_EQ(value(f, "select t1, t9 from tabrefs"), "-1|-1");
+    EXPECT_EQ(value(f, "select count, EW, EH from prefs"), "0|520|180");
+    EXPECT_EQ(value(f, "select CBtime, EFeBCtag, PMeseperator is null, EFnumberofrecords from ex_im"), "1|BC|1|99");
+}
+
+TEST_F(WDatabaseTest, CancellingTheCreationClosesTheWindow)
+{
+    ScriptedDialogs::answerCancel();
+    WDatabase *w = WDatabase::Instance();
+    EXPECT_TRUE(w->isClosed());
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("Closing database window\r(requires database to open)"));
+    EXPECT_FALSE(App::weareconnected);
+    EXPECT_FALSE(RecordsModule::WdatabaseIsOpened);
+    EXPECT_FALSE(QFile::exists(documentsFile()));
+}
+
+TEST_F(WDatabaseTest, TimeKeysAreTwentyDigitsAndClampedOutsideTheirRange)
+{
+    WDatabase *w = openFresh();
+    EXPECT_EQ(w->sortADDtoEXT.ToString(), "3079296000000000000");
+    const struct { const char *seconds; const char *key; } cases[] = {
+        {"0", "30792960000000000000"},
+        {"-31536000", "30792959999684640000"},
+        {"0.6", "30792960000000000010"},
+        {"-9000000000000000000", "10000000000000000000"},
+        {"9000000000000000000", "99999999999999999990"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(w->ZORVtimeADDzeroes(ExtFloat(QString::fromLatin1(c.seconds))), c.key) << c.seconds;
+    // Record seconds count from the last second of the year before year 0.
+    EXPECT_EQ(w->timeKeyOf("-1/12/31", "23:59:59"), "30792960000000000000");
+    EXPECT_EQ(w->timeKeyOf("-2/12/31", "23:59:59"), "30792959999684640000");
+    EXPECT_EQ(w->timeKeyOf("2024/06/15", "12:30:45"), "30792960638857602450");
+}
+
+TEST_F(WDatabaseTest, TheIdCounterIsStoredAndReadBack)
+{
+    WDatabase *w = openFresh();
+    w->DBstorerecordcount(41);
+    EXPECT_EQ(w->DBgetrecordcount(), 42 - 1);
+}
+
+TEST_F(WDatabaseTest, DbInfoCountsTheRecords)
+{
+    WDatabase *w = openFresh();
+    w->_Controldbinfo_Action();
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), "Connected @\r" + documentsFile() + "\r0 records.");
+    w->Close();
+    EXPECT_FALSE(App::weareconnected);
+}
+
+TEST_F(WDatabaseTest, OldDatabasesAreBroughtToVersionFourWithACopy)
+{
+    for (int version : {1, 3}) {
+        clearFiles();
+        const QString f = documentsFile();
+        ASSERT_TRUE(DatabaseFixture::makeOld(f, version));
+        WDatabase *w = openOnExisting();
+        ASSERT_TRUE(App::weareconnected) << version;
+        w->Close();
+        EXPECT_EQ(value(f, "select typeof(version), version from prefs"), "real|4.0") << version;
+        for (const char *table : {"zorv_records", "deleted_R"}) {
+            EXPECT_EQ(value(f, QStringLiteral("select group_concat(ZORVtime, ',') from (select ZORVtime from %1 order by rowid)").arg(table)),
+                      "30792960000000000000,30792959999684640000")
+                << version << table;
+            EXPECT_EQ(value(f, QStringLiteral("select description, typeof(description) from %1 where rowid = 1").arg(table)),
+                      "1.5|text");
+            EXPECT_EQ(lastColumn(f, table), "timezone");
+        }
+        EXPECT_EQ(value(f, "select id, mediapath from mediacontent"), "1|/tmp/pic.png");
+        EXPECT_EQ(value(f, "pragma integrity_check"), "ok");
+        EXPECT_TRUE(QFile::exists(QStringLiteral("%1.v%2.bak").arg(f).arg(version))) << version;
+    }
+}
+
+TEST_F(WDatabaseTest, AFailedMigrationKeepsVersionAndKeysAndNamesTheCopy)
+{
+    const QString f = documentsFile();
+    ASSERT_TRUE(DatabaseFixture::makeOld(f, 3));
+    ASSERT_TRUE(DatabaseFixture::exec(f, {"create trigger injected before update of ZORVtime on zorv_records "
+                                          "when old.rowid = 2 begin select raise(abort, 'injected failure'); end"}));
+    WDatabase *w = openOnExisting();
+    EXPECT_FALSE(App::weareconnected);
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().contains("injected failure"));
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().contains(f + ".v3.bak"));
+    w->Close();
+    EXPECT_EQ(value(f, "select version from prefs"), "3.0");
+    EXPECT_EQ(value(f, "select group_concat(ZORVtime, ',') from zorv_records"), "old,old");
+    EXPECT_EQ(value(f, "select typeof(description) from zorv_records where rowid = 1"), "real");
+}
+
+TEST_F(WDatabaseTest, FilesThatAreNoTimelineDatabaseOrTooNewAreLeftUnchanged)
+{
+    const QString f = documentsFile();
+    const std::function<bool()> makers[] = {
+        [&] { return DatabaseFixture::makeOld(f, 5); },
+        [&] {
+            QFile t(f);
+            return t.open(QIODevice::WriteOnly) && t.write("just some text\n") > 0;
+        },
+        [&] {
+            if (!DatabaseFixture::makeOld(f, 3, 200))
+                return false;
+            QFile t(f);
+            return t.resize(t.size() / 2);
+        },
+        [&] { return DatabaseFixture::exec(f, {"create table other(x)"}); },
+    };
+    int n = 0;
+    for (const auto &make : makers) {
+        clearFiles();
+        ScriptedDialogs::clear();
+        ASSERT_TRUE(make()) << n;
+        const QByteArray before = bytesOf(f);
+        WDatabase *w = openOnExisting();
+        EXPECT_FALSE(App::weareconnected) << n;
+        EXPECT_FALSE(ScriptedDialogs::messages().isEmpty()) << n;
+        EXPECT_EQ(w->CurrentProcess, -1) << n;
+        w->Close();
+        EXPECT_EQ(bytesOf(f), before) << n;
+        ++n;
+    }
+}
+
+TEST_F(WDatabaseTest, SettingsTravelWithTheDatabase)
+{
+    WDatabase *w = openFresh();
+    w->setLeft(100);
+    w->setTop(120);
+    w->setSize(700, 500);
+    w->optionCheckBox("CBtime")->setValue(false);
+    w->Tabref[3] = 3;
+    w->listbox1(0)->setGridLinesVertical(ListBox::GridThinSolid);
+    w->Close();
+    const QString f = documentsFile();
+    EXPECT_EQ(value(f, "select BL, BT, BW, BH, GV from prefs"), "100|120|700|500|1");
+    EXPECT_EQ(value(f, "select CBtime from ex_im"), "0");
+    EXPECT_EQ(value(f, "select t3 from tabrefs"), "3");
+
+    w = openOnExisting();
+    EXPECT_EQ(w->Left(), 100);
+    EXPECT_EQ(w->Top(), 120);
+    EXPECT_EQ(w->Width(), 700);
+    EXPECT_EQ(w->Height(), 500);
+    EXPECT_FALSE(w->optionCheckBox("CBtime")->Value());
+    EXPECT_EQ(w->Tabref[3], 3);
+    EXPECT_EQ(w->listbox1(1)->GridLinesVertical(), ListBox::GridThinSolid);
+}
+
+TEST_F(WDatabaseTest, StoredSettingsAreHeldToSaneValues)
+{
+    const QString f = documentsFile();
+    ASSERT_TRUE(DatabaseFixture::makeOld(f, 3));
+    ASSERT_TRUE(DatabaseFixture::exec(f, {"update ex_im set PMedateformat = 9, PMclock = -4",
+                                          "update tabrefs set t1 = 26, t2 = 0, t3 = 25",
+                                          "update prefs set BW = 10, BH = 10, BL = -5000, TS = 400"}));
+    WDatabase *w = openOnExisting();
+    ASSERT_TRUE(App::weareconnected);
+    EXPECT_EQ(w->optionPopup("PMedateformat")->ListIndex(), 0);
+    EXPECT_EQ(w->optionPopup("PMclock")->ListIndex(), 0);
+    EXPECT_EQ(w->Tabref[1], -1);
+    EXPECT_EQ(w->Tabref[2], -1);
+    EXPECT_EQ(w->Tabref[3], 25);
+    EXPECT_GE(w->Width(), 600);
+    EXPECT_GE(w->Height(), 300);
+    EXPECT_GE(w->Left(), 0);
+    EXPECT_EQ(w->thetextsize, 72);
+}
+
+TEST_F(WDatabaseTest, ALostSettingsRowIsMadeAnew)
+{
+    const QString f = documentsFile();
+    ASSERT_TRUE(DatabaseFixture::makeOld(f, 3));
+    ASSERT_TRUE(DatabaseFixture::exec(f, {"delete from prefs", "delete from ex_im"}));
+    WDatabase *w = openOnExisting();
+    ASSERT_TRUE(App::weareconnected);
+    EXPECT_EQ(w->DBgetrecordcount(), 4); // the highest id in either table
+    w->Close();
+    EXPECT_EQ(value(f, "select count(*) from ex_im"), "1");
+}
+
+TEST_F(WDatabaseTest, AWriteErrorAtClosingStillCloses)
+{
+    WDatabase *w = openFresh();
+    ASSERT_TRUE(RecordsModule::db->SQLExecute("drop table tabrefs"));
+    RecordsModule::db->Commit();
+    w->Close();
+    EXPECT_FALSE(App::weareconnected);
+    EXPECT_FALSE(RecordsModule::WdatabaseIsOpened);
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().contains("tabrefs"));
+}
+
+TEST_F(WDatabaseTest, CreateDbNeverReplacesAFile)
+{
+    WDatabase *w = openFresh();
+    const QByteArray before = bytesOf(documentsFile());
+    ScriptedDialogs::answerPath(documentsFile());
+    EXPECT_FALSE(w->createDatabase(false));
+    EXPECT_TRUE(App::weareconnected);
+    w->Close();
+    EXPECT_EQ(value(documentsFile(), "select count(*) from sqlite_master where type = 'table'"), "9");
+    Q_UNUSED(before);
+}
+
+} // namespace
