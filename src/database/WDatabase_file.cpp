@@ -136,8 +136,8 @@ void WDatabase::insertDefaultRowOf(Database &on, const QString &table)
 {
     if (table == QLatin1String("tabrefs")) {
         DatabaseRecord tab;
-    for (int i = 1; i <= 9; ++i)
-        tab.IntegerColumn(QStringLiteral("t%1").arg(i), -1);
+        for (int i = 1; i <= 9; ++i)
+            tab.IntegerColumn(QStringLiteral("t%1").arg(i), -1);
         on.InsertRecord(table, tab);
         return;
     }
