@@ -5,9 +5,10 @@
 
 #include "app/App.h"
 #include "app/Menu.h"
-#include "app/Startup.h"
 #include "model/RecordsModule.h"
 #include "platform/FolderItem.h"
+
+#include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,30 +16,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <random>
 
 namespace {
 
+using namespace BenchSupport;
+
 // The started application the commands run in, made once.
-void startApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_document";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = nullptr;
-    if (app)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    app = new QApplication(argc, argv);
-    Startup::_Startup();
-    App::Event_Open();
-}
 
 QString dateOf(std::mt19937 &rng)
 {
@@ -86,13 +71,6 @@ void fillDocument(int n)
         Scategory[i] = i % 11;
         Ssorted[i] = i;
     }
-}
-
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 FolderItem benchFile()

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
+#include "platform/MenuIndex.h"
 
 #include <QStringList>
 
@@ -9,6 +10,9 @@ MenuItem::MenuItem(const QString &text, const QVariant &tag) : m_text(text), m_t
 
 MenuItem::~MenuItem()
 {
+    // Out of the root's table while the tree still places it and its items.
+    if (MenuIndex *table = tableOfTree(); table && m_parent)
+        table->removeTree(this);
     // Children first, so that none announces a change to a half-gone root.
     std::vector<MenuItem *> children;
     children.swap(m_children);
@@ -18,7 +22,7 @@ MenuItem::~MenuItem()
     }
     if (m_parent) {
         MenuItem *parent = m_parent;
-        detachFromParent();
+        unlink();
         parent->announceChildren();
     }
 }
@@ -50,9 +54,7 @@ void MenuItem::announceChildren()
         announceChange();                                                                            \
     }
 
-MENUITEM_SETTER(setName, m_name, const QString &)
 MENUITEM_SETTER(setText, m_text, const QString &)
-MENUITEM_SETTER(setIndex, m_index, int)
 MENUITEM_SETTER(setTag, m_tag, const QVariant &)
 MENUITEM_SETTER(setChecked, m_checked, bool)
 MENUITEM_SETTER(setEnabled, m_enabled, bool)
@@ -62,6 +64,29 @@ MENUITEM_SETTER(setKeyboardShortcut, m_shortcut, const QString &)
 MENUITEM_SETTER(setCommandKey, m_commandKey, const QString &)
 
 #undef MENUITEM_SETTER
+
+// Name and index place the item in the root's table as well.
+void MenuItem::setName(const QString &name)
+{
+    if (m_name == name)
+        return;
+    const QString old = m_name;
+    m_name = name;
+    if (MenuIndex *table = m_parent ? tableOfTree() : nullptr)
+        table->renamed(this, old);
+    announceChange();
+}
+
+void MenuItem::setIndex(int index)
+{
+    if (m_index == index)
+        return;
+    const int old = m_index;
+    m_index = index;
+    if (MenuIndex *table = m_parent ? tableOfTree() : nullptr)
+        table->reindexed(this, old);
+    announceChange();
+}
 
 QKeySequence MenuItem::shortcutKey() const
 {
@@ -97,11 +122,24 @@ MenuItem *MenuItem::Item(int position) const
 
 int MenuItem::positionOf(const MenuItem *child) const
 {
-    for (size_t i = 0; i < m_children.size(); ++i) {
-        if (m_children[i] == child)
-            return int(i);
-    }
-    return -1;
+    return child && child->m_parent == this ? child->m_position : -1;
+}
+
+MenuIndex *MenuItem::rootTable() const
+{
+    if (m_parent)
+        return nullptr;
+    if (!m_table)
+        m_table = std::make_unique<MenuIndex>(this);
+    return m_table.get();
+}
+
+MenuIndex *MenuItem::tableOfTree() const
+{
+    const MenuItem *r = this;
+    while (r->m_parent)
+        r = r->m_parent;
+    return r->m_table.get();
 }
 
 MenuItem *MenuItem::Child(const QString &name) const
@@ -124,6 +162,8 @@ void MenuItem::collect(const QString &name, std::vector<MenuItem *> &found) cons
 
 std::vector<MenuItem *> MenuItem::LookupAll(const QString &name) const
 {
+    if (const MenuIndex *table = rootTable())
+        return table->all(name);
     std::vector<MenuItem *> found;
     collect(name, found);
     return found;
@@ -131,6 +171,8 @@ std::vector<MenuItem *> MenuItem::LookupAll(const QString &name) const
 
 MenuItem *MenuItem::Lookup(const QString &name) const
 {
+    if (const MenuIndex *table = rootTable())
+        return table->first(name);
     for (MenuItem *child : m_children) {
         if (sameName(child->m_name, name))
             return child;
@@ -142,6 +184,8 @@ MenuItem *MenuItem::Lookup(const QString &name) const
 
 MenuItem *MenuItem::Lookup(const QString &name, int index) const
 {
+    if (const MenuIndex *table = rootTable())
+        return table->first(name, index);
     for (MenuItem *item : LookupAll(name)) {
         if (item->m_index == index)
             return item;
@@ -153,9 +197,27 @@ void MenuItem::detachFromParent()
 {
     if (!m_parent)
         return;
+    if (MenuIndex *table = tableOfTree())
+        table->removeTree(this);
+    unlink();
+}
+
+void MenuItem::unlink()
+{
     auto &siblings = m_parent->m_children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    const size_t at = size_t(m_position);
+    siblings.erase(siblings.begin() + std::ptrdiff_t(at));
+    m_parent->renumberFrom(at);
     m_parent = nullptr;
+    m_position = -1;
+}
+
+// The places from position on, after a child came or went there: a group
+// growing or shrinking at the end of its menu renumbers nothing before it.
+void MenuItem::renumberFrom(size_t position)
+{
+    for (size_t i = position; i < m_children.size(); ++i)
+        m_children[i]->m_position = int(i);
 }
 
 void MenuItem::insertChild(int position, MenuItem *item)
@@ -171,9 +233,13 @@ void MenuItem::insertChild(int position, MenuItem *item)
         if (old != this)
             old->announceChildren();
     }
+    item->m_table.reset(); // it is no longer the root of a tree
     position = std::clamp(position, 0, Count());
     m_children.insert(m_children.begin() + position, item);
     item->m_parent = this;
+    renumberFrom(size_t(position));
+    if (MenuIndex *table = tableOfTree())
+        table->addTree(item);
     announceChildren();
 }
 

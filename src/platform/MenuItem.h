@@ -12,7 +12,10 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
+
+class MenuIndex;
 
 class MenuItem : public QObject {
     Q_OBJECT
@@ -67,6 +70,8 @@ public:
     // The direct child of that name, or null.
     MenuItem *Child(const QString &name) const;
     // The first item of that name anywhere below, depth first, or null.
+    // Asked of the root of a tree, these answer from the root's look-up
+    // table, so a group of thousands of items costs no walk.
     MenuItem *Lookup(const QString &name) const;
     // The item below with that name and that index, or null.
     MenuItem *Lookup(const QString &name, int index) const;
@@ -107,10 +112,18 @@ signals:
     // Emitted by the root when the children of container changed.
     void childrenChanged(MenuItem *container);
 
+protected:
+    // The look-up table of this tree (made on first use), or null when this
+    // item is not the root.
+    MenuIndex *rootTable() const;
+
 private:
     void announceChange();
     void announceChildren();
     void detachFromParent();
+    void unlink();
+    void renumberFrom(size_t position);
+    MenuIndex *tableOfTree() const; // the root's table when it has one
     void insertChild(int position, MenuItem *item);
     void collect(const QString &name, std::vector<MenuItem *> &found) const;
 
@@ -125,7 +138,9 @@ private:
     QString m_shortcut;
     QString m_commandKey;
     MenuItem *m_parent = nullptr;        // the menu holding this item
+    int m_position = -1;                 // its place among m_parent's children
     std::vector<MenuItem *> m_children;  // owned
+    mutable std::unique_ptr<MenuIndex> m_table; // a root's look-up table, made on first use
 };
 
 // The quit item: when no handler took the command, it quits the application.

@@ -92,13 +92,15 @@ void MenuRenderer::setModel(MenuItem *model)
     rebuildAll();
 }
 
-QAction *MenuRenderer::actionFor(const MenuItem *item) const
+QAction *MenuRenderer::actionFor(const MenuItem *item)
 {
+    rebuildMarked();
     return m_actions.value(item);
 }
 
-QMenu *MenuRenderer::menuFor(const MenuItem *item) const
+QMenu *MenuRenderer::menuFor(const MenuItem *item)
 {
+    rebuildMarked();
     return m_menus.value(item);
 }
 
@@ -112,27 +114,23 @@ QString MenuRenderer::actionText(const MenuItem *item)
 
 void MenuRenderer::discardActionsOf(QWidget *widget)
 {
-    // Deleted later: the action being triggered may be among them.
     const QList<QAction *> actions = widget->actions();
     for (QAction *action : actions) {
         widget->removeAction(action);
+        const MenuItem *item = m_itemOf.take(action);
+        if (item && m_actions.value(item) == action)
+            m_actions.remove(item);
         if (QMenu *sub = action->menu()) {
+            if (item && m_menus.value(item) == sub) {
+                m_menus.remove(item);
+                m_marked.remove(item);
+            }
             discardActionsOf(sub);
+            // Later: it may be the menu on screen whose showing asked for this.
             sub->deleteLater();
+        } else if (action->parent() == widget) {
+            delete action;
         }
-        action->deleteLater();
-    }
-    for (auto it = m_actions.begin(); it != m_actions.end();) {
-        if (!it.value() || actions.contains(it.value().data()))
-            it = m_actions.erase(it);
-        else
-            ++it;
-    }
-    for (auto it = m_menus.begin(); it != m_menus.end();) {
-        if (!it.value() || actions.contains(it.value()->menuAction()))
-            it = m_menus.erase(it);
-        else
-            ++it;
     }
 }
 
@@ -140,32 +138,45 @@ void MenuRenderer::rebuildAll()
 {
     if (!m_bar)
         return;
+    m_marked.clear();
     discardActionsOf(m_bar);
     m_actions.clear();
     m_menus.clear();
+    m_itemOf.clear();
     if (!m_model)
         return;
     for (int i = 0; i < m_model->Count(); ++i)
         addTopMenu(m_model->Item(i));
 }
 
+void MenuRenderer::watchShowing(QMenu *menu, MenuItem *container)
+{
+    const bool top = container->Parent() == m_model;
+    QPointer<MenuItem> guard(container);
+    connect(menu, &QMenu::aboutToShow, this, [this, top, guard] {
+        if (top && m_model)
+            MenuDispatcher::runEnabling(m_model);
+        if (guard)
+            rebuildMarked(guard);
+    });
+}
+
 void MenuRenderer::addTopMenu(MenuItem *item)
 {
     auto *menu = new QMenu(topMenuTitle(item), m_bar);
     m_bar->addMenu(menu);
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-        if (m_model)
-            MenuDispatcher::runEnabling(m_model);
-    });
+    watchShowing(menu, item);
     m_menus.insert(item, menu);
     m_actions.insert(item, menu->menuAction());
-    fill(menu, item);
+    m_itemOf.insert(menu->menuAction(), item);
+    m_marked.insert(item, item); // filled when it first shows
     update(item);
 }
 
 void MenuRenderer::fill(QMenu *menu, MenuItem *container)
 {
     discardActionsOf(menu);
+    m_marked.remove(container);
     for (int i = 0; i < container->Count(); ++i) {
         MenuItem *item = container->Item(i);
         QAction *action = nullptr;
@@ -174,7 +185,8 @@ void MenuRenderer::fill(QMenu *menu, MenuItem *container)
         } else if (item->Count() > 0) {
             QMenu *sub = menu->addMenu(menuLabel(item->Text()));
             m_menus.insert(item, sub);
-            fill(sub, item);
+            watchShowing(sub, item);
+            m_marked.insert(item, item); // filled when it first shows
             action = sub->menuAction();
         } else {
             action = menu->addAction(actionText(item));
@@ -186,6 +198,7 @@ void MenuRenderer::fill(QMenu *menu, MenuItem *container)
             });
         }
         m_actions.insert(item, action);
+        m_itemOf.insert(action, item);
         applyState(action, item);
     }
 }
@@ -200,15 +213,14 @@ void MenuRenderer::chosen(MenuItem *item)
 
 void MenuRenderer::update(MenuItem *item)
 {
-    QAction *action = actionFor(item);
+    QAction *action = m_actions.value(item);
     if (!action)
         return;
     const bool top = item->Parent() == m_model;
     const bool renderedAsMenu = m_menus.contains(item);
     const bool wantsMenu = top || item->Count() > 0;
     if (action->isSeparator() != item->isSeparator() || (renderedAsMenu != wantsMenu)) {
-        if (item->Parent())
-            rebuild(item->Parent());
+        mark(item->Parent()); // its menu shows it differently now
         return;
     }
     if (top) {
@@ -228,7 +240,7 @@ void MenuRenderer::rebuild(MenuItem *container)
         rebuildAll();
         return;
     }
-    QMenu *menu = menuFor(container);
+    QMenu *menu = m_menus.value(container);
     const bool top = container->Parent() == m_model;
     if (!menu || (!top && container->Count() == 0)) {
         // It turns from an entry into a submenu or back: its menu changes.
@@ -239,9 +251,45 @@ void MenuRenderer::rebuild(MenuItem *container)
     update(container);
 }
 
+void MenuRenderer::mark(MenuItem *container)
+{
+    for (MenuItem *c = container; c && c != m_model; c = c->Parent()) {
+        const bool top = c->Parent() == m_model;
+        if (m_menus.contains(c) && (top || c->Count() > 0)) {
+            m_marked.insert(c, c);
+            return;
+        }
+        // Not shown as a menu (yet, or any more): the menu above shows it anew.
+    }
+    rebuildAll();
+}
+
+void MenuRenderer::rebuildMarked(MenuItem *shown)
+{
+    if (shown) {
+        if (m_marked.remove(shown))
+            rebuild(shown);
+        return;
+    }
+    // Filling a menu marks its submenus: go on until every level is made.
+    while (!m_marked.isEmpty()) {
+        const auto next = m_marked.begin();
+        const QPointer<MenuItem> container = next.value();
+        m_marked.erase(next);
+        if (container)
+            rebuild(container);
+    }
+}
+
 void MenuRenderer::onChildrenChanged(MenuItem *container)
 {
-    rebuild(container);
+    if (!container || container == m_model) {
+        rebuildAll(); // the bar's menus show at once
+        return;
+    }
+    mark(container);
+    if (container->Parent() == m_model)
+        update(container); // an untitled menu shows once it holds items
 }
 
 MenuItem *MenuRenderer::popUp(MenuItem *base, const QPoint &globalPos)

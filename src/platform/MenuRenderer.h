@@ -1,8 +1,12 @@
 #pragma once
 // Shows a menu model in a Qt menu bar and keeps it showing it: a change of
 // an item's text, check mark, enabling or visibility updates its action at
-// once, and items added or removed rebuild the menu that holds them. Any
-// number of renderings may show one model.
+// once, and the bar's own menus follow at once as well. A menu's items are
+// made when it first shows or is asked for (actionFor, menuFor); items
+// added to or removed from a menu mark it, and it is rebuilt once, before
+// it next shows or is asked for, however many items changed. So a group of
+// thousands of run-time items costs one rebuild per change, and none while
+// nobody looks. Any number of renderings may show one model.
 //
 // Actions carry no shortcut of their own (the dispatcher handles keys, since
 // Qt fires neither of two actions that share one); the key is only shown as
@@ -30,9 +34,10 @@ public:
     void setModel(MenuItem *model);
     MenuItem *model() const { return m_model; }
     // The action showing item (a menu's title action for a menu), or null.
-    QAction *actionFor(const MenuItem *item) const;
-    // The Qt menu showing a menu or submenu item, or null.
-    QMenu *menuFor(const MenuItem *item) const;
+    // Menus marked for a rebuild are rebuilt first.
+    QAction *actionFor(const MenuItem *item);
+    // The Qt menu showing a menu or submenu item, or null (after the rebuilds).
+    QMenu *menuFor(const MenuItem *item);
 
     // The text an action shows: the item's text, and after a tab the key.
     static QString actionText(const MenuItem *item);
@@ -47,7 +52,12 @@ public:
 private:
     void rebuildAll();
     void rebuild(MenuItem *container);
+    // Marks the menu that shows container's items for a rebuild.
+    void mark(MenuItem *container);
+    // Rebuilds shown when it is marked; with null, every marked menu.
+    void rebuildMarked(MenuItem *shown = nullptr);
     void fill(QMenu *menu, MenuItem *container);
+    void watchShowing(QMenu *menu, MenuItem *container);
     void addTopMenu(MenuItem *item);
     void discardActionsOf(QWidget *widget);
     void update(MenuItem *item);
@@ -58,6 +68,8 @@ private:
     QPointer<QMenuBar> m_bar;
     QHash<const MenuItem *, QPointer<QAction>> m_actions;
     QHash<const MenuItem *, QPointer<QMenu>> m_menus;
+    QHash<const QAction *, const MenuItem *> m_itemOf; // the item each action shows
+    QHash<const MenuItem *, QPointer<MenuItem>> m_marked; // menus to rebuild
     QMetaObject::Connection m_itemConnection;
     QMetaObject::Connection m_childrenConnection;
 };

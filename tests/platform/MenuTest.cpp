@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 MenuItem *item(const QString &name, const QString &text, const QString &shortcut = {}, bool autoEnable = true)
@@ -143,6 +145,86 @@ TEST_F(MenuTest, RunTimeItemsJoinTheirGroupWithTheNextIndex)
     auto *orphan = item(QStringLiteral("NoSuchGroup"), QStringLiteral("x"));
     EXPECT_THROW(bar._InstallClone(orphan), NilObjectException);
     delete orphan;
+}
+
+// What a depth-first walk of the tree finds: the look-up table must agree.
+void walk(const MenuItem *menu, const QString &name, std::vector<MenuItem *> &found)
+{
+    for (int i = 0; i < menu->Count(); ++i) {
+        MenuItem *child = menu->Item(i);
+        if (MenuItem::sameName(child->Name(), name))
+            found.push_back(child);
+        walk(child, name, found);
+    }
+}
+
+TEST_F(MenuTest, LookUpsFollowEveryChangeOfTheTree)
+{
+    MenuBar &bar = sample.bar;
+    std::mt19937 rng(18);
+    const QStringList names = {QStringLiteral("Alpha"), QStringLiteral("beta"), QStringLiteral("GAMMA")};
+    std::vector<QPointer<MenuItem>> items = {sample.file, sample.edit, sample.options, sample.stretch};
+    auto pick = [&](std::vector<QPointer<MenuItem>> &from) {
+        from.erase(std::remove(from.begin(), from.end(), nullptr), from.end());
+        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)].data();
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const int what = std::uniform_int_distribution<int>(0, 5)(rng);
+        MenuItem *target = pick(items);
+        const QString name = names[std::uniform_int_distribution<int>(0, 2)(rng)];
+        if (what <= 1) { // a new item anywhere
+            MenuItem *made = groupItem(name, std::uniform_int_distribution<int>(0, 3)(rng), QStringLiteral("x"));
+            target->Insert(std::uniform_int_distribution<int>(0, target->Count())(rng), made);
+            items.emplace_back(made);
+        } else if (what == 2 && target->Parent() && target->Parent() != &bar) {
+            target->Close(); // with everything below it
+        } else if (what == 3) {
+            target->setName(name.toLower());
+        } else if (what == 4) {
+            target->setIndex(std::uniform_int_distribution<int>(0, 3)(rng));
+        } else if (MenuItem *into = pick(items); into != target && target->Parent() != &bar) {
+            bool holds = false; // a menu cannot move into its own items
+            for (MenuItem *a = into; a; a = a->Parent())
+                holds = holds || a == target;
+            if (!holds)
+                into->Append(target);
+        }
+        for (const QString &n : names) {
+            std::vector<MenuItem *> expected;
+            walk(&bar, n, expected);
+            ASSERT_EQ(bar.LookupAll(n.toUpper()), expected) << "step " << step;
+            ASSERT_EQ(bar.Lookup(n), expected.empty() ? nullptr : expected.front());
+            for (int index = 0; index <= 3; ++index) {
+                const auto first = std::find_if(expected.begin(), expected.end(),
+                                                [&](MenuItem *i) { return i->Index() == index; });
+                ASSERT_EQ(bar.Lookup(n, index), first == expected.end() ? nullptr : *first) << "step " << step;
+            }
+        }
+    }
+}
+
+TEST_F(MenuTest, ALargeGroupIsRenderedOncePerChangeWithoutLeftovers)
+{
+    QMenuBar qtBar;
+    MenuRenderer renderer(&sample.bar, &qtBar);
+    ASSERT_NE(renderer.menuFor(sample.stretch), nullptr);
+    QPointer<QAction> before = renderer.actionFor(sample.stretch->Item(1));
+    for (int k = 0; k < 2000; ++k)
+        sample.bar._InstallClone(item(QStringLiteral("StretchLineX1"), QStringLiteral("X %1").arg(k + 3)));
+    EXPECT_EQ(sample.stretch->Count(), 2002);
+    EXPECT_EQ(sample.bar.Lookup(QStringLiteral("stretchlinex1"), 2001)->Text(), QStringLiteral("X 2002"));
+
+    QMenu *menu = renderer.menuFor(sample.stretch);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 2002);
+    EXPECT_EQ(menu->actions().last()->text(), QStringLiteral("X 2002"));
+    EXPECT_EQ(renderer.actionFor(sample.bar.Lookup(QStringLiteral("StretchLineX1"), 1000)), menu->actions()[1000]);
+    EXPECT_TRUE(before.isNull()) << "the old rendering's actions are gone";
+    EXPECT_EQ(menu->findChildren<QAction *>(Qt::FindDirectChildrenOnly).size(), 2002 + 1) << "no action kept aside";
+
+    for (int k = 2001; k >= 1; --k)
+        sample.bar.Lookup(QStringLiteral("StretchLineX1"), k)->Close();
+    EXPECT_EQ(renderer.menuFor(sample.stretch)->actions().size(), 1);
 }
 
 TEST(MenuShortcuts, TextsReadAsKeys)

@@ -1,0 +1,40 @@
+#pragma once
+// What the benchmark programs share: a started application on the offscreen
+// platform with its home in a temporary folder, and the peak memory.
+
+#include "app/App.h"
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+namespace BenchSupport {
+
+// The started application the commands run in, made once.
+inline void startApplication()
+{
+    static int argc = 1;
+    static char name[] = "zorv_bench";
+    static char *argv[] = {name, nullptr};
+    static QApplication *app = nullptr;
+    if (app)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    app = new QApplication(argc, argv);
+    Startup::_Startup();
+    App::Event_Open();
+}
+
+inline double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+} // namespace BenchSupport
