@@ -84,7 +84,20 @@ public:
     QString W_tlstart;                    // start of the window's range, a record date string
     QString W_tlend;                      // end of the window's range, a record date string
     ExtFloat z1SecondsPerPixel;           // seconds per pixel of the line view
-    ExtFloat z1secondsPerDegree;          // seconds per degree of the clock view
+    ExtFloat z1secondsPerDegree;          // seconds per degree of the clock view (the widened range / 360)
+    QString z1LineLabel;                  // the axis unit's letter: Y M D h m s
+    QString z1clocklabel;                 // the same letter, read by the clock view
+    ExtFloat z1clocksecondsper;           // seconds of one axis unit (year 365 days, month 30 days)
+    QString z1Boundarylow;                // the range's start cut back to its unit
+    QString z1Boundaryhigh;               // the first instant of the unit after the range's end
+    ExtFloat z1TimeLow;                   // seconds of z1Boundarylow: x = marginL
+    ExtFloat z1timehigh;                  // seconds of z1Boundaryhigh: x = dummyimagewidth - marginL
+    ExtFloat z1CTimeLowstr;               // the same two for the clock view (numbers, despite the names)
+    ExtFloat z1ctimehighstr;
+    ExtFloat z1pixelsPersecond;           // pixels per second of the line view
+    ExtFloat z1PixelsPerMinute, z1PixelsPerhour, z1PixelsPerDay, z1pixelsPermonth, z1pixelsPeryear;
+    ExtFloat z1radianspersecond;          // radians per second of the clock view (a turn is the widened range)
+    ExtFloat z1secondsPerradian;
     int levelstodraw = 0;                 // levels on which the line view stacked overlapping spans
     int z1lineEndPointsAtNearest = 0;     // axis unit: 1 year, 2 month, 3 day, 4 hour, 5 minute, 6 second
 
@@ -114,6 +127,12 @@ public:
     int AxisHashWidth = 30;
     QString AxisZeroTime;
     ExtFloat AxisZeroTimesecs;
+    bool AxisTwoLines = false;  // labels on two lines (axis strip 34 pixels high, else 19)
+    bool AxisIsByDate = false;  // marks from AxisbyDateStart every AxisByDateAdd instead of every GMhashfraction units
+    QString AxisbyDateStart;    // record date string
+    QString AxisByDateAdd;      // a duration in record date string form
+    bool AxisChanged = false;   // the axis settings switched between one and two label lines
+    int eventplacement = 0;     // y of the event marks' foot: Eventheight - 4 (one label line) or Eventheight
 
     // ---- Defaults of a new window (set by Event_Open) ----
     int marginL = 30;                  // left and right margin of the line view, pixels
@@ -146,8 +165,9 @@ public:
     bool backgroundDoDraw = false;
     bool SpanStartOnNewLine = false;
     bool AAAisSeeded = false;          // the window has had its first range
-    QString thelow;                    // unwidened range, record date strings
-    QString thehigh;
+    ExtFloat thelow;                   // seconds of W_tlstart and W_tlend
+    ExtFloat thehigh;
+    QString W_Name;                    // the window's name (its title when woken with a range)
     int Lineleft = 0;                  // x of the line pictures on CLine: minus ScrollBar1's value
     int eHeight = 0;                   // y of the line pictures on CLine: minus ScrollBar2's value
 
@@ -215,6 +235,35 @@ public:
     QLabel *stcircleplot = nullptr;
     ListBox *LBblur = nullptr;            // records near the pointer
 
+    // ---- Scale and axis ----
+    // The axis unit, the widened ends and the scales of both views, from
+    // the range W_tlstart..W_tlend. A picture no wider than both margins
+    // leaves the scale as it was.
+    void GetParameters();
+    // GMhashfraction: the fewest axis units that span AxisHashWidth pixels.
+    void Wgethashinterval();
+    // The date offsetSeconds after z1Boundarylow (the conversion every
+    // readout, tape and new span uses); the offset is rounded to the
+    // nanosecond first, so a whole-second product never reads ":59".
+    QString dateAtOffset(const ExtFloat &offsetSeconds) const;
+    // The date at x on the line view's pictures.
+    QString dateAtX(double x) const;
+    // x of the instant on the line view's pictures.
+    int xOfSeconds(const ExtFloat &seconds) const;
+    // Label and colour of the tick at date, at most maxWidth pixels wide.
+    void AxisDoStringshape(QString &label, Color &color, const QString &date, int maxWidth);
+    // The first tick of a centred axis.
+    QString getcentered();
+    // Display text of an axis end header.
+    QString AxisLabelFormat(const QString &date) const;
+    // Start and end headers (and the zero-time note) at the picture's edges.
+    void AxisDrawEndLabels(std::shared_ptr<Picture> &picture);
+    // Signed distance of the instant from AxisZeroTime: "5.5 h", "-45 s".
+    QString axisgetTemporalDistance(const QString &date, const ExtFloat &seconds);
+    // The axis: shapes in axisPicture and headers in windowPicture when
+    // draw, else only the module's mark lists for a picture window.
+    void WdrawAxis(std::shared_ptr<Picture> &axisPicture, std::shared_ptr<Picture> &windowPicture, bool draw);
+
     // ---- Scroll bars and readouts ----
     void ScrollBar2_ValueChanged();
     void ScrollBar1_ValueChanged();
@@ -257,4 +306,7 @@ private:
     void makeSelectionShapes();
     void setAxisDefaults();
     void makePlaceholderPictures();
+    // A new text shape in the axis font.
+    static std::shared_ptr<StringShape> axisText(const QString &text, double size, const Color &color, double x,
+                                                 double y, double rotation = 0);
 };

@@ -1,0 +1,112 @@
+#pragma once
+// The timeline fixture every timeline test shares: a started program whose
+// record store holds document f.zorv (no time zones), and its main window
+// at 654 x 314 with marginL 30, AxisHashWidth 30, thresholds 4/3/36/4/4 and
+// FontSpanSize 10, ranged over the extent.
+//
+// Event categories 1 Zoo, 2 Art; span categories 1 Work, 2 Trip, 3 Home.
+// Events E1 2001-01-01 (Zoo), E2 2001-02-15 09:00 (Art), E3 2001-03-31 (no
+// category); spans A 01-02 -> 01-20 (Work), B 01-10 -> 02-01 (Trip), C
+// 01-25 -> 03-01 (Home). Extent 2001-01-01 -> 2001-03-31: unit days, 6.6
+// pixels a day, E1, E2, E3 at x 30, 329, 617.
+
+#include "../app/AppStartFixture.h"
+
+#include "model/GraphicsModule.h"
+#include "model/ParametersModule.h"
+#include "model/RecordsModule.h"
+#include "platform/Arrays.h"
+#include "platform/ScriptedDialogs.h"
+
+namespace TimelineFixtureData {
+
+struct Record {
+    const char *name;
+    const char *start;
+    const char *end; // spans only
+    int category;
+};
+
+inline const Record events[] = {
+    {"E1", "2001,01,01,00,00,00", nullptr, 1},
+    {"E2", "2001,02,15,09,00,00", nullptr, 2},
+    {"E3", "2001,03,31,00,00,00", nullptr, 0},
+};
+inline const Record spans[] = {
+    {"A", "2001,01,02,00,00,00", "2001,01,20,00,00,00", 1},
+    {"B", "2001,01,10,00,00,00", "2001,02,01,00,00,00", 2},
+    {"C", "2001,01,25,00,00,00", "2001,03,01,00,00,00", 3},
+};
+
+} // namespace TimelineFixtureData
+
+class TimelineFixture : public AppStartFixture {
+protected:
+    void SetUp() override
+    {
+        AppStartFixture::SetUp();
+        App::Event_Open();
+        ScriptedDialogs::clear();
+        fillStore();
+        GraphicsModule::FontSpanSize = 10;
+        NewTimelineW &w = main();
+        w.AAAAdoNothing = false;
+        w.setSize(654, 314);
+        w.marginL = 30;
+        w.AxisHashWidth = 30;
+        w.AxisResYear = 4;
+        w.AxisResMonth = 3;
+        w.AxisResDay = 36;
+        w.AxisResHour = 4;
+        w.AxisResMin = 4;
+        w.dummyimagewidth = 654;
+        setRange(w, ParametersModule::TLStart, ParametersModule::TLEnd);
+    }
+
+    NewTimelineW &main() { return *RecordsModule::w_timeline[0]; }
+
+    static void setRange(NewTimelineW &w, const QString &start, const QString &end)
+    {
+        w.W_tlstart = start;
+        w.W_tlend = end;
+        w.thelow = ParametersModule::GetSeconds(start);
+        w.thehigh = ParametersModule::GetSeconds(end);
+    }
+
+    static void fillStore()
+    {
+        using namespace RecordsModule;
+        using namespace TimelineFixtureData;
+        Ecategorys[0] = SCategorys[0] = QStringLiteral("No Category");
+        Ecategorys[1] = QStringLiteral("Zoo");
+        Ecategorys[2] = QStringLiteral("Art");
+        ECategoryCount = 2;
+        SCategorys[1] = QStringLiteral("Work");
+        SCategorys[2] = QStringLiteral("Trip");
+        SCategorys[3] = QStringLiteral("Home");
+        ScategoryCount = 3;
+        Ecount = 3;
+        for (int i = 1; i <= 3; ++i) {
+            const Record &r = events[i - 1];
+            Ename[i] = QString::fromLatin1(r.name);
+            Estring[i] = QString::fromLatin1(r.start);
+            ESeconds[i] = ParametersModule::GetSeconds(Estring[i]);
+            Ecategory[i] = r.category;
+            Esorted[i] = i;
+        }
+        Scount = 3;
+        for (int i = 1; i <= 3; ++i) {
+            const Record &r = spans[i - 1];
+            Sname[i] = QString::fromLatin1(r.name);
+            Sstring[i] = {QString(), QString::fromLatin1(r.start), QString::fromLatin1(r.end)};
+            Sseconds1[i] = ParametersModule::GetSeconds(Sstring[i][1]);
+            Sseconds2[i] = ParametersModule::GetSeconds(Sstring[i][2]);
+            Scategory[i] = r.category;
+            Ssorted[i] = i;
+            SLUB[i] = i;
+        }
+        Ssorted[0] = 3; // the latest-ending span
+        ParametersModule::TLStart = QStringLiteral("2001,01,01,00,00,00");
+        ParametersModule::TLEnd = QStringLiteral("2001,03,31,00,00,00");
+    }
+};
