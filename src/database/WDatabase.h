@@ -17,6 +17,7 @@
 
 #include "model/ZORVtimezone.h"
 #include "platform/Dictionary.h"
+#include "platform/Exceptions.h"
 #include "platform/ExtFloat.h"
 #include "platform/FolderItem.h"
 #include "platform/Window.h"
@@ -25,13 +26,48 @@
 #include <memory>
 #include <vector>
 
+class BevelButton;
 class CheckBox;
+class GroupBox;
+class ImageWell;
+class Placard;
+class QPushButton;
+class RadioButton;
+class Rectangle;
+class Separator;
+class QColor;
 class Database;
 class Label;
 class ListBox;
 class PopupMenu;
 class QVariant;
 class TextField;
+
+// The window's controls by name and kind, in the window's control order
+// (listbox1 and StaticText1 have accessors of their own).
+#define WDATABASE_SINGLE_CONTROLS(X)                                                                          \
+    X(ListBox, ListBoxFC) X(Placard, PlacardEdit) X(TextField, EFname) X(TextField, EFM1) X(TextField, EFD1)   \
+    X(TextField, EFH1) X(TextField, EFmin1) X(TextField, EFS1) X(TextField, EFY2) X(TextField, EFM2)           \
+    X(TextField, EFD2) X(TextField, EFH2) X(TextField, EFmin2) X(TextField, EFS2) X(Label, StaticText5)        \
+    X(QPushButton, PBsavedbedit) X(Separator, Separator2) X(Label, StaticText10) X(Label, STCOMMAS)           \
+    X(Label, STcat) X(Label, StaticText4) X(Rectangle, Rcolor) X(TextField, EFY1) X(Label, efdbfile)          \
+    X(ListBox, ListBox2) X(Placard, PlacardExport) X(CheckBox, CBtitles) X(CheckBox, CBtime)                  \
+    X(CheckBox, CBjoin) X(CheckBox, CBcat) X(CheckBox, CBfile) X(CheckBox, CBtext) X(CheckBox, CBetag)        \
+    X(CheckBox, CBenddates) X(PopupMenu, PMeventD2) X(CheckBox, CBepad) X(CheckBox, CBeBC)                   \
+    X(TextField, EFeBCtag) X(PopupMenu, PMedateformat) X(PopupMenu, PMeseperator) X(PopupMenu, PMeclock)      \
+    X(GroupBox, GroupBox2) X(QPushButton, PBexport) X(Placard, PlacardImport) X(QPushButton, PBopentextfile)  \
+    X(TextField, EFstartrecord) X(TextField, Efnumberofrecords) X(QPushButton, PBnextRecord)                  \
+    X(PopupMenu, PMfieldlist) X(QPushButton, PBchecktext) X(QPushButton, PBcheckedits)                        \
+    X(QPushButton, PBimport) X(CheckBox, CBijoin) X(CheckBox, CBibctag) X(TextField, efibctag)                \
+    X(PopupMenu, PMdateformat) X(PopupMenu, PMisep) X(CheckBox, CBshortYear) X(PopupMenu, PM2digit)           \
+    X(PopupMenu, PMclock) X(CheckBox, CBemptyfields) X(GroupBox, GroupBox1) X(ImageWell, WindowSplit)         \
+    X(ListBox, L5)
+
+// The control arrays; an accessor gives null for an index the array lacks.
+#define WDATABASE_CONTROL_ARRAYS(X)                                                                           \
+    X(Label, stedit11) X(BevelButton, BevelButton1) X(Label, StaticText14) X(Label, StaticText12)             \
+    X(Label, stexport) X(Separator, Separator3) X(RadioButton, RBencodeExport) X(Label, stimport)             \
+    X(Separator, Separator1) X(RadioButton, RB1)
 
 class WDatabase : public Window, public ImplicitInstance<WDatabase> {
     Q_OBJECT
@@ -84,8 +120,19 @@ public:
     std::shared_ptr<ZORVtimezone> holdTZ; // zone of the record in the edit panel
     Dictionary<QString, QString> Subset;  // the user's subset: record ids -> "OK"
 
-    // ---- Controls reached by the stored settings -----------------------------
+    // ---- Controls ------------------------------------------------------------
+    // The control of that name (and index, for an array member) as a T;
+    // null when there is none; IllegalCastException when it is no T.
+    template <class T> T *controlAs(const QString &name, int index = -1) const;
+    // The number of controls the window made.
+    int ControlCount() const { return static_cast<int>(m_made.size()); }
     ListBox *listbox1(int index) const;
+#define WDATABASE_SINGLE_ACCESSOR(Type, Name) Type *Name() const;
+#define WDATABASE_ARRAY_ACCESSOR(Type, Name) Type *Name(int index) const;
+    WDATABASE_SINGLE_CONTROLS(WDATABASE_SINGLE_ACCESSOR)
+    WDATABASE_CONTROL_ARRAYS(WDATABASE_ARRAY_ACCESSOR)
+#undef WDATABASE_SINGLE_ACCESSOR
+#undef WDATABASE_ARRAY_ACCESSOR
     Label *StaticText1() const { return m_StaticText1; } // "Updating Database ...."
     // The option controls of the export and import panels, by name.
     CheckBox *optionCheckBox(const QString &name) const;
@@ -143,7 +190,8 @@ private:
     bool findDefaultDatabase();
     void CreateControls();
     void AddMenuHandlers();
-    void createOptionControls();
+    void applyDesignDetails();
+    static void setFieldBackground(TextField *field, const QColor &color);
     // Connects to fdata; true when connected.
     bool connectToFile();
     void insertDefaultRows(Database &on);
@@ -167,4 +215,16 @@ private:
 
     std::vector<ListBox *> m_listbox1;
     Label *m_StaticText1 = nullptr;
+    std::vector<QWidget *> m_made; // every control, in creation order
 };
+
+template <class T> T *WDatabase::controlAs(const QString &name, int index) const
+{
+    QWidget *control = index < 0 ? Control(name) : Control(name, index);
+    if (!control)
+        return nullptr;
+    T *typed = dynamic_cast<T *>(control);
+    if (!typed)
+        throw IllegalCastException(QStringLiteral("%1 is no control of the asked kind").arg(name));
+    return typed;
+}

@@ -10,16 +10,20 @@
 #include "app/WMessage.h"
 #include "app/WindowClass.h"
 #include "app/myErrorWindow.h"
+#include "database/WDatabase.h"
 #include "editors/Wcalendar.h"
 #include "editors/WrecordsDateParsing.h"
 #include "model/testwindow.h"
 #include "platform/CaptionFit.h"
+#include "platform/ScriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <functional>
 
 namespace {
@@ -114,6 +118,14 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
         [] { return testwindow::Instance(); },
         [] { return Wcalendar::Instance(); },
         [] { return Window::Make<WrecordsDateParsing>(); },
+        [] {
+            const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            QDir().mkpath(docs);
+            ScriptedDialogs::answerPath(QDir(docs).filePath(QStringLiteral("ZORVdatabase")));
+            WDatabase *w = WDatabase::Instance();
+            ScriptedDialogs::clear();
+            return w;
+        },
         [] { return RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]; },
     };
     for (const auto &make : windows) {

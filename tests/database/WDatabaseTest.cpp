@@ -7,12 +7,16 @@
 #include "database/WDatabase.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
+#include "platform/BevelButton.h"
 #include "platform/CheckBox.h"
+#include "platform/Exceptions.h"
 #include "platform/Database.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
+#include "platform/RadioButton.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/TextField.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -307,6 +311,31 @@ TEST_F(WDatabaseTest, CreateDbNeverReplacesAFile)
     w->Close();
     EXPECT_EQ(value(documentsFile(), "select count(*) from sqlite_master where type = 'table'"), "9");
     Q_UNUSED(before);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WDatabaseTest, TheDesignMakesEveryControlFoundByNameAndIndex)
+{
+    WDatabase *w = openFresh();
+    EXPECT_EQ(w->ControlCount(), 107);
+    EXPECT_EQ(w->Title(), "db");
+    EXPECT_EQ(w->StaticText12(0), nullptr);
+    EXPECT_EQ(w->StaticText12(1)->Text(), "Name^datetime1^datetime2.");
+    EXPECT_EQ(w->BevelButton1(1)->Caption(), "Text");
+    EXPECT_EQ(w->BevelButton1(0)->Caption(), "File:");
+    EXPECT_EQ(w->stimport(4)->Text(), "Field Property:");
+    EXPECT_EQ(w->STCOMMAS()->Text(), "99,567,777,777");
+    EXPECT_TRUE(w->STCOMMAS()->isHidden());
+    EXPECT_EQ(w->EFM1()->Text(), "1");
+    EXPECT_EQ(w->EFY1()->LimitText(), 11);
+    EXPECT_EQ(w->PMedateformat()->List(0), "YMD      ZORV format");
+    EXPECT_TRUE(w->RB1(2)->Value());
+    EXPECT_FALSE(w->RBencodeExport(2)->Value());
+    EXPECT_THROW(w->controlAs<CheckBox>("EFname"), IllegalCastException);
+    EXPECT_THROW(w->controlAs<TextField>("listbox1", 0), IllegalCastException);
 }
 
 } // namespace
