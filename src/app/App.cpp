@@ -3,6 +3,7 @@
 #include "app/AboutZOR.h"
 #include "app/Menu.h"
 #include "database/WDatabase.h"
+#include "media/WmediaList.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/MenuBar.h"
@@ -57,7 +58,14 @@ bool App::_Musespeech_Action() { return false; }
 bool App::_Filemerge_Action() { return false; }
 bool App::_FileUpdatespans_Action() { return false; }
 bool App::_Fileimporticalfile_Action() { return false; }
-bool App::_ZORVwindowsMediaList_Action() { return false; }
+bool App::_ZORVwindowsMediaList_Action()
+{
+    WmediaList *list = WmediaList::Instance();
+    list->setTitle(QStringLiteral("Media List for ") + fname);
+    list->setmeup();
+    list->Show();
+    return false;
+}
 bool App::_ZORVwindowsBATF_Action() { return false; }
 bool App::_ZORVwindowsHA_Action() { return false; }
 bool App::_pageSetupprinterresolution_Action() { return false; }

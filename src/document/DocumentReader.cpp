@@ -1,6 +1,7 @@
 #include "document/DocumentReader.h"
 
 #include "app/App.h"
+#include "media/WmediaList.h"
 #include "model/RecordsModule.h"
 #include "model/ZORVtimezone.h"
 #include "platform/BinaryStream.h"
@@ -131,6 +132,9 @@ bool App::LoadTheFile(const FolderItemPtr &f, std::shared_ptr<BinaryStream> open
         App::thefileissaved = false;
         Dialogs::MsgBox(DocumentReader::damagedFileText(reader.Problems()));
     }
+    // Media files that moved with the document are looked for next to it.
+    if (const FolderItemPtr folder = f->Parent(); folder && RecordsModule::MediaCount > 0)
+        WmediaList::Instance()->theautofind(*folder);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "document/DocumentReader.h"
 
 #include "app/App.h"
+#include "media/MediaRefs.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_menus.h"
@@ -11,10 +12,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/TextHelpers.h"
 
-#include <QRegularExpression>
 #include <QSet>
-
-#include <array>
 
 namespace {
 
@@ -30,72 +28,21 @@ bool isSpanIndex(const QString &field)
 
 // ---- media strings ----
 
-// One entry of a media string: its kind ("p", "s", "v", "w", "wF") and name.
-struct MediaEntry {
-    QString kind;
-    QString name;
-};
-
-constexpr int kMediaHeaderLength = 12; // "pp,ss,vv,ww;"
-
-std::vector<MediaEntry> mediaEntries(const QString &media)
-{
-    std::vector<MediaEntry> entries;
-    const QString rest = media.mid(kMediaHeaderLength);
-    if (rest.isEmpty())
-        return entries;
-    for (const QString &piece : rest.split(QStringLiteral("\t\t")))
-        entries.push_back({NthField(piece, QStringLiteral("\t"), 1), NthField(piece, QStringLiteral("\t"), 2)});
-    return entries;
-}
-
 // Names of files from a document are plain file names: the media list joins
 // them to the document's folder, so a name that could lead anywhere else is
 // refused. A web address ("w") is named after a piece of the address, which
 // may hold "/" and names no file, so it is kept as it is.
-bool isPlainName(const QString &name)
+bool isAcceptableEntry(const MediaRefs::Entry &e)
 {
-    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String(".")
-           && name != QLatin1String("..");
-}
-
-bool isAcceptableEntry(const MediaEntry &e)
-{
-    return e.kind == QLatin1String("w") || isPlainName(e.name);
-}
-
-// A media string made again from the entries kept, with its four counts.
-QString mediaString(const std::vector<MediaEntry> &entries)
-{
-    std::array<int, 4> counts{};
-    QStringList pieces;
-    for (const MediaEntry &e : entries) {
-        if (e.kind == QLatin1String("p"))
-            ++counts[0];
-        else if (e.kind == QLatin1String("s"))
-            ++counts[1];
-        else if (e.kind == QLatin1String("v"))
-            ++counts[2];
-        else if (e.kind.startsWith(QLatin1Char('w')))
-            ++counts[3];
-        pieces << e.kind + QLatin1Char('\t') + e.name;
-    }
-    QString header;
-    for (int c : counts)
-        header += QStringLiteral("%1,").arg(std::min(c, 99), 2, 10, QLatin1Char('0'));
-    header[header.size() - 1] = QLatin1Char(';');
-    return header + pieces.join(QStringLiteral("\t\t"));
+    return e.kind == QLatin1String("w") || e.name.isEmpty() || MediaRefs::isPlainName(e.name);
 }
 
 // Whether a media key ("E12", "S3") names a record of the document.
 bool isRecordKey(const QString &key)
 {
-    static const QRegularExpression form(QStringLiteral("^([ES])([0-9]{1,9})$"));
-    const QRegularExpressionMatch m = form.match(key);
-    if (!m.hasMatch())
-        return false;
-    const int index = m.captured(2).toInt();
-    return index >= 1 && index <= (m.captured(1) == QLatin1String("E") ? Ecount : Scount);
+    bool span = false;
+    int index = 0;
+    return MediaRefs::parseDocumentKey(key, &span, &index) && index <= (span ? Scount : Ecount);
 }
 
 } // namespace
@@ -205,15 +152,15 @@ void DocumentReader::readMediaGroup()
     if (!keyKept)
         damage(QStringLiteral("media of a record that does not exist"));
 
-    std::vector<MediaEntry> entries = mediaEntries(media);
-    const auto refused = std::remove_if(entries.begin(), entries.end(), [](const MediaEntry &e) { return !isAcceptableEntry(e); });
+    std::vector<MediaRefs::Entry> entries = MediaRefs::entries(media);
+    const auto refused = std::remove_if(entries.begin(), entries.end(), [](const MediaRefs::Entry &e) { return !isAcceptableEntry(e); });
     const bool anyRefused = refused != entries.end();
     entries.erase(refused, entries.end());
     if (anyRefused)
         damage(QStringLiteral("a media name that is not a plain file name"));
     QSet<QString> entryKeys;
-    for (const MediaEntry &e : entries)
-        entryKeys.insert(key + e.kind + e.name);
+    for (const MediaRefs::Entry &e : entries)
+        entryKeys.insert(MediaRefs::fileInfoKey(key, e.kind, e.name));
 
     // Entries run to the line "allforthat", whose block is read and dropped.
     for (;;) {
@@ -233,7 +180,7 @@ void DocumentReader::readMediaGroup()
         }
     }
     if (keyKept)
-        MediaDic.SetValue(key, anyRefused ? mediaString(entries) : media);
+        MediaDic.SetValue(key, anyRefused ? MediaRefs::mediaString(entries) : media);
 }
 
 // ---- window data ----

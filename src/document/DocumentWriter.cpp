@@ -1,6 +1,7 @@
 #include "document/DocumentWriter.h"
 
 #include "app/App.h"
+#include "media/MediaRefs.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
@@ -244,13 +245,9 @@ void DocumentWriter::writeMedia()
     std::vector<int> events;
     std::vector<int> spans;
     for (const auto &entry : MediaDic) {
-        const QString &key = entry.first;
-        const bool isSpan = key.startsWith(QLatin1Char('S'));
-        if (!isSpan && !key.startsWith(QLatin1Char('E')))
-            continue;
-        bool ok = false;
-        const int j = key.mid(1).toInt(&ok);
-        if (!ok || j < 1 || j > (isSpan ? Scount : Ecount) || key != key.left(1) + QString::number(j))
+        bool isSpan = false;
+        int j = 0;
+        if (!MediaRefs::parseDocumentKey(entry.first, &isSpan, &j) || j > (isSpan ? Scount : Ecount))
             continue;
         (isSpan ? spans : events).push_back(j);
     }
@@ -258,10 +255,10 @@ void DocumentWriter::writeMedia()
     std::sort(spans.begin(), spans.end());
     putLine(number(static_cast<qint64>(events.size() + spans.size())) + ',' + number(MediaCount));
     for (int j : events)
-        if (!writeMediaGroup(QStringLiteral("E%1").arg(j), false))
+        if (!writeMediaGroup(MediaRefs::documentKey(false, j), false))
             return;
     for (int j : spans)
-        if (!writeMediaGroup(QStringLiteral("S%1").arg(j), true))
+        if (!writeMediaGroup(MediaRefs::documentKey(true, j), true))
             return;
 }
 
@@ -270,13 +267,8 @@ bool DocumentWriter::writeMediaGroup(const QString &key, bool isSpan)
     const QString media = MediaDic.Value(key);
     putLine(key.toUtf8());
     putTextBlock(media);
-    // Past the 12-character header, entries are "kind TAB name" joined by two TABs.
-    const QString entries = media.mid(12);
-    const QString tab = QStringLiteral("\t");
-    const int pieces = CountFields(entries, QStringLiteral("\t\t"));
-    for (int k = 1; k <= pieces; ++k) {
-        const QString piece = NthField(entries, QStringLiteral("\t\t"), k);
-        const QString entryKey = key + NthField(piece, tab, 1) + NthField(piece, tab, 2);
+    for (const MediaRefs::Entry &e : MediaRefs::entries(media)) {
+        const QString entryKey = MediaRefs::fileInfoKey(key, e.kind, e.name);
         const QByteArray keyBytes = entryKey.toUtf8();
         if (keyBytes.size() > kMaxLine) {
             m_failure = QStringLiteral("The media entry \"%1\" has a name too long to be saved.").arg(entryKey);

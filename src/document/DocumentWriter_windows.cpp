@@ -7,6 +7,8 @@
 
 #include "app/App.h"
 #include "app/WindowPrefs.h"
+#include "media/WgetMedia.h"
+#include "media/WmediaList.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
 #include "picture/NewGraph.h"
@@ -161,10 +163,10 @@ void DocumentWriter::writeWindowData()
         gs += ',' + QByteArray::number(v);
     putLine(gs);
 
-    putLine(toolWindowLine("MG,", WindowPrefs::GetMedia, nullptr, true));
+    putLine(toolWindowLine("MG,", WindowPrefs::GetMedia, WgetMedia::Find(), true));
     putLine(toolWindowLine("MS,", WindowPrefs::ShowMedia, nullptr, true));
     // The media list stays open, hidden, whatever it shows.
-    putLine(toolWindowLine("ML,", WindowPrefs::MediaList, nullptr, false));
+    putLine(toolWindowLine("ML,", WindowPrefs::MediaList, WmediaList::Find(), false));
 }
 
 void DocumentWriter::writeDisplayParameters()

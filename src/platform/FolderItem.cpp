@@ -152,11 +152,26 @@ bool FolderItem::CopyFileTo(const FolderItem &folder, QString *error) const
     return true;
 }
 
+namespace {
+std::function<bool(const QString &)> &launcher()
+{
+    static std::function<bool(const QString &)> replacement;
+    return replacement;
+}
+} // namespace
+
 bool FolderItem::Launch() const
 {
     if (!Exists())
         return false;
+    if (launcher())
+        return launcher()(m_path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(m_path));
+}
+
+void FolderItem::setLauncher(std::function<bool(const QString &path)> replacement)
+{
+    launcher() = std::move(replacement);
 }
 
 const FileType *FolderItem::matchingType(const FileTypeSet &types) const

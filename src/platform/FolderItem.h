@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -79,6 +80,10 @@ public:
     // waited for; false when the item does not exist or the desktop
     // refused at once.
     bool Launch() const;
+    // Called instead of the desktop by Launch while set, with the item's
+    // absolute path, so that tests see what would have opened; an empty
+    // function restores the desktop.
+    static void setLauncher(std::function<bool(const QString &path)> launcher);
 
     // The declared type the item matches (FileTypeSet::Registered() unless
     // another set is given): its name, Mac type and Mac creator, each empty

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/CaptionFit.h"
+#include "platform/FileType.h"
 #include "platform/Keyboard.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
@@ -852,10 +853,22 @@ void Window::AcceptFileDrop()
     m_surface->setAcceptDrops(true);
 }
 
+void Window::AcceptFileDrop(const QString &typeName)
+{
+    AcceptFileDrop();
+    if (!m_fileDropTypes.contains(typeName, Qt::CaseInsensitive))
+        m_fileDropTypes.append(typeName);
+}
+
 bool Window::acceptsDrop(const QMimeData *data) const
 {
     if (!data)
         return false;
+    // A drop is judged by its first item: a file of a type not taken is refused.
+    if (!m_fileDropTypes.isEmpty() && data->hasUrls() && data->urls().first().isLocalFile()) {
+        const FileType *t = FileTypeSet::Registered().Match(data->urls().first().toLocalFile());
+        return m_acceptFiles && t && m_fileDropTypes.contains(t->Name, Qt::CaseInsensitive);
+    }
     return (m_acceptText && data->hasText()) || (m_acceptPictures && data->hasImage())
         || (m_acceptFiles && data->hasUrls());
 }

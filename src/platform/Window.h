@@ -18,6 +18,7 @@
 // surface's. Width and Height are the surface's size.
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -170,6 +171,9 @@ public:
     void AcceptTextDrop();
     void AcceptPictureDrop();
     void AcceptFileDrop();
+    // Accepts dropped files of that declared type (FileTypeSet::Registered);
+    // once a type is given, a file of any type not given is refused.
+    void AcceptFileDrop(const QString &typeName);
     // Whether data holds a kind this window accepts.
     bool acceptsDrop(const QMimeData *data) const;
 
@@ -282,6 +286,7 @@ private:
     std::map<std::pair<QString, int>, QPointer<QWidget>> m_controlArrays;
     std::map<QString, std::function<bool(int)>> m_menuHandlers;    // by lower-case name
     bool m_acceptText = false, m_acceptPictures = false, m_acceptFiles = false;
+    QStringList m_fileDropTypes; // declared types of the files taken; empty: any file
 };
 
 template <class W> W *Window::FindOf()

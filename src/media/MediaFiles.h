@@ -1,0 +1,49 @@
+#pragma once
+// What the media windows ask of the file system about a media file: its
+// state for the media list, the file of a recorded name inside a chosen
+// folder, whether it may be launched, and a copy into a folder that never
+// overwrites another file.
+
+#include "platform/FolderItem.h"
+
+#include <QString>
+
+namespace MediaFiles {
+
+// A media list row's path, status and size columns.
+struct State {
+    QString path;   // the file's absolute path when found, else the stored path ("" for kind "w")
+    QString status; // "OK", "Nil" or "N/A"
+    QString size;   // the size text, "?" when missing, "N/A" for kind "w"
+    bool missing() const { return status == QLatin1String("Nil"); }
+};
+
+// The state of an entry of that kind whose stored location is storedPath.
+// A web address ("w") is no file; anything else is looked up as an absolute
+// path, and an empty or relative one is missing.
+State stateOf(const QString &kind, const QString &storedPath);
+// The state of a file that was found.
+State foundState(const FolderItem &file);
+
+// The existing item named name directly inside folder; nothing when the
+// name is not a plain name, the item is missing, or it would lie elsewhere.
+FolderItemPtr childNamed(const FolderItem &folder, const QString &name);
+
+// Why a file may not be launched for an entry of that kind; empty when it
+// may: it must be an existing regular file, not executable, no desktop
+// launcher or script, whose content fits the kind (image, audio, video, or
+// a web page for "wF").
+QString launchRefusal(const QString &kind, const QString &path);
+
+// The outcome of copying a file into a folder.
+struct CopyResult {
+    bool ok = false;
+    QString path;  // the copy's absolute path when ok
+    QString error; // why not
+};
+// Copies file into folder under its own name. An existing file of that name
+// is kept: the copy counts as done only when that file has the same
+// content; a different one is never overwritten.
+CopyResult copyInto(const FolderItem &file, const FolderItem &folder);
+
+} // namespace MediaFiles
