@@ -37,7 +37,9 @@ void WgetMedia::CreateControls()
     LabelStyle hint;
     hint.underline = hint.italic = hint.multiLine = true;
     hint.align = Qt::AlignHCenter;
-    m_StaticText1[0] = label(*this, st1, 0, QStringLiteral("DRAG Media File icon Here"), 56, 235, 193, 20, hint);
+    // Wider than the hint needs in the original fonts, so it shows whole in
+    // this system's font.
+    m_StaticText1[0] = label(*this, st1, 0, QStringLiteral("DRAG Media File icon Here"), 16, 235, 271, 20, hint);
 
     LabelStyle boldCentred;
     boldCentred.bold = true;
@@ -60,7 +62,7 @@ void WgetMedia::CreateControls()
     const int tops[] = {69, 95, 121, 146};
     for (int i = 0; i < 4; ++i)
         m_StaticText1[std::size_t(i + 1)] =
-            label(*this, st1, i + 1, QString::fromLatin1(captions[i]), 79, tops[i], 70, 20, caption);
+            label(*this, st1, i + 1, QString::fromLatin1(captions[i]), 49, tops[i], 100, 20, caption);
 
     const LabelStyle count;
     m_STPICS = label(*this, QStringLiteral("STPICS"), -1, QStringLiteral("99 FULL"), 156, 69, 60, 20, count);
@@ -74,7 +76,7 @@ void WgetMedia::CreateControls()
     working.multiLine = true;
     working.size = 18;
     working.color = QColor(5, 185, 78);
-    m_STworking = label(*this, QStringLiteral("STworking"), -1, QStringLiteral("WORKING...."), 5, 259, 293, 41, working);
+    m_STworking = label(*this, QStringLiteral("STworking"), -1, QStringLiteral("WORKING...."), 5, 256, 293, 54, working);
     m_STworking->setVisible(false);
     m_STworking->setEnabled(false);
 

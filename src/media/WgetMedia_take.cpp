@@ -133,7 +133,8 @@ void WgetMedia::showWorkingMessage(const QString &text)
 void WgetMedia::showDuplicateWarning()
 {
     MediaControls::setLabelColor(m_STworking, QColor(255, 20, 20));
-    MediaControls::setLabelFont(m_STworking, 10, false);
+    // Four lines must fit between the drop hint and the buttons.
+    MediaControls::setLabelFont(m_STworking, 7, false);
     MediaControls::setLabelText(
         m_STworking, QStringList{QStringLiteral("This ") + MediaRefs::warningNoun(theMediaType)
                                      + QStringLiteral(" name is already used by this record."),
