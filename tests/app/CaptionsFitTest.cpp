@@ -13,6 +13,8 @@
 #include "database/WDatabase.h"
 #include "editors/Wcalendar.h"
 #include "editors/WrecordsDateParsing.h"
+#include "media/WgetMedia.h"
+#include "media/WmediaList.h"
 #include "model/testwindow.h"
 #include "platform/CaptionFit.h"
 #include "platform/ScriptedDialogs.h"
@@ -124,6 +126,12 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             ScriptedDialogs::answerPath(QDir(docs).filePath(QStringLiteral("ZORVdatabase")));
             WDatabase *w = WDatabase::Instance();
             ScriptedDialogs::clear();
+            return w;
+        },
+        [] { return WgetMedia::Instance(); },
+        [] {
+            WmediaList *w = WmediaList::Instance();
+            w->setmeup();
             return w;
         },
         [] { return RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]; },
