@@ -4,6 +4,7 @@
 #include "app/AppResources.h"
 #include "app/WHelp.h"
 #include "app/WindowPrefs.h"
+#include "database/WDatabase.h"
 #include "media/MediaControls.h"
 #include "model/RecordsModule.h"
 #include "platform/Application.h"
@@ -174,6 +175,10 @@ void WmediaList::Event_Open()
 
 bool WmediaList::Event_Close()
 {
+    // The database window no longer has its records listed here.
+    if (App::weareconnected)
+        if (WDatabase *database = WDatabase::Find())
+            database->medialistisopened = false;
     WindowPrefs::storePlacement(*this, WindowPrefs::MediaList, App::wmediaListisnewfile);
     return false;
 }

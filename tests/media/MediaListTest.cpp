@@ -7,6 +7,7 @@
 #include "app/WHelp.h"
 #include "app/WMessage.h"
 #include "app/WindowPrefs.h"
+#include "database/WDatabase.h"
 #include "media/MediaRefs.h"
 #include "media/WgetMedia.h"
 #include "media/WmediaList.h"
@@ -14,6 +15,7 @@
 #include "platform/TextHelpers.h"
 
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTextEdit>
 
 namespace {
@@ -204,6 +206,21 @@ TEST_F(MediaList, DatabaseRecordsAreListedAndDeletedByEntryNumber)
     w->setdbup({""}, {""});
     EXPECT_EQ(ScriptedDialogs::lastMessage(), "no db connection!");
     EXPECT_FALSE(WmediaList::Find());
+}
+
+TEST_F(MediaList, ClosingTellsTheDatabaseWindowItsRecordsAreNoLongerListed)
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(docs);
+    ScriptedDialogs::answerPath(QDir(docs).filePath("ZORVdatabase"));
+    WDatabase *database = WDatabase::Instance();
+    ScriptedDialogs::clear();
+    connectDatabase();
+    WmediaList *w = WmediaList::Instance();
+    database->medialistisopened = true;
+    w->setdbup({""}, {""});
+    w->Close();
+    EXPECT_FALSE(database->medialistisopened);
 }
 
 TEST_F(MediaList, ADatabaseRelocationCountsOnlyWhatWasStored)
