@@ -57,7 +57,10 @@ void WDatabase::Event_Open()
     for (int i = 1; i <= 9; ++i)
         titles[i] = QString::fromLatin1(names[i - 1]);
     Subset.Clear();
+    ListBox2()->setVisible(false);
     RecordsModule::WdatabaseIsOpened = true;
+    if (hasMenus())
+        AddtoTimeLineIncludeMedia()->setChecked(true);
     if (!findDefaultDatabase())
         return;
     if (!connectToFile()) {

@@ -164,6 +164,7 @@ public:
     // ---- Records and modes (stand-ins until the browser is built) -----------
     void ShowRecords(int mode);
     void ProcessCheck();
+    void SplitDo();
 
     // ---- Stored settings -----------------------------------------------------
     void loadprefs();
@@ -179,6 +180,9 @@ public:
 
 protected:
     void Event_Open() override;
+    void Event_Activate() override;
+    void Event_Deactivate() override;
+    void Event_Resized() override;
     bool Event_Close() override;
     bool Event_KeyDown(const QString &key) override;
     void Event_EnableMenuItems() override;
@@ -188,6 +192,9 @@ private:
     static constexpr int kMinHeightOfWindow = 300;
     void Layout();
     bool findDefaultDatabase();
+    // The menus exist once the application has made its bar.
+    static bool hasMenus();
+    void showOwnMenu(bool shown);
     void CreateControls();
     void AddMenuHandlers();
     void applyDesignDetails();

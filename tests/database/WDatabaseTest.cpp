@@ -9,6 +9,7 @@
 #include "model/RecordsModule.h"
 #include "platform/BevelButton.h"
 #include "platform/CheckBox.h"
+#include "platform/ImageWell.h"
 #include "platform/Exceptions.h"
 #include "platform/Database.h"
 #include "platform/Label.h"
@@ -336,6 +337,24 @@ TEST_F(WDatabaseTest, TheDesignMakesEveryControlFoundByNameAndIndex)
     EXPECT_FALSE(w->RBencodeExport(2)->Value());
     EXPECT_THROW(w->controlAs<CheckBox>("EFname"), IllegalCastException);
     EXPECT_THROW(w->controlAs<TextField>("listbox1", 0), IllegalCastException);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WDatabaseTest, ResizingKeepsTheSplitBarInsideAndTheListsFull)
+{
+    WDatabase *w = openFresh();
+    const struct { int splitTop, expected; } cases[] = {{260, 150}, {240, 240}};
+    for (const auto &c : cases) {
+        w->WindowSplit()->move(0, c.splitTop);
+        w->setSize(620, 300);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->WindowSplit()->y(), c.expected) << c.splitTop;
+        EXPECT_EQ(w->listbox1(0)->size(), QSize(620, 300));
+        EXPECT_EQ(w->ListBox2()->size(), QSize(620, 300 - 213));
+    }
 }
 
 } // namespace
