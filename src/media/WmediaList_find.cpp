@@ -36,14 +36,18 @@ void WmediaList::theautofind(const FolderItem &folder)
 
 void WmediaList::findthefiles(const FolderItem &folder)
 {
-    WshowMedia *viewer = WshowMedia::Instance();
-    viewer->mykey = QStringLiteral("Nil");
-    viewer->iamshowing = false;
-    viewer->Hide();
-    WgetMedia *getMedia = WgetMedia::Instance();
-    getMedia->iSiTaDrag = false;
-    getMedia->iamshowing = false;
-    getMedia->Hide();
+    // Only open media windows are touched: making them here (after every
+    // load) would leave hidden windows behind.
+    if (WshowMedia *viewer = WshowMedia::Find()) {
+        viewer->mykey = QStringLiteral("Nil");
+        viewer->iamshowing = false;
+        viewer->Hide();
+    }
+    if (WgetMedia *getMedia = WgetMedia::Find()) {
+        getMedia->iSiTaDrag = false;
+        getMedia->iamshowing = false;
+        getMedia->Hide();
+    }
     if (!isNOTdb && (!App::weareconnected || !RecordsModule::db)) {
         Dialogs::MsgBox(QStringLiteral("no db connection!"));
         return;

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Menu.h"
+#include "media/WshowMedia.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
 #include "model/testwindow.h"
@@ -310,9 +311,13 @@ void DealWithMedia(const QString &key)
     deref(TimelineOptions()).setVisible(false);
     deref(MSpansCompair()).setVisible(false);
     deref(ZORVMedia()).setVisible(true);
-    // The media viewer takes the request's fields and wakes up for a record
-    // of the open document (wakeup(false)) once it is built.
-    Q_UNUSED(request);
+    WshowMedia *viewer = WshowMedia::Instance();
+    viewer->thesentkey = request.thesentkey;
+    viewer->thiskey = request.thiskey;
+    viewer->typeName = request.typeName;
+    viewer->recordname = request.recordname;
+    viewer->setTitle(request.title);
+    viewer->wakeup(false);
 }
 
 int findmaxEname(int w)

@@ -2,6 +2,7 @@
 
 #include "platform/Keyboard.h"
 #include "platform/MenuDispatcher.h"
+#include "platform/MoviePlayer.h"
 #include "platform/Window.h"
 
 #include <QDebug>
@@ -15,6 +16,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // The application window stands in for the menu bar when no window is
     // open, and only the quit command ends the program.
     setQuitOnLastWindowClosed(false);
+    MoviePlayer::chooseBackend();
     Keyboard::install();
     MenuDispatcher::install();
 }

@@ -27,6 +27,20 @@ std::shared_ptr<Picture> Picture::Make(int width, int height, int depth)
     return made;
 }
 
+std::shared_ptr<Picture> Picture::FromImage(const QImage &image)
+{
+    if (image.isNull())
+        return nullptr;
+    std::shared_ptr<Picture> made = Make(image.width(), image.height(), 32);
+    if (!made)
+        return nullptr;
+    made->m_image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (made->m_image.isNull())
+        return nullptr;
+    made->touched();
+    return made;
+}
+
 Picture::Picture(int width, int height, int depth) : m_width(width), m_height(height), m_depth(depth)
 {
     if (depth != 0) {

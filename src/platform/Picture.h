@@ -28,6 +28,9 @@ class Picture {
 public:
     // A new picture, or null when it cannot be made.
     static std::shared_ptr<Picture> Make(int width, int height, int depth);
+    // A pixel picture holding image (a picture read from a file); null when
+    // it cannot be made.
+    static std::shared_ptr<Picture> FromImage(const QImage &image);
     // Tests: while set, a Make for which the hook answers true fails.
     static void setFailureHook(std::function<bool(int width, int height, int depth)> hook);
 

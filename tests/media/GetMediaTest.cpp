@@ -61,11 +61,11 @@ TEST_F(GetMedia, ADocumentEventGainsItsMediaOneAtATime)
     EXPECT_EQ(RecordsModule::MediaCount, 1);
     EXPECT_TRUE(App::theFileIsChanged);
     EXPECT_FALSE(WgetMedia::Find()); // closed
-    WshowMedia *viewer = WshowMedia::Instance();
-    ASSERT_EQ(viewer->wakeups.size(), 1u);
-    EXPECT_EQ(viewer->wakeups[0].key, "E4");
-    EXPECT_FALSE(viewer->wakeups[0].isdb);
-    EXPECT_EQ(viewer->mykey, "Nil");
+    WshowMedia *viewer = WshowMedia::Find();
+    ASSERT_TRUE(viewer) << "the viewer is woken for the record";
+    EXPECT_EQ(viewer->mykey, "E4") << "and loads it afresh";
+    EXPECT_FALSE(viewer->isdb);
+    EXPECT_EQ(viewer->thepics.size(), 2u);
 
     w = openFor("E4");
     EXPECT_EQ(counts(w), QStringList({"1", "0", "0", "0"}));
@@ -87,7 +87,6 @@ TEST_F(GetMedia, ADocumentEventGainsItsMediaOneAtATime)
     // Cancel stores nothing and tells nobody.
     w->PushButton1_Action(1);
     EXPECT_EQ(RecordsModule::MediaCount, 2);
-    EXPECT_EQ(viewer->wakeups.size(), 2u);
     EXPECT_FALSE(WgetMedia::Find());
 }
 
@@ -215,7 +214,7 @@ TEST_F(GetMedia, ADatabaseRecordGainsARowAndLeavesTheDocumentAlone)
     EXPECT_EQ(paths(d, 417), QStringList({"1:/m/1.jpg", "2:/m/2.jpg", "3:/m/3.jpg", "4:" + s}));
     EXPECT_EQ(content(d, 417), "03,01,00,00;" + three.mid(12) + TAB + TAB + "s" + TAB + "s.aif");
     EXPECT_FALSE(App::theFileIsChanged);
-    EXPECT_TRUE(WshowMedia::Instance()->wakeups.back().isdb);
+    EXPECT_TRUE(WshowMedia::Instance()->isdb);
 
     // A record without media gains both rows.
     w = WgetMedia::Instance();

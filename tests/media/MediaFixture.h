@@ -40,7 +40,7 @@ protected:
         quicktimeisinstalled = true;
         App::theFileIsChanged = false;
         App::weareconnected = false;
-        App::wgetMediaisnewfile = App::wmediaListisnewfile = false;
+        App::wgetMediaisnewfile = App::wmediaListisnewfile = App::wshowmediaisnewfile = false;
         App::f.reset();
         App::fname.clear();
         db.reset();

@@ -1,0 +1,289 @@
+#include "platform/MoviePlayer.h"
+
+#include "platform/Application.h"
+
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMediaFormat>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QResizeEvent>
+#include <QSlider>
+#include <QStyle>
+#include <QToolButton>
+#include <QUrl>
+#include <QVideoWidget>
+
+#include <climits>
+
+namespace {
+
+std::optional<bool> &forcedInstalled()
+{
+    static std::optional<bool> forced;
+    return forced;
+}
+
+std::function<std::unique_ptr<MediaBackend>()> &backendFactory()
+{
+    static std::function<std::unique_ptr<MediaBackend>()> factory;
+    return factory;
+}
+
+// Qt Multimedia's player, audio output and video widget.
+class QtMediaBackend : public MediaBackend {
+public:
+    QtMediaBackend()
+    {
+        m_video = new QVideoWidget;
+        m_player.setAudioOutput(&m_audio);
+        m_player.setVideoOutput(m_video);
+        QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::LoadedMedia && loaded)
+                loaded();
+            if (status == QMediaPlayer::InvalidMedia && failed)
+                failed(m_player.errorString());
+        });
+        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, [this](QMediaPlayer::Error, const QString &text) {
+            if (failed)
+                failed(text);
+        });
+        QObject::connect(&m_player, &QMediaPlayer::metaDataChanged, [this] { reportSize(); });
+        QObject::connect(&m_player, &QMediaPlayer::hasVideoChanged, [this](bool) { reportSize(); });
+        QObject::connect(&m_player, &QMediaPlayer::playbackStateChanged, [this](QMediaPlayer::PlaybackState s) {
+            if (playingChanged)
+                playingChanged(s == QMediaPlayer::PlayingState);
+        });
+        QObject::connect(&m_player, &QMediaPlayer::positionChanged, [this](qint64) {
+            if (positionChanged)
+                positionChanged();
+        });
+    }
+
+    QWidget *videoWidget() override { return m_video; }
+    void setSource(const QString &path) override
+    {
+        m_player.setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    }
+    void play() override { m_player.play(); }
+    void pause() override { m_player.pause(); }
+    void stop() override { m_player.stop(); }
+    bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
+    qint64 duration() const override { return m_player.duration(); }
+    qint64 position() const override { return m_player.position(); }
+    void setPosition(qint64 ms) override { m_player.setPosition(ms); }
+    void setVolume(float volume) override { m_audio.setVolume(volume); }
+    void setMuted(bool muted) override { m_audio.setMuted(muted); }
+    void stepFrame(int direction) override
+    {
+        // About one frame at 25 frames a second; Qt has no frame step.
+        m_player.pause();
+        m_player.setPosition(std::max<qint64>(0, m_player.position() + direction * 40));
+    }
+
+private:
+    void reportSize()
+    {
+        if (!videoSize)
+            return;
+        const QSize size = m_player.hasVideo() ? m_player.metaData().value(QMediaMetaData::Resolution).toSize()
+                                               : QSize(0, 0);
+        if (!m_player.hasVideo() || size.isValid())
+            videoSize(std::max(0, size.width()), std::max(0, size.height()));
+    }
+
+    QMediaPlayer m_player;
+    QAudioOutput m_audio;
+    QVideoWidget *m_video = nullptr;
+};
+
+QToolButton *barButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &tip)
+{
+    auto *b = new QToolButton(parent);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(tip);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+std::shared_ptr<Movie> Movie::Open(const QString &path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || !info.isFile())
+        return nullptr;
+    return std::shared_ptr<Movie>(new Movie(info.absoluteFilePath()));
+}
+
+MoviePlayer::MoviePlayer(QWidget *parent) : QWidget(parent)
+{
+    m_backend = backendFactory() ? backendFactory()() : std::make_unique<QtMediaBackend>();
+    m_backend->videoWidget()->setParent(this);
+    buildBar();
+    wireBackend();
+    updateBar();
+}
+
+MoviePlayer::~MoviePlayer()
+{
+    // The back-end's callbacks point at this player: silence them first.
+    m_backend->videoSize = nullptr;
+    m_backend->loaded = nullptr;
+    m_backend->failed = nullptr;
+    m_backend->playingChanged = nullptr;
+    m_backend->positionChanged = nullptr;
+}
+
+bool MoviePlayer::PlaybackInstalled()
+{
+    if (forcedInstalled())
+        return *forcedInstalled();
+    return !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
+}
+
+void MoviePlayer::setPlaybackInstalledHook(std::optional<bool> forced)
+{
+    forcedInstalled() = forced;
+}
+
+void MoviePlayer::setBackendFactory(std::function<std::unique_ptr<MediaBackend>()> factory)
+{
+    backendFactory() = std::move(factory);
+}
+
+void MoviePlayer::chooseBackend()
+{
+    // Debian's Qt Multimedia ships a GStreamer and an FFmpeg back-end; the
+    // FFmpeg one needs no further plug-in packages. A user's own choice wins.
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+void MoviePlayer::setMovie(std::shared_ptr<Movie> movie)
+{
+    m_movie = std::move(movie);
+    m_backend->setSource(m_movie ? m_movie->Path() : QString());
+    updateBar();
+}
+
+void MoviePlayer::Play()
+{
+    if (!m_movie)
+        return;
+    m_rate = 1;
+    m_backend->play();
+}
+
+void MoviePlayer::Stop()
+{
+    m_rate = 0;
+    m_backend->stop();
+}
+
+void MoviePlayer::setRate(double rate)
+{
+    // A rate of 0 is a pause here: Qt's playback rate 0 would not stop.
+    m_rate = rate;
+    if (!m_movie)
+        return;
+    if (rate == 0)
+        m_backend->pause();
+    else
+        m_backend->play();
+}
+
+void MoviePlayer::Clear()
+{
+    Stop();
+    m_movie.reset();
+    m_backend->setSource(QString());
+    updateBar();
+}
+
+bool MoviePlayer::isPlaying() const
+{
+    return m_backend->isPlaying();
+}
+
+qint64 MoviePlayer::Duration() const
+{
+    return m_backend->duration();
+}
+
+void MoviePlayer::buildBar()
+{
+    m_bar = new QWidget(this);
+    auto *row = new QHBoxLayout(m_bar);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(2);
+    m_playButton = barButton(m_bar, QStyle::SP_MediaPlay, tr("Play"));
+    m_stepBack = barButton(m_bar, QStyle::SP_MediaSeekBackward, tr("Step back"));
+    m_stepForward = barButton(m_bar, QStyle::SP_MediaSeekForward, tr("Step forward"));
+    m_position = new QSlider(Qt::Horizontal, m_bar);
+    m_mute = barButton(m_bar, QStyle::SP_MediaVolume, tr("Mute"));
+    m_mute->setCheckable(true);
+    m_volume = new QSlider(Qt::Horizontal, m_bar);
+    m_volume->setRange(0, 100);
+    m_volume->setValue(100);
+    m_volume->setMaximumWidth(70);
+    row->addWidget(m_playButton);
+    row->addWidget(m_stepBack);
+    row->addWidget(m_stepForward);
+    row->addWidget(m_position, 1);
+    row->addWidget(m_mute);
+    row->addWidget(m_volume);
+    connect(m_playButton, &QToolButton::clicked, this, [this] { raise([this] { setRate(isPlaying() ? 0 : 1); }); });
+    connect(m_stepBack, &QToolButton::clicked, this, [this] { m_backend->stepFrame(-1); });
+    connect(m_stepForward, &QToolButton::clicked, this, [this] { m_backend->stepFrame(1); });
+    connect(m_position, &QSlider::valueChanged, this, [this](int v) {
+        if (!m_settingPosition)
+            m_backend->setPosition(v);
+    });
+    connect(m_mute, &QToolButton::toggled, this, [this](bool muted) { m_backend->setMuted(muted); });
+    connect(m_volume, &QSlider::valueChanged, this, [this](int v) { m_backend->setVolume(float(v) / 100.0f); });
+}
+
+void MoviePlayer::wireBackend()
+{
+    m_backend->videoSize = [this](int w, int h) {
+        if (MovieSized)
+            raise([&] { MovieSized(w, h); });
+    };
+    m_backend->loaded = [this] { updateBar(); };
+    m_backend->failed = [this](const QString &) {
+        if (LoadFailed)
+            raise([&] { LoadFailed(); });
+    };
+    m_backend->playingChanged = [this](bool playing) {
+        updateBar();
+        if (playing && PlayEvent)
+            raise([&] { PlayEvent(); });
+    };
+    m_backend->positionChanged = [this] { updateBar(); };
+}
+
+void MoviePlayer::updateBar()
+{
+    const bool playing = m_backend->isPlaying();
+    m_playButton->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    m_settingPosition = true;
+    m_position->setRange(0, int(std::min<qint64>(m_backend->duration(), INT_MAX)));
+    m_position->setValue(int(std::min<qint64>(m_backend->position(), INT_MAX)));
+    m_settingPosition = false;
+    m_bar->setEnabled(m_movie != nullptr);
+}
+
+void MoviePlayer::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int videoHeight = std::max(0, height() - barHeight);
+    m_backend->videoWidget()->setGeometry(0, 0, width(), videoHeight);
+    m_bar->setGeometry(0, videoHeight, width(), std::min(barHeight, height()));
+}
+
+void MoviePlayer::raise(const std::function<void()> &handler)
+{
+    Application::guarded(handler);
+}

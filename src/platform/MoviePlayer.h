@@ -1,0 +1,123 @@
+#pragma once
+// The movie player control: plays one movie or sound file in a video area
+// with a small controller bar (play/pause, position, mute and volume, a frame
+// step). Playback comes from Qt Multimedia, which loads files
+// asynchronously: a movie's size is known only once its resolution arrives,
+// and the player reports it through MovieSized then.
+//
+// The decoding back-end is behind MediaBackend, so tests run the player on a
+// fake one; the real one is QMediaPlayer with QAudioOutput and QVideoWidget.
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QToolButton;
+
+// A file opened to be played: nothing more than its path until it loads.
+class Movie {
+public:
+    // A movie for an existing regular file; null for anything else.
+    static std::shared_ptr<Movie> Open(const QString &path);
+    QString Path() const { return m_path; }
+
+private:
+    explicit Movie(QString path) : m_path(std::move(path)) {}
+    QString m_path;
+};
+
+// What the player asks of a decoding back-end.
+class MediaBackend {
+public:
+    virtual ~MediaBackend() = default;
+    // The widget the video is drawn in (owned by the player once given).
+    virtual QWidget *videoWidget() = 0;
+    virtual void setSource(const QString &path) = 0; // empty: no source
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    virtual bool isPlaying() const = 0;
+    virtual qint64 duration() const = 0; // milliseconds; 0 until known
+    virtual qint64 position() const = 0;
+    virtual void setPosition(qint64 ms) = 0;
+    virtual void setVolume(float volume) = 0;
+    virtual void setMuted(bool muted) = 0;
+    virtual void stepFrame(int direction) = 0;
+
+    // Set by the player: the back-end reports through these.
+    std::function<void(int width, int height)> videoSize; // resolution known (0 x 0 for sound)
+    std::function<void()> loaded;                        // the source opened; duration known
+    std::function<void(const QString &error)> failed;     // the source cannot be played
+    std::function<void(bool playing)> playingChanged;
+    std::function<void()> positionChanged;
+};
+
+class MoviePlayer : public QWidget {
+    Q_OBJECT
+public:
+    explicit MoviePlayer(QWidget *parent = nullptr);
+    ~MoviePlayer() override;
+
+    // Whether this system can play movies and sounds: Qt Multimedia has a
+    // back-end that decodes some format. Tests force an answer.
+    static bool PlaybackInstalled();
+    static void setPlaybackInstalledHook(std::optional<bool> forced);
+    // Makes the back-end of every player made afterwards (tests: a fake).
+    static void setBackendFactory(std::function<std::unique_ptr<MediaBackend>()> factory);
+    // Picks the Qt Multimedia back-end before the first player is made.
+    static void chooseBackend();
+
+    bool AutoResize() const { return m_autoResize; }
+    void setAutoResize(bool on) { m_autoResize = on; }
+    std::shared_ptr<Movie> movie() const { return m_movie; }
+    void setMovie(std::shared_ptr<Movie> movie);
+    void Play();
+    void Stop();
+    // 0 pauses, any other rate plays at normal speed.
+    void setRate(double rate);
+    double Rate() const { return m_rate; }
+    // Stops and drops the movie.
+    void Clear();
+    void Refresh() { update(); }
+    bool isPlaying() const;
+    qint64 Duration() const;
+    MediaBackend &backend() { return *m_backend; }
+
+    // Events: the window closes the player; playing started; the movie's
+    // resolution arrived (0 x 0 for a sound); the movie cannot be played.
+    std::function<void()> CloseEvent;
+    std::function<void()> PlayEvent;
+    std::function<void(int width, int height)> MovieSized;
+    std::function<void()> LoadFailed;
+
+    // The height of the controller bar under the video.
+    static constexpr int barHeight = 26;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildBar();
+    void wireBackend();
+    void updateBar();
+    void raise(const std::function<void()> &handler);
+
+    std::unique_ptr<MediaBackend> m_backend;
+    std::shared_ptr<Movie> m_movie;
+    bool m_autoResize = false;
+    double m_rate = 0;
+    QWidget *m_bar = nullptr;
+    QToolButton *m_playButton = nullptr;
+    QSlider *m_position = nullptr;
+    QToolButton *m_mute = nullptr;
+    QSlider *m_volume = nullptr;
+    QToolButton *m_stepBack = nullptr;
+    QToolButton *m_stepForward = nullptr;
+    bool m_settingPosition = false;
+};

@@ -1,0 +1,301 @@
+// The media viewer: loading a record's media into its submenus, the picture
+// display (fit, zoom, drag, resize), movies and sounds on a fake player
+// back-end (and one sound through the real one), web entries, and its keys.
+
+#include "MediaFixture.h"
+
+#include "app/Menu.h"
+#include "media/MediaRefs.h"
+#include "media/WgetMedia.h"
+#include "model/RecordsModule_menus.h"
+#include "platform/Canvas.h"
+#include "platform/MenuItem.h"
+#include "platform/MoviePlayer.h"
+#include "platform/Picture.h"
+#include "platform/WebBrowser.h"
+
+#include <QDataStream>
+#include <QElapsedTimer>
+
+namespace {
+
+// A player back-end that plays nothing and remembers what it was told.
+class FakeBackend : public MediaBackend {
+public:
+    QWidget *videoWidget() override { return &m_video; }
+    void setSource(const QString &path) override { source = path; playing = false; }
+    void play() override { setPlaying(!source.isEmpty()); }
+    void pause() override { setPlaying(false); }
+    void stop() override { setPlaying(false); }
+    bool isPlaying() const override { return playing; }
+    qint64 duration() const override { return 0; }
+    qint64 position() const override { return 0; }
+    void setPosition(qint64) override {}
+    void setVolume(float) override {}
+    void setMuted(bool) override {}
+    void stepFrame(int) override {}
+
+    QString source;
+    bool playing = false;
+
+private:
+    void setPlaying(bool on)
+    {
+        playing = on;
+        if (playingChanged)
+            playingChanged(on);
+    }
+    QWidget m_video;
+};
+
+class Viewer : public MediaFixture {
+protected:
+    void SetUp() override
+    {
+        MediaFixture::SetUp();
+        MoviePlayer::setBackendFactory([] { return std::make_unique<FakeBackend>(); });
+        WebBrowser::setOpener([this](const QString &url) {
+            opened << url;
+            return true;
+        });
+        for (MenuItem *option : {PairPicSound(), ResizeVideo()})
+            option->setChecked(false);
+    }
+    void TearDown() override
+    {
+        MoviePlayer::setBackendFactory(nullptr);
+        MoviePlayer::setPlaybackInstalledHook(std::nullopt);
+        WebBrowser::setOpener(nullptr);
+        MediaFixture::TearDown();
+    }
+
+    // Document event key with those entries ("p", name, path) on record key.
+    void media(const QString &key, const std::vector<std::array<QString, 3>> &entries)
+    {
+        std::vector<MediaRefs::Entry> list;
+        for (const auto &[kind, name, path] : entries) {
+            list.push_back({kind, name});
+            RecordsModule::getfileinfodic.SetValue(MediaRefs::fileInfoKey(key, kind, name), path);
+        }
+        RecordsModule::MediaDic.SetValue(key, MediaRefs::mediaString(list));
+    }
+    QString png(const QString &name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        const QString path = dir.path() + '/' + name;
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+    WshowMedia *open(const QString &key)
+    {
+        RecordsModule::DealWithMedia(key);
+        return WshowMedia::Find();
+    }
+    static FakeBackend &backend(WshowMedia *v) { return static_cast<FakeBackend &>(v->MoviePlayer1()->backend()); }
+    static QStringList elements(MenuItem *(*element)(int))
+    {
+        QStringList texts;
+        for (int i = 0; element(i); ++i)
+            texts << element(i)->Text();
+        return texts;
+    }
+    QStringList opened;
+};
+
+// A one-second silent WAV file: 8 kHz, mono, 16 bits.
+QByteArray silentWav()
+{
+    const quint32 samples = 8000;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    bytes.append(QByteArray(int(samples * 2), '\0'));
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(Viewer, APictureIsFittedCentredZoomedDraggedAndFittedAgainAtAResize)
+{
+    records({"E1"});
+    media("E1", {{{"p", "big.png", png("big.png", 1000, 500)}}});
+    WshowMedia *v = open("E1");
+    ASSERT_TRUE(v);
+    ASSERT_EQ(QSize(v->Canvas1()->width(), v->Canvas1()->height()), QSize(583, 311));
+    EXPECT_TRUE(v->Canvas1()->isVisible());
+    EXPECT_EQ(QSize(v->w, v->h), QSize(583, 291));
+    EXPECT_EQ(QPoint(v->CstartX, v->CstartY), QPoint(0, 9));
+    EXPECT_TRUE(MMpics(0)->Checked());
+
+    v->_zorvmediamagnify_Action();
+    v->_zorvmediamagnify_Action();
+    EXPECT_EQ(QSize(v->w, v->h), QSize(1749, 873));
+    EXPECT_EQ(v->CstartX, -583);
+    v->_zorvmediashrink_Action();
+    EXPECT_EQ(QSize(v->w, v->h), QSize(1166, 582));
+    EXPECT_EQ(QSize(v->drawpic->Width(), v->drawpic->Height()), QSize(1166, 582));
+
+    const struct {
+        int dx;
+        int x;
+    } drags[] = {{50, -242}, {400, 0}, {-400, -583}};
+    for (const auto &d : drags) {
+        v->CstartX = -292;
+        ASSERT_TRUE(v->Canvas1_MouseDown(291, 155));
+        v->Canvas1_MouseDrag(291 + d.dx, 155);
+        EXPECT_EQ(v->CstartX, -292) << "the stored place changes only at the release";
+        v->Canvas1_MouseUp(291 + d.dx, 155);
+        EXPECT_EQ(v->CstartX, d.x) << d.dx;
+    }
+
+    v->setSize(800, 400);
+    EXPECT_EQ(QSize(v->w, v->h), QSize(800, 399));
+    EXPECT_EQ(v->MxF, 2);
+    v->_zorvmediamagnify_Action();
+    EXPECT_EQ(QSize(v->w, v->h), QSize(2400, 1197));
+}
+
+TEST_F(Viewer, AMissingPictureShowsNotFoundAndKeepsTheCheckMark)
+{
+    records({"E1"});
+    const QString gone = png("gone.png", 10, 10);
+    media("E1", {{{"p", "a.png", png("a.png", 40, 30)}}, {{"p", "gone.png", gone}}});
+    QFile::remove(gone);
+    WshowMedia *v = open("E1");
+    EXPECT_EQ(QSize(v->w, v->h), QSize(40, 30)) << "a small picture keeps its size";
+    EXPECT_FALSE(v->Canvas1_MouseDown(5, 5)) << "and starts no drag";
+    v->_mmpics_Action(1);
+    EXPECT_TRUE(v->STnotFound()->isVisible());
+    EXPECT_EQ(v->STnotFound()->text(), "Media File Not Found");
+    EXPECT_FALSE(v->Canvas1()->isVisible());
+    EXPECT_TRUE(MMpics(0)->Checked());
+    EXPECT_FALSE(MMpics(1)->Checked());
+}
+
+TEST_F(Viewer, AMagnifyPastThePixelBudgetIsRefusedAndChangesNothing)
+{
+    records({"E1"});
+    media("E1", {{{"p", "big.png", png("big.png", 1000, 500)}}});
+    WshowMedia *v = open("E1");
+    for (int i = 0; i < 30; ++i)
+        v->_zorvmediamagnify_Action();
+    const int factor = v->MxF;
+    EXPECT_LE(qint64(v->w) * v->h, WshowMedia::maxDrawnPixels);
+    EXPECT_TRUE(ScriptedDialogs::messages().contains("Not enough memory for picture."));
+    v->_zorvmediamagnify_Action();
+    EXPECT_EQ(v->MxF, factor);
+}
+
+TEST_F(Viewer, ThePlayerKeepsTheMoviesProportionsUnderItsBar)
+{
+    const struct {
+        int mw, mh;
+        bool autoResize;
+        QSize player;
+    } cases[] = {
+        {640, 480, false, {268, 201}}, {480, 640, false, {150, 201}}, {1000, 100, false, {583, 58}},
+        {300, 300, false, {201, 201}}, {320, 240, false, {268, 201}}, {640, 480, true, {583, 201}},
+        {0, 0, false, {583, 201}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WshowMedia::moviePlayerSize(583, 311, c.mw, c.mh, c.autoResize), c.player) << c.mw << "x" << c.mh;
+    EXPECT_EQ(WshowMedia::moviePlayerSize(583, 60, 640, 480, false), QSize(0, 0)) << "never negative";
+    EXPECT_EQ(WshowMedia::formatQTversion(0x7308000), "7.3.0.8.0.0.0.:");
+}
+
+TEST_F(Viewer, ARecordOpensOnItsMovieOrWithoutPlaybackOnItsFirstPicture)
+{
+    records({"E1"});
+    const QString movie = file("m.mov");
+    media("E1", {{{"p", "a.png", png("a.png", 20, 20)}},
+                 {{"p", "b.png", png("b.png", 20, 20)}},
+                 {{"p", "c.png", png("c.png", 20, 20)}},
+                 {{"v", "m.mov", movie}},
+                 {{"s", "s.wav", file("s.wav")}},
+                 {{"wF", "page", file("page.html", "<html></html>")}}});
+    WshowMedia *v = open("E1");
+    EXPECT_EQ(v->mediatypenumber, 3);
+    EXPECT_TRUE(MMmovies(0)->Checked());
+    EXPECT_FALSE(v->Canvas1()->isVisible());
+    EXPECT_EQ(backend(v).source, movie);
+    EXPECT_TRUE(v->MoviePlayer1()->isPlaying());
+    EXPECT_EQ(elements(&MMpics), QStringList({"a.png", "b.png", "c.png"}));
+    EXPECT_EQ(elements(&MMweb), QStringList({"F-page"}));
+
+    // Going to the back pauses; coming forward again does not resume.
+    auto *other = Window::Make<Window>();
+    other->Show();
+    EXPECT_FALSE(v->MoviePlayer1()->isPlaying());
+    v->Show();
+    EXPECT_FALSE(v->MoviePlayer1()->isPlaying());
+    other->Close();
+    v->Close();
+
+    MoviePlayer::setPlaybackInstalledHook(false);
+    v = open("E1");
+    EXPECT_EQ(v->mediatypenumber, 1);
+    EXPECT_TRUE(v->Canvas1()->isVisible());
+    EXPECT_EQ(elements(&MMmovies), QStringList({"none"}));
+    EXPECT_EQ(elements(&MMsnds), QStringList({"none"}));
+
+    // A record with one picture leaves element 0 only.
+    records({"E1", "E2"});
+    media("E2", {{{"p", "d.png", png("d.png", 20, 20)}}});
+    v = open("E2");
+    EXPECT_EQ(elements(&MMpics), QStringList({"d.png"}));
+}
+
+TEST_F(Viewer, WebEntriesOpenOnlyWebAddressesAndCommandWClosesForAFreshReload)
+{
+    records({"E1"});
+    media("E1", {{{"w", "evil", "javascript:alert(1)"}}, {{"w", "example", "https://example.org/x"}}});
+    WshowMedia *v = open("E1");
+    EXPECT_FALSE(v->Canvas1()->isVisible()) << "web entries open only when chosen";
+    v->_mmweb_Action(0);
+    EXPECT_TRUE(opened.isEmpty());
+    v->_mmweb_Action(1);
+    EXPECT_EQ(opened, QStringList({"https://example.org/x"}));
+    EXPECT_TRUE(MMweb(1)->Checked());
+    EXPECT_FALSE(MMweb(0)->Checked());
+
+    typeKey(v, Qt::Key_W, "w", true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(WshowMedia::Find());
+    v = open("E1");
+    EXPECT_EQ(v->mykey, "E1");
+    EXPECT_EQ(elements(&MMweb), QStringList({"evil", "example"}));
+}
+
+TEST_F(Viewer, ARecordWithoutMediaOpensTheGetMediaWindowBesideTheViewer)
+{
+    records({"Battle"});
+    WshowMedia *v = open("E1");
+    ASSERT_TRUE(v->Visible());
+    ASSERT_TRUE(RecordsModule::wgetmediaisopen);
+    EXPECT_EQ(MediaControls::labelText(WgetMedia::Find()->STname()), "Battle");
+    EXPECT_FALSE(v->Canvas1()->isVisible());
+    v->Close();
+    EXPECT_FALSE(RecordsModule::wgetmediaisopen) << "closing the viewer closes it too";
+}
+
+TEST_F(Viewer, ASoundWrittenByTheTestLoadsThroughTheRealPlayer)
+{
+    MoviePlayer::setBackendFactory(nullptr);
+    if (!MoviePlayer::PlaybackInstalled())
+        GTEST_SKIP() << "no Qt Multimedia back-end on this machine";
+    const QString path = file("one.wav", silentWav());
+    MoviePlayer player;
+    player.setMovie(Movie::Open(path));
+    QElapsedTimer timer;
+    timer.start();
+    while (player.Duration() <= 0 && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_NEAR(double(player.Duration()), 1000.0, 50.0);
+}
