@@ -150,6 +150,8 @@ private:
     void clampStart(int &x, int &y) const;
     void zoomTo(int factor);
     void sizePlayerForMovie(int mw, int mh);
+    bool openInPlayer(const QString &path);
+    void play(int kind, int index);
 
     MoviePlayer *m_MoviePlayer1 = nullptr;
     Canvas *m_Canvas1 = nullptr;

@@ -101,29 +101,43 @@ void WshowMedia::showmovies(int index)
     m_MoviePlayer1->setAutoResize(moviescaleflag);
     m_MoviePlayer1->resize(Width(), std::max(0, Height() - barAllowance));
     m_MoviePlayer1->Refresh();
-    const QString path = pathAt(themovies, index);
+    if (!openInPlayer(pathAt(themovies, index)))
+        return;
+    m_Canvas1->hide();
+    m_Canvas1->setEnabled(false);
+    play(3, index);
+}
+
+// Opens path for the player; a missing file shows the not-found label and
+// leaves the player with what it held.
+bool WshowMedia::openInPlayer(const QString &path)
+{
     FileMedia = path;
-    std::shared_ptr<Movie> movie = Movie::Open(path);
-    if (!movie) {
+    themovie = Movie::Open(path);
+    if (!themovie) {
         m_STnotFound->setEnabled(true);
         m_STnotFound->show();
         m_STnotFound->raise();
-        return;
+        return false;
     }
     m_STnotFound->hide();
     m_STnotFound->setEnabled(false);
-    m_Canvas1->hide();
-    m_Canvas1->setEnabled(false);
+    return true;
+}
+
+// Makes the opened movie or sound the current medium of kind and plays it.
+void WshowMedia::play(int kind, int index)
+{
     CheckMenu(mediatypenumber, mediaindexnumber, false);
-    mediatypenumber = 3;
+    mediatypenumber = kind;
     mediaindexnumber = index;
-    CheckMenu(3, index, true);
+    CheckMenu(kind, index, true);
+    const std::shared_ptr<Movie> opened = themovie;
     m_MoviePlayer1->Clear();
-    themovie = movie;
-    // The movie's own size arrives once it has loaded (MovieSized); until
-    // then the player takes the room a sound would.
+    // A movie's own size arrives once it has loaded (MovieSized); until then
+    // the player takes the room a sound would.
     sizePlayerForMovie(0, 0);
-    m_MoviePlayer1->setMovie(themovie);
+    m_MoviePlayer1->setMovie(opened);
     m_MoviePlayer1->Play();
 }
 
@@ -162,26 +176,8 @@ void WshowMedia::showsounds(int index)
     m_MoviePlayer1->show();
     m_MoviePlayer1->setEnabled(true);
     m_MoviePlayer1->setAutoResize(true);
-    const QString path = pathAt(thesounds, index);
-    FileMedia = path;
-    std::shared_ptr<Movie> sound = Movie::Open(path);
-    if (!sound) {
-        m_STnotFound->setEnabled(true);
-        m_STnotFound->show();
-        m_STnotFound->raise();
-        return;
-    }
-    m_STnotFound->hide();
-    m_STnotFound->setEnabled(false);
-    CheckMenu(mediatypenumber, mediaindexnumber, false);
-    mediatypenumber = 2;
-    mediaindexnumber = index;
-    CheckMenu(2, index, true);
-    m_MoviePlayer1->Clear();
-    themovie = sound;
-    sizePlayerForMovie(0, 0);
-    m_MoviePlayer1->setMovie(themovie);
-    m_MoviePlayer1->Play();
+    if (openInPlayer(pathAt(thesounds, index)))
+        play(2, index);
 }
 
 // ---- Web entries ---------------------------------------------------------------------

@@ -29,12 +29,17 @@ std::shared_ptr<Picture> Picture::Make(int width, int height, int depth)
 
 std::shared_ptr<Picture> Picture::FromImage(const QImage &image)
 {
-    if (image.isNull())
+    if (image.isNull() || qint64(image.width()) * image.height() > maxPixels)
         return nullptr;
-    std::shared_ptr<Picture> made = Make(image.width(), image.height(), 32);
-    if (!made)
+    if (failureHook() && failureHook()(image.width(), image.height(), 32))
         return nullptr;
-    made->m_image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Made without pixels of its own, then given the image's: a large
+    // picture is not allocated and whitened only to be overwritten.
+    std::shared_ptr<Picture> made(new Picture(image.width(), image.height(), 0));
+    made->m_depth = 32;
+    made->m_image = image.format() == QImage::Format_ARGB32_Premultiplied
+                        ? image
+                        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (made->m_image.isNull())
         return nullptr;
     made->touched();

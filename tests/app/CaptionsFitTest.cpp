@@ -15,6 +15,7 @@
 #include "editors/WrecordsDateParsing.h"
 #include "media/WgetMedia.h"
 #include "media/WmediaList.h"
+#include "media/WshowMedia.h"
 #include "model/testwindow.h"
 #include "platform/CaptionFit.h"
 #include "platform/ScriptedDialogs.h"
@@ -134,6 +135,7 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             w->setmeup();
             return w;
         },
+        [] { return WshowMedia::Instance(); },
         [] { return RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]; },
     };
     for (const auto &make : windows) {

@@ -82,7 +82,9 @@ protected:
     QString png(const QString &name, int width, int height)
     {
         QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, qRgb(255 * x / width, 120, 255 * y / height));
         const QString path = dir.path() + '/' + name;
         EXPECT_TRUE(image.save(path, "PNG"));
         return path;
@@ -133,6 +135,9 @@ TEST_F(Viewer, APictureIsFittedCentredZoomedDraggedAndFittedAgainAtAResize)
     EXPECT_EQ(QSize(v->w, v->h), QSize(583, 291));
     EXPECT_EQ(QPoint(v->CstartX, v->CstartY), QPoint(0, 9));
     EXPECT_TRUE(MMpics(0)->Checked());
+    // ZORV_SHOTS=<folder> keeps a picture of the viewer to look at.
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+        v->grab().save(shots + QStringLiteral("/WshowMedia.png"));
 
     v->_zorvmediamagnify_Action();
     v->_zorvmediamagnify_Action();
