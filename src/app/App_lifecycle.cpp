@@ -74,12 +74,11 @@ void wakeMainTimeline()
     NewTimelineW *main = RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0];
     if (!main)
         return;
-    main->W_tlstart = ParametersModule::TLStart;
-    main->W_tlend = ParametersModule::TLEnd;
-    main->z1ParametersHaveChanged = true;
-    main->setTitle(QStringLiteral("main: ") + App::fname);
     main->AAAAdoNothing = false; // shown on purpose this time
-    main->Show();
+    main->z1ParametersHaveChanged = true;
+    main->isnewfile = true;
+    main->DoNotDoDialog = true;
+    main->Wakemeup(ParametersModule::TLStart, ParametersModule::TLEnd, false, QStringLiteral("main: ") + App::fname);
 }
 
 // The start of an SQLite database file: the program's timeline databases.

@@ -8,6 +8,8 @@
 #include "model/testwindow.h"
 #include "platform/Arrays.h"
 #include "platform/Dialogs.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "platform/ListBox.h"
 #include "platform/TextHelpers.h"
 #include "timeline/NewTimelineW.h"
@@ -15,6 +17,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -325,17 +328,19 @@ int findmaxEname(int w)
     const NewTimelineW &window = deref(at(w_timeline, w));
     if (Emarginslocked)
         return window.maxename;
-    QFont font;
-    if (!GraphicsModule::fontnames.isEmpty())
-        font.setFamily(GraphicsModule::fontnames);
-    if (GraphicsModule::fontEventsize > 0)
-        font.setPointSize(GraphicsModule::fontEventsize);
-    const QFontMetricsF metrics(font);
+    // Measured on the shared measuring picture in pixel sizes, each name
+    // once however often it occurs.
+    Graphics &g = deref(GraphicsModule::TextBuffer.get()).graphics();
+    g.TextFont = GraphicsModule::fontnames;
+    g.TextSize = GraphicsModule::fontEventsize;
+    QSet<QString> measured;
     int widest = 0;
     for (int i = 1; i <= window.ecount2; ++i) {
-        const double width = metrics.horizontalAdvance(at(Ename, at(window.esorted2, i)));
-        if (width > widest)
-            widest = int(std::floor(width));
+        const QString &name = at(Ename, at(window.esorted2, i));
+        if (measured.contains(name))
+            continue;
+        measured.insert(name);
+        widest = std::max(widest, int(std::floor(g.StringWidth(name))));
     }
     return widest;
 }

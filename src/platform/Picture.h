@@ -60,9 +60,9 @@ public:
     // drawing, then the object group.
     void drawInto(QPainter &painter, const QRectF &dest, const QRectF &source) const;
 
-    // The largest number of pixels one picture may have (a larger one
+    // The largest number of pixels one picture may have, 64 MB (a larger one
     // cannot be made).
-    static constexpr qint64 maxPixels = qint64(1) << 28;
+    static constexpr qint64 maxPixels = qint64(1) << 24;
 
 private:
     Picture(int width, int height, int depth);

@@ -264,6 +264,45 @@ public:
     // draw, else only the module's mark lists for a picture window.
     void WdrawAxis(std::shared_ptr<Picture> &axisPicture, std::shared_ptr<Picture> &windowPicture, bool draw);
 
+    // ---- Records in range, the line view, wake-up and set-up ----
+    int scount2 = 0;              // spans drawn: entries 1 to scount2 of ssorted2
+    int spanheight = 0;           // height of the span band
+    int axisheight = 19;          // height of the axis band: 19, or 34 with two label lines
+    int spanplacement = 0;        // y of the span band in PictureToGo
+    QString psperlevel;           // spans per level of the last span drawing, "3,2,1"
+    int psperlevelSize = 0;       // number of levels in psperlevel
+    QString psperlevelhold;       // a copy kept by the span category commands
+    bool isnewfile = false;       // a new document: Wakemeup applies the axis defaults and the range
+    bool autotaping = false;      // Wakemeup applies the range and leaves the undo list alone
+    bool DoNotDoDialog = false;   // wake without the settings sheet (one-shot)
+    bool iscanceled = false;      // the sheet ended without a new range here (one-shot)
+    bool A1doFromSetup = false;   // the sheet changed the range or the overlap option
+    bool AxisEndPointsChanged = false;
+    bool resizedone = false;      // the window has had a resize
+    bool LinkedSandE = false;     // the record panel follows the selection
+    int UndoRedoStrCount = 0;     // the entry of UndoRedoStrs shown now
+    int Xforstretch = 0;          // x of the last press at stretch 1, less marginL
+
+    void FindEventsToDraw();
+    void FindSpansToDraw();
+    // Height of the span band: the levels the spans in range need, plus two.
+    int FindCbufferSize();
+    void DoLine();
+    void DoCircle() {} // the clock view is drawn by its own builder
+    void Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::vector<int> &eventorder);
+    void WdrawSpans(std::shared_ptr<Picture> &targetpic, const std::vector<int> &spanorder, int spancount,
+                    int startlevel, int startentry);
+    void showline();
+    bool _timeLinedrawbox_Action();
+    void Wakemeup(const QString &start, const QString &end, bool allowNewWindow, const QString &name);
+    void SetUpTimeline();
+    bool _stretchLineX1_Action(int itemIndex);
+    void stretchline(int factor);
+    void doresize();
+    bool _checkResizing_Action();
+    void Event_Resized() override;
+    static int levelPitch();
+
     // ---- Scroll bars and readouts ----
     void ScrollBar2_ValueChanged();
     void ScrollBar1_ValueChanged();
@@ -290,10 +329,10 @@ public:
     // every window hides the Edit menu's timeline items.
     bool Event_Close() override;
     void Event_Deactivate() override;
+    void Event_Activate() override;
 
 protected:
     void Event_Open() override;
-    void Event_Activate() override;
 
 private:
     void Layout();
@@ -306,6 +345,12 @@ private:
     void makeSelectionShapes();
     void setAxisDefaults();
     void makePlaceholderPictures();
+    void placeSpan(Group2D &shapes, int s, int y, int n);
+    void resetUndoList();
+    void applyNewFileAxisDefaults();
+    bool rangeIsDrawable() const;
+    // A new straight line shape (kept in GraphicsModule::aLine).
+    static std::shared_ptr<CurveShape> lineShape(double x1, double y1, double x2, double y2, const Color &color);
     // A new text shape in the axis font.
     static std::shared_ptr<StringShape> axisText(const QString &text, double size, const Color &color, double x,
                                                  double y, double rotation = 0);

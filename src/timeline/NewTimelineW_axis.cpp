@@ -200,14 +200,7 @@ void NewTimelineW::WdrawAxis(std::shared_ptr<Picture> &axisPicture, std::shared_
     const int w = axis.Width();
     eventplacement = AxisTwoLines ? Eventheight : Eventheight - 4;
     auto line = [&](double x1, double y1, double x2, double y2) {
-        auto l = std::make_shared<CurveShape>();
-        l->X = x1;
-        l->Y = y1;
-        l->X2 = x2;
-        l->Y2 = y2;
-        l->BorderColor = myaxiscolor;
-        GraphicsModule::aLine = l;
-        group.Append(l);
+        group.Append(lineShape(x1, y1, x2, y2, myaxiscolor));
     };
     auto text = [&](const QString &t, double x, double baseline, const Color &color) {
         group.Append(axisText(t, GraphicsModule::fontAxisSize, color, x, baseline));

@@ -183,11 +183,3 @@ void NewTimelineW::Event_Deactivate()
         GraphicsModule::stopspeakingit();
     hideEditTimelineItems();
 }
-
-void NewTimelineW::Event_Activate()
-{
-    if (AAAAdoNothing) {
-        AAAAdoNothing = false;
-        Hide();
-    }
-}

@@ -12,7 +12,9 @@
 #include "model/testwindow.h"
 #include "platform/Arrays.h"
 #include "platform/Exceptions.h"
+#include "platform/Graphics.h"
 #include "platform/ListBox.h"
+#include "platform/Picture.h"
 #include "platform/ScriptedDialogs.h"
 #include "timeline/NewTimelineW.h"
 #include "timeline/windowViewPoint.h"
@@ -347,8 +349,8 @@ TEST_F(Submenus, AMediaKeyNamesItsRecordForTheViewer)
 
 TEST_F(Submenus, TheWidestDrawnEventNameSetsTheWidthWithoutItsFraction)
 {
-    QFont font;
-    font.setPointSize(14);
+    GraphicsModule::TextBuffer = Picture::Make(20, 300, 2);
+    const QFont font = Graphics::makeFont(QString(), 14); // sizes are pixel sizes
     GraphicsModule::fontnames = font.family();
     GraphicsModule::fontEventsize = 14;
     redim(Ename, 3);

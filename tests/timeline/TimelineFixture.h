@@ -16,7 +16,11 @@
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
+#include "platform/FolderItem.h"
 #include "platform/ScriptedDialogs.h"
+#include "TestSupport.h"
+
+#include <QDir>
 
 namespace TimelineFixtureData {
 
@@ -64,6 +68,17 @@ protected:
     }
 
     NewTimelineW &main() { return *RecordsModule::w_timeline[0]; }
+
+    // Writes the store as f.zorv and opens it as the user would; the main
+    // window is then the one the document woke.
+    QString openFixtureDocument()
+    {
+        const QString path = QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("f.zorv"));
+        EXPECT_TRUE(App::Savethefile(*FolderItem::GetFolderItem(path)));
+        App::theFileIsChanged = false;
+        App::Event_OpenDocument(path);
+        return path;
+    }
 
     static void setRange(NewTimelineW &w, const QString &start, const QString &end)
     {

@@ -1,0 +1,304 @@
+// The line view: event band, axis band and span band composed into one
+// picture, with the records' positions kept for the hit tests.
+#include "timeline/NewTimelineW.h"
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "model/GraphicsModule.h"
+#include "model/RecordsModule.h"
+#include "model/RecordsModule_menus.h"
+#include "platform/Arrays.h"
+#include "platform/Canvas.h"
+#include "platform/CurveShape.h"
+#include "platform/Dialogs.h"
+#include "platform/Line.h"
+#include "platform/Picture.h"
+#include "platform/Placard.h"
+#include "platform/RectShape.h"
+#include "platform/ScrollBar.h"
+#include "platform/StringShape.h"
+#include "platform/TextArea.h"
+#include "timeline/SpanPacking.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+Graphics &measuring()
+{
+    return deref(GraphicsModule::TextBuffer.get()).graphics();
+}
+
+} // namespace
+
+std::shared_ptr<CurveShape> NewTimelineW::lineShape(double x1, double y1, double x2, double y2, const Color &color)
+{
+    auto l = std::make_shared<CurveShape>();
+    l->X = x1;
+    l->Y = y1;
+    l->X2 = x2;
+    l->Y2 = y2;
+    l->BorderColor = color;
+    GraphicsModule::aLine = l;
+    return l;
+}
+
+namespace {
+
+// The longest beginning of name at most room pixels wide (widths grow
+// with the length, so a halving search finds it).
+QString fitted(const QString &name, double room)
+{
+    Graphics &g = measuring();
+    int lo = 0, hi = int(name.size());
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (g.StringWidth(name.left(mid)) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return name.left(lo);
+}
+
+} // namespace
+
+int NewTimelineW::levelPitch()
+{
+    return GraphicsModule::FontSpanSize + 3;
+}
+
+int NewTimelineW::FindCbufferSize()
+{
+    App::theErrorWindow = QStringLiteral("4v");
+    const int levels = packSpanLevels(ssorted2, scount2).levelCount;
+    const int h = (levels + 2) * levelPitch();
+    if (Ccircle->height() - Eventheight + 30 < h)
+        return h;
+    return Ccircle->height();
+}
+
+void NewTimelineW::DoLine()
+{
+    spanheight = FindCbufferSize();
+    maxename = RecordsModule::findmaxEname(index);
+    Eventheight = maxename + emarginTop + 25;
+    axisheight = AxisTwoLines ? 34 : 19;
+    eventplacement = AxisTwoLines ? Eventheight : Eventheight - 4;
+    const int depth = GraphicsModule::thecolordepth;
+    Axisbuffer = Picture::Make(dummyimagewidth, axisheight, 0);
+    Ebuffer = Picture::Make(dummyimagewidth, Eventheight, 0);
+    Sbuffer = Picture::Make(dummyimagewidth, spanheight, 0);
+    PictureToGo = Picture::Make(dummyimagewidth, spanheight + Eventheight + axisheight, depth);
+    drawbuffer = Picture::Make(dummyimagewidth, spanheight + Eventheight + axisheight, depth);
+    if (!Axisbuffer || !Ebuffer || !Sbuffer || !PictureToGo || !drawbuffer) {
+        Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));
+        return;
+    }
+    PictureToGo->setTransparent(1);
+    spanplacement = eventplacement + axisheight;
+    ScrollBar2->setValue(0);
+    ScrollBar2->setMaximum(PictureToGo->Height() - CLine->height());
+    ScrollBar2->show();
+    ScrollBar2->setEnabled(true);
+    drawbuffer->setTransparent(1);
+    drawbuffer->graphics().TextSize = 10;
+    drawbuffer->setObjects(Gline);
+    eHeight = 0;
+    Wgethashinterval();
+    WdrawAxis(Axisbuffer, PictureToGo, true);
+    a1eventpoints[0] = 0;
+    etoprint.assign(esorted2.begin(), esorted2.begin() + ecount2 + 1);
+    sbycat.assign(ssorted2.begin(), ssorted2.begin() + scount2 + 1);
+    Wdrawevents(Ebuffer, esorted2);
+    PictureToGo->graphics().DrawPicture(*Ebuffer, 0, 0);
+    ebycat.assign(esorted2.begin(), esorted2.begin() + ecount2 + 1);
+    psperlevel.clear();
+    WdrawSpans(Sbuffer, ssorted2, scount2, 0, 0);
+    PictureToGo->graphics().DrawPicture(*Axisbuffer, 0, eventplacement);
+    PictureToGo->graphics().DrawPicture(*Sbuffer, 0, spanplacement);
+    Lineleft = 0;
+    eHeight = 0;
+}
+
+void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::vector<int> &eventorder)
+{
+    using namespace RecordsModule;
+    App::theErrorMethod = QStringLiteral("G8");
+    Group2D &shapes = deref(targetpic.get()).Objects();
+    Graphics &g = measuring();
+    g.TextFont = GraphicsModule::fontnames;
+    g.TextSize = GraphicsModule::fontEventsize;
+    const int n = at(eventorder, 0);
+    const int lift = int(std::floor(g.TextHeight() / 2)) - 2;
+    int k = at(a1eventpoints, 0);
+    for (int i = 1; i <= n; ++i) {
+        const int e = at(eventorder, i);
+        const int x = xOfSeconds(at(ESeconds, e));
+        ++k;
+        at(a1eventpoints, k) = x;
+        shapes.Append(lineShape(x, Eventheight - 23, x, Eventheight, at(Ecolor, e)));
+        auto name = std::make_shared<StringShape>();
+        name->Rotation = -1.57079632;
+        name->Border = 0;
+        name->TextSize = GraphicsModule::fontEventsize;
+        name->TextFont = GraphicsModule::fontnames;
+        name->FillColor = Ecolor[std::size_t(e)];
+        name->Text = Ename[std::size_t(e)];
+        name->X = x + lift;
+        name->Y = Eventheight - 26 - int(g.StringWidth(name->Text) / 2);
+        GraphicsModule::aStr = name;
+        shapes.Append(name);
+    }
+    a1eventpoints[0] = k;
+}
+
+void NewTimelineW::WdrawSpans(std::shared_ptr<Picture> &targetpic, const std::vector<int> &spanorder,
+                              int spancount, int startlevel, int startentry)
+{
+    App::theErrorMethod = QStringLiteral("G9");
+    Graphics &g = measuring();
+    g.TextFont = GraphicsModule::fontnames;
+    g.TextSize = GraphicsModule::FontSpanSize;
+    // The count always matches what is drawn, also when nothing is.
+    at(printedspans, 0) = startentry;
+    if (spancount <= 0)
+        return;
+    const SpanLevels packed = packSpanLevels(spanorder, spancount);
+    std::vector<std::vector<int>> byLevel(std::size_t(packed.levelCount));
+    for (int k = 1; k <= spancount; ++k)
+        byLevel[std::size_t(packed.level[std::size_t(k)])].push_back(spanorder[std::size_t(k)]);
+    Group2D &shapes = deref(targetpic.get()).Objects();
+    int n = startentry;
+    QStringList counts;
+    for (int L = 0; L < packed.levelCount; ++L) {
+        const int y = levelPitch() * (startlevel + L) + 6;
+        for (int s : byLevel[std::size_t(L)])
+            placeSpan(shapes, s, y, ++n);
+        counts << QString::number(byLevel[std::size_t(L)].size());
+    }
+    psperlevel += counts.join(QLatin1Char(','));
+    psperlevelSize = int(psperlevel.split(QLatin1Char(',')).indexOf(QString()));
+    if (psperlevelSize < 0)
+        psperlevelSize = int(psperlevel.split(QLatin1Char(',')).size());
+    levelstodraw = startlevel + packed.levelCount - 1;
+}
+
+// One span as entry n on the level whose centre line is y: a box with its
+// name, or a line with end ticks and its name on white.
+void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n)
+{
+    using namespace RecordsModule;
+    const int x1 = xOfSeconds(std::max(at(Sseconds1, s), thelow));
+    const int x2 = xOfSeconds(std::min(at(Sseconds2, s), thehigh));
+    const int xm = (x1 + x2) / 2;
+    const int w = x2 - x1;
+    Graphics &g = measuring();
+    const QString name = at(Sname, s);
+    QString label = QStringLiteral(" ");
+    bool empty = true;
+    if (w >= 4) {
+        if (g.StringWidth(name) <= w - 4) {
+            label = name;
+            empty = false;
+        } else if (!(w - 4 < g.StringWidth(QStringLiteral("W")))) {
+            label = fitted(name, w - 4);
+            empty = false;
+        }
+    }
+    at(printedspans, n) = s;
+    at(a1spanpoints1, n) = x1;
+    at(a1spanpoints2, n) = x2;
+    printedspans[0] = n;
+    auto text = std::make_shared<StringShape>();
+    text->Text = label;
+    text->TextFont = GraphicsModule::fontnames;
+    text->TextSize = GraphicsModule::FontSpanSize;
+    text->X = xm;
+    text->Y = y + 4;
+    GraphicsModule::aStr = text;
+    GraphicsModule::cinvert = at(scolorinv, s);
+    const Color colour = at(Scolor, s);
+    auto box = std::make_shared<RectShape>();
+    box->X = xm;
+    box->Y = y;
+    box->Height = GraphicsModule::FontSpanSize + 2;
+    GraphicsModule::arect = box;
+    if (drawbox_value) {
+        box->Width = w;
+        box->FillColor = colour;
+        box->Border = 0;
+        text->FillColor = GraphicsModule::cinvert;
+        shapes.Append(box);
+        shapes.Append(text);
+        shapes.Append(lineShape(x1, y - 5, x1, y + 5, GraphicsModule::cinvert));
+        shapes.Append(lineShape(x2, y - 5, x2, y + 5, GraphicsModule::cinvert));
+        return;
+    }
+    box->Width = empty ? 0 : g.StringWidth(label);
+    box->FillColor = RGB(255, 255, 255);
+    box->Fill = 100;
+    box->Border = 0;
+    text->FillColor = colour;
+    shapes.Append(lineShape(x1, y - 5, x1, y + 5, colour));
+    shapes.Append(lineShape(x1, y, x2, y, colour));
+    shapes.Append(box);
+    shapes.Append(text);
+    shapes.Append(lineShape(x2, y - 5, x2, y + 5, colour));
+}
+
+bool NewTimelineW::_timeLinedrawbox_Action()
+{
+    App::theErrorWindow = QStringLiteral("7!");
+    MenuItem &item = deref(TimeLinedrawbox());
+    drawbox_value = item.Text().compare(QStringLiteral("draw box"), Qt::CaseInsensitive) == 0;
+    item.setText(drawbox_value ? QStringLiteral("no box") : QStringLiteral("draw box"));
+    // The levels are counted afresh for what is drawn now: a count kept
+    // from an earlier drawing would no longer match the drawn spans.
+    psperlevel.clear();
+    const int width = deref(Sbuffer.get()).Width(), height = Sbuffer->Height();
+    Sbuffer = Picture::Make(width, height, 0);
+    Picture &whole = deref(PictureToGo.get());
+    const int top = eventplacement + axisheight;
+    whole.graphics().ClearRect(0, top, whole.Width(), whole.Height());
+    // Only the shown spans: those of hidden categories stay hidden.
+    const std::vector<int> shown = ShowallFlagSpans ? ssorted2 : printedspans;
+    const int count = ShowallFlagSpans ? scount2 : at(printedspans, 0);
+    WdrawSpans(Sbuffer, shown, count, 0, 0);
+    deref(Sbuffer.get()).setTransparent(1);
+    whole.graphics().DrawPicture(*Sbuffer, 0, top);
+    drawLinePicturesInto(CLine->Graphics());
+    return false;
+}
+
+void NewTimelineW::showline()
+{
+    App::theErrorWindow = QStringLiteral("4s");
+    if (z1isALine)
+        return;
+    if (EditField1->isVisible()) {
+        EditField1->hide();
+        LinkedSandE = false;
+        if (MenuItem *link = ZORVOptionsLink())
+            link->setChecked(false);
+        dumpselections();
+    }
+    if (EditField2->isVisible()) {
+        EditField2->hide();
+        EditField2->setEnabled(false);
+        ctaping = false;
+    }
+    ScrollBar1->setVisible(imageMultiply != 1);
+    ScrollBar1->setEnabled(imageMultiply != 1);
+    ScrollBar2->show();
+    ScrollBar2->setEnabled(true);
+    iscircle = false;
+    z1isALine = true;
+    Ccircle->setEnabled(false);
+    Ccircle->hide();
+    CLine->setEnabled(true);
+    CLine->show();
+    CLine->Refresh();
+}
