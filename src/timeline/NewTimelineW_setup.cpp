@@ -282,12 +282,18 @@ void NewTimelineW::doresize()
             c->Refresh();
         }
     }
+    // Pictures of the new size; one that cannot be made (a window of no
+    // size, no memory) leaves the old one until the next build.
     const int depth = GraphicsModule::thecolordepth;
-    PictureToGo = Picture::Make(CLine->width(), spanheight + Eventheight, depth);
-    cbuffer = Picture::Make(W, H, depth);
-    cdrawbuffer = Picture::Make(W, H, depth);
-    for (const auto &p : {PictureToGo, cbuffer, cdrawbuffer})
-        deref(p.get()).setTransparent(1);
+    auto remake = [depth](std::shared_ptr<Picture> &picture, int w, int h) {
+        if (auto made = Picture::Make(w, h, depth)) {
+            made->setTransparent(1);
+            picture = std::move(made);
+        }
+    };
+    remake(PictureToGo, CLine->width(), spanheight + Eventheight);
+    remake(cbuffer, W, H);
+    remake(cdrawbuffer, W, H);
     cbufferLeft = cbuffertop = 0;
     if (GraphicsModule::wtimelineisnewfile) {
         GraphicsModule::wtimelineisnewfile = false;

@@ -214,7 +214,9 @@ TEST_F(Reader, WindowDataGoesToTheMainWindowAndTheFlags)
     EXPECT_EQ(w.marginT, 145);
     EXPECT_EQ(w.cmargin, 25);
     EXPECT_TRUE(App::window1isnewfile && App::wcategoriesisnewfile && App::wmediaListisnewfile);
-    EXPECT_TRUE(GraphicsModule::wtimelineisnewfile);
+    // The flag let the resize that the stored frame caused skip its rebuild,
+    // and that resize cleared it.
+    EXPECT_FALSE(GraphicsModule::wtimelineisnewfile);
     // Axis from the defaults: 900 / 3 is at least 40.
     EXPECT_EQ(w.AxisHashWidth, 40);
     EXPECT_EQ(w.AxisResDay, 40);

@@ -67,6 +67,16 @@ protected:
         setRange(w, ParametersModule::TLStart, ParametersModule::TLEnd);
     }
 
+    void TearDown() override
+    {
+        // The next test program's fixture starts from an empty store.
+        RecordsModule::resetToEmptyDocument();
+        ParametersModule::TLStart.clear();
+        ParametersModule::TLEnd.clear();
+        App::fname.clear();
+        AppStartFixture::TearDown();
+    }
+
     NewTimelineW &main() { return *RecordsModule::w_timeline[0]; }
 
     // Writes the store as f.zorv and opens it as the user would; the main

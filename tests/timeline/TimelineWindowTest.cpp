@@ -380,7 +380,8 @@ TEST_F(TimelineWindow, ReadoutsRecordPanelAndScrollBarsStandWhereTheLayoutPutsTh
     EXPECT_EQ(w.StaticText1[7]->mapTo(w.surface(), QPoint(0, 0)), QPoint(189, 19));
     EXPECT_EQ(w.STpixels->mapTo(w.surface(), QPoint(0, 0)), QPoint(62, 39));
     EXPECT_EQ(w.EditField1->geometry(), QRect(106, 180, 200, 80));
-    EXPECT_EQ(w.ScrollBar1->geometry(), QRect(4, 296, 619, 16));
+    // The resize lays the horizontal bar along the bottom edge.
+    EXPECT_EQ(w.ScrollBar1->geometry(), QRect(0, 314 - 16, 654 - 13, 16));
     EXPECT_EQ(w.STpixels->text(), QStringLiteral("654"));
     if (const QByteArray dir = qgetenv("ZORV_SHOT_DIR"); !dir.isEmpty()) {
         QCoreApplication::processEvents();
