@@ -183,7 +183,9 @@ public:
     // store: code, "T"/"F", mapX,mapY, place, hours, joined by TABs.
     static QString pack_tz(const ZORVtimezone &tz);
     // A new zone read from a packed text; missing fields read empty, false or 0.
-    static std::shared_ptr<ZORVtimezone> Unpack_tz(const QString &text);
+    // A zone whose hours are no plain decimal within a day of GMT ("nan",
+    // "inf", 1e39) gets 0 hours, and *readable turns false.
+    static std::shared_ptr<ZORVtimezone> Unpack_tz(const QString &text, bool *readable = nullptr);
 
     // ==== Reading a document ================================================
     // Reads the document in f into the (just reset) open document. False,

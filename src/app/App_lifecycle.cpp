@@ -13,13 +13,13 @@
 #include "model/ParametersModule_extent.h"
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_prompts.h"
+#include "platform/AtomicFile.h"
 #include "platform/BinaryStream.h"
 #include "platform/Dialogs.h"
 #include "platform/FolderItem.h"
 #include "platform/Window.h"
 #include "timeline/NewTimelineW.h"
 
-#include <QFile>
 #include <QPointer>
 #include <vector>
 
@@ -84,8 +84,8 @@ void wakeMainTimeline()
 // The start of an SQLite database file: the program's timeline databases.
 bool isDatabaseFile(const FolderItem &file)
 {
-    QFile in(file.AbsolutePath());
-    return in.open(QIODevice::ReadOnly) && in.read(16) == QByteArray("SQLite format 3\0", 16);
+    QByteArray head;
+    return readRegularFile(file.AbsolutePath(), head, 16) && head == QByteArray("SQLite format 3\0", 16);
 }
 
 bool isPreferencesFile(const FolderItem &file)

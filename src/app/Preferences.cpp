@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Menu.h"
 #include "platform/Arrays.h"
+#include "platform/AtomicFile.h"
 #include "platform/BinaryStream.h"
 #include "platform/MenuBar.h"
 #include "platform/TextHelpers.h"
@@ -15,13 +16,17 @@ namespace {
 
 const QString kFileName = QStringLiteral("ZORVpreferences");
 
-// The number a line holds when it lies within low..high; nothing otherwise.
-std::optional<int> boundedNumber(const QString &line, int low, int high)
+// The number a line holds when it is plain decimal digits within
+// low..high; nothing otherwise ("1e1", "inf", " 5" and "+5" are no counts).
+std::optional<int> boundedNumber(const QByteArray &line, int low, int high)
 {
-    const double v = Val(line);
-    if (!(v >= low && v <= high))
+    if (line.isEmpty() || line.size() > 9
+        || !std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    return Int32(v);
+    const int v = line.toInt();
+    if (v < low || v > high)
+        return std::nullopt;
+    return v;
 }
 
 // The UTF-8 form of text cut to what one line holds, never inside a character.
@@ -40,7 +45,7 @@ QByteArray lineBytes(const QString &text)
 bool readEntry(BinaryStream &in, Contents &c)
 {
     const QString name = in.ReadPString();
-    const std::optional<int> length = boundedNumber(in.ReadPString(), 0, MaxReferenceBytes);
+    const std::optional<int> length = boundedNumber(in.ReadPStringBytes(), 0, MaxReferenceBytes);
     if (!length || in.ReadPastEnd() || in.Length() - in.Position() < *length)
         return false;
     c.names.push_back(name);
@@ -59,27 +64,45 @@ FolderItemPtr file()
 std::optional<Contents> read(BinaryStream &in)
 {
     Contents c;
-    in.ReadPString(); // the version and the start mark say nothing the reader needs
-    in.ReadPString();
-    const std::optional<int> max = boundedNumber(in.ReadPString(), 0, MaxEntries);
+    if (in.ReadPStringBytes() != "VERSION,1" || in.ReadPStringBytes() != "RecentFilesStart")
+        return std::nullopt;
+    const std::optional<int> max = boundedNumber(in.ReadPStringBytes(), 0, MaxEntries);
     if (!max)
         return std::nullopt;
     c.max = *max;
-    c.includeMerge = in.ReadPString().compare(QStringLiteral("T"), Qt::CaseInsensitive) == 0;
-    const QString countLine = in.ReadPString();
-    if (in.ReadPastEnd())
+    const QByteArray merge = in.ReadPStringBytes().toUpper();
+    if (merge != "T" && merge != "F")
         return std::nullopt;
-    if (countLine == QLatin1String("-1"))
-        return c;
-    const std::optional<int> count = boundedNumber(countLine, 0, MaxEntries);
+    c.includeMerge = merge == "T";
+    const QByteArray countLine = in.ReadPStringBytes();
+    const std::optional<int> count = countLine == "-1" ? 0 : boundedNumber(countLine, 0, MaxEntries);
     if (!count)
         return std::nullopt;
     for (int i = 0; i < *count; ++i) {
         if (!readEntry(in, c))
             return std::nullopt;
     }
+    // The end mark closes the file: anything missing or after it is damage.
+    if (in.ReadPStringBytes() != "RecentFilesEnd" || in.ReadPastEnd() || !in.Eof())
+        return std::nullopt;
     return c;
 }
+
+// Entries naming what is no regular file (a FIFO, a device, a folder) are
+// dropped; a missing file stays listed, and opening it says it is gone.
+void dropSpecialFiles(Contents &c)
+{
+    for (std::size_t i = c.references.size(); i-- > 0;) {
+        const FolderItem item(c.references[i]);
+        if (!c.references[i].isEmpty() && item.Exists() && !item.IsRegularFile()) {
+            c.references.erase(c.references.begin() + static_cast<std::ptrdiff_t>(i));
+            c.names.erase(c.names.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+// The largest file write() makes: the fixed lines and MaxEntries entries.
+constexpr qint64 kMaxFileBytes = 6 * 256 + MaxEntries * (2 * 256 + MaxReferenceBytes);
 
 bool write(BinaryStream &out, const Contents &c)
 {
@@ -147,13 +170,16 @@ void App::LoadPreferences()
     PreferenceFolderExists = prefs->Exists();
     if (!PreferenceFolderExists)
         return;
-    const std::shared_ptr<BinaryStream> in = BinaryStream::Open(prefs->AbsolutePath());
-    if (!in)
+    // A file longer than any the program writes is refused unread.
+    QByteArray bytes;
+    if (!readRegularFile(prefs->AbsolutePath(), bytes, Preferences::kMaxFileBytes + 1)
+        || bytes.size() > Preferences::kMaxFileBytes)
         return;
-    const std::optional<Preferences::Contents> c = Preferences::read(*in);
-    in->Close();
+    BinaryStream in(std::move(bytes));
+    std::optional<Preferences::Contents> c = Preferences::read(in);
     if (!c)
         return;
+    Preferences::dropSpecialFiles(*c);
     RecentFilesMax = c->max;
     RecentFilesIncludeMerge = c->includeMerge;
     if (c->names.empty())

@@ -36,10 +36,14 @@ struct Contents {
 
 // The preferences file; nil when the system has no preferences folder.
 FolderItemPtr file();
-// The contents of a preferences stream; nothing when it is damaged (a count
-// or length out of bounds or not a whole number, or the stream ending
-// inside an entry).
+// The contents of a preferences stream; nothing when it is not exactly the
+// form above (a line that differs, a count or length that is not plain
+// digits within bounds, the stream ending early or going on after the end
+// mark).
 std::optional<Contents> read(BinaryStream &in);
+// Drops the entries whose reference names something that exists and is no
+// regular file.
+void dropSpecialFiles(Contents &c);
 // Writes c into a new stream; false when the stream failed. Names longer
 // than a line holds are shortened at a character boundary.
 bool write(BinaryStream &out, const Contents &c);

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FolderItem.h"
 #include "platform/RecordSet.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/TextHelpers.h"
 #include "platform/Window.h"
 
@@ -94,12 +95,9 @@ bool applyPlacement(Window &w, const Columns &columns, bool &applyFlag, bool cle
     if (!row)
         return false;
     auto value = [&row](const char *column) { return row->Field(QString::fromLatin1(column)).IntegerValue(); };
-    w.setTop(value(columns.top));
-    w.setLeft(value(columns.left));
-    if (columns.height && columns.width) {
-        w.setHeight(value(columns.height));
-        w.setWidth(value(columns.width));
-    }
+    const bool sized = columns.height && columns.width;
+    placeWindow(w, value(columns.top), value(columns.left), sized, sized ? value(columns.width) : 0,
+                sized ? value(columns.height) : 0);
     w.update();
     row->Close();
     return true;
@@ -134,10 +132,7 @@ bool applyPlacementText(Window &w, const QString &text)
     if (CountFields(text, comma) != 5)
         return false;
     auto field = [&](int n) { return Int32(Val(NthField(text, comma, n))); };
-    w.setTop(field(2));
-    w.setLeft(field(3));
-    w.setHeight(field(4));
-    w.setWidth(field(5));
+    placeWindow(w, field(2), field(3), true, field(5), field(4));
     w.update();
     return true;
 }

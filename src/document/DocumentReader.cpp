@@ -294,7 +294,11 @@ std::shared_ptr<ZORVtimezone> DocumentReader::zoneLine(const char *nilWord)
     // An empty line is no packed zone: only a cut file has one here.
     if (bytes.isEmpty() || bytes.compare(nilWord, Qt::CaseInsensitive) == 0)
         return nullptr;
-    return App::Unpack_tz(decodeDocumentBytes(bytes));
+    bool readable = true;
+    std::shared_ptr<ZORVtimezone> zone = App::Unpack_tz(decodeDocumentBytes(bytes), &readable);
+    if (!readable)
+        damage(QStringLiteral("a time zone whose hours cannot be read"));
+    return zone;
 }
 
 qint32 DocumentReader::readLong()

@@ -9,6 +9,7 @@
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_zones.h"
 #include "model/ZORVtimezone.h"
+#include "platform/Arrays.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::vector<int> orderBySeconds(int n, const std::vector<ExtFloat> &seconds)
 {
     std::vector<int> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return seconds[a] < seconds[b]; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return at(seconds, a) < at(seconds, b); });
     return order;
 }
 
@@ -52,21 +53,21 @@ void DocumentReader::deriveRecords()
         }
     };
     for (int i = 1; i <= Ecount; ++i) {
-        ESeconds[i] = secondsOf(Estring[i]);
-        if (const auto shift = zoneShift(E_tz[i]))
-            ESeconds[i] = ESeconds[i] + *shift;
+        at(ESeconds, i) = secondsOf(at(Estring, i));
+        if (const auto shift = zoneShift(at(E_tz, i)))
+            at(ESeconds, i) = at(ESeconds, i) + *shift;
     }
     for (int i = 1; i <= Scount; ++i) {
-        scolorinv[i] = getinvertcolor(Scolor[i]);
-        Sseconds1[i] = secondsOf(Sstring[i][1]);
-        Sseconds2[i] = secondsOf(Sstring[i][2]);
-        if (const auto shift = zoneShift(S_tz[i])) {
-            Sseconds1[i] = Sseconds1[i] + *shift;
-            Sseconds2[i] = Sseconds2[i] + *shift;
+        at(scolorinv, i) = getinvertcolor(at(Scolor, i));
+        at(Sseconds1, i) = secondsOf(at(Sstring, i)[1]);
+        at(Sseconds2, i) = secondsOf(at(Sstring, i)[2]);
+        if (const auto shift = zoneShift(at(S_tz, i))) {
+            at(Sseconds1, i) = at(Sseconds1, i) + *shift;
+            at(Sseconds2, i) = at(Sseconds2, i) + *shift;
         }
     }
     checkTimeOrders();
-    Ssorted[0] = latestEndingSpan();
+    at(Ssorted, 0) = latestEndingSpan();
     S_findLeastUpperBounds();
 }
 
@@ -76,11 +77,11 @@ void DocumentReader::checkTimeOrders()
     if (!m_eventOrderValid) {
         const std::vector<int> order = orderBySeconds(Ecount, ESeconds);
         for (int p = 1; p <= Ecount; ++p)
-            Esorted[p] = order[static_cast<std::size_t>(p) - 1];
+            at(Esorted, p) = at(order, p - 1);
     }
     if (!m_spanOrderValid) {
         const std::vector<int> order = orderBySeconds(Scount, Sseconds1);
         for (int p = 1; p <= Scount; ++p)
-            Ssorted[p] = order[static_cast<std::size_t>(p) - 1];
+            at(Ssorted, p) = at(order, p - 1);
     }
 }

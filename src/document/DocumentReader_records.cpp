@@ -7,6 +7,7 @@
 #include "app/Menu.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
+#include "platform/Arrays.h"
 #include "platform/BinaryStream.h"
 #include "platform/TextHelpers.h"
 
@@ -52,10 +53,10 @@ bool isPermutation(const std::vector<int> &places, int n)
 {
     std::vector<char> seen(static_cast<std::size_t>(n) + 1, 0);
     for (int j = 1; j <= n; ++j) {
-        const int p = places[static_cast<std::size_t>(j)];
-        if (p < 1 || p > n || seen[static_cast<std::size_t>(p)])
+        const int p = at(places, j);
+        if (p < 1 || p > n || at(seen, p))
             return false;
-        seen[static_cast<std::size_t>(p)] = 1;
+        at(seen, p) = 1;
     }
     return true;
 }
@@ -110,21 +111,21 @@ void DocumentReader::readEvents()
         }
         App::fString = line();
         const RecordFields f(App::fString, 2, 2);
-        Estring[j] = f.text(0);
-        m_eventPlaces[static_cast<std::size_t>(j)] = f.number(1);
-        Ename[j] = f.text(2);
-        Ecolor[j] = f.color(3);
-        Ecategory[j] = f.number(4);
+        at(Estring, j) = f.text(0);
+        at(m_eventPlaces, j) = f.number(1);
+        at(Ename, j) = f.text(2);
+        at(Ecolor, j) = f.color(3);
+        at(Ecategory, j) = f.number(4);
     }
     for (int j = 1; j <= Ecount; ++j)
-        Etext[j] = textBlock();
+        at(Etext, j) = textBlock();
     for (int j = 1; j <= Ecount; ++j)
-        E_tz[j] = hasZones() ? zoneLine("RECORDNIL") : nullptr;
+        at(E_tz, j) = hasZones() ? zoneLine("RECORDNIL") : nullptr;
 
     m_eventOrderValid = isPermutation(m_eventPlaces, Ecount);
     if (m_eventOrderValid) {
         for (int j = 1; j <= Ecount; ++j)
-            Esorted[m_eventPlaces[static_cast<std::size_t>(j)]] = j;
+            at(Esorted, at(m_eventPlaces, j)) = j;
     } else {
         damage(QStringLiteral("the events' time order"));
     }
@@ -156,23 +157,23 @@ void DocumentReader::readSpans()
         }
         App::fString = line();
         const RecordFields f(App::fString, 3, 2);
-        Sstring[j][1] = f.text(0);
-        Sstring[j][2] = f.text(1);
-        order[static_cast<std::size_t>(j)] = f.number(2);
-        Sname[j] = f.text(3);
-        Scolor[j] = f.color(4);
-        Scategory[j] = f.number(5);
+        at(Sstring, j)[1] = f.text(0);
+        at(Sstring, j)[2] = f.text(1);
+        at(order, j) = f.number(2);
+        at(Sname, j) = f.text(3);
+        at(Scolor, j) = f.color(4);
+        at(Scategory, j) = f.number(5);
     }
     for (int j = 1; j <= Scount; ++j)
-        Stext[j] = textBlock();
+        at(Stext, j) = textBlock();
     for (int j = 1; j <= Scount; ++j)
-        S_tz[j] = hasZones() ? zoneLine("RECORDNIL") : nullptr;
+        at(S_tz, j) = hasZones() ? zoneLine("RECORDNIL") : nullptr;
 
     // Line j names the span at place j of the start order; it must name each span once.
     m_spanOrderValid = isPermutation(order, Scount);
     if (m_spanOrderValid) {
         for (int j = 1; j <= Scount; ++j)
-            Ssorted[j] = order[static_cast<std::size_t>(j)];
+            at(Ssorted, j) = at(order, j);
     } else {
         damage(QStringLiteral("the spans' start order"));
     }
@@ -201,14 +202,14 @@ void DocumentReader::readCategories(const CategorySection &c)
         }
         App::fString = line();
         const RecordFields f(App::fString, 0, 1);
-        c.names[j] = f.text(0);
-        c.colours[j] = f.color(1);
-        c.addMenuItems(c.names[j]);
+        at(c.names, j) = f.text(0);
+        at(c.colours, j) = f.color(1);
+        c.addMenuItems(at(c.names, j));
     }
     for (int j = 1; j <= c.recordCount; ++j) {
-        if (c.recordCategory[j] < 0 || c.recordCategory[j] > c.count) {
+        if (at(c.recordCategory, j) < 0 || at(c.recordCategory, j) > c.count) {
             damage(QStringLiteral("a %1 category that does not exist").arg(QLatin1String(c.kind)));
-            c.recordCategory[j] = 0;
+            at(c.recordCategory, j) = 0;
         }
     }
 }

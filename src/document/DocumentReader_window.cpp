@@ -8,6 +8,7 @@
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
 #include "platform/Exceptions.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/TextArea.h"
 #include "timeline/NewTimelineW.h"
 
@@ -17,17 +18,16 @@ void DocumentReader::applyMainWindow()
     if (!w)
         return;
     const MainWindowData &d = m_mainWindow;
-    if (d.hasFrame) {
-        w->setTop(d.top);
-        w->setLeft(d.left);
-        w->setSize(d.width, d.height);
-    }
+    // The file may hold any number: each is made to fit the screen first.
+    if (d.hasFrame)
+        placeWindow(*w, d.top, d.left, true, d.width, d.height);
     if (d.hasPanel)
-        w->EditField1->setGeometry(d.panelLeft, d.panelTop, d.panelWidth, d.panelHeight);
+        w->EditField1->setGeometry(pixelsOnScreen(d.panelLeft), pixelsOnScreen(d.panelTop),
+                                   pixelsOnScreen(d.panelWidth), pixelsOnScreen(d.panelHeight));
     if (d.hasDrawing) {
-        w->Eventheight = d.eventHeight;
-        w->marginT = d.eventHeight - 15;
-        w->cmargin = d.cmargin;
+        w->Eventheight = pixelsOnScreen(d.eventHeight);
+        w->marginT = w->Eventheight - 15;
+        w->cmargin = pixelsOnScreen(d.cmargin);
     }
     setMainWindowAxis(*w);
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <charconv>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -33,6 +35,29 @@ QString hoursText(float zone)
     return QString::fromLatin1(buf, static_cast<int>(result.ptr - buf));
 }
 
+// The hours a packed zone gives, when they are a plain decimal ("-5", "5.5")
+// within a day of GMT; no clock is further off, and nothing else may reach
+// the record seconds (a single cannot hold 1e39, and "nan" would spread).
+std::optional<float> zoneHours(const QString &field)
+{
+    qsizetype digits = 0, points = 0;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar c = field[i];
+        if (c.isDigit() && c.unicode() < 128)
+            ++digits;
+        else if (c == QLatin1Char('.'))
+            ++points;
+        else if (i > 0 || (c != QLatin1Char('-') && c != QLatin1Char('+')))
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1)
+        return std::nullopt;
+    const double hours = Val(field);
+    if (!std::isfinite(hours) || std::fabs(hours) > 24)
+        return std::nullopt;
+    return static_cast<float>(hours);
+}
+
 } // namespace
 
 QString App::pack_tz(const ZORVtimezone &tz)
@@ -42,7 +67,7 @@ QString App::pack_tz(const ZORVtimezone &tz)
            + kTab + hoursText(tz.zone);
 }
 
-std::shared_ptr<ZORVtimezone> App::Unpack_tz(const QString &text)
+std::shared_ptr<ZORVtimezone> App::Unpack_tz(const QString &text, bool *readable)
 {
     auto tz = std::make_shared<ZORVtimezone>();
     const QStringList fields = text.split(kTab);
@@ -53,6 +78,9 @@ std::shared_ptr<ZORVtimezone> App::Unpack_tz(const QString &text)
     tz->mapX = Int32(Val(NthField(map, QStringLiteral(","), 1)));
     tz->mapY = Int32(Val(NthField(map, QStringLiteral(","), 2)));
     tz->place = field(4);
-    tz->zone = static_cast<float>(Val(field(5)));
+    const std::optional<float> hours = zoneHours(field(5));
+    tz->zone = hours.value_or(0.0f);
+    if (readable)
+        *readable = hours.has_value();
     return tz;
 }

@@ -4,6 +4,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
 AtomicWriter::AtomicWriter(const QString &path) : m_path(path) {}
 
 AtomicWriter::~AtomicWriter()
@@ -97,19 +105,52 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
     return ok;
 }
 
+bool readRegularFile(const QString &path, QByteArray &bytes, qint64 limit, QString *error)
+{
+    auto fail = [&](const QString &reason) {
+        if (error)
+            *error = QStringLiteral("cannot read \"%1\": %2").arg(path, reason);
+        bytes.clear();
+        return false;
+    };
+    // Opened without waiting (a FIFO would wait for a writer), then judged by
+    // what was opened: a link is followed, and only a regular file is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(info.st_mode))
+        return fail(QStringLiteral("it is not a regular file"));
+    // The length taken now bounds the read: a file growing meanwhile is not
+    // followed without end.
+    const qint64 wanted = std::min<qint64>(std::max<qint64>(limit, 0), info.st_size);
+    try {
+        bytes.resize(wanted);
+    } catch (const std::bad_alloc &) {
+        return fail(QStringLiteral("it is too large to read"));
+    }
+    qint64 got = 0;
+    while (got < wanted) {
+        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(wanted - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        if (n == 0)
+            break; // it shrank since: what is there is all there is
+        got += n;
+    }
+    bytes.truncate(got);
+    return true;
+}
+
 bool readWholeFile(const QString &path, QByteArray &bytes, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot open \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("cannot read \"%1\": %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
+    return readRegularFile(path, bytes, std::numeric_limits<qint64>::max(), error);
 }

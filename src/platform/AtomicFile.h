@@ -50,3 +50,9 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 // it a few bytes at a time). False, with the reason in error, when the file
 // cannot be opened or read.
 bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr);
+// Reads at most limit bytes from the start of the file at path. Only a
+// regular file is read, a symbolic link counting as what it names: a FIFO,
+// a device or a folder is refused at once, never waited on or read without
+// end. The read stops at the length the file had when it was opened.
+// readWholeFile is this without a limit.
+bool readRegularFile(const QString &path, QByteArray &bytes, qint64 limit, QString *error = nullptr);

@@ -1,6 +1,7 @@
 #include "platform/FileType.h"
 
-#include <QFile>
+#include "platform/AtomicFile.h"
+
 #include <QFileInfo>
 #include <QMimeDatabase>
 
@@ -11,10 +12,9 @@ constexpr qint64 kSniffBytes = 512;
 
 QByteArray fileHead(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(kSniffBytes);
+    QByteArray head;
+    readRegularFile(path, head, kSniffBytes);
+    return head;
 }
 } // namespace
 

@@ -60,6 +60,11 @@ bool FolderItem::Directory() const
     return QFileInfo(m_path).isDir();
 }
 
+bool FolderItem::IsRegularFile() const
+{
+    return QFileInfo(m_path).isFile(); // follows links; only S_ISREG counts as a file
+}
+
 bool FolderItem::IsWriteable() const
 {
     return QFileInfo(m_path).isWritable();

@@ -51,6 +51,9 @@ public:
     bool Exists() const;
     // True for a folder.
     bool Directory() const;
+    // True for a regular file, or a symbolic link to one; false for a
+    // folder, a FIFO, a device or a socket.
+    bool IsRegularFile() const;
     bool IsWriteable() const;
     // The file's length in bytes; 0 for a folder or a missing file.
     qint64 Length() const;

@@ -10,6 +10,8 @@
 
 #include <QElapsedTimer>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray line(const QByteArray &text)
@@ -143,6 +145,16 @@ TEST_F(PreferencesTest, ADamagedFileIsIgnoredAndStartUpKeepsTheDefaults)
         {"negative maximum", header("-4", "F", "-1")},
         {"huge maximum", header("4000000000", "F", "-1")},
         {"a line length past the end", QByteArray("\xfe") + "VERSION,1"},
+        {"random bytes", QByteArray::fromHex("5b0c9e21ff7a03d4e8c1190f66b2a4d0c3e7")},
+        {"zeros", QByteArray(64, '\0')},
+        {"a maximum of \"inf\"", header("inf", "F", "-1") + line("RecentFilesEnd")},
+        {"a count of \"1e1\"", header("10", "F", "1e1") + entry("a", "/a") + line("RecentFilesEnd")},
+        {"a maximum with a sign", header("+5", "F", "-1") + line("RecentFilesEnd")},
+        {"no end mark", header("10", "F", "1") + entry("a", "/a")},
+        {"bytes after the end mark", header("10", "F", "-1") + line("RecentFilesEnd") + "junk"},
+        {"another version", line("VERSION,2") + line("RecentFilesStart") + line("10") + line("F") + line("-1")
+                                + line("RecentFilesEnd")},
+        {"a merge flag that is neither T nor F", header("10", "X", "-1") + line("RecentFilesEnd")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,6 +174,53 @@ TEST_F(PreferencesTest, ADamagedFileIsIgnoredAndStartUpKeepsTheDefaults)
     }
 }
 
+TEST_F(PreferencesTest, AHugeFileIsRefusedUnread)
+{
+    writePreferences(header("3", "F", "1") + entry("a", "/a") + line("RecentFilesEnd"));
+    QFile file(preferencesPath());
+    ASSERT_TRUE(file.resize(100LL * 1024 * 1024)); // 100 MB of trailing zeros, sparse on disk
+    QElapsedTimer timer;
+    timer.start();
+    App::LoadPreferences();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(App::RecentFilesMax, 10);
+    EXPECT_EQ(App::RecentFilesCount, 0);
+    file.remove();
+}
+
+TEST_F(PreferencesTest, SpecialFilesAreNeitherReadNorListed)
+{
+    const QString folder = TestSupport::scratchFolder();
+    const QString fifo = folder + "/pipe.zorv", zero = folder + "/zero.zorv", kept = folder + "/kept.zorv";
+    QFile::remove(fifo);
+    QFile::remove(zero);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    QFile(kept).open(QIODevice::WriteOnly);
+    writePreferences(header("10", "F", "6") + entry("pipe", fifo.toUtf8()) + entry("zero", zero.toUtf8())
+                     + entry("folder", folder.toUtf8()) + entry("gone", "/no/such/file.zorv")
+                     + entry("kept", kept.toUtf8()) + entry("device", "/dev/null") + line("RecentFilesEnd"));
+    App::LoadPreferences();
+    EXPECT_EQ(names(), (QStringList{"gone", "kept"})) << "a missing file stays: opening it says it is gone";
+    EXPECT_EQ(App::RecentFilesSTRINGS[1], kept);
+
+    // The preferences file itself as a FIFO or a link to /dev/zero: the defaults stay.
+    for (const QString &special : {fifo, zero}) {
+        QFile::remove(preferencesPath());
+        ASSERT_TRUE(QFile::link(special, preferencesPath()));
+        App::RecentFilesMax = 10;
+        setList({}, {});
+        QElapsedTimer timer;
+        timer.start();
+        App::LoadPreferences();
+        EXPECT_LT(timer.elapsed(), 1000) << special.toStdString();
+        EXPECT_EQ(App::RecentFilesCount, 0);
+        QFile::remove(preferencesPath());
+    }
+    QFile::remove(fifo);
+    QFile::remove(zero);
+}
+
 TEST_F(PreferencesTest, AnEmptyListOrAMissingFileLeavesTheMenuAsTheBarGaveIt)
 {
     App::LoadPreferences();
@@ -179,7 +238,8 @@ TEST_F(PreferencesTest, AnEmptyListOrAMissingFileLeavesTheMenuAsTheBarGaveIt)
 
 TEST_F(PreferencesTest, AFileListingMoreThanItsMaximumKeepsTheMostRecent)
 {
-    writePreferences(header("2", "T", "3") + entry("a", "/a") + entry("b", "/b") + entry("c", "/c"));
+    writePreferences(header("2", "T", "3") + entry("a", "/a") + entry("b", "/b") + entry("c", "/c")
+                     + line("RecentFilesEnd"));
     App::LoadPreferences();
     EXPECT_EQ(names(), (QStringList{"a", "b"}));
     EXPECT_EQ(menu(), (QStringList{"a=0", "b=1"}));

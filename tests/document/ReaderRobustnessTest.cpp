@@ -6,12 +6,20 @@
 #include "ReaderSupport.h"
 
 #include "document/DocumentReader.h"
+#include "model/ZORVtimezone.h"
 #include "platform/Arrays.h"
 #include "platform/BinaryStream.h"
 #include "platform/TextHelpers.h"
 #include "timeline/windowViewPoint.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <sys/stat.h>
+
+#include <cmath>
 
 #include <random>
 
@@ -155,6 +163,102 @@ TEST_F(ReaderRobustness, InconsistentValuesAreRepaired)
         EXPECT_FALSE(App::thefileissaved) << c.name;
         c.check();
     }
+}
+
+// Replaces one line of a document by another, length byte and all.
+QByteArray withLine(QByteArray bytes, const QString &from, const QString &to)
+{
+    const QByteArray old = DocBytes().line(from).bytes();
+    EXPECT_TRUE(bytes.contains(old)) << from.toStdString();
+    return bytes.replace(old, DocBytes().line(to).bytes());
+}
+
+TEST_F(ReaderRobustness, ZoneHoursThatNoClockHasAreDamage)
+{
+    for (const char *hours : {"nan", "inf", "-inf", "1e39", "25", "", "5,5"}) {
+        SCOPED_TRACE(hours);
+        const QString zone = QStringLiteral("EST\tF\t10,20\tNew York\t") + QLatin1String(hours);
+        ASSERT_TRUE(loadBytes(fullDocument(font, zone).bytes()));
+        EXPECT_TRUE(damagedReported());
+        EXPECT_FALSE(App::thefileissaved);
+        ASSERT_TRUE(App::File_tz);
+        EXPECT_EQ(App::File_tz->zone, 0.0f) << "it counts as GMT, as a bad date counts 0";
+        for (int i = 1; i <= Ecount; ++i)
+            EXPECT_TRUE(std::isfinite(ESeconds[i].ToDouble())) << "event " << i;
+        for (int i = 1; i <= Scount; ++i)
+            EXPECT_TRUE(std::isfinite(Sseconds1[i].ToDouble()) && std::isfinite(Sseconds2[i].ToDouble())) << "span " << i;
+    }
+    ASSERT_TRUE(loadBytes(fullDocument(font, QStringLiteral("IST\tF\t1,2\tDelhi\t5.5")).bytes()));
+    EXPECT_FALSE(damagedReported());
+    EXPECT_EQ(App::File_tz->zone, 5.5f);
+}
+
+TEST_F(ReaderRobustness, WindowPlacesAndSizesAreMadeToFitTheScreen)
+{
+    const QString frame = QStringLiteral("T1,40,50,500,900,60,70,250,90");
+    const QString drawing = QStringLiteral("GS,21,22,24,160,25,25");
+    const struct {
+        const char *what;
+        QString from, to;
+    } cases[] = {
+        {"a top at the largest number", frame, QStringLiteral("T1,2147483647,50,500,900,60,70,250,90")},
+        {"a size at the largest number", frame, QStringLiteral("T1,40,50,2147483647,2147483647,60,70,250,90")},
+        {"places far below the smallest number", frame,
+         QStringLiteral("T1,-99999999999,-99999999999,-5,-5,-99999999999,-99999999999,99999999999,99999999999")},
+        {"an events area far below the smallest number", drawing, QStringLiteral("GS,21,22,24,-99999999999,25,25")},
+        {"an events area and margin beyond any screen", drawing,
+         QStringLiteral("GS,21,22,24,99999999999,99999999999,99999999999")},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(loadBytes(withLine(fullDocument(font).bytes(), c.from, c.to)));
+        const NewTimelineW &w = mainWindow();
+        EXPECT_GE(w.Width(), 1);
+        EXPECT_LE(w.Width(), screen.width());
+        EXPECT_LE(w.Height(), screen.height());
+        EXPECT_GE(w.Top(), screen.top());
+        EXPECT_LT(w.Top(), screen.bottom()) << "the title bar stays on the screen";
+        EXPECT_LT(w.Left(), screen.right());
+        EXPECT_GT(w.Left() + w.Width(), screen.left());
+        EXPECT_GE(w.Eventheight, 0);
+        EXPECT_LE(w.Eventheight, std::max(screen.width(), screen.height()));
+        EXPECT_EQ(w.marginT, w.Eventheight - 15);
+        EXPECT_GE(w.cmargin, 0);
+        const QRect panel = w.EditField1->geometry();
+        for (int v : {panel.top(), panel.left(), panel.width(), panel.height()})
+            EXPECT_LE(std::abs(v), std::max(screen.width(), screen.height()));
+    }
+}
+
+TEST_F(ReaderRobustness, OnlyRegularFilesAreOpened)
+{
+    ASSERT_TRUE(load(fullDocument(font).bytes()));
+    App::theFileIsChanged = false;
+    const QString path = TestSupport::scratchFolder() + QStringLiteral("/x.zorv");
+    const QByteArray native = QFile::encodeName(path);
+    const std::vector<std::pair<const char *, std::function<bool()>>> specials = {
+        {"a FIFO", [&] { return ::mkfifo(native.constData(), 0600) == 0; }},
+        {"a link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {"a link to a device that never ends", [&] { return QFile::link(QStringLiteral("/dev/urandom"), path); }},
+        {"a folder", [&] { return QDir().mkdir(path); }},
+    };
+    for (const auto &[what, make] : specials) {
+        SCOPED_TRACE(what);
+        QFile::remove(path);
+        QDir().rmdir(path);
+        ASSERT_TRUE(make());
+        ScriptedDialogs::clear();
+        QElapsedTimer timer;
+        timer.start();
+        App::prefileopen(1, path);
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{DocumentReader::couldNotOpenText()});
+        EXPECT_EQ(Ecount, 2) << "the open document stays";
+        EXPECT_EQ(App::fname, QStringLiteral("doc.zorv"));
+    }
+    QFile::remove(path);
+    QDir().rmdir(path);
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 using namespace ReaderSupport;
 using namespace RecordsModule;
 
@@ -205,8 +208,10 @@ TEST_F(Reader, WindowDataGoesToTheMainWindowAndTheFlags)
 {
     ASSERT_TRUE(load(fullDocument(font).bytes()));
     NewTimelineW &w = mainWindow();
-    EXPECT_EQ(w.Width(), 900);
-    EXPECT_EQ(w.Height(), 500);
+    // A window is never larger than the screen (the test screen may be narrower).
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(w.Width(), std::min(900, screen.width()));
+    EXPECT_EQ(w.Height(), std::min(500, screen.height()));
     EXPECT_EQ(w.EditField1->y(), 60);
     EXPECT_EQ(w.EditField1->width(), 250);
     EXPECT_EQ(w.EditField1->height(), 90);
