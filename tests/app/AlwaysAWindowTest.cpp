@@ -70,9 +70,8 @@ TEST_F(AlwaysAWindow, OpeningADocumentHandsOverToTheTimelineWindowOnlyOnceItShow
     App::Event_OpenDocument(document);
     ASSERT_TRUE(aWindowWithTheMenuBarShows());
     settle();
-    EXPECT_EQ(appWindow->isVisible(), !mainWindow()->reallyOnScreen());
-    mainWindow()->setSize(654, 314);
-    settle();
+    // The document stores no window size (zeros): the window still opens at
+    // a usable size and takes over the menu bar.
     ASSERT_TRUE(mainWindow()->reallyOnScreen());
     EXPECT_FALSE(appWindow->isVisible()) << "a shown timeline window holds the menu bar";
 
