@@ -10,4 +10,5 @@ public:
     virtual ~NewGraph() = default;
 
     Window *mytextW = nullptr; // the picture's text window (a wPicText), made with the picture window
+    bool my911 = false;        // the records changed: the picture is out of date
 };
