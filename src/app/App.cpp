@@ -3,6 +3,7 @@
 #include "app/AboutZOR.h"
 #include "app/Menu.h"
 #include "database/WDatabase.h"
+#include "editors/Wcategories.h"
 #include "media/WmediaList.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -44,14 +45,25 @@ bool App::_AppleAbout_Action()
     return false;
 }
 
+// The category list window of either kind; a window of the other kind
+// turns into this one.
+static bool showCategoryList(bool events)
+{
+    Wcategories *w = Wcategories::Instance();
+    w->IsEvents = events;
+    w->Show();
+    return false;
+}
+
+bool App::_EventCategoriesEditList_Action() { return showCategoryList(true); }
+bool App::_SpanCategoriesEditList_Action() { return showCategoryList(false); }
+
 // ---- Menu commands still to be written: each does nothing yet ---------------
 
 bool App::_newevent_Action() { return false; }
 bool App::_WindowsEventList_Action() { return false; }
 bool App::_WindowsSpansList_Action() { return false; }
 bool App::_newinterval_Action() { return false; }
-bool App::_EventCategoriesEditList_Action() { return false; }
-bool App::_SpanCategoriesEditList_Action() { return false; }
 bool App::_ZORVHelpGeneral_Action() { return false; }
 bool App::_globalsettings_Action() { return false; }
 bool App::_Musespeech_Action() { return false; }

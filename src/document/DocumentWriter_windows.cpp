@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/WindowPrefs.h"
+#include "editors/Wcategories.h"
 #include "media/WgetMedia.h"
 #include "media/WmediaList.h"
 #include "model/GraphicsModule.h"
@@ -152,7 +153,7 @@ void DocumentWriter::writeWindowData()
             putLine(numbersLine(tag, {0, 0, 0, 0, 0, 0, 0, 0}));
     }
 
-    putLine(toolWindowLine("LC,", WindowPrefs::Categories, nullptr, true));
+    putLine(toolWindowLine("LC,", WindowPrefs::Categories, Wcategories::Instance(), true));
 
     // The settings line goes on with three document settings.
     QByteArray gs = toolWindowLine("GS,", WindowPrefs::GlobalSettings, nullptr, true);

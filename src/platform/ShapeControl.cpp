@@ -1,5 +1,8 @@
 #include "platform/ShapeControl.h"
 
+#include "platform/ControlEvents.h"
+
+#include <QMouseEvent>
 #include <QPainter>
 
 ShapeControl::ShapeControl(QWidget *parent) : QWidget(parent) {}
@@ -33,6 +36,13 @@ void ShapeControl::paintEvent(QPaintEvent *)
         painter.setPen(Qt::NoPen);
     const qreal inset = m_borderWidth / 2.0;
     drawShape(painter, QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+void ShapeControl::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (!ControlEvents::raise(MouseDown, at.x(), at.y()))
+        QWidget::mousePressEvent(event);
 }
 
 void Rectangle::drawShape(QPainter &painter, const QRectF &area) const

@@ -1,10 +1,12 @@
 #pragma once
 // The base of the filled shape controls (Rectangle, Oval): a fill colour,
 // a border colour and a border width (0 draws no border). The fill is the
-// shape's data as much as its look: windows read it back.
+// shape's data as much as its look: windows read it back. A press on the
+// shape raises MouseDown (x, y in the shape's coordinates).
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 
 class QPainter;
 
@@ -20,10 +22,14 @@ public:
     int BorderWidth() const { return m_borderWidth; }
     void setBorderWidth(int width);
 
+    // True when the handler took the press.
+    std::function<bool(int x, int y)> MouseDown;
+
 protected:
     // Draws the shape into the area inside the border's half width.
     virtual void drawShape(QPainter &painter, const QRectF &area) const = 0;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     QColor m_fill{Qt::white};

@@ -11,7 +11,10 @@
 #include "app/WindowClass.h"
 #include "app/myErrorWindow.h"
 #include "database/WDatabase.h"
+#include "editors/WSpanPlacement.h"
 #include "editors/Wcalendar.h"
+#include "editors/Wcategories.h"
+#include "editors/addcategories.h"
 #include "editors/WrecordsDateParsing.h"
 #include "media/WgetMedia.h"
 #include "media/WmediaList.h"
@@ -19,6 +22,7 @@
 #include "model/testwindow.h"
 #include "platform/CaptionFit.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/Label.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -136,6 +140,13 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             return w;
         },
         [] { return WshowMedia::Instance(); },
+        [] { return Wcategories::Instance(); },
+        [] {
+            addcategories *w = addcategories::Instance();
+            w->STcue()->setText(QStringLiteral("add ical import category"));
+            return w;
+        },
+        [] { return Window::Make<WSpanPlacement>(); },
         [] { return RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]; },
     };
     for (const auto &make : windows) {

@@ -3,6 +3,7 @@
 // them, and closing every window a test left open.
 
 #include "platform/Window.h"
+#include "timeline/NewTimelineW.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,10 +35,16 @@ inline void typeText(QWidget *target, const QString &text)
         typeKey(target, c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : c.toUpper().unicode(), QString(c));
 }
 
+// Main timeline windows refuse to close outside a quit; taking them out of
+// the main place lets them go.
 inline void closeAllWindows()
 {
-    for (int guard = 0; Window::WindowCount() > 0 && guard < 50; ++guard)
-        Window::WindowAt(0)->Close();
+    for (int guard = 0; Window::WindowCount() > 0 && guard < 50; ++guard) {
+        Window *w = Window::WindowAt(0);
+        if (auto *t = dynamic_cast<NewTimelineW *>(w))
+            t->index = -1;
+        w->Close();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

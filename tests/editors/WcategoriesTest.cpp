@@ -1,0 +1,212 @@
+// The category list window: its rows, its buttons and layout, switching
+// kind, opening the category dialog, deleting a category with the records
+// renumbered, and its placement.
+
+#include "CategoryTestSupport.h"
+#include "app/App.h"
+#include "app/WindowPrefs.h"
+#include "editors/Wcategories.h"
+#include "editors/addcategories.h"
+#include "picture/NewGraph.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/TextField.h"
+
+#include <QPushButton>
+
+using namespace RecordsModule;
+
+namespace {
+
+// A picture window as the deletion sees it.
+class PictureWindow : public Window, public NewGraph {};
+
+class CategoryList : public CategoryTest::Fixture {
+protected:
+    static Wcategories *openList(bool events)
+    {
+        events ? App::_EventCategoriesEditList_Action() : App::_SpanCategoriesEditList_Action();
+        return Wcategories::Find();
+    }
+    static QStringList rows(const Wcategories *w)
+    {
+        QStringList names;
+        for (int r = 0; r < w->ListBox1()->ListCount(); ++r)
+            names << w->ListBox1()->Cell(r, 0);
+        return names;
+    }
+    // The user clicks row r.
+    static void click(Wcategories *w, int r)
+    {
+        w->ListBox1_CellClick(r, 0);
+        w->ListBox1()->setListIndex(r);
+    }
+    static void events(const std::vector<int> &categories)
+    {
+        EventsRedimension(int(categories.size()));
+        Ecount = int(categories.size());
+        for (std::size_t i = 0; i < categories.size(); ++i)
+            Ecategory[i + 1] = categories[i];
+    }
+};
+
+TEST_F(CategoryList, ListsTheCategoriesOfItsKindWithoutNoCategory)
+{
+    setEventCategories({"Work", "Home"});
+    setSpanCategories({"Trips"});
+    Wcategories *w = openList(true);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_EQ(w->Title(), QStringLiteral("Event Categories"));
+    EXPECT_EQ(rows(w), (QStringList{"Work", "Home"}));
+    EXPECT_FALSE(w->PushButton2()->isVisible());
+    EXPECT_FALSE(w->PushButton3()->isVisible());
+
+    // The span command, with the window in front, turns the same window.
+    EXPECT_FALSE(w->_SpanCategoriesEditList_Action());
+    openList(false);
+    EXPECT_EQ(Wcategories::Find(), w);
+    EXPECT_EQ(w->Title(), QStringLiteral("Span Categories"));
+    EXPECT_EQ(rows(w), QStringList{"Trips"});
+}
+
+TEST_F(CategoryList, AClickShowsDeleteAndEditAndAResizeKeepsTheButtonsUnderTheList)
+{
+    setEventCategories({"Work"});
+    Wcategories *w = openList(true);
+    click(w, 0);
+    EXPECT_TRUE(w->PushButton2()->isVisible());
+    EXPECT_TRUE(w->PushButton3()->isEnabled());
+    EXPECT_EQ(w->WCRecordnumber, 1);
+    w->ListBox1()->setListIndex(-1);
+    EXPECT_FALSE(w->PushButton2()->isVisible()) << "no selection, no row buttons";
+
+    w->setSize(300, 500);
+    EXPECT_EQ(w->PushButton1()->y(), 435);
+    EXPECT_EQ(w->PushButton4()->y(), 467);
+    EXPECT_EQ(w->ListBox1()->width(), 300);
+    w->setSize(220, 370);
+    EXPECT_EQ(w->PushButton1()->y(), 305);
+    EXPECT_EQ(w->PushButton2()->y(), 305);
+    EXPECT_EQ(w->PushButton3()->y(), 337);
+    EXPECT_EQ(w->PushButton4()->y(), 337);
+    EXPECT_EQ(w->ListBox1()->height(), 300);
+    EXPECT_EQ(w->PushButton3()->x(), 121);
+    w->setSize(220, 64);
+    EXPECT_EQ(w->ListBox1()->height(), 0);
+}
+
+TEST_F(CategoryList, DeletingRenumbersEveryRecordAndRebuildsBothSubmenus)
+{
+    setEventCategories({"A", "B", "C"}, {RGB(1, 0, 0), RGB(2, 0, 0), RGB(3, 0, 0)});
+    setSpanCategories({"S"});
+    events({1, 2, 3, 0, 2});
+    Ecolor[2] = RGB(9, 9, 9);
+    SpansRedimension(1);
+    Scount = 1;
+    Scategory[1] = 1;
+    auto *picture = Window::Make<PictureWindow>();
+    NewTimelineW *sub = Window::Make<NewTimelineW>();
+    w_timeline.push_back(sub);
+    mainWindow()->ShownEcategory.assign(4, false); // categories hidden on the window
+    Wcategories *w = openList(true);
+
+    click(w, 1);
+    w->PushButton2()->click();
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{"Events of this category will now have no category"});
+    EXPECT_EQ(std::vector<int>(Ecategory.begin() + 1, Ecategory.begin() + 6), (std::vector<int>{1, 0, 2, 0, 0}));
+    EXPECT_EQ(eventCategories(), (QStringList{"A", "C"}));
+    EXPECT_EQ(EcategoryColor[2], RGB(3, 0, 0));
+    EXPECT_EQ(Ecolor[2], RGB(9, 9, 9)) << "a record keeps its own colour";
+    EXPECT_EQ(rows(w), (QStringList{"A", "C"}));
+    EXPECT_EQ(itemTexts(EventCategoriesshow()), (QStringList{"No Category", "A", "C"}));
+    EXPECT_EQ(itemTexts(SpanCategoriesshow()), (QStringList{"No Category", "S"}));
+    EXPECT_EQ(mainWindow()->ShownEcategory, (std::vector<char>{1, 1, 1})) << "every category shown again";
+    EXPECT_EQ(Scategory[1], 1);
+    EXPECT_EQ(spanCategories(), QStringList{"S"});
+    EXPECT_TRUE(App::theFileIsChanged);
+    EXPECT_TRUE(mainWindow()->z1ParametersHaveChanged);
+    EXPECT_TRUE(sub->z1ParametersHaveChanged);
+    EXPECT_TRUE(picture->my911);
+    EXPECT_FALSE(w->PushButton2()->isVisible());
+}
+
+TEST_F(CategoryList, DeletingTheLastCategoryMovesNoName)
+{
+    setSpanCategories({"A", "B"});
+    SpansRedimension(3);
+    Scount = 3;
+    Scategory[1] = 2;
+    Scategory[2] = 1;
+    Scategory[3] = 0;
+    Wcategories *w = openList(false);
+    click(w, 1);
+    w->PushButton2()->click();
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("Spans of this category will now have no category"));
+    EXPECT_EQ(spanCategories(), QStringList{"A"});
+    EXPECT_EQ(SCategorys[2], QStringLiteral("B")) << "left beyond the count";
+    EXPECT_EQ(std::vector<int>(Scategory.begin() + 1, Scategory.begin() + 4), (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(CategoryList, AClickLeftFromBeforeAChangeActsOnNothing)
+{
+    setEventCategories({"A", "B"});
+    setSpanCategories({"S"});
+    Wcategories *w = openList(true);
+    click(w, 1); // "B", number 2
+    w->_SpanCategoriesEditList_Action(); // one span category only
+    w->PushButton2_Action();
+    w->PushButton3_Action();
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_EQ(spanCategories(), QStringList{"S"});
+    EXPECT_EQ(addcategories::Find(), nullptr);
+}
+
+TEST_F(CategoryList, AddAndEditOpenTheDialogAndTheNewRowShowsAtTheNextActivation)
+{
+    setSpanCategories({"Trips"});
+    Wcategories *w = openList(false);
+    w->PushButton1()->click();
+    addcategories *d = addcategories::Find();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->STcue()->Text(), QStringLiteral("AddSpanCategory"));
+    EXPECT_FALSE(d->IsAnEdit);
+    d->EditField1()->setText(QStringLiteral("Holidays"));
+    d->PushButton1()->click();
+    w->systemActivated();
+    EXPECT_EQ(rows(w), (QStringList{"Trips", "Holidays"}));
+
+    click(w, 0);
+    w->PushButton3()->click();
+    d = addcategories::Find();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->STcue()->Text(), QStringLiteral("Edit Category"));
+    EXPECT_EQ(d->EditField1()->Text(), QStringLiteral("Trips"));
+    d->EditField1()->setText(QStringLiteral("Journeys"));
+    d->PushButton1()->click();
+    w->systemActivated();
+    EXPECT_EQ(rows(w), (QStringList{"Journeys", "Holidays"}));
+}
+
+TEST_F(CategoryList, CommandWClosesAndTheWindowReopensWhereItWasClosed)
+{
+    ASSERT_TRUE(RecordsModule::tempisopened = App::createtemp());
+    Wcategories *w = openList(true);
+    w->setLeft(140);
+    w->setTop(120);
+    w->setSize(250, 400);
+    EditorTest::typeKey(w, Qt::Key_W, QStringLiteral("w"), Qt::ControlModifier);
+    EXPECT_EQ(Wcategories::Find(), nullptr);
+    EXPECT_TRUE(App::wcategoriesisnewfile);
+
+    w = openList(false);
+    EXPECT_EQ(w->Width(), 250);
+    EXPECT_EQ(w->Height(), 400);
+    EXPECT_EQ(w->Left(), 140);
+    w->setLeft(300);
+    Window::Make<Window>()->Show();
+    w->systemActivated();
+    EXPECT_EQ(w->Left(), 140) << "every activation puts it back";
+}
+
+} // namespace
