@@ -96,8 +96,11 @@ void Menu::appendRow(const Row &row)
     MenuItem *item = makeItem(row.kind);
     item->setName(QString::fromUtf8(row.name));
     item->setAutoEnable(row.autoEnable);
-    if (row.index >= 0)
+    // A group's items show names the user chose.
+    if (row.index >= 0) {
         item->setIndex(row.index);
+        item->setLiteralText(true);
+    }
     item->setText(QString::fromUtf8(row.text));
     item->setKeyboardShortcut(QString::fromUtf8(row.shortcut));
     parent->Append(item);

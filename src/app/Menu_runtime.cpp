@@ -15,6 +15,7 @@ void installGroupItem(MenuItem *item, const char *name, const char *text, bool a
     item->setName(QString::fromUtf8(name));
     item->setAutoEnable(autoEnable);
     item->setIndex(0);
+    item->setLiteralText(true); // names the user chose: "&" is no key letter
     item->setText(QString::fromUtf8(text));
     // The group's first item may carry a shortcut ("Cmd+A", "Cmd+1", "Cmd+0");
     // a copy of it would claim the same key for every item of the group, and

@@ -60,6 +60,7 @@ MENUITEM_SETTER(setChecked, m_checked, bool)
 MENUITEM_SETTER(setEnabled, m_enabled, bool)
 MENUITEM_SETTER(setVisible, m_visible, bool)
 MENUITEM_SETTER(setAutoEnable, m_autoEnable, bool)
+MENUITEM_SETTER(setLiteralText, m_literal, bool)
 MENUITEM_SETTER(setKeyboardShortcut, m_shortcut, const QString &)
 MENUITEM_SETTER(setCommandKey, m_commandKey, const QString &)
 

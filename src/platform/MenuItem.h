@@ -45,6 +45,10 @@ public:
     // Enabled at every menu refresh without code when true.
     bool AutoEnable() const { return m_autoEnable; }
     void setAutoEnable(bool autoEnable);
+    // The text shows exactly as it is: "&" marks no key letter. For texts
+    // the user chose (category, view, note and file names).
+    bool LiteralText() const { return m_literal; }
+    void setLiteralText(bool literal);
     // "Cmd+S", "Cmd+Shift+Z", "Cmd+Option+E"; empty for none.
     const QString &KeyboardShortcut() const { return m_shortcut; }
     void setKeyboardShortcut(const QString &shortcut);
@@ -135,6 +139,7 @@ private:
     bool m_enabled = true;
     bool m_visible = true;
     bool m_autoEnable = true;
+    bool m_literal = false;
     QString m_shortcut;
     QString m_commandKey;
     MenuItem *m_parent = nullptr;        // the menu holding this item

@@ -17,8 +17,13 @@ std::function<MenuItem *(MenuItem *)> &popUpHook()
 
 // "&" before a letter or digit marks the key letter ("&Copy", "Cu&t"); any
 // other "&" is the character itself, as in names the user typed ("Tom & Jerry").
-QString menuLabel(const QString &text)
+// A literal item's "&" is always the character ("R&D").
+QString menuLabel(const QString &text, bool literal = false)
 {
+    if (literal) {
+        QString label = text;
+        return label.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    }
     QString label;
     label.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -36,11 +41,16 @@ QString menuLabel(const QString &text)
     return label;
 }
 
+QString menuLabel(const MenuItem *item)
+{
+    return menuLabel(item->Text(), item->LiteralText());
+}
+
 // A top menu with no title shows the program's name, as the application
 // menu of the desktop the program was made for did; an empty one is hidden.
 QString topMenuTitle(const MenuItem *item)
 {
-    return item->Text().isEmpty() ? QGuiApplication::applicationDisplayName() : menuLabel(item->Text());
+    return item->Text().isEmpty() ? QGuiApplication::applicationDisplayName() : menuLabel(item);
 }
 
 void applyState(QAction *action, const MenuItem *item)
@@ -60,7 +70,7 @@ void fillOnce(QMenu *menu, MenuItem *container, QHash<QAction *, MenuItem *> &it
         if (item->isSeparator()) {
             action = menu->addSeparator();
         } else if (item->Count() > 0) {
-            QMenu *sub = menu->addMenu(menuLabel(item->Text()));
+            QMenu *sub = menu->addMenu(menuLabel(item));
             fillOnce(sub, item, items);
             action = sub->menuAction();
         } else {
@@ -108,8 +118,8 @@ QString MenuRenderer::actionText(const MenuItem *item)
 {
     const QKeySequence key = item->shortcutKey();
     if (key.isEmpty())
-        return menuLabel(item->Text());
-    return menuLabel(item->Text()) + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+        return menuLabel(item);
+    return menuLabel(item) + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
 }
 
 void MenuRenderer::discardActionsOf(QWidget *widget)
@@ -183,7 +193,7 @@ void MenuRenderer::fill(QMenu *menu, MenuItem *container)
         if (item->isSeparator()) {
             action = menu->addSeparator();
         } else if (item->Count() > 0) {
-            QMenu *sub = menu->addMenu(menuLabel(item->Text()));
+            QMenu *sub = menu->addMenu(menuLabel(item));
             m_menus.insert(item, sub);
             watchShowing(sub, item);
             m_marked.insert(item, item); // filled when it first shows
@@ -230,7 +240,7 @@ void MenuRenderer::update(MenuItem *item)
         return;
     }
     if (!item->isSeparator())
-        action->setText(renderedAsMenu ? menuLabel(item->Text()) : actionText(item));
+        action->setText(renderedAsMenu ? menuLabel(item) : actionText(item));
     applyState(action, item);
 }
 

@@ -104,11 +104,12 @@ TEST_F(CategoryDialog, TablesGrowByTenOnlyWhenTheNextNumberDoesNotFit)
 
 TEST_F(CategoryDialog, NewCategoriesAreListedInTheSubmenusByName)
 {
-    for (const char *name : {"Work", "Home", "garden"})
+    for (const char *name : {"Work", "R&D", "garden"})
         add(QStringLiteral("addEventCategory"), QString::fromLatin1(name));
-    EXPECT_EQ(eventCategories(), (QStringList{"Work", "Home", "garden"})) << "numbered in the order added";
-    EXPECT_EQ(itemTexts(EventCategoriesshow()), (QStringList{"No Category", "garden", "Home", "Work"}));
-    EXPECT_EQ(itemTexts(EventCategorieshide()), (QStringList{"No Category", "garden", "Home", "Work"}));
+    EXPECT_EQ(eventCategories(), (QStringList{"Work", "R&D", "garden"})) << "numbered in the order added";
+    EXPECT_EQ(itemTexts(EventCategoriesshow()), (QStringList{"No Category", "garden", "R&D", "Work"}));
+    EXPECT_EQ(itemTexts(EventCategorieshide()), (QStringList{"No Category", "garden", "R&D", "Work"}));
+    EXPECT_TRUE(EventCategoriesshow()->Item(2)->LiteralText()) << "the menu shows the \"&\" as typed";
 }
 
 TEST_F(CategoryDialog, AnAddedCategoryHasTheColourTheSwatchShows)

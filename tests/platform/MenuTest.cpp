@@ -475,6 +475,10 @@ TEST(MenuLabels, AmpersandMarksTheKeyLetterOnlyBeforeALetter)
         MenuItem entry(text);
         EXPECT_EQ(MenuRenderer::actionText(&entry), label) << text.toStdString();
     }
+    // A name the user chose shows as typed.
+    MenuItem name(QStringLiteral("R&D"));
+    name.setLiteralText(true);
+    EXPECT_EQ(MenuRenderer::actionText(&name), QStringLiteral("R&&D"));
 }
 
 TEST_F(MenuTest, ContextualMenuChoiceGoesToTheWindow)
