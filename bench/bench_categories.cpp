@@ -3,41 +3,18 @@
 // refilled must take no more than 50 ms on a 2-core machine (run a Release
 // build).
 
+#include "BenchSupport.h"
 #include "app/App.h"
-#include "app/Startup.h"
 #include "editors/Wcategories.h"
 #include "model/RecordsModule.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QTemporaryDir>
-
 namespace {
 
 constexpr int records = 100000;
 constexpr int categories = 10;
-
-// The started application the command runs in, made once; the notice is
-// answered by a script, so nobody has to press its button.
-void startApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_categories";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = nullptr;
-    if (app)
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    app = new QApplication(argc, argv);
-    Startup::_Startup();
-    App::Event_Open();
-    Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
-}
 
 // The document's categories and every record's number, as they were
 // before the deletion.
@@ -56,7 +33,9 @@ void setUpDocument(const std::vector<int> &numbers)
 void BM_DeleteCategory(benchmark::State &state)
 {
     using namespace RecordsModule;
-    startApplication();
+    BenchSupport::startApplication();
+    // The notice is answered by a script, so nobody has to press its button.
+    Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
     App::initializeAll();
     EventsRedimension(records);
     SpansRedimension(records);
