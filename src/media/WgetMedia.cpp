@@ -37,8 +37,8 @@ void WgetMedia::CreateControls()
     LabelStyle hint;
     hint.underline = hint.italic = hint.multiLine = true;
     hint.align = Qt::AlignHCenter;
-    // Wider than the hint needs in the original fonts, so it shows whole in
-    // this system's font.
+    // Wider than the laid-out hint, so it shows whole in this system's
+    // interface font.
     m_StaticText1[0] = label(*this, st1, 0, QStringLiteral("DRAG Media File icon Here"), 16, 235, 271, 20, hint);
 
     LabelStyle boldCentred;

@@ -101,6 +101,7 @@ private:
     // The row's file at the press; nothing (after saying so and marking the
     // row "Nil") when it has gone since it was listed.
     FolderItemPtr fileAtPress(int row);
+    FolderItemPtr selectedFoundFile(int &row);
 
     // Relocation of one row; true when its file was found and stored.
     bool relocateRow(int row, const FolderItem &folder);

@@ -105,7 +105,7 @@ void WmediaList::PBMakeFiles_Action()
                      + QStringLiteral(" of ") + QString::number(n) + QLatin1Char(')'));
         const MediaFiles::CopyResult copy = MediaFiles::copyInto(FolderItem(m_ListBox1->Cell(j, ColPath)), *folder);
         if (!copy.ok) {
-            failed << name; // its reference stays on the original file
+            failed << name; // its reference keeps pointing at the file it named
             continue;
         }
         getfileinfodic.SetValue(

@@ -45,12 +45,19 @@ FolderItemPtr WmediaList::fileAtPress(int row)
 // Only an existing regular file whose content fits the entry's kind is
 // opened, never a program, script or launcher, and only through the
 // desktop's application for it.
+// The file of the selected row when it was found and still is; nothing else.
+FolderItemPtr WmediaList::selectedFoundFile(int &row)
+{
+    row = selectedRow();
+    if (row < 0 || !isFoundFileRow(row))
+        return nullptr;
+    return fileAtPress(row);
+}
+
 void WmediaList::PBlaunch_Action()
 {
-    const int row = selectedRow();
-    if (row < 0 || !isFoundFileRow(row))
-        return;
-    const FolderItemPtr item = fileAtPress(row);
+    int row = -1;
+    const FolderItemPtr item = selectedFoundFile(row);
     if (!item)
         return;
     const QString refusal = MediaFiles::launchRefusal(m_ListBox1->Cell(row, ColKind), item->AbsolutePath());
@@ -63,10 +70,8 @@ void WmediaList::PBlaunch_Action()
 
 void WmediaList::PBfileinfo_Action()
 {
-    const int row = selectedRow();
-    if (row < 0 || !isFoundFileRow(row))
-        return;
-    const FolderItemPtr item = fileAtPress(row);
+    int row = -1;
+    const FolderItemPtr item = selectedFoundFile(row);
     if (!item)
         return;
     QStringList lines;

@@ -271,7 +271,7 @@ TEST_F(MediaList, CopiesGoIntoTheFolderAndTheAnswerDecidesWhatTheDocumentUses)
     EXPECT_FALSE(WMessage::Find());
 
     // "Copies": the document points into the folder. A different file of the
-    // same name already there is never replaced; its entry keeps the original.
+    // same name already there is never replaced; its entry keeps its first path.
     QDir().mkpath(folder("out2"));
     file("b.jpg", "someone else's", "out2");
     ScriptedDialogs::answerYes(true);
