@@ -3,6 +3,7 @@
 #include "app/AboutZOR.h"
 #include "app/Menu.h"
 #include "database/WDatabase.h"
+#include "editors/TimeZoneHost.h"
 #include "editors/Wcategories.h"
 #include "media/WmediaList.h"
 #include "platform/Dialogs.h"
@@ -92,7 +93,16 @@ bool App::_showtimelinesUnStack_Action() { return false; }
 bool App::_FileDrawCircles_Action() { return false; }
 bool App::_FileColorDepth_Action() { return false; }
 bool App::_FileRecords_Action() { return false; }
-bool App::_Filetimezone_Action() { return false; }
+
+// The document's zone opens in a drawer at the front editor (the event or
+// span editor); any other front window gets nothing.
+bool App::_Filetimezone_Action()
+{
+    auto *host = dynamic_cast<TimeZoneHost *>(Window::WindowAt(0));
+    if (host && (host->zoneHostKind() == 1 || host->zoneHostKind() == 2))
+        host->openTimeZoneDrawer(0);
+    return true;
+}
 bool App::_MversionReadme_Action() { return false; }
 
 // The database window; one that closed itself while opening (no database

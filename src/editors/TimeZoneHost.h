@@ -1,0 +1,54 @@
+#pragma once
+// What the time-zone drawer needs of the window it stands at: the event
+// editor, the span editor and the database window each hold the zone of
+// the record they edit (holdTZ) and the drawer shown at them (TZW). The
+// drawer learns its host from the window it is shown within, and the picker
+// stages a saved zone back into holdTZ (and shows its code in the host's
+// zone label); the record itself changes only when the host saves it.
+//
+// A host derives from Window and from TimeZoneHost, answers zoneHostKind,
+// and opens the drawer with openTimeZoneDrawer(whichwindow). Every way the
+// drawer closes (cancel, save, Cmd-W, the host closing) clears TZW.
+
+#include "editors/Wtimezone.h"
+#include "model/ZORVtimezone.h"
+
+#include <QPointer>
+#include <memory>
+
+class Label;
+class Window;
+
+class TimeZoneHost {
+public:
+    virtual ~TimeZoneHost() = default;
+
+    std::shared_ptr<ZORVtimezone> holdTZ; // zone of the record being edited; empty for none
+    QPointer<Wtimezone> TZW;              // the drawer shown at this host; null once it closed
+
+    // 1 the event editor, 2 the span editor, 3 the database window: the
+    // picker's whichwindow, which says through whom save and cancel close.
+    virtual int zoneHostKind() const = 0;
+    // The label that shows holdTZ's code ("?" for none): the editors' STtz;
+    // the database window has none.
+    virtual Label *zoneLabel() const { return nullptr; }
+    // Whether the record's zone may be changed: the database window answers
+    // by its mode (editable only above 0); the editors always may.
+    virtual bool zoneEditable() const { return true; }
+
+    // The host as a window (every host is one).
+    Window *zoneHostWindow();
+
+    // Opens a new drawer for whichwindow (0 the document's zone, 1 an
+    // event's, 2 a span's, 3 a database record's): closes the old one,
+    // makes the new one into TZW, shows it at this host's default edge and
+    // wakes it.
+    void openTimeZoneDrawer(int whichwindow);
+    // Closes the drawer held in TZW, if any, and forgets it.
+    void closeTimeZoneDrawer();
+    // When the drawer is visible, replaces it by a new one for whichwindow:
+    // what the editors do when they load another record while it shows.
+    void reopenVisibleTimeZoneDrawer(int whichwindow);
+    // Shows code in the zone label, when the host has one.
+    void showZoneCode(const QString &code);
+};
