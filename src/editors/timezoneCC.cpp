@@ -195,7 +195,10 @@ void timezoneCC::CreateFields()
     makeCaption(0, QStringLiteral("Place:"), 6, 42);
     makeCaption(1, QStringLiteral("Code:"), 261, 40);
 
-    m_EFcode = makeField(QStringLiteral("EFcode"), 302, 38, 11);
+    // The longest code ("+5.5 = E'") needs more than the 38 pixels a
+    // smaller system font took: the field and "DST" stand wider apart.
+    m_EFcode = makeField(QStringLiteral("EFcode"), 302, 66, 11);
+    m_EFcode->setTextSize(8);
     m_EFcode->TextChange = [this] { EFcode_TextChange(); };
 
     m_PushButton1 = new QPushButton(QStringLiteral("save"));
@@ -211,7 +214,7 @@ void timezoneCC::CreateFields()
 
     m_CheckBox1 = new CheckBox(QStringLiteral("DST"));
     m_CheckBox1->setToolTip(QStringLiteral("Daylight Savings Time"));
-    placeControl(m_CheckBox1, 358, 397, 50, 20);
+    placeControl(m_CheckBox1, 374, 397, 50, 20);
     registerControl(QStringLiteral("CheckBox1"), m_CheckBox1);
     m_CheckBox1->Action = [this] { CheckBox1_Action(); };
 }

@@ -16,6 +16,8 @@
 #include "editors/Wcategories.h"
 #include "editors/addcategories.h"
 #include "editors/WrecordsDateParsing.h"
+#include "editors/TimeZoneHost.h"
+#include "editors/timezoneCC.h"
 #include "media/WgetMedia.h"
 #include "media/WmediaList.h"
 #include "media/WshowMedia.h"
@@ -100,6 +102,30 @@ void expectEveryCaptionWhole(Window *w)
     }
 }
 
+// An event editor as the time-zone drawer sees it.
+class ZoneHost : public Window, public TimeZoneHost {
+public:
+    int zoneHostKind() const override { return 1; }
+};
+
+// The drawer at its host with a zone held and its place marked.
+Window *zoneDrawer()
+{
+    auto *host = Window::Make<ZoneHost>();
+    host->holdTZ = std::make_shared<ZORVtimezone>();
+    host->holdTZ->zone = 5.5f;
+    host->holdTZ->code = QStringLiteral("+5.5 = E'");
+    host->holdTZ->place = QStringLiteral("Chennai");
+    host->holdTZ->dst = true;
+    host->holdTZ->mapX = 405;
+    host->holdTZ->mapY = 195;
+    host->Show();
+    host->openTimeZoneDrawer(1);
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+        host->TZW->tz->grab().save(shots + QStringLiteral("/timezoneCC.png"));
+    return host->TZW;
+}
+
 } // namespace
 
 TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
@@ -147,6 +173,7 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             return w;
         },
         [] { return Window::Make<WSpanPlacement>(); },
+        zoneDrawer,
         [] { return RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]; },
     };
     for (const auto &make : windows) {
