@@ -279,10 +279,12 @@ TEST_F(TimeZoneRetime, TheSameHoursWithAnotherCodeAskNothingAndRunOnce)
     addEvent("2000,01,01,10,00,00", zoneOf(0));
     addEvent("2000,01,01,11,00,00");
     NewTimelineW *sub = addSubTimeline("2000,01,01,10,00,00", "2000,01,01,20,00,00");
+    testwindow::Instance()->Show();
     timezoneCC *p = openDocumentZone();
     p->EFcode()->setText("CET\t");
     p->PushButton1()->click();
     EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
+    EXPECT_FALSE(testwindow::Find()) << "the re-timing ran and closed the list";
     EXPECT_EQ(App::File_tz->code, "CET"); // never a "+" for the document
     EXPECT_TRUE(App::File_tz->dst);
     EXPECT_EQ(sub->W_tlstart, "2000,01,01,10,00,00");
