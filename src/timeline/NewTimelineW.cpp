@@ -7,6 +7,7 @@ NewTimelineW::NewTimelineW()
 {
     Layout();
     CreateControls();
+    AddClockMenuHandlers();
 }
 
 NewTimelineW::~NewTimelineW()

@@ -48,7 +48,7 @@ public:
 
     int index = 0; // position in RecordsModule::w_timeline; 0 for the main window
     bool AAAAdoNothing = false; // hide at the next activation (and clear this), so start-up shows no timeline
-    bool clockeventflag = false; // a clock-view event is being handled
+    bool clockeventflag = false; // "Angle Events": clock-view event names turned along the radius
     bool z1isALine = true;       // the line view is shown (false: the clock view)
 
     // Selections and stamps; they hold nothing yet, so there is nothing to drop.
@@ -288,7 +288,6 @@ public:
     // Height of the span band: the levels the spans in range need, plus two.
     int FindCbufferSize();
     void DoLine();
-    void DoCircle() {} // the clock view is drawn by its own builder
     void Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::vector<int> &eventorder);
     void WdrawSpans(std::shared_ptr<Picture> &targetpic, const std::vector<int> &spanorder, int spancount,
                     int startlevel, int startentry);
@@ -302,6 +301,48 @@ public:
     bool _checkResizing_Action();
     void Event_Resized() override;
     static int levelPitch();
+
+    // ---- The clock view (_clock: geometry, face, events; _clockspans: rings
+    // and cycles; _views: the view switches and clock options) ----
+    int cradius = 0;             // radius of the clock face, in pixels
+    bool ithasbeendone = false;  // the margin dialog was closed with OK: rebuild the window
+    int tapestart1 = 0;          // x where the line view's tape starts, in picture pixels
+    int tapeend = 0;             // x where it ends
+    int theYoffsetcursor = 0;    // y of the tape line in the line overlay
+    // Sizes and makes cbuffer and cdrawbuffer, the view offset and ccenter;
+    // false (and the old pictures kept) when a picture cannot be made.
+    bool circlebuffermaker();
+    // Builds the clock view: pictures, centre and radius, face, events,
+    // rings and cycles.
+    void DoCircle();
+    // The clock picture's point at an angle (whole degrees, or radians)
+    // clockwise from twelve o'clock and a radius, left in GraphicsModule::pp.
+    void DegreeRadiusToScreenPoint(int degrees, int radius);
+    void RadiansRadiusToScreenpoint(double angle, double radius);
+    void Ccircle_Paint(Graphics &g);
+    // The face: ring, ticks every 30 degrees and the elapsed time at each.
+    void Wdrawclock(std::shared_ptr<Picture> &picture);
+    // The face's text for units axis units of time (unit as
+    // z1lineEndPointsAtNearest): "7.5", "30.0", long year counts as "123c".
+    static QString clockLabelText(const ExtFloat &units, int unit);
+    // The events of etoprint as radial marks with their names; fills a1eventAngles.
+    void Wdrawclockevents(std::shared_ptr<Picture> &picture);
+    // The first `levels` levels of spans (grouped by the level counts
+    // "3,1,2") as rings; fills the angle arrays and GraphicsModule::GMcyclesDrawn.
+    void wdrawclockspans(std::shared_ptr<Picture> &picture, const std::vector<int> &spans, const QString &counts,
+                         int levels);
+    // The span cycles after the whole packing was drawn; shows the first.
+    void getthecycles();
+    // The items "Level 1" ... of the cycle submenu for cycletotal.
+    void fillcycles();
+    bool _cycleSpansLevel_Action(int itemIndex);
+    bool _windowstimecircle_Action();
+    bool _windowstimeLine_Action();
+    bool _timeclockchange_Action();
+    bool _timelinecirclemargins_Action();
+    // Empty the selection shapes of the line or the clock view.
+    void DUMPSELECTIONS_L();
+    void DUMPSELECTIONS_C();
 
     // ---- Scroll bars and readouts ----
     void ScrollBar2_ValueChanged();
@@ -340,6 +381,10 @@ private:
     void createReadouts();
     void createLegend();
     void bindControlEvents();
+    void AddClockMenuHandlers();
+    void paintClockPictures(Graphics &g);
+    void drawClockContents();
+    void leaveLineView();
     void drawLinePicturesInto(Graphics &g);
     void hideLineReadout();
     void makeSelectionShapes();

@@ -212,6 +212,7 @@ void NewTimelineW::createReadouts()
 void NewTimelineW::bindControlEvents()
 {
     CLine->Paint = [this](Graphics &g) { CLine_Paint(g); };
+    Ccircle->Paint = [this](Graphics &g) { Ccircle_Paint(g); };
     ScrollBar2->ValueChanged = [this] { ScrollBar2_ValueChanged(); };
     ScrollBar1->ValueChanged = [this] { ScrollBar1_ValueChanged(); };
     for (int i = 0; i < int(theLegend.size()); ++i)

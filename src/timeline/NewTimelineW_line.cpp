@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/Menu.h"
+#include "media/WshowMedia.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_menus.h"
@@ -283,7 +284,8 @@ void NewTimelineW::showline()
         LinkedSandE = false;
         if (MenuItem *link = ZORVOptionsLink())
             link->setChecked(false);
-        dumpselections();
+        GraphicsModule::mediamapclose();
+        DUMPSELECTIONS_C();
     }
     if (EditField2->isVisible()) {
         EditField2->hide();

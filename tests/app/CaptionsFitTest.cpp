@@ -12,6 +12,7 @@
 #include "app/myErrorWindow.h"
 #include "database/WDatabase.h"
 #include "editors/WSpanPlacement.h"
+#include "timeline/Window7.h"
 #include "editors/Wcalendar.h"
 #include "editors/Wcategories.h"
 #include "editors/addcategories.h"
@@ -174,6 +175,7 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
         },
         [] { return Window::Make<WSpanPlacement>(); },
         zoneDrawer,
+        [] { return Window::Make<Window7>(); }, // the main timeline window's event margin
         [] { return RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]; },
     };
     for (const auto &make : windows) {

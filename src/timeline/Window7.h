@@ -1,0 +1,40 @@
+#pragma once
+// The margin sheet of a timeline window, made new for each use: in the line
+// view it edits the event margin (emarginTop, 0 to 200), in the clock view
+// the circle margin (cmargin, 20 up to what keeps the clock's radius at 94
+// pixels). OK stores an accepted value (or says why not) and Cancel stores
+// nothing; both tell the window through its ithasbeendone whether to lay
+// itself out again.
+
+#include "platform/Window.h"
+
+class CheckBox;
+class Label;
+class NewTimelineW;
+class QPushButton;
+class TextField;
+
+class Window7 : public Window {
+public:
+    Window7();
+
+    int forwhichwindow = 0; // the timeline window's place in RecordsModule::w_timeline
+    int cmarginmax = 0;     // largest circle margin accepted
+    int emarginmax = 200;   // largest event margin accepted
+
+    TextField *EditField1 = nullptr;  // the margin in pixels
+    Label *StaticText1 = nullptr;     // "Pixels"
+    Label *StaticText2 = nullptr;     // the accepted range
+    QPushButton *PushButton1 = nullptr; // "OK"
+    QPushButton *PushButton2 = nullptr; // "Cancel"
+    CheckBox *CBlocked = nullptr;     // "Locked": the event-name area keeps its size
+
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void CBlocked_Action();
+    void Event_Activate() override;
+
+private:
+    void CreateControls();
+    NewTimelineW *timeline() const;
+};
