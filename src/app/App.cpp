@@ -90,7 +90,6 @@ bool App::_wview_Action(int index) { Q_UNUSED(index); return false; }
 bool App::_showtimelinesstackThem_Action() { return false; }
 bool App::_showtimelinesstackReverse_Action() { return false; }
 bool App::_showtimelinesUnStack_Action() { return false; }
-bool App::_FileDrawCircles_Action() { return false; }
 bool App::_FileColorDepth_Action() { return false; }
 bool App::_FileRecords_Action() { return false; }
 

@@ -208,6 +208,9 @@ void NewTimelineW::Event_Activate()
         dummyimagewidth = CLine->width();
         SetUpTimeline();
     }
+    // The one cycle submenu describes the window in front.
+    if (menus)
+        fillcycles();
     ScrollBar2->setGeometry(W - 10, Eventheight, ScrollBar2->width(), H - Eventheight - 18);
     if (GraphicsModule::TextBuffer) {
         GraphicsModule::TextBuffer->graphics().TextFont = GraphicsModule::fontnames;

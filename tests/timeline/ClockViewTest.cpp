@@ -500,3 +500,29 @@ TEST_F(ClockView, TheMarginSheetRebuildsOnlyWhenConfirmed)
     EXPECT_TRUE(w.clockeventflag);
     EXPECT_FALSE(w.ithasbeendone);
 }
+
+TEST_F(ClockView, DrawCirclesBuildsEveryClockOrSendsClocksBackToTheirLines)
+{
+    NewTimelineW &w = clockOf(500, 300);
+    w._windowstimecircle_Action();
+    App::_FileDrawCircles_Action();
+    EXPECT_FALSE(GraphicsModule::DoTheCircle);
+    EXPECT_EQ(deref(FileDrawCircles()).Text(), QStringLiteral("Draw Circles: No"));
+    EXPECT_TRUE(w.z1isALine) << "back on its line";
+    const Picture *before = w.cbuffer.get();
+    App::_FileDrawCircles_Action();
+    EXPECT_TRUE(GraphicsModule::DoTheCircle);
+    EXPECT_EQ(deref(FileDrawCircles()).Text(), QStringLiteral("Draw Circles: Yes"));
+    EXPECT_NE(w.cbuffer.get(), before) << "the clock is built again";
+    EXPECT_EQ(w.cradius, 130);
+}
+
+TEST_F(ClockView, ActivationGivesTheCycleItemsOfTheWindowInFront)
+{
+    NewTimelineW &w = clockOf(500, 260);
+    packAs(w, QStringLiteral("2,3,1,4,2"), 12);
+    ASSERT_EQ(cycleItems().size(), 3);
+    w.cycletotal = 2; // as another window would have it
+    w.Event_Activate();
+    EXPECT_EQ(cycleItems(), (QStringList{QStringLiteral("Level 0"), QStringLiteral("Level 1")}));
+}
