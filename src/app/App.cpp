@@ -5,9 +5,12 @@
 #include "database/WDatabase.h"
 #include "editors/TimeZoneHost.h"
 #include "editors/Wcategories.h"
+#include "editors/Window1.h"
 #include "media/WmediaList.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/TextArea.h"
+#include "platform/TextField.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 
@@ -59,9 +62,20 @@ static bool showCategoryList(bool events)
 bool App::_EventCategoriesEditList_Action() { return showCategoryList(true); }
 bool App::_SpanCategoriesEditList_Action() { return showCategoryList(false); }
 
+// The editor's own activation does the rest (category, zone, menus).
+bool App::_newevent_Action()
+{
+    Window1 *editor = Window1::Instance();
+    editor->setNewEventMode();
+    editor->EditField2()->setText(QString());
+    editor->EditField3()->setText(QString());
+    editor->Show();
+    editor->repaint();
+    return false;
+}
+
 // ---- Menu commands still to be written: each does nothing yet ---------------
 
-bool App::_newevent_Action() { return false; }
 bool App::_WindowsEventList_Action() { return false; }
 bool App::_WindowsSpansList_Action() { return false; }
 bool App::_newinterval_Action() { return false; }

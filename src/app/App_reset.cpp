@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include "app/WindowClass.h"
+#include "editors/Window1.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
@@ -98,6 +99,7 @@ void resetListAndEditorWindows()
 {
     testwindow::Instance()->TheAddListNumber = -1;
     testwindow::Instance()->theSubtractListNumber = -1;
+    Window1::Instance()->messagefrom = QStringLiteral("no body");
 }
 
 void resetDocumentState()

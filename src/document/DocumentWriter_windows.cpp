@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app/WindowPrefs.h"
 #include "editors/Wcategories.h"
+#include "editors/Window1.h"
 #include "media/WgetMedia.h"
 #include "media/WmediaList.h"
 #include "model/GraphicsModule.h"
@@ -133,9 +134,11 @@ void DocumentWriter::writeWindowData()
 
     // Each tool window is passed as its single instance (made hidden when
     // needed); a window class not yet part of the program passes null.
-    // The record editors are read directly; until they are made, the row
-    // keeps the placement the last document gave them.
-    putLine(toolWindowLine("RE,", WindowPrefs::EventEditor, nullptr, false));
+    // The event editor is always read as it stands, shown or hidden (made,
+    // hidden, when there is none yet). Until the span editor is made, the
+    // row keeps the placement the last document gave it.
+    const Window1 *eventEditor = Window1::Instance();
+    putLine(numbersLine("RE,", {eventEditor->Top(), eventEditor->Left()}));
     putLine(toolWindowLine("RS,", WindowPrefs::SpanEditor, nullptr, false));
     putLine(toolWindowLine("LE,", WindowPrefs::EventList, nullptr, true));
     putLine(toolWindowLine("LS,", WindowPrefs::SpanList, nullptr, true));

@@ -5,6 +5,8 @@
 #include "platform/Arrays.h"
 #include "platform/TextHelpers.h"
 
+#include <algorithm>
+
 namespace RecordsModule {
 
 namespace {
@@ -262,8 +264,7 @@ QString parseendsfill1(const QString &text)
     return ad.Replace(text);
 }
 
-void R_quick(const QString &order, const QString &text, int &year, int &month, int &day, int &hour, int &minute,
-             int &second, bool &bc, bool &dateFound, bool &timeFound)
+QuickDate R_quick(const QString &order, const QString &text)
 {
     RegEx separator = matcher(QStringLiteral(R"re(\.|-)re"), QStringLiteral("/"), true);
     RegEx ampm = matcher(QStringLiteral("(a|p)"), QStringLiteral(" $1 "), false);
@@ -278,44 +279,67 @@ void R_quick(const QString &order, const QString &text, int &year, int &month, i
     quickTime.Options.Greedy = false;
     work = semicolon.Replace(work);
 
-    const auto date = quickDate.Search(work);
-    dateFound = date != nullptr;
-    if (date) {
+    QuickDate q;
+    const bool yearFirst = order.compare(QStringLiteral("y"), Qt::CaseInsensitive) == 0;
+    const bool monthFirst = order.compare(QStringLiteral("m"), Qt::CaseInsensitive) == 0;
+    const bool dayFirst = order.compare(QStringLiteral("d"), Qt::CaseInsensitive) == 0;
+    // The year-first order has its year in front, so it has a pattern of its own.
+    RegEx yearFirstDate = matcher(QStringLiteral(R"re((?<!\d)\d{1,11}/\d\d?/\d\d?(?!\d))re"), QString(), false);
+    const auto date = yearFirst ? yearFirstDate.Search(work) : quickDate.Search(work);
+    if (date && (yearFirst || monthFirst || dayFirst)) {
         const QString found = date->SubExpressionString(0);
         const QString slash = QStringLiteral("/");
+        const int yearField = yearFirst ? 1 : 3;
+        QString digits = NthField(found, slash, yearField).trimmed();
+        while (digits.size() > 1 && digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        q.yearDigits = digits;
         const int a = fieldValue(found, slash, 1), b = fieldValue(found, slash, 2), c = fieldValue(found, slash, 3);
-        if (order.compare(QStringLiteral("y"), Qt::CaseInsensitive) == 0)
-            year = a, month = b, day = c;
-        else if (order.compare(QStringLiteral("m"), Qt::CaseInsensitive) == 0)
-            month = a, day = b, year = c;
-        else if (order.compare(QStringLiteral("d"), Qt::CaseInsensitive) == 0)
-            day = a, month = b, year = c;
-        if (month == 0)
-            month = 1;
-        if (day == 0)
-            day = 1;
-        bc = work.contains(u'b', Qt::CaseInsensitive);
+        q.month = yearFirst ? b : monthFirst ? a : b;
+        q.day = yearFirst ? c : monthFirst ? b : a;
+        q.month = std::max(q.month, 1);
+        q.day = std::max(q.day, 1);
+        q.bc = work.contains(u'b', Qt::CaseInsensitive);
+        q.dateFound = true;
     }
 
     const auto time = quickTime.Search(work);
-    timeFound = time != nullptr;
     if (!time)
-        return;
+        return q;
     const QString found = time->SubExpressionString(0);
     const QString colon = QStringLiteral(":");
-    hour = fieldValue(found, colon, 1);
-    minute = fieldValue(found, colon, 2);
-    second = CountFields(found, colon) == 3 ? fieldValue(found, colon, 3) : 0;
-    if (hour > 24) {
-        timeFound = false;
-        return;
-    }
+    q.hour = fieldValue(found, colon, 1);
+    q.minute = fieldValue(found, colon, 2);
+    q.second = CountFields(found, colon) == 3 ? fieldValue(found, colon, 3) : 0;
+    if (q.hour > 24)
+        return q;
+    q.timeFound = true;
     if (const auto mark = ampm.Search(work)) {
         const QString letter = mark->SubExpressionString(0).toLower();
-        if (letter == u"p" && hour < 12)
-            hour += 12;
-        else if (letter == u"a" && hour == 12)
-            hour = 0;
+        if (letter == u"p" && q.hour < 12)
+            q.hour += 12;
+        else if (letter == u"a" && q.hour == 12)
+            q.hour = 0;
+    }
+    return q;
+}
+
+void R_quick(const QString &order, const QString &text, int &year, int &month, int &day, int &hour, int &minute,
+             int &second, bool &bc, bool &dateFound, bool &timeFound)
+{
+    const QuickDate q = R_quick(order, text);
+    dateFound = q.dateFound;
+    if (q.dateFound) {
+        year = Int32(Val(q.yearDigits));
+        month = q.month;
+        day = q.day;
+        bc = q.bc;
+    }
+    timeFound = q.timeFound;
+    if (q.timeFound || q.hour > 24) {
+        hour = q.hour;
+        minute = q.minute;
+        second = q.second;
     }
 }
 

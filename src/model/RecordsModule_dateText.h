@@ -63,11 +63,28 @@ QString parseYear(const QString &year, const QString &text, const Date &referenc
 // text without its first "AD" or "A.D." (any case, also inside a word).
 QString parseendsfill1(const QString &text);
 
+// What a quickly typed date and time hold, as typed.
+struct QuickDate {
+    bool dateFound = false;
+    QString yearDigits; // the year's digits without leading zeros ("0" for zero), up to 11 of them
+    int month = 0;      // 1.. as typed (0 becomes 1); not checked against the calendar
+    int day = 0;        // 1.. as typed (0 becomes 1); not checked against the calendar
+    bool bc = false;    // a "b" or "bc" marks the year as before the common era
+    bool timeFound = false;
+    int hour = 0, minute = 0, second = 0; // 12-hour markers applied; hours above 24 are no time
+};
+
 // Reads a quickly typed date and time ("12/25/2008 10:30p", "3.4.44b",
-// "2001/2/3 24:00") in the field order "y", "m" or "d". Writes year, month
-// and day (and bc) only when a date is found, and hour, minute and second
-// only when a time is found; other results keep what the caller put there.
-// A year beyond the 32-bit range saturates. Makes Rquick and rquickT lazy.
+// "2001/2/3 24:00") in the field order "y", "m" or "d" (any other order
+// reads no date). The m and d orders take one or two digits for the first
+// two numbers and 1 to 11 for the year; the y order takes a year of 1 to 11
+// digits first. Makes Rquick and rquickT lazy.
+QuickDate R_quick(const QString &order, const QString &text);
+
+// The same into separate results: year, month and day (and bc) are written
+// only when a date is found, hour, minute and second only when a time is;
+// other results keep what the caller put there. A year beyond the 32-bit
+// range saturates.
 void R_quick(const QString &order, const QString &text, int &year, int &month, int &day, int &hour, int &minute,
              int &second, bool &bc, bool &dateFound, bool &timeFound);
 

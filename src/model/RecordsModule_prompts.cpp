@@ -1,6 +1,7 @@
 #include "model/RecordsModule_prompts.h"
 
 #include "model/RecordsModule.h"
+#include "editors/Window1.h"
 #include "platform/Dialogs.h"
 
 namespace RecordsModule {
@@ -60,13 +61,14 @@ int wfilehaschanged(int kind)
     return 0;
 }
 
+// The editor's next activation loads event n and resets messagefrom.
 void Edittheeventrecord(int n)
 {
     TheRecordToEdit = n;
-    // The event editor takes it from here: its single instance is told
-    // isanedit = true and messagefrom = "EditList", then shown; at its next
-    // activation it loads event TheRecordToEdit and resets messagefrom to
-    // "no body". That hand-over is added together with the editor window.
+    Window1 *editor = Window1::Instance();
+    editor->isanedit = true;
+    editor->messagefrom = QStringLiteral("EditList");
+    editor->Show();
 }
 
 void Editthespanrecord(int n)

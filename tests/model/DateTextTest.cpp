@@ -206,7 +206,11 @@ TEST_F(DateText, QuickEntry)
         {"m", "12/30/1999 12:05a", 1999, 12, 30, 0, 5, 0, false, true, true},
         {"m", "12/30/1999 12:05p", 1999, 12, 30, 12, 5, 0, false, true, true},
         {"m", "12/30/1999 25:00", 1999, 12, 30, 25, 0, 0, false, true, false},
-        {"y", "2001/2/3 24:00", 1, 2, 3, 24, 0, 0, false, true, true},
+        {"y", "2001/2/3 24:00", 2001, 2, 3, 24, 0, 0, false, true, true},
+        {"y", "76/7/4", 76, 7, 4, U, U, U, false, true, false},
+        {"y", "99999999999/7/4", INT_MAX, 7, 4, U, U, U, false, true, false},
+        // a year of twelve digits is no year-first date
+        {"y", "123456789012/7/4", U, U, U, U, U, U, true, false, false},
         {"Y", "99/12/31 23:59:59", 99, 12, 31, 23, 59, 59, false, true, true},
         {"d", "0/0/1999", 1999, 1, 1, U, U, U, false, true, false},
         {"d", "5/6/7", 7, 6, 5, U, U, U, false, true, false},
@@ -216,8 +220,8 @@ TEST_F(DateText, QuickEntry)
         {"m", "12/25/ 2008", 2008, 12, 25, U, U, U, false, true, false},
         {"m", "1/2/1234567890", 1234567890, 1, 2, U, U, U, false, true, false},
         {"m", "1/2/123456789012", INT_MAX, 1, 2, U, U, U, false, true, false},
-        // an unknown order writes none of the three date fields
-        {"x", "12/25/2008", U, U, U, U, U, U, false, true, false},
+        // an unknown order reads no date
+        {"x", "12/25/2008", U, U, U, U, U, U, true, false, false},
         {"m", "nothing", U, U, U, U, U, U, true, false, false},
     };
     for (const auto &c : cases) {

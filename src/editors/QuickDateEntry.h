@@ -1,0 +1,48 @@
+#pragma once
+// The ways of putting a date into a date box besides its own controls,
+// shared by the event and the span editor: a whole date and time typed on
+// one line (quick entry), a date found in free text (pasted or dropped),
+// and the computer's present date.
+//
+// Quick entry reads its numbers in the order its label names ("y/m/d
+// h:m:s", "m/d/y h:m:s", "d/m/y h:m:s"). A date the calendar does not have
+// (month 13, 31 April) fills nothing of the date, and a time beyond 24:00
+// or with more than 59 minutes or seconds fills nothing of the time; the
+// other half is still taken. A year beyond the 32-bit range reaches the box
+// as its digits.
+
+#include "platform/Date.h"
+
+#include <QString>
+#include <optional>
+
+class DateInputCC;
+
+namespace QuickDateEntry {
+
+// The label's next order: y/m/d, then m/d/y, then d/m/y, then y/m/d again;
+// a text that begins with none of the three letters stays as it is.
+QString nextOrder(const QString &label);
+
+// Reads text in the order of the label's first letter into box.
+void fill(DateInputCC &box, const QString &label, const QString &text);
+
+// A date found in free text, and the head of the text it was read from.
+struct Found {
+    Date date;
+    QString head;
+};
+
+// Tries the text from each of its words in turn (after normalising it
+// once), the way a paste or drop reads it; nothing when no word starts a
+// date. Reads parse_checkForeign and parse_abbSeting.
+std::optional<Found> findDate(QString text);
+
+// Puts a found date into box: the year as the text writes it, BC when the
+// text marks it so, then month, day and time.
+void fill(DateInputCC &box, const Found &found);
+
+// The present local date and time, in the common era.
+void fillNow(DateInputCC &box);
+
+} // namespace QuickDateEntry

@@ -1,0 +1,174 @@
+// The event editor's window events: what it does when it is made, each
+// time it comes to the front or leaves it, and when it is resized or moved.
+
+#include "editors/Window1.h"
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "app/WindowPrefs.h"
+#include "editors/DateInputCC.h"
+#include "model/RecordsModule.h"
+#include "model/ZORVtimezone.h"
+#include "platform/Arrays.h"
+#include "platform/Label.h"
+#include "platform/PopupMenu.h"
+#include "platform/ShapeControl.h"
+#include "platform/TextArea.h"
+#include "platform/TextField.h"
+
+#include <QPushButton>
+
+namespace {
+
+void setItemVisible(MenuItem *item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+} // namespace
+
+void Window1::Event_Open()
+{
+    thewindow();
+    AcceptTextDrop();
+    setItemVisible(TimeLineEndPoints(), false);
+    datebox = new DateInputCC;
+    datebox->EmbedWithin(this, 1, 1);
+    // The quick entry lies over the date box and shows above it.
+    m_EFQ1->raise();
+    m_StaticText10->raise();
+    for (MenuItem *item : {partcopy(), Editsep1(), CheckResizing(), sep4(), EditPopUpBox(), EditStamps()})
+        setItemVisible(item, false);
+    fillCategoryRows();
+    ecategorycounthold = m_PopupMenu6->ListCount();
+    if (RecordsModule::Ecount == 0) {
+        m_PopupMenu6->setListIndex(0);
+        Ecategoryhold = 0;
+        m_Rectangle2->setFillColor(QColor(45, 45, 45));
+    } else {
+        const int k = RecordsModule::Ecategory[std::size_t(RecordsModule::Ecount)];
+        showCategory(k);
+        Ecategoryhold = categoryRow(k);
+    }
+    datebox->EFyear()->setSelStart(0);
+    datebox->EFyear()->setSelLength(4);
+}
+
+void Window1::Event_Activate()
+{
+    for (MenuItem *menu : {DatabaseMenu(), TimelineOptions(), MSpansCompair()})
+        setItemVisible(menu, false);
+    setItemVisible(RecordOptions(), true);
+    for (MenuItem *item : {TimeLineEndPoints(), Editsep1(), CheckResizing()})
+        setItemVisible(item, false);
+    setTitle(QStringLiteral("event record"));
+    for (MenuItem *item : {partcopy(), sep4(), EditPopUpBox(), EditStamps()})
+        setItemVisible(item, false);
+    for (MenuItem *item : {EditDatePaste(), EditDatePasteSet(), Editcalendar()})
+        setItemVisible(item, true);
+
+    // The zone: an event being edited keeps the zone it was loaded with
+    // until the user changes it, so only a new event starts without one.
+    if (!isSearch && m_record->isEnabled())
+        holdTZ.reset();
+    showZoneCode();
+
+    thewindow();
+    m_EditField2->setLimitText(RecordsModule::NameTextLength);
+    App::theErrorWindow = QStringLiteral("1dd");
+    if (isSearch) {
+        isSearch = false;
+        return;
+    }
+    if (isanedit) {
+        isanedit = false;
+        filltheeditevent();
+    }
+
+    Ecategoryhold = m_PopupMenu6->ListIndex();
+    ecategorycounthold = m_PopupMenu6->ListCount();
+    fillCategoryRows();
+    const int n = RecordsModule::TheRecordToEdit;
+    if (m_record->isEnabled()) {
+        m_record->setDefault(true);
+        if (RecordsModule::ECategoryCount == 0)
+            showCategory(0);
+        else if (m_PopupMenu6->ListCount() == ecategorycounthold)
+            showCategory(categoryOfRow(Ecategoryhold));
+        else
+            showCategory(RecordsModule::Ecategory[std::size_t(RecordsModule::Ecount)]);
+    } else {
+        setTitle(QStringLiteral("event record: ") + RecordsModule::Ename[std::size_t(n)]);
+        m_Rectangle1->setFillColor(RecordsModule::Ecolor[std::size_t(n)]);
+        showCategory(RecordsModule::Ecategory[std::size_t(n)]);
+    }
+    App::theErrorWindow = QStringLiteral("1a");
+    if (messagefrom == QLatin1String("EditList"))
+        showCategory(RecordsModule::Ecategory[std::size_t(n)]);
+    messagefrom = QStringLiteral("no body");
+    m_StaticText10->setText(RecordsModule::parse_abbSeting ? QStringLiteral("m/d/y h:m:s")
+                                                           : QStringLiteral("d/m/y h:m:s"));
+    update();
+}
+
+void Window1::hideDateItems()
+{
+    for (MenuItem *item : {EditDatePaste(), EditDatePasteSet(), Editsep1(), Editcalendar()})
+        setItemVisible(item, false);
+}
+
+void Window1::Event_Deactivate()
+{
+    hideDateItems();
+    setItemVisible(TimelineOptions(), true);
+    setItemVisible(RecordOptions(), false);
+}
+
+void Window1::Event_Resized()
+{
+    const int h = Height();
+    for (QPushButton *b : {m_delete, m_record, m_cancel, m_done, m_saveEdit})
+        b->move(b->x(), h - 37);
+    const int top = m_EditField3->y();
+    m_EditField3->resize(m_EditField3->width(), h - top - 57);
+    update();
+}
+
+void Window1::Event_Moved()
+{
+    replaceVisibleZoneWindow();
+}
+
+void Window1::thewindow()
+{
+    WindowPrefs::applyPlacement(*this, WindowPrefs::EventEditor, App::window1isnewfile, true);
+}
+
+// ---- Category rows ---------------------------------------------------------------
+
+void Window1::fillCategoryRows()
+{
+    m_PopupMenu6->DeleteAllRows();
+    m_PopupMenu6->AddRow(QStringLiteral("No Category"));
+    m_PopupMenu6->AddSeparator();
+    for (int i = 1; i <= RecordsModule::ECategoryCount; ++i)
+        m_PopupMenu6->AddRow(RecordsModule::Ecategorys[std::size_t(i)]);
+    m_PopupMenu6->AddSeparator();
+    m_PopupMenu6->AddRow(QStringLiteral("New Category"));
+}
+
+// A category number the tables do not hold shows as "No Category".
+void Window1::showCategory(int k)
+{
+    if (k < 0 || k > RecordsModule::ECategoryCount)
+        k = 0;
+    m_PopupMenu6->setListIndex(categoryRow(k));
+    m_Rectangle2->setFillColor(at(RecordsModule::EcategoryColor, k));
+}
+
+void Window1::showZoneCode()
+{
+    m_STtz->setText(holdTZ ? holdTZ->code : QStringLiteral("?"));
+    m_STtz->repaint();
+}

@@ -1,0 +1,156 @@
+// The editor's menu items, its keys, the colour drag from the category
+// swatch onto the event swatch, help and find.
+
+#include "editors/Window1.h"
+
+#include "app/AppResources.h"
+#include "app/Menu.h"
+#include "app/WHelp.h"
+#include "editors/DateInputCC.h"
+#include "model/RecordsModule.h"
+#include "platform/Application.h"
+#include "platform/Clipboard.h"
+#include "platform/DefaultButtons.h"
+#include "platform/Keyboard.h"
+#include "platform/RadioButton.h"
+#include "platform/ShapeControl.h"
+#include "platform/TextField.h"
+#include "search/WSearch.h"
+#include "search/Wfind.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+void setItem(MenuItem *item, bool enabled)
+{
+    if (item)
+        item->setEnabled(enabled);
+}
+
+void showItem(MenuItem *item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+// Strictly inside the control's frame, in window coordinates.
+bool inside(const QWidget *control, int x, int y)
+{
+    const QRect r = control->geometry();
+    return r.left() < x && x < r.left() + r.width() && r.top() < y && y < r.top() + r.height();
+}
+
+} // namespace
+
+void Window1::Event_EnableMenuItems()
+{
+    using RecordsModule::Ecount;
+    setItem(EditFind(), true);
+    setItem(RecordOptionsTextInput(), true);
+    const bool stepping = saveEditVisible() && Ecount > 1;
+    setItem(RecordOptionsNextRecord(), stepping);
+    setItem(RecordOptionsPreviousRecord(), stepping);
+    if (MenuItem *quick = RecordOptionsTextInput())
+        quick->setChecked(cbquick);
+    setItem(MacDatestartdate(), true);
+    setItem(MacDateenddate(), false);
+    setItem(RecordOptionsZeroSeconds(), true);
+    for (MenuItem *item : {EditDatePaste(), EditDatePasteSet(), Editcalendar()})
+        showItem(item, true);
+    // The calendar serves only dates of the common era.
+    setItem(Editcalendar(), datebox->RBad()->Value());
+    showItem(Editsep1(), true);
+    setItem(EditDatePasteSet(), true);
+    if (Clipboard().HasText() && !m_record->isHidden()) {
+        setItem(EditDatePaste(), true);
+    } else {
+        showItem(EditDatePasteSet(), false);
+        setItem(EditDatePaste(), false);
+    }
+    setItem(TimeLineEventCategories(), true);
+    setItem(EventCategoriesEditList(), RecordsModule::ECategoryCount > 0);
+    setItem(ZORVHelpWindow(), true);
+}
+
+// With quick entry on, Tab leads from the quick field to the name and
+// Shift-Tab back; every other key follows the normal order.
+bool Window1::Event_KeyDown(const QString &key)
+{
+    if (Keyboard::CommandKey() && key.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0) {
+        Hide();
+        showItem(TimelineOptions(), true);
+        for (MenuItem *item : {RecordOptions(), Editcalendar(), EditDatePaste(), EditDatePasteSet(), Editsep1()})
+            showItem(item, false);
+        return true;
+    }
+    if (cbquick && Keyboard::AsyncKeyDown(Keyboard::KeyTab)) {
+        if (Keyboard::ShiftKey()) {
+            if (!namegotfocus)
+                return false;
+            m_EFQ1->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        if (!efq1gotfocus)
+            return false;
+        m_EditField2->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return DefaultButtons::pressFor(surface(), key);
+}
+
+// Tab never reaches a window through Qt's focus chain, so the two fields
+// of the quick-entry order hand it to the key handler first.
+bool Window1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_EFQ1 || watched == m_EditField2)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            bool taken = false;
+            const QString text = Keyboard::keyText(*key);
+            Application::guarded([&] { taken = Event_KeyDown(text); });
+            return taken;
+        }
+    }
+    return Window::eventFilter(watched, event);
+}
+
+bool Window1::Event_MouseDown(int x, int y)
+{
+    return inside(m_Rectangle2, x, y);
+}
+
+void Window1::Event_MouseUp(int x, int y)
+{
+    if (inside(m_Rectangle1, x, y))
+        m_Rectangle1->setFillColor(m_Rectangle2->FillColor());
+}
+
+bool Window1::_ZORVHelpWindow_Action()
+{
+    WHelp *help = WHelp::Instance();
+    if (zoneWindowVisible()) {
+        help->setTitle(QStringLiteral("TimeZoneHelp"));
+        help->EditField1()->setPlainText(Htimezones());
+    } else {
+        help->setTitle(QStringLiteral("Event Record Help"));
+        help->EditField1()->setPlainText(HEditEvents());
+    }
+    help->Show();
+    return false;
+}
+
+bool Window1::_editfind_Action()
+{
+    Window::Make<WSearch>()->ShowModalWithin(this);
+    return false;
+}
+
+void Window1::searchdo()
+{
+    if (Window *front = FrontVisibleWindow(); dynamic_cast<WSearch *>(front))
+        front->Close();
+    Wfind::Instance()->wakeup(false);
+}

@@ -1,0 +1,256 @@
+// Storing events: the date string from the date box, the record itself, the
+// time order, and the four buttons that end a piece of editing.
+
+#include "editors/Window1.h"
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "editors/DateInputCC.h"
+#include "model/ParametersModule.h"
+#include "model/ParametersModule_extent.h"
+#include "model/RecordsModule.h"
+#include "model/RecordsModule_zones.h"
+#include "model/ZORVtimezone.h"
+#include "picture/NewGraph.h"
+#include "platform/Arrays.h"
+#include "platform/Dialogs.h"
+#include "platform/PopupMenu.h"
+#include "platform/RadioButton.h"
+#include "platform/ShapeControl.h"
+#include "platform/TextArea.h"
+#include "platform/TextField.h"
+#include "platform/TextHelpers.h"
+#include "platform/TimeControl.h"
+#include "timeline/NewTimelineW.h"
+
+#include <QPushButton>
+#include <algorithm>
+
+using namespace RecordsModule;
+
+namespace {
+
+void setItemVisible(MenuItem *item, bool visible)
+{
+    if (item)
+        item->setVisible(visible);
+}
+
+// Whether a record date string's year may carry a zone: years before 10 AD
+// and every year BC have none.
+bool yearTakesZone(const QString &date)
+{
+    const QString year = NthField(date, QStringLiteral(","), 1);
+    return !year.startsWith(QLatin1Char('-')) && Val(year) >= 10;
+}
+
+} // namespace
+
+// ---- The record date string ---------------------------------------------------------
+
+// The user sees the year without leading zeros, and "0" for none left.
+QString Window1::trimYearField()
+{
+    TextField *year = datebox->EFyear();
+    QString digits = year->Text();
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    if (digits.isEmpty())
+        digits = QStringLiteral("0");
+    if (digits != year->Text())
+        year->setText(digits);
+    return digits;
+}
+
+QString Window1::monthDayTime() const
+{
+    const TimeControl *t = datebox->TC1();
+    return u',' + ParametersModule::GetMonthOrDay(datebox->PMmonths()->ListIndex()) + u','
+           + ParametersModule::GetMonthOrDay(datebox->PMday()->ListIndex()) + u','
+           + ParametersModule::GetTime(t->Hours()) + u',' + ParametersModule::GetTime(t->Minutes()) + u','
+           + ParametersModule::GetTime(t->Seconds());
+}
+
+void Window1::BuildTimeString(bool flag)
+{
+    Q_UNUSED(flag);
+    App::theErrorWindow = QStringLiteral("1b");
+    const QString digits = trimYearField();
+    // Year 0 is not before the common era, so it never gets a minus sign.
+    const bool bc = !datebox->RBad()->Value() && digits != QLatin1String("0");
+    HoldEstring = (bc ? QStringLiteral("-") : QString()) + digits + monthDayTime();
+}
+
+// ---- Storing --------------------------------------------------------------------------
+
+// The zone rule reads the year of HoldEstring, the date being stored, so
+// that an event staged by another window (the database window) keeps its
+// zone whatever date the editor's own date box shows.
+void Window1::MakeRecord(int n)
+{
+    App::theErrorWindow = QStringLiteral("1f");
+    const auto i = std::size_t(n);
+    at(Estring, n) = HoldEstring;
+    Ename[i] = thename.isEmpty() ? QStringLiteral("NoName") : thename;
+    Etext[i] = thetext.isEmpty() ? QStringLiteral("NoText") : thetext;
+    E_tz[i] = holdTZ && yearTakesZone(HoldEstring) ? holdTZ->copy() : nullptr;
+    Ecolor[i] = thecolor;
+    ESeconds[i] = ParametersModule::GetSeconds(Estring[i]);
+    if (App::File_tz && E_tz[i]) {
+        const ExtFloat d = TZ_getOffset(App::File_tz, E_tz[i]);
+        E_tz[i]->shift = float(d.ToDouble());
+        ESeconds[i] = ESeconds[i] + d * ParametersModule::secondsPerHour;
+    }
+    Ecategory[i] = thecategory;
+    if (Ecount == 1)
+        Esorted[1] = 1;
+    else
+        SortEvents(n);
+    if (Ecount + Scount > 1)
+        flagTimelineWindows();
+}
+
+// An event whose seconds equal those of events already in the order goes
+// before the first of them.
+void Window1::SortEvents(int n)
+{
+    App::theErrorWindow = QStringLiteral("1g");
+    const ExtFloat &seconds = at(ESeconds, n);
+    int i = 1;
+    while (i < Ecount && seconds > ESeconds[std::size_t(Esorted[std::size_t(i)])])
+        ++i;
+    if (i < Ecount)
+        std::move_backward(Esorted.begin() + i, Esorted.begin() + Ecount, Esorted.begin() + Ecount + 1);
+    at(Esorted, i) = n;
+}
+
+void Window1::flagTimelineWindows()
+{
+    for (NewTimelineW *w : w_timeline) {
+        if (w)
+            w->z1ParametersHaveChanged = true;
+    }
+}
+
+void Window1::flagPictureWindows()
+{
+    for (NewGraph *g : w_LinePics) {
+        if (g)
+            g->my911 = true;
+    }
+}
+
+// ---- The buttons ----------------------------------------------------------------------
+
+bool Window1::yearMissing()
+{
+    if (!datebox->EFyear()->Text().isEmpty())
+        return false;
+    Dialogs::MsgBox(QStringLiteral("No year!"), this);
+    return true;
+}
+
+// True when the user wants to shift the date first (nothing is stored).
+bool Window1::askDuplicate(const QString &otherName)
+{
+    const QChar cr(u'\r');
+    return Dialogs::YesNo(QStringLiteral("Duplicate date&time is ") + otherName + cr
+                              + QStringLiteral("(Duplicates show green in the event List window)") + cr
+                              + QStringLiteral("Do you want to shift the date?"),
+                          this);
+}
+
+void Window1::readControlsForStore()
+{
+    thename = m_EditField2->Text();
+    thetext = m_EditField3->Text();
+    thecolor = m_Rectangle1->FillColor();
+    Ecategoryhold = m_PopupMenu6->ListIndex();
+    thecategory = categoryOfRow(Ecategoryhold);
+}
+
+void Window1::record_Action()
+{
+    if (ubound(Estring) < Ecount + 1)
+        EventsRedimension(0);
+    if (yearMissing())
+        return;
+    BuildTimeString(true);
+    // Only the first event with the same date string counts, and only a
+    // zone on both sides can make it the same moment.
+    for (int i = 1; i <= Ecount; ++i) {
+        if (Estring[std::size_t(i)] != HoldEstring)
+            continue;
+        const auto &tz = E_tz[std::size_t(i)];
+        if (tz && holdTZ && tz->zone == holdTZ->zone && askDuplicate(Ename[std::size_t(i)]))
+            return;
+        break;
+    }
+    ++Ecount;
+    readControlsForStore();
+    MakeRecord(Ecount);
+    ParametersModule::FindGlobalEndpoints();
+    App::theFileIsChanged = true;
+    m_EditField2->setText(QString());
+    m_EditField3->setText(QString());
+    Hide();
+    Show();
+}
+
+void Window1::saveEdit_Action()
+{
+    const int n = TheRecordToEdit;
+    if (yearMissing())
+        return;
+    BuildTimeString(true);
+    for (int i = 1; i <= Ecount; ++i) {
+        if (i == n || Estring[std::size_t(i)] != HoldEstring)
+            continue;
+        if (askDuplicate(Ename[std::size_t(i)]))
+            return;
+        break;
+    }
+    // Out of the time order; MakeRecord puts it back where its seconds go.
+    const auto end = Esorted.begin() + Ecount + 1;
+    const auto held = std::find(Esorted.begin() + 1, end, n);
+    if (held == end)
+        return; // not a stored event: nothing to save into
+    Esorted.erase(held);
+    Esorted.push_back(0);
+    readControlsForStore();
+    MakeRecord(n);
+    if (isthisamerge) {
+        for (MenuItem *item : {EditDatePasteSet(), EditDatePaste(), Editsep1()})
+            setItemVisible(item, false);
+        Hide();
+    }
+    ParametersModule::FindGlobalEndpoints();
+    App::theFileIsChanged = true;
+    flagPictureWindows();
+    Hide();
+    Show();
+}
+
+// When the extent cannot be found its routine has said why; nothing more
+// is shown.
+void Window1::done_Action()
+{
+    App::theErrorWindow = QStringLiteral("1d");
+    if (ParametersModule::FindGlobalEndpoints()) {
+        if (NewTimelineW *main = w_timeline.empty() ? nullptr : w_timeline[0])
+            main->Wakemeup(ParametersModule::TLStart, ParametersModule::TLEnd, false,
+                           QStringLiteral("main: ") + App::fname);
+    }
+    Hide();
+    setItemVisible(TimelineOptions(), true);
+    setItemVisible(RecordOptions(), false);
+}
+
+void Window1::cancel_Action()
+{
+    hideDateItems();
+    setItemVisible(TimelineOptions(), true);
+    setItemVisible(RecordOptions(), false);
+    Hide();
+    setNewEventMode();
+}
