@@ -134,11 +134,10 @@ void DocumentWriter::writeWindowData()
 
     // Each tool window is passed as its single instance (made hidden when
     // needed); a window class not yet part of the program passes null.
-    // The event editor is always read as it stands, shown or hidden (made,
-    // hidden, when there is none yet). Until the span editor is made, the
-    // row keeps the placement the last document gave it.
-    const Window1 *eventEditor = Window1::Instance();
-    putLine(numbersLine("RE,", {eventEditor->Top(), eventEditor->Left()}));
+    // The event editor is made, hidden, when there is none yet; hidden, it
+    // gives the placement it takes at its next activation. Until the span
+    // editor is made, the row keeps the placement the last document gave it.
+    putLine(toolWindowLine("RE,", WindowPrefs::EventEditor, Window1::Instance(), false));
     putLine(toolWindowLine("RS,", WindowPrefs::SpanEditor, nullptr, false));
     putLine(toolWindowLine("LE,", WindowPrefs::EventList, nullptr, true));
     putLine(toolWindowLine("LS,", WindowPrefs::SpanList, nullptr, true));

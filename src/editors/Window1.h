@@ -20,6 +20,7 @@
 //   Window1_menus.cpp      menu enabling, keys, the colour drag, help, find
 
 #include "editors/CalendarOpener.h"
+#include "editors/TimeZoneHost.h"
 #include "platform/Color.h"
 #include "platform/Date.h"
 #include "platform/Window.h"
@@ -41,7 +42,11 @@ class TextArea;
 class TextField;
 class ZORVtimezone;
 
-class Window1 : public Window, public ImplicitInstance<Window1>, public CalendarOpener, public SearchHost {
+class Window1 : public Window,
+                public ImplicitInstance<Window1>,
+                public CalendarOpener,
+                public SearchHost,
+                public TimeZoneHost {
     Q_OBJECT
 public:
     // The control-array kinds of this window: a label and a separator told
@@ -66,7 +71,8 @@ public:
     bool cbquick = false;      // quick typed date entry is on
     bool isSearch = false;     // filled from search results: the next activation keeps everything
     DateInputCC *datebox = nullptr;            // the embedded date-input control
-    std::shared_ptr<ZORVtimezone> holdTZ;      // zone of the event edited or made; empty for none
+    // holdTZ (the zone of the event edited or made) and TZW (its time-zone
+    // drawer) come from TimeZoneHost.
 
     // ---- Controls ----------------------------------------------------------
     QPushButton *done() const { return m_done; }        // "Done (make TimeLine)"
@@ -139,6 +145,10 @@ public:
     void setNewEventMode();
     void setEditMode();
 
+    // ---- TimeZoneHost ----------------------------------------------------------
+    int zoneHostKind() const override { return 1; }
+    Label *zoneLabel() const override { return m_STtz; }
+
     // ---- CalendarOpener ------------------------------------------------------
     int calendarSource() const override { return 1; }
     bool saveEditVisible() const override;
@@ -154,6 +164,8 @@ public:
     void setEventDate(const QString &date, bool zeroIsFirstRow);
     // Selects the category row of k and paints Rectangle2 in its colour.
     void showCategory(int k);
+    // Text dropped on the window is read for a date like a paste.
+    void Event_DropObject(const QMimeData *data, int x, int y) override;
     // The parsed date of the last paste or drop; none before the first.
     const std::optional<Date> &parsedDate() const { return D_P; }
 
@@ -166,7 +178,6 @@ protected:
     bool Event_KeyDown(const QString &key) override;
     bool Event_MouseDown(int x, int y) override;
     void Event_MouseUp(int x, int y) override;
-    void Event_DropObject(const QMimeData *data, int x, int y) override;
     void Event_EnableMenuItems() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -196,7 +207,7 @@ private:
     void hideDateItems();
     void loadSteppedEvent(int n);
     void takeDateFromText(const QString &text);
-    void showZoneCode();
+    void showHeldZone();
     void replaceVisibleZoneWindow();
     bool zoneWindowVisible() const;
     void flagTimelineWindows();

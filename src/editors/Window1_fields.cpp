@@ -124,7 +124,7 @@ void Window1::filltheeditevent()
     m_Rectangle2->setFillColor(at(EcategoryColor, k >= 0 && k <= ECategoryCount ? k : 0));
     const auto &tz = E_tz[std::size_t(n)];
     holdTZ = tz ? tz->copy() : nullptr;
-    showZoneCode();
+    showHeldZone();
     replaceVisibleZoneWindow();
 }
 

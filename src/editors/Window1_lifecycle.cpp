@@ -4,7 +4,7 @@
 #include "editors/Window1.h"
 
 #include "app/App.h"
-#include "app/Menu.h"
+#include "editors/EditorMenus.h"
 #include "app/WindowPrefs.h"
 #include "editors/DateInputCC.h"
 #include "model/RecordsModule.h"
@@ -18,28 +18,17 @@
 
 #include <QPushButton>
 
-namespace {
-
-void setItemVisible(MenuItem *item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
-}
-
-} // namespace
-
 void Window1::Event_Open()
 {
     thewindow();
     AcceptTextDrop();
-    setItemVisible(TimeLineEndPoints(), false);
+    EditorMenus::show({&TimeLineEndPoints}, false);
     datebox = new DateInputCC;
     datebox->EmbedWithin(this, 1, 1);
     // The quick entry lies over the date box and shows above it.
     m_EFQ1->raise();
     m_StaticText10->raise();
-    for (MenuItem *item : {partcopy(), Editsep1(), CheckResizing(), sep4(), EditPopUpBox(), EditStamps()})
-        setItemVisible(item, false);
+    EditorMenus::show({&partcopy, &Editsep1, &CheckResizing, &sep4, &EditPopUpBox, &EditStamps}, false);
     fillCategoryRows();
     ecategorycounthold = m_PopupMenu6->ListCount();
     if (RecordsModule::Ecount == 0) {
@@ -57,22 +46,18 @@ void Window1::Event_Open()
 
 void Window1::Event_Activate()
 {
-    for (MenuItem *menu : {DatabaseMenu(), TimelineOptions(), MSpansCompair()})
-        setItemVisible(menu, false);
-    setItemVisible(RecordOptions(), true);
-    for (MenuItem *item : {TimeLineEndPoints(), Editsep1(), CheckResizing()})
-        setItemVisible(item, false);
+    EditorMenus::show({&DatabaseMenu, &TimelineOptions, &MSpansCompair}, false);
+    EditorMenus::show({&RecordOptions}, true);
+    EditorMenus::show({&TimeLineEndPoints, &Editsep1, &CheckResizing}, false);
     setTitle(QStringLiteral("event record"));
-    for (MenuItem *item : {partcopy(), sep4(), EditPopUpBox(), EditStamps()})
-        setItemVisible(item, false);
-    for (MenuItem *item : {EditDatePaste(), EditDatePasteSet(), Editcalendar()})
-        setItemVisible(item, true);
+    EditorMenus::show({&partcopy, &sep4, &EditPopUpBox, &EditStamps}, false);
+    EditorMenus::show({&EditDatePaste, &EditDatePasteSet, &Editcalendar}, true);
 
     // The zone: an event being edited keeps the zone it was loaded with
     // until the user changes it, so only a new event starts without one.
     if (!isSearch && m_record->isEnabled())
         holdTZ.reset();
-    showZoneCode();
+    showHeldZone();
 
     thewindow();
     m_EditField2->setLimitText(RecordsModule::NameTextLength);
@@ -114,15 +99,14 @@ void Window1::Event_Activate()
 
 void Window1::hideDateItems()
 {
-    for (MenuItem *item : {EditDatePaste(), EditDatePasteSet(), Editsep1(), Editcalendar()})
-        setItemVisible(item, false);
+    EditorMenus::show({&EditDatePaste, &EditDatePasteSet, &Editsep1, &Editcalendar}, false);
 }
 
 void Window1::Event_Deactivate()
 {
     hideDateItems();
-    setItemVisible(TimelineOptions(), true);
-    setItemVisible(RecordOptions(), false);
+    EditorMenus::show({&TimelineOptions}, true);
+    EditorMenus::show({&RecordOptions}, false);
 }
 
 void Window1::Event_Resized()
@@ -133,11 +117,6 @@ void Window1::Event_Resized()
     const int top = m_EditField3->y();
     m_EditField3->resize(m_EditField3->width(), h - top - 57);
     update();
-}
-
-void Window1::Event_Moved()
-{
-    replaceVisibleZoneWindow();
 }
 
 void Window1::thewindow()
@@ -167,8 +146,7 @@ void Window1::showCategory(int k)
     m_Rectangle2->setFillColor(at(RecordsModule::EcategoryColor, k));
 }
 
-void Window1::showZoneCode()
+void Window1::showHeldZone()
 {
-    m_STtz->setText(holdTZ ? holdTZ->code : QStringLiteral("?"));
-    m_STtz->repaint();
+    showZoneCode(holdTZ ? holdTZ->code : QStringLiteral("?"));
 }

@@ -4,9 +4,9 @@
 #include "editors/Window1.h"
 
 #include "app/AppResources.h"
-#include "app/Menu.h"
 #include "app/WHelp.h"
 #include "editors/DateInputCC.h"
+#include "editors/EditorMenus.h"
 #include "model/RecordsModule.h"
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
@@ -24,18 +24,6 @@
 
 namespace {
 
-void setItem(MenuItem *item, bool enabled)
-{
-    if (item)
-        item->setEnabled(enabled);
-}
-
-void showItem(MenuItem *item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
-}
-
 // Strictly inside the control's frame, in window coordinates.
 bool inside(const QWidget *control, int x, int y)
 {
@@ -48,31 +36,26 @@ bool inside(const QWidget *control, int x, int y)
 void Window1::Event_EnableMenuItems()
 {
     using RecordsModule::Ecount;
-    setItem(EditFind(), true);
-    setItem(RecordOptionsTextInput(), true);
+    EditorMenus::enable({&EditFind, &RecordOptionsTextInput}, true);
     const bool stepping = saveEditVisible() && Ecount > 1;
-    setItem(RecordOptionsNextRecord(), stepping);
-    setItem(RecordOptionsPreviousRecord(), stepping);
-    if (MenuItem *quick = RecordOptionsTextInput())
-        quick->setChecked(cbquick);
-    setItem(MacDatestartdate(), true);
-    setItem(MacDateenddate(), false);
-    setItem(RecordOptionsZeroSeconds(), true);
-    for (MenuItem *item : {EditDatePaste(), EditDatePasteSet(), Editcalendar()})
-        showItem(item, true);
+    EditorMenus::enable({&RecordOptionsNextRecord, &RecordOptionsPreviousRecord}, stepping);
+    EditorMenus::check(&RecordOptionsTextInput, cbquick);
+    EditorMenus::enable({&MacDatestartdate}, true);
+    EditorMenus::enable({&MacDateenddate}, false);
+    EditorMenus::enable({&RecordOptionsZeroSeconds}, true);
+    EditorMenus::show({&EditDatePaste, &EditDatePasteSet, &Editcalendar}, true);
     // The calendar serves only dates of the common era.
-    setItem(Editcalendar(), datebox->RBad()->Value());
-    showItem(Editsep1(), true);
-    setItem(EditDatePasteSet(), true);
+    EditorMenus::enable({&Editcalendar}, datebox->RBad()->Value());
+    EditorMenus::show({&Editsep1}, true);
+    EditorMenus::enable({&EditDatePasteSet}, true);
     if (Clipboard().HasText() && !m_record->isHidden()) {
-        setItem(EditDatePaste(), true);
+        EditorMenus::enable({&EditDatePaste}, true);
     } else {
-        showItem(EditDatePasteSet(), false);
-        setItem(EditDatePaste(), false);
+        EditorMenus::show({&EditDatePasteSet}, false);
+        EditorMenus::enable({&EditDatePaste}, false);
     }
-    setItem(TimeLineEventCategories(), true);
-    setItem(EventCategoriesEditList(), RecordsModule::ECategoryCount > 0);
-    setItem(ZORVHelpWindow(), true);
+    EditorMenus::enable({&TimeLineEventCategories, &ZORVHelpWindow}, true);
+    EditorMenus::enable({&EventCategoriesEditList}, RecordsModule::ECategoryCount > 0);
 }
 
 // With quick entry on, Tab leads from the quick field to the name and
@@ -81,9 +64,8 @@ bool Window1::Event_KeyDown(const QString &key)
 {
     if (Keyboard::CommandKey() && key.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0) {
         Hide();
-        showItem(TimelineOptions(), true);
-        for (MenuItem *item : {RecordOptions(), Editcalendar(), EditDatePaste(), EditDatePasteSet(), Editsep1()})
-            showItem(item, false);
+        EditorMenus::show({&TimelineOptions}, true);
+        EditorMenus::show({&RecordOptions, &Editcalendar, &EditDatePaste, &EditDatePasteSet, &Editsep1}, false);
         return true;
     }
     if (cbquick && Keyboard::AsyncKeyDown(Keyboard::KeyTab)) {

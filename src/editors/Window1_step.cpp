@@ -4,7 +4,6 @@
 #include "editors/Window1.h"
 
 #include "app/App.h"
-#include "app/Menu.h"
 #include "media/MediaRefs.h"
 #include "model/ParametersModule.h"
 #include "model/ParametersModule_extent.h"
@@ -149,7 +148,7 @@ void Window1::loadSteppedEvent(int n)
     showCategory(Ecategory[std::size_t(n)]);
     const auto &tz = E_tz[std::size_t(n)];
     holdTZ = tz ? tz->copy() : nullptr;
-    showZoneCode();
+    showHeldZone();
     replaceVisibleZoneWindow();
 }
 

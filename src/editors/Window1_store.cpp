@@ -4,7 +4,7 @@
 #include "editors/Window1.h"
 
 #include "app/App.h"
-#include "app/Menu.h"
+#include "editors/EditorMenus.h"
 #include "editors/DateInputCC.h"
 #include "model/ParametersModule.h"
 #include "model/ParametersModule_extent.h"
@@ -29,12 +29,6 @@
 using namespace RecordsModule;
 
 namespace {
-
-void setItemVisible(MenuItem *item, bool visible)
-{
-    if (item)
-        item->setVisible(visible);
-}
 
 // Whether a record date string's year may carry a zone: years before 10 AD
 // and every year BC have none.
@@ -220,8 +214,7 @@ void Window1::saveEdit_Action()
     readControlsForStore();
     MakeRecord(n);
     if (isthisamerge) {
-        for (MenuItem *item : {EditDatePasteSet(), EditDatePaste(), Editsep1()})
-            setItemVisible(item, false);
+        EditorMenus::show({&EditDatePasteSet, &EditDatePaste, &Editsep1}, false);
         Hide();
     }
     ParametersModule::FindGlobalEndpoints();
@@ -242,15 +235,15 @@ void Window1::done_Action()
                            QStringLiteral("main: ") + App::fname);
     }
     Hide();
-    setItemVisible(TimelineOptions(), true);
-    setItemVisible(RecordOptions(), false);
+    EditorMenus::show({&TimelineOptions}, true);
+    EditorMenus::show({&RecordOptions}, false);
 }
 
 void Window1::cancel_Action()
 {
     hideDateItems();
-    setItemVisible(TimelineOptions(), true);
-    setItemVisible(RecordOptions(), false);
+    EditorMenus::show({&TimelineOptions}, true);
+    EditorMenus::show({&RecordOptions}, false);
     Hide();
     setNewEventMode();
 }

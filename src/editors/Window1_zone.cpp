@@ -4,6 +4,8 @@
 #include "editors/Window1.h"
 
 #include "editors/DateInputCC.h"
+#include "editors/Wtimezone.h"
+#include "editors/timezoneCC.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageWell.h"
 #include "platform/RadioButton.h"
@@ -26,14 +28,29 @@ bool Window1::IWtz_MouseDown(int, int)
         Dialogs::ShowMessageDialog(d, this);
         return true;
     }
+    // Each press opens a fresh drawer; an open one is replaced.
+    openTimeZoneDrawer(1);
     return false;
 }
 
 bool Window1::zoneWindowVisible() const
 {
-    return false;
+    return TZW && TZW->Visible();
 }
 
+// Loading another event: a drawer on screen shows that event's zone.
 void Window1::replaceVisibleZoneWindow()
 {
+    reopenVisibleTimeZoneDrawer(1);
+}
+
+// The drawer follows the editor at its full size, ready for typing.
+void Window1::Event_Moved()
+{
+    if (!zoneWindowVisible())
+        return;
+    TZW->setSize(600, 425);
+    TZW->ShowWithin(this);
+    if (TZW->tz)
+        TZW->tz->EFplace()->setFocus();
 }

@@ -4,6 +4,7 @@
 // and no preferences file exists unless a test writes one. Every window the
 // test leaves, the main timeline windows included, is closed afterwards.
 
+#include "TestSupport.h"
 #include "app/App.h"
 #include "app/Menu.h"
 #include "app/Preferences.h"
@@ -17,11 +18,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-// Texts in failure messages as text.
-static inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 class AppStartFixture : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // Shared pieces of the editor tests: key presses as the keyboard sends
 // them, and closing every window a test left open.
 
+#include "TestSupport.h"
 #include "platform/Window.h"
 #include "timeline/NewTimelineW.h"
 
@@ -10,11 +11,6 @@
 
 #include <ostream>
 
-// Test failures show texts as text.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace EditorTest {
 

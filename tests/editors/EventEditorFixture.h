@@ -1,0 +1,113 @@
+#pragma once
+// A started application with an empty document and the event editor made:
+// the menu bar, the date matchers, the placement table and the main
+// timeline window are all there. Events are stored through the editor's
+// own MakeRecord, the way the database window stages them.
+
+#include "EditorTestSupport.h"
+#include "app/AppStartFixture.h"
+#include "editors/DateInputCC.h"
+#include "editors/Window1.h"
+#include "model/ParametersModule.h"
+#include "model/RecordsModule_prompts.h"
+#include "model/RecordsModule.h"
+#include "model/ZORVtimezone.h"
+#include "platform/Arrays.h"
+#include "platform/Date.h"
+#include "platform/Label.h"
+#include "platform/PopupMenu.h"
+#include "platform/RadioButton.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/ShapeControl.h"
+#include "platform/TextArea.h"
+#include "platform/TextField.h"
+#include "platform/TimeControl.h"
+
+#include <QPushButton>
+
+class EventEditorFixture : public AppStartFixture {
+protected:
+    void SetUp() override
+    {
+        AppStartFixture::SetUp();
+        App::Event_Open();
+        App::initializeAll();
+        App::theFileIsChanged = false;
+        editor = Window1::Instance();
+        ScriptedDialogs::clear();
+    }
+
+    void TearDown() override
+    {
+        Window::setModalHook(nullptr);
+        Date::setNowForTests(std::nullopt);
+        App::File_tz.reset();
+        App::dupevents.assign(11, 0);
+        App::dupcount = 0;
+        App::Mergedupevents = 0;
+        RecordsModule::DatabaseEcount = 0;
+        RecordsModule::w_LinePics.assign(1, nullptr);
+        AppStartFixture::TearDown();
+    }
+
+    static std::shared_ptr<ZORVtimezone> zone(float hours, const QString &code = QStringLiteral("Z"))
+    {
+        auto z = std::make_shared<ZORVtimezone>();
+        z->zone = hours;
+        z->code = code;
+        return z;
+    }
+
+    // Stores an event as the database window would and returns its index.
+    int addEvent(const QString &date, const QString &name = QStringLiteral("e"),
+                 const std::shared_ptr<ZORVtimezone> &tz = nullptr, int category = 0)
+    {
+        using namespace RecordsModule;
+        if (ubound(Estring) < Ecount + 1)
+            EventsRedimension(0);
+        editor->HoldEstring = date;
+        editor->thename = name;
+        editor->thetext = QString();
+        editor->thecolor = Color(1, 2, 3);
+        editor->thecategory = category;
+        editor->holdTZ = tz;
+        ++Ecount;
+        editor->MakeRecord(Ecount);
+        editor->holdTZ.reset();
+        return Ecount;
+    }
+
+    // Year digits, era and the rest of a record date string into the date box.
+    void setDate(const QString &date) { editor->setEventDate(date, true); }
+
+    // What the date box shows: year, "AD"/"BC", month and day (1-based),
+    // and the time, as one line.
+    QString shownDate() const
+    {
+        DateInputCC *b = editor->datebox;
+        const TimeControl *t = b->TC1();
+        return QStringLiteral("%1 %2 %3/%4 %5:%6:%7")
+            .arg(b->EFyear()->Text(), b->RBbc()->Value() ? QStringLiteral("BC") : QStringLiteral("AD"))
+            .arg(b->PMmonths()->ListIndex() + 1)
+            .arg(b->PMday()->ListIndex() + 1)
+            .arg(t->Hours())
+            .arg(t->Minutes())
+            .arg(t->Seconds());
+    }
+
+    static std::vector<int> sortedEvents()
+    {
+        using namespace RecordsModule;
+        return std::vector<int>(Esorted.begin() + 1, Esorted.begin() + Ecount + 1);
+    }
+
+    // Brings another window to the front and the editor back, as the user
+    // would by clicking.
+    void reactivate()
+    {
+        RecordsModule::w_timeline[0]->systemActivated();
+        editor->systemActivated();
+    }
+
+    Window1 *editor = nullptr;
+};
