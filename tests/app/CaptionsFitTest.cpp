@@ -15,6 +15,8 @@
 #include "timeline/Window7.h"
 #include "editors/Wcalendar.h"
 #include "editors/Wcategories.h"
+#include "editors/Window1.h"
+#include "editors/Wmergedup.h"
 #include "editors/addcategories.h"
 #include "editors/WrecordsDateParsing.h"
 #include "editors/TimeZoneHost.h"
@@ -22,10 +24,13 @@
 #include "media/WgetMedia.h"
 #include "media/WmediaList.h"
 #include "media/WshowMedia.h"
+#include "model/RecordsModule_prompts.h"
+#include "model/ZORVtimezone.h"
 #include "model/testwindow.h"
 #include "platform/CaptionFit.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Label.h"
+#include "platform/TextField.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -177,6 +182,34 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
         zoneDrawer,
         [] { return Window::Make<Window7>(); }, // the main timeline window's event margin
         [] { return RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]; },
+        [] {
+            // A zoned event in edit mode, with quick entry on and the zone drawer open.
+            using namespace RecordsModule;
+            Window1 *w = Window1::Instance();
+            auto tz = std::make_shared<ZORVtimezone>();
+            tz->zone = -5;
+            tz->code = QStringLiteral("EST+");
+            tz->dst = true;
+            tz->place = QStringLiteral("New York");
+            w->HoldEstring = QStringLiteral("1969,07,20,20,17,40");
+            w->thename = QStringLiteral("Moon landing");
+            w->thetext = QStringLiteral("Apollo 11 lands in the Sea of Tranquility.");
+            w->thecolor = Color(30, 90, 200);
+            w->holdTZ = tz;
+            EventsRedimension(0);
+            ++Ecount;
+            w->MakeRecord(Ecount);
+            Edittheeventrecord(Ecount);
+            w->_RecordOptionsTextInput_Action();
+            w->EFQ1()->setText(QStringLiteral("7/20/1969 8:17 pm"));
+            w->IWtz_MouseDown(1, 1);
+            return w;
+        },
+        [] {
+            Wmergedup *w = Wmergedup::Instance();
+            w->StaticText1()->setText(QStringLiteral("There are 3 date duplicates."));
+            return w;
+        },
     };
     for (const auto &make : windows) {
         Window *w = make();
