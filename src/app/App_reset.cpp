@@ -44,10 +44,11 @@ void remakeCalendarConstants()
 }
 
 // A window that a reset leaves open: the iCalendar import window, so that an
-// import can reset the document from inside it.
+// import can reset the document from inside it, and a window running a
+// command that resets the document on its way (its "keptThroughReset").
 bool keptByReset(const Window *w)
 {
-    return windowClassName(w) == QLatin1String("Wical1");
+    return windowClassName(w) == QLatin1String("Wical1") || w->property("keptThroughReset").toBool();
 }
 
 // From the second reset of a run on, the other windows go: the main timeline

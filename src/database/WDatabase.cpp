@@ -15,6 +15,7 @@ WDatabase::WDatabase()
 {
     Layout();
     CreateControls();
+    BindControlEvents();
     AddMenuHandlers();
 }
 
@@ -26,22 +27,6 @@ void WDatabase::Layout()
     setFrame(FrameDocument);
     setSize(601, 428);
     setMinimumContentSize(kMinWidthOfWindow, kMinHeightOfWindow);
-}
-
-void WDatabase::AddMenuHandlers()
-{
-    addMenuHandler(QStringLiteral("Controldbinfo"), [this] { return _Controldbinfo_Action(); });
-    addMenuHandler(QStringLiteral("ControlCreatedb"), [this] { return _ControlCreatedb_Action(); });
-    addMenuHandler(QStringLiteral("ControlOpenusedb"), [this] { return _ControlOpenusedb_Action(); });
-    addMenuHandler(QStringLiteral("ControlClosedb"), [this] { return _ControlClosedb_Action(); });
-}
-
-void WDatabase::Event_EnableMenuItems()
-{
-    for (MenuItem *item : {Controldbinfo(), ControlCreatedb(), ControlOpenusedb(), ControlClosedb()}) {
-        if (item)
-            item->setEnabled(true);
-    }
 }
 
 // ---- Opening -------------------------------------------------------------------
@@ -74,6 +59,7 @@ void WDatabase::Event_Open()
     }
     afterConnecting();
     lastfilename.clear();
+    filecheck();
 }
 
 // The default file "ZORVdatabase" in Documents, made when it is missing.
@@ -111,10 +97,6 @@ void WDatabase::afterConnecting()
     ProcessCheck();
     listbox1(0)->Refresh();
 }
-
-// Stand-ins until the records browser and the window modes are built.
-void WDatabase::ShowRecords(int) {}
-void WDatabase::ProcessCheck() {}
 
 // ---- Keys ----------------------------------------------------------------------
 

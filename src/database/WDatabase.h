@@ -6,15 +6,27 @@
 //
 // Bodies are split by concern:
 //   WDatabase.cpp          construction, the window events, opening and closing
-//   WDatabase_controls.cpp the controls the window's settings are stored from
+//   WDatabase_controls.cpp the control accessors
+//   WDatabase_layout.cpp   the design: every control, made from one table
+//   WDatabase_handlers.cpp the controls' events bound to the window's handlers
+//   WDatabase_events.cpp   activation, moving, resizing, the pointer
 //   WDatabase_file.cpp     creating, connecting and the "Control" commands
 //   WDatabase_keys.cpp     the id counter and the sortable time key
 //   WDatabase_migrate.cpp  the schema steps to versions 2, 3 and 4
 //   WDatabase_prefs.cpp    reading and writing the stored settings
+//   WDatabase_menus.cpp    the menu bindings, their enabling and the help
+//   WDatabase_modes.cpp    the window modes and the mode commands
+//   WDatabase_split.cpp    the split view, the panes and the floating placards
+//   WDatabase_records.cpp  filling the records panes, their events, sorting
+//   WDatabase_trash.cpp    the trash commands and compaction
+//   WDatabase_files.cpp    the files view and its commands
+//   WDatabase_categories.cpp the categories view and its commands
+//   WDatabase_later.cpp    commands whose work is built elsewhere (stand-ins)
 //
 // Every command that changes the database runs in one command scope: its
 // changes are committed together or not at all.
 
+#include "editors/CategoryHosts.h"
 #include "model/ZORVtimezone.h"
 #include "platform/Dictionary.h"
 #include "platform/Exceptions.h"
@@ -22,6 +34,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Window.h"
 
+#include <QPointer>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -41,6 +54,8 @@ class Label;
 class ListBox;
 class PopupMenu;
 class QVariant;
+class QPainter;
+class QRect;
 class TextField;
 
 // The window's controls by name and kind, in the window's control order
@@ -69,7 +84,7 @@ class TextField;
     X(Label, stexport) X(Separator, Separator3) X(RadioButton, RBencodeExport) X(Label, stimport)             \
     X(Separator, Separator1) X(RadioButton, RB1)
 
-class WDatabase : public Window, public ImplicitInstance<WDatabase> {
+class WDatabase : public Window, public ImplicitInstance<WDatabase>, public DatabaseCategoryHost {
     Q_OBJECT
 public:
     WDatabase();
@@ -119,6 +134,7 @@ public:
     ExtFloat sortADDtoEXT;         // added to record seconds before the time key is made
     std::shared_ptr<ZORVtimezone> holdTZ; // zone of the record in the edit panel
     Dictionary<QString, QString> Subset;  // the user's subset: record ids -> "OK"
+    QPointer<Window> TZW;                 // the time-zone window opened from this window
 
     // ---- Controls ------------------------------------------------------------
     // The control of that name (and index, for an array member) as a T;
@@ -161,10 +177,109 @@ public:
     // False when it failed; the database is then as it was.
     bool updatedb4();
 
-    // ---- Records and modes (stand-ins until the browser is built) -----------
-    void ShowRecords(int mode);
+    // ---- Records panes ---------------------------------------------------------
+    // Fills a pane: 0 all records, 2 the records of the file in ListBoxFC row
+    // therow, 6 the trash (pane 1), 9 the records of the category in row therow.
+    void ShowRecords(int kind);
+    // The selected rows of a pane, in list order: what every command acts on.
+    std::vector<int> selectedRows(int pane) const;
+    // The pane that shows, -1 when neither does.
+    int visiblePane() const;
+    void listbox1_Open(int index);
+    bool listbox1_CellBackgroundPaint(int index, QPainter &g, const QRect &cell, int row, int column);
+    bool listbox1_CellClick(int index, int row, int column, int x, int y);
+    void listbox1_Change(int index);
+    bool listbox1_SortColumn(int index, int column);
+    bool listbox1_HeaderPressed(int index, int column);
+    // Orders every run of rows with equal text in primary by secondary.
+    void SecondSort(int pane, int primary, int secondary, bool ascending);
+    void doshowall();
+    void doshoweditables();
+    void SearchDo();
+    void SearchRecordShow(const QString &id);
+
+    // ---- Modes ------------------------------------------------------------------
     void ProcessCheck();
+    void checkPlacards();
+    bool _DatabaseDisplay_Action();
+    bool _DatabaseSHOWEDITABLES_Action();
+    bool _DatabaseExport_Action();
+    bool _DatabaseImport_Action();
+    bool _DatabaseShowALL_Action();
+
+    // ---- Split view and placards -------------------------------------------------
     void SplitDo();
+    void WindowUnSplit();
+    void showListbox1_2();
+    void copy1to2(int row);
+    bool WindowSplit_MouseDown(int x, int y);
+    void WindowSplit_MouseDrag(int x, int y);
+    void WindowSplit_MouseUp(int x, int y);
+    void PlacardEdit_Open();
+    void PlacardExport_Open();
+    void PlacardImport_Open();
+    // The floating placards' drag; globalX/Y is the pointer on the screen.
+    void placardEnter(Placard *placard);
+    bool placardDown(Placard *placard, int globalX, int globalY);
+    void placardDrag(Placard *placard, int globalX, int globalY);
+    void placardUp(Placard *placard, int globalX, int globalY);
+
+    // ---- Menus -----------------------------------------------------------------
+    bool _ZORVHelpGeneral_Action();
+    bool _ZORVHelpWindow_Action();
+
+    // ---- Trash and compaction ------------------------------------------------------
+    // Moves the selected rows between the two record tables (only that pair).
+    void TrashSwap(const QString &source, const QString &target);
+    bool _TrashShow_Action();
+    bool _TrashMovetodb_Action();
+    bool _DatabaseTrashRecord_Action();
+    bool _TrashEmpty_Action();
+    void compactDatabase();
+    bool _ControlCompactdb_Action();
+
+    // ---- Files ---------------------------------------------------------------------
+    void showfiles(int unused);
+    void GetFilesStatus();
+    bool _FilesShow_Action();
+    bool _FilesStatus_Action();
+    bool _FilesShowRecordsin_Action();
+    bool _FilesLaunch_Action();
+    bool _FilesDelete_Action();
+    void ListBoxFC_Open();
+    bool ListBoxFC_CellClick(int row, int column, int x, int y);
+    bool ListBoxFC_SortColumn(int column);
+
+    // ---- Categories ----------------------------------------------------------------
+    void showCategories();
+    void CategoryNewProcess(const QString &name) override;
+    void cagetoryCheck(const QString &name);
+    bool _CategoriesShow_Action();
+    bool _CategoriesshowRecordsIn_Action();
+    bool _CategoriesNew_Action();
+    bool _CategoriesMoveRecords_Action();
+    bool _CategoriesDelete_Action();
+
+    // ---- Commands whose work is built with the records' own issues --------------
+    void filecheck();
+    bool _databaseMedia_Action();
+    bool _ZORVwindowsMediaList_Action();
+    bool _DatabaseAddtoSubset_Action();
+    bool _DatabaseShowSubset_Action();
+    bool _DatabaseShowText_Action();
+    bool _DatabaseADDXtoDB_Action();
+    bool _AddtoTimeLineIncludeMedia_Action();
+    bool _AddtoTimeLineAddSelection_Action();
+    bool _DatabaseSpeak_Action();
+    bool _editfind_Action();
+    bool _DB_time_zoneMenu_Action();
+    void showthetext0(int row, int pane);
+    void edittherecord(int row);
+    void showtimezone();
+    // The record text window, when one is open.
+    Window *recordTextWindow() const;
+    // The list display options dialog, shown as a sheet; returns when it closes.
+    void showListsDisplay();
 
     // ---- Stored settings -----------------------------------------------------
     void loadprefs();
@@ -186,6 +301,10 @@ protected:
     bool Event_Close() override;
     bool Event_KeyDown(const QString &key) override;
     void Event_EnableMenuItems() override;
+    void Event_Moved() override;
+    void Event_MouseEnter() override;
+    void Event_MouseMove(int x, int y) override;
+    void Event_MouseExit() override;
 
 private:
     static constexpr int kMinWidthOfWindow = 600;
@@ -197,6 +316,24 @@ private:
     void showOwnMenu(bool shown);
     void CreateControls();
     void AddMenuHandlers();
+    void BindControlEvents();
+    void showHelp(const QString &title, const QString &text);
+    // The pointer over the window: the second-sort cursor or the arrow.
+    void applyPointer();
+    // The one side of the split view (files or categories) turned on.
+    void enterSideView(int mode);
+    void fillSideList(const QString &sql, const QStringList &columns);
+    void backToAllRecords();
+    void leaveSideView(int mode);
+    // A file's records in zorv_records and deleted_R, by name and exact path.
+    bool hasRecordsOf(const QString &table, const QString &name, const QString &path, bool &found);
+    // Rewrites filepath and filename of every row whose path is oldPath.
+    bool repointRows(const QString &table, const QString &oldPath, const QString &newPath, const QString &newName);
+    void repointLists(const QString &oldPath, const QString &newPath, const QString &newName);
+    bool moveRecord(const QString &source, const QString &target, const QString &id, bool &moved);
+    bool emptyRecord(const QString &id);
+    bool compactName(const QString &name, int &moved);
+    void showError();
     void applyDesignDetails();
     static void setFieldBackground(TextField *field, const QColor &color);
     // Connects to fdata; true when connected.

@@ -1,12 +1,14 @@
-// The database window's activation, deactivation and resizing.
+// The database window's activation, deactivation, moving, resizing and pointer.
 
 #include "database/WDatabase.h"
 
+#include "app/AppResources.h"
 #include "app/Menu.h"
 #include "model/GraphicsModule_media.h"
 #include "model/RecordsModule.h"
 #include "platform/Date.h"
 #include "platform/ImageWell.h"
+#include "platform/Keyboard.h"
 #include "platform/ListBox.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/Placard.h"
@@ -20,6 +22,7 @@ void WDatabase::Event_Activate()
     yearinshort = QString::number(Date().Year()).right(2).toInt();
     EFstartrecord()->setReadOnly(false);
     Efnumberofrecords()->setReadOnly(false);
+    filecheck();
 }
 
 bool WDatabase::hasMenus()
@@ -72,5 +75,44 @@ void WDatabase::Event_Resized()
         list->Refresh();
 }
 
-// Stand-in until the split view is built.
-void WDatabase::SplitDo() {}
+// The time-zone window hangs on the window as a drawer: it follows a move.
+void WDatabase::Event_Moved()
+{
+    if (!TZW || !TZW->isVisible())
+        return;
+    TZW->Hide();
+    TZW->setSize(600, 425);
+    TZW->update();
+    TZW->ShowWithin(this, EdgeDefault);
+    if (QWidget *place = TZW->Control(QStringLiteral("EFplace")))
+        place->setFocus();
+}
+
+// Option held over the panes of all or editable records, after a sort that
+// allows it: the second-sort pointer says a heading press sorts each run.
+void WDatabase::applyPointer()
+{
+    const bool secondSort = Keyboard::OptionKey() && enablesecondsort && (CurrentProcess == 0 || CurrentProcess == 1);
+    if (secondSort) {
+        if (auto cursor = subsortcursor()) {
+            setCursor(*cursor);
+            return;
+        }
+    }
+    setCursor(Qt::ArrowCursor);
+}
+
+void WDatabase::Event_MouseEnter()
+{
+    applyPointer();
+}
+
+void WDatabase::Event_MouseMove(int, int)
+{
+    applyPointer();
+}
+
+void WDatabase::Event_MouseExit()
+{
+    setCursor(Qt::ArrowCursor);
+}

@@ -24,6 +24,16 @@ void ImageWell::mousePressEvent(QMouseEvent *event)
         QLabel::mousePressEvent(event);
 }
 
+void ImageWell::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressTaken) {
+        QLabel::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    ControlEvents::raise(MouseDrag, p.x(), p.y());
+}
+
 void ImageWell::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();

@@ -1,5 +1,6 @@
 #pragma once
-// The image well: shows a picture centred in its area, and reports presses.
+// The image well: shows a picture centred in its area, and reports presses;
+// a taken press brings MouseDrag while the button is held and MouseUp.
 
 #include <QImage>
 #include <QLabel>
@@ -17,10 +18,12 @@ public:
 
     // True takes the press.
     std::function<bool(int x, int y)> MouseDown;
+    std::function<void(int x, int y)> MouseDrag;
     std::function<void(int x, int y)> MouseUp;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "platform/Keyboard.h"
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -92,6 +93,37 @@ public:
         endInsertRows();
     }
 
+    void appendRows(std::vector<ListBoxRow> added)
+    {
+        if (added.empty())
+            return;
+        const int at = int(rows.size());
+        beginInsertRows({}, at, at + int(added.size()) - 1);
+        for (ListBoxRow &row : added) {
+            row.cells.resize(std::size_t(columns));
+            rows.push_back(std::move(row));
+        }
+        endInsertRows();
+    }
+
+    // Rows given in ascending order, taken out in one pass.
+    void removeRowsAt(const std::vector<int> &sortedRows)
+    {
+        beginResetModel();
+        std::vector<ListBoxRow> kept;
+        kept.reserve(rows.size() - sortedRows.size());
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (next < sortedRows.size() && sortedRows[next] == int(i)) {
+                ++next;
+                continue;
+            }
+            kept.push_back(std::move(rows[i]));
+        }
+        rows = std::move(kept);
+        endResetModel();
+    }
+
     void removeRowAt(int at)
     {
         beginRemoveRows({}, at, at);
@@ -116,13 +148,17 @@ public:
 
     // Stable, letter case ignored; rows keep their tags and styles, and the
     // selection follows them.
-    void sortRows(int column, bool ascending)
+    // With runs given (one number per row, equal within a run of rows, rising
+    // from run to run), each run is sorted in its place.
+    void sortRows(int column, bool ascending, const std::vector<int> *runs = nullptr)
     {
         const int n = int(rows.size());
         std::vector<int> order(static_cast<std::size_t>(n));
         std::iota(order.begin(), order.end(), 0);
         const std::size_t c = std::size_t(column);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            if (runs && (*runs)[std::size_t(a)] != (*runs)[std::size_t(b)])
+                return (*runs)[std::size_t(a)] < (*runs)[std::size_t(b)];
             const int cmp = QString::compare(rows[std::size_t(a)].cells[c], rows[std::size_t(b)].cells[c],
                                              Qt::CaseInsensitive);
             return ascending ? cmp < 0 : cmp > 0;
@@ -470,6 +506,66 @@ void ListBox::AddRow(const QStringList &cells)
     m_lastIndex = ListCount() - 1;
 }
 
+void ListBox::AddRows(const std::vector<QStringList> &rows)
+{
+    std::vector<ListBoxRow> added(rows.size());
+    const qsizetype columns = ColumnCount();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        added[i].cells.assign(rows[i].begin(), rows[i].begin() + std::min<qsizetype>(rows[i].size(), columns));
+    m_model->appendRows(std::move(added));
+    if (!rows.empty())
+        m_lastIndex = ListCount() - 1;
+}
+
+void ListBox::RemoveRows(std::vector<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (int row : rows)
+        checkRow(row);
+    if (rows.empty())
+        return;
+    bool hadSelected = false;
+    for (int row : rows)
+        hadSelected = hadSelected || Selected(row);
+    const std::vector<int> stillSelected = [&] {
+        std::vector<int> kept;
+        std::size_t next = 0;
+        for (int s : selectedRows()) {
+            while (next < rows.size() && rows[next] < s)
+                ++next;
+            if (next < rows.size() && rows[next] == s)
+                continue;
+            kept.push_back(s - int(next));
+        }
+        return kept;
+    }();
+    m_quietSelection = true;
+    m_model->removeRowsAt(rows);
+    for (int row : stillSelected)
+        setSelected(row, true);
+    m_quietSelection = false;
+    m_lastIndex = std::min(m_lastIndex, ListCount() - 1);
+    if (hadSelected)
+        selectionChanged();
+}
+
+void ListBox::SortWithinRuns(int primary, int secondary, int direction)
+{
+    checkColumn(primary);
+    checkColumn(secondary);
+    const int n = ListCount();
+    if (n < 2 || direction == SortNone)
+        return;
+    std::vector<int> runs(static_cast<std::size_t>(n), 0);
+    for (int r = 1; r < n; ++r) {
+        const bool same = QString::compare(m_model->rows[std::size_t(r)].cells[std::size_t(primary)],
+                                           m_model->rows[std::size_t(r - 1)].cells[std::size_t(primary)],
+                                           Qt::CaseInsensitive) == 0;
+        runs[std::size_t(r)] = runs[std::size_t(r - 1)] + (same ? 0 : 1);
+    }
+    m_model->sortRows(secondary, direction == SortAscending, &runs);
+}
 void ListBox::InsertRow(int row, const QString &text)
 {
     if (row < 0 || row > ListCount())

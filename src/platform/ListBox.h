@@ -85,6 +85,10 @@ public:
     // the further texts).
     void AddRow(const QString &text);
     void AddRow(const QStringList &cells);
+    // Appends many rows at once (one model change: for lists of many rows).
+    void AddRows(const std::vector<QStringList> &rows);
+    // Removes the given rows in one pass; the other selected rows stay selected.
+    void RemoveRows(std::vector<int> rows);
     // Inserts a row before row (row = ListCount appends).
     void InsertRow(int row, const QString &text);
     void RemoveRow(int row);
@@ -120,6 +124,8 @@ public:
     bool Selected(int row) const;
     void setSelected(int row, bool selected);
     int SelCount() const;
+    // The selected rows in list order.
+    std::vector<int> SelectedRows() const { return selectedRows(); }
 
     // ---- Scrolling ---------------------------------------------------------
     // The row shown at the top.
@@ -140,6 +146,10 @@ public:
     // Orders the rows by the sorted column in its direction; does nothing
     // without a sorted column or with direction none.
     void Sort();
+    // Orders each run of adjacent rows with equal text in primary (letter
+    // case ignored) by secondary, stably, as one change; the runs stay where
+    // they are and the sorted column is not touched.
+    void SortWithinRuns(int primary, int secondary, int direction);
 
     // ---- Look --------------------------------------------------------------
     QString TextFont() const;

@@ -1,6 +1,6 @@
 #include "platform/Placard.h"
 
-#include "platform/Application.h"
+#include "platform/ControlEvents.h"
 
 #include <QMouseEvent>
 
@@ -9,6 +9,12 @@ Placard::Placard(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
+}
+
+void Placard::setValue(bool pressed)
+{
+    m_pressed = pressed;
+    setFrameShadow(pressed ? QFrame::Sunken : QFrame::Raised);
 }
 
 void Placard::addControl(QWidget *control, int left, int top, int width, int height)
@@ -21,9 +27,34 @@ void Placard::addControl(QWidget *control, int left, int top, int width, int hei
 void Placard::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
-    bool taken = false;
-    if (MouseDown)
-        Application::guarded([&] { taken = MouseDown(p.x(), p.y()); });
-    if (!taken)
+    m_pressTaken = ControlEvents::raise(MouseDown, p.x(), p.y());
+    if (!m_pressTaken)
         event->ignore();
+}
+
+void Placard::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressTaken) {
+        event->ignore();
+        return;
+    }
+    const QPoint p = event->position().toPoint();
+    ControlEvents::raise(MouseDrag, p.x(), p.y());
+}
+
+void Placard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pressTaken) {
+        event->ignore();
+        return;
+    }
+    m_pressTaken = false;
+    const QPoint p = event->position().toPoint();
+    ControlEvents::raise(MouseUp, p.x(), p.y());
+}
+
+void Placard::enterEvent(QEnterEvent *event)
+{
+    ControlEvents::raise(MouseEnter);
+    QFrame::enterEvent(event);
 }

@@ -322,7 +322,7 @@ TEST_F(WDatabaseTest, TheDesignMakesEveryControlFoundByNameAndIndex)
 {
     WDatabase *w = openFresh();
     EXPECT_EQ(w->ControlCount(), 107);
-    EXPECT_EQ(w->Title(), "db");
+    EXPECT_EQ(w->Title(), "db: Showing ALL Records");
     EXPECT_EQ(w->StaticText12(0), nullptr);
     EXPECT_EQ(w->StaticText12(1)->Text(), "Name^datetime1^datetime2.");
     EXPECT_EQ(w->BevelButton1(1)->Caption(), "Text");

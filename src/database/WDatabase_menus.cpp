@@ -1,0 +1,156 @@
+// The database window's menu commands: the 37 items bound to its handlers,
+// the enabling of those items before a menu opens, and the two help commands.
+
+#include "database/WDatabase.h"
+
+#include "app/App.h"
+#include "app/AppResources.h"
+#include "app/Menu.h"
+#include "app/WHelp.h"
+#include "platform/ListBox.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+
+void WDatabase::AddMenuHandlers()
+{
+    const std::vector<std::pair<const char *, bool (WDatabase::*)()>> handlers{
+        {"ZORVHelpGeneral", &WDatabase::_ZORVHelpGeneral_Action},
+        {"ZORVHelpWindow", &WDatabase::_ZORVHelpWindow_Action},
+        {"databaseMedia", &WDatabase::_databaseMedia_Action},
+        {"ZORVwindowsMediaList", &WDatabase::_ZORVwindowsMediaList_Action},
+        {"DatabaseAddtoSubset", &WDatabase::_DatabaseAddtoSubset_Action},
+        {"DatabaseShowSubset", &WDatabase::_DatabaseShowSubset_Action},
+        {"DatabaseShowText", &WDatabase::_DatabaseShowText_Action},
+        {"DatabaseTrashRecord", &WDatabase::_DatabaseTrashRecord_Action},
+        {"DatabaseADDXtoDB", &WDatabase::_DatabaseADDXtoDB_Action},
+        {"AddtoTimeLineIncludeMedia", &WDatabase::_AddtoTimeLineIncludeMedia_Action},
+        {"AddtoTimeLineAddSelection", &WDatabase::_AddtoTimeLineAddSelection_Action},
+        {"DatabaseDisplay", &WDatabase::_DatabaseDisplay_Action},
+        {"DatabaseSHOWEDITABLES", &WDatabase::_DatabaseSHOWEDITABLES_Action},
+        {"DatabaseExport", &WDatabase::_DatabaseExport_Action},
+        {"DatabaseImport", &WDatabase::_DatabaseImport_Action},
+        {"DatabaseShowALL", &WDatabase::_DatabaseShowALL_Action},
+        {"TrashShow", &WDatabase::_TrashShow_Action},
+        {"TrashMovetodb", &WDatabase::_TrashMovetodb_Action},
+        {"TrashEmpty", &WDatabase::_TrashEmpty_Action},
+        {"ControlCreatedb", &WDatabase::_ControlCreatedb_Action},
+        {"ControlOpenusedb", &WDatabase::_ControlOpenusedb_Action},
+        {"ControlClosedb", &WDatabase::_ControlClosedb_Action},
+        {"ControlCompactdb", &WDatabase::_ControlCompactdb_Action},
+        {"Controldbinfo", &WDatabase::_Controldbinfo_Action},
+        {"FilesShow", &WDatabase::_FilesShow_Action},
+        {"FilesStatus", &WDatabase::_FilesStatus_Action},
+        {"FilesLaunch", &WDatabase::_FilesLaunch_Action},
+        {"FilesDelete", &WDatabase::_FilesDelete_Action},
+        {"CategoriesShow", &WDatabase::_CategoriesShow_Action},
+        {"CategoriesDelete", &WDatabase::_CategoriesDelete_Action},
+        {"CategoriesNew", &WDatabase::_CategoriesNew_Action},
+        {"CategoriesMoveRecords", &WDatabase::_CategoriesMoveRecords_Action},
+        {"CategoriesshowRecordsIn", &WDatabase::_CategoriesshowRecordsIn_Action},
+        {"FilesShowRecordsin", &WDatabase::_FilesShowRecordsin_Action},
+        {"DatabaseSpeak", &WDatabase::_DatabaseSpeak_Action},
+        {"editfind", &WDatabase::_editfind_Action},
+        {"DB_time_zoneMenu", &WDatabase::_DB_time_zoneMenu_Action},
+    };
+    for (const auto &[name, handler] : handlers)
+        addMenuHandler(QString::fromLatin1(name), [this, h = handler] { return (this->*h)(); });
+}
+
+namespace {
+
+void enable(MenuItem *item, bool on)
+{
+    if (item)
+        item->setEnabled(on);
+}
+
+} // namespace
+
+// Later rules override earlier ones for the same item, in this order.
+void WDatabase::Event_EnableMenuItems()
+{
+    if (!hasMenus())
+        return;
+    const int sel0 = listbox1(0)->SelCount(), sel1 = listbox1(1)->SelCount();
+    const int selFC = ListBoxFC()->SelCount();
+    enable(DatabaseSpeak(), true);
+    enable(EditFind(), true);
+
+    enable(CategoriesNew(), CategoriesShowing);
+    enable(CategoriesDelete(), CategoriesShowing && selFC > 0);
+    enable(CategoriesMoveRecords(), CategoriesShowing && selFC > 0 && !trashshowing);
+    enable(CategoriesshowRecordsIn(), CategoriesShowing && selFC > 0 && !trashshowing);
+
+    enable(FilesStatus(), filesshowing);
+    enable(FilesLaunch(), filesshowing && selFC == 1);
+    enable(FilesShowRecordsin(), filesshowing && selFC == 1);
+    enable(FilesDelete(), filesshowing && selFC == 1 && FileStatusIsShowing);
+
+    for (MenuItem *item : {CategoriesShow(), FilesShow(), TrashShow(), ControlCreatedb(), ControlOpenusedb(),
+                           ControlClosedb(), ControlCompactdb(), Controldbinfo()})
+        enable(item, true);
+    enable(TrashMovetodb(), trashshowing && sel1 > 0);
+    enable(TrashEmpty(), trashshowing && sel1 > 0);
+    enable(DatabaseImport(), true);
+    enable(DatabaseShowALL(), true);
+    enable(DatabaseExport(), CurrentProcess < 2);
+    enable(DB_time_zoneMenu(), CurrentProcess < 2 && (sel0 == 1 || sel1 == 1));
+    enable(DatabaseSHOWEDITABLES(), CurrentProcess < 2 || CurrentProcess == 4);
+    enable(AddtoTimeLineIncludeMedia(), true);
+    enable(DatabaseDisplay(), true);
+    enable(DatabaseADDXtoDB(), DatabaseADDXtoDB()->Text() != QLatin1String("no data"));
+
+    for (MenuItem *item : {AddtoTimeLineAddSelection(), DatabaseShowText(), DatabaseAddtoSubset(), DatabaseTrashRecord()})
+        enable(item, sel0 > 0);
+    if (sel1 > 0) {
+        enable(DatabaseShowText(), true);
+        if (!trashshowing)
+            enable(DatabaseTrashRecord(), true);
+    }
+    enable(DatabaseShowSubset(), true);
+
+    if (App::databaseexists) {
+        enable(databaseMedia(), CurrentProcess == 1 && PBsavedbedit()->text() == QLatin1String("Update"));
+        if (CurrentProcess == 1 && sel0 > 0)
+            enable(ZORVwindowsMediaList(), true);
+    }
+    enable(ZORVHelpGeneral(), true);
+    enable(ZORVHelpWindow(), true);
+}
+
+// ---- Help ----------------------------------------------------------------------
+
+void WDatabase::showHelp(const QString &title, const QString &text)
+{
+    WHelp *help = WHelp::Instance();
+    help->setTitle(title);
+    help->EditField1()->setPlainText(text);
+    help->Show();
+}
+
+bool WDatabase::_ZORVHelpGeneral_Action()
+{
+    showHelp(QStringLiteral("General Help: database"), Hdbgeneral());
+    return true;
+}
+
+// The help of the window's mode; the time-zone help while that window shows.
+bool WDatabase::_ZORVHelpWindow_Action()
+{
+    if (TZW && TZW->isVisible()) {
+        showHelp(QStringLiteral("TimeZoneHelp"), Htimezones());
+        return true;
+    }
+    switch (CurrentProcess) {
+    case 0: showHelp(QStringLiteral("Records Help: database"), Hdbrecords()); break;
+    case 1: showHelp(QStringLiteral("Edit Help: database"), Hdbedit()); break;
+    case 2: showHelp(QStringLiteral("Files Help: database"), Hdbfiles()); break;
+    case 20: showHelp(QStringLiteral("Display Help: database"), Hdbdisplay()); break;
+    case 4: showHelp(QStringLiteral("Export Help: database"), Hdbexport()); break;
+    case 5: showHelp(QStringLiteral("Import Help: database"), Hbimport()); break;
+    case 8: showHelp(QStringLiteral("db Control Help: database"), Hdbcontrol()); break;
+    default: break; // subset and categories have no help of their own
+    }
+    return true;
+}

@@ -1,0 +1,279 @@
+// The records panes: filling them from the database, their columns, the
+// colour cell, what a press and a change of selection do by mode, sorting by
+// a heading (the dates and times by the hidden time key) and the second sort.
+
+#include "database/WDatabase.h"
+
+#include "app/App.h"
+#include "app/WindowClass.h"
+#include "model/GraphicsModule_media.h"
+#include "model/RecordsModule.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/Keyboard.h"
+#include "platform/ListBox.h"
+#include "platform/RecordSet.h"
+#include "platform/TextField.h"
+#include "platform/TextHelpers.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kColumns = 12;
+constexpr int kKeyColumn = 8;  // the sortable time key
+constexpr int kIdColumn = 9;
+
+// The pane's cells of one record row, in column order.
+const char *const kSourceColumns[] = {"name", "date1", "time1", "date2", "time2", "category", "filename"};
+
+bool isDateOrTimeColumn(int column)
+{
+    return column >= 1 && column <= 4;
+}
+
+// The column positions of a result, looked up once by name.
+struct RecordColumns {
+    explicit RecordColumns(RecordSet &rs)
+    {
+        for (int i = 1; i <= rs.FieldCount(); ++i)
+            byName.insert(rs.IdxField(i).Name().toLower(), i);
+    }
+    QString text(RecordSet &rs, const char *name) const
+    {
+        const int i = byName.value(QString::fromLatin1(name).toLower(), 0);
+        return i > 0 ? rs.IdxField(i).StringValue() : QString();
+    }
+    QHash<QString, int> byName;
+};
+
+QStringList paneRow(RecordSet &rs, const RecordColumns &cols)
+{
+    QStringList cells;
+    cells.reserve(kColumns);
+    for (const char *name : kSourceColumns)
+        cells << cols.text(rs, name);
+    const QString path = cols.text(rs, "filepath");
+    cells << (path.isEmpty() ? QStringLiteral("db") : QStringLiteral("FF"));
+    cells << cols.text(rs, "ZORVtime");
+    cells << QString::number(Val(cols.text(rs, "id")), 'f', 0);
+    cells << cols.text(rs, "color") << path;
+    return cells;
+}
+
+} // namespace
+
+std::vector<int> WDatabase::selectedRows(int pane) const
+{
+    return listbox1(pane)->SelectedRows();
+}
+
+int WDatabase::visiblePane() const
+{
+    if (listbox1(0)->isVisible())
+        return 0;
+    return listbox1(1)->isVisible() ? 1 : -1;
+}
+
+void WDatabase::showError()
+{
+    Dialogs::MsgBox(RecordsModule::db->ErrorMessage(), this);
+}
+
+// Names travel as bound parameters; the rows go into the pane in one batch.
+void WDatabase::ShowRecords(int kind)
+{
+    if (!RecordsModule::db)
+        return;
+    int pane = 0;
+    QString sql = QStringLiteral("select * from zorv_records");
+    QVariantList params;
+    QString onlyPath;
+    const bool ofFile = kind == 2;
+    if (kind == 0) {
+        SubsetShowing = false;
+    } else if (kind == 6) {
+        pane = 1;
+        sql = QStringLiteral("select * from deleted_R");
+        trashshowing = true;
+        SubsetShowing = false;
+    } else if (kind == 2 || kind == 9) {
+        ListBox *side = ListBoxFC();
+        if (therow < 0 || therow >= side->ListCount())
+            return;
+        sql += kind == 2 ? QStringLiteral(" where filename = ?") : QStringLiteral(" where category = ?");
+        params << side->Cell(therow, 0);
+        if (ofFile)
+            onlyPath = QDir::cleanPath(side->Cell(therow, 1));
+    }
+    auto rs = RecordsModule::db->SQLSelect(sql, params);
+    if (!rs) {
+        showError();
+        return;
+    }
+    ListBox *list = listbox1(pane);
+    list->DeleteAllRows();
+    list->Refresh();
+    std::vector<QStringList> rows;
+    rows.reserve(std::size_t(rs->RecordCount()));
+    const RecordColumns cols(*rs);
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+        QStringList cells = paneRow(*rs, cols);
+        if (ofFile && QDir::cleanPath(cells[11]) != onlyPath)
+            continue;
+        rows.push_back(std::move(cells));
+    }
+    rs->Close();
+    list->AddRows(rows);
+}
+
+// ---- The panes' events ---------------------------------------------------------------
+
+void WDatabase::listbox1_Open(int index)
+{
+    ListBox *list = listbox1(index);
+    list->DeleteAllRows();
+    list->setColumnCount(kColumns);
+    list->setHeadings(QStringLiteral("name\tdate1\ttime1\tdate2\ttime2\tcategory\tfile\tis\tZORVtime\tDB id"));
+    const int align[] = {ListBox::AlignLeft,  ListBox::AlignRight, ListBox::AlignCenter, ListBox::AlignRight,
+                         ListBox::AlignCenter, ListBox::AlignLeft, ListBox::AlignLeft,  ListBox::AlignCenter,
+                         ListBox::AlignRight, ListBox::AlignRight};
+    for (int c = 0; c < 10; ++c)
+        list->setColumnAlignment(c, align[c]);
+    list->setColumnWidths(QStringLiteral("18%,18%,8%,18%,8%,18%,8%,25,0,0, 10, 0%"));
+    list->setGeometry(0, 0, Width(), Height());
+}
+
+// Column 10 shows the record's colour ("r,g,b") as a swatch.
+bool WDatabase::listbox1_CellBackgroundPaint(int index, QPainter &g, const QRect &cell, int row, int column)
+{
+    if (column != 10 || row > listbox1(index)->ListCount() - 1)
+        return false;
+    const QString rgb = listbox1(index)->Cell(row, column);
+    const auto part = [&](int n) { return std::clamp(int(Val(NthField(rgb, QStringLiteral(","), n))), 0, 255); };
+    g.fillRect(QRect(cell.x() + 1, cell.y() + 1, cell.width() - 3, cell.height() - 3), QColor(part(1), part(2), part(3)));
+    return false;
+}
+
+// A press on a selected row clears the selection instead of keeping it.
+bool WDatabase::listbox1_CellClick(int index, int row, int, int, int)
+{
+    ListBox *list = listbox1(index);
+    if (!list->Selected(row))
+        return false;
+    list->setListIndex(-1);
+    list->Refresh();
+    if (Window *text = recordTextWindow())
+        text->Hide();
+    if (CurrentProcess == 1) {
+        EFname()->setText(QString());
+        if (Window *text = recordTextWindow())
+            text->Close();
+        PBsavedbedit()->setText(QStringLiteral("Save"));
+    }
+    return true;
+}
+
+void WDatabase::listbox1_Change(int index)
+{
+    ListBox *list = listbox1(index);
+    if (medialistisopened) {
+        for (int i = 0; i < WindowCount(); ++i) {
+            if (windowClassName(WindowAt(i)) == QLatin1String("WmediaList")) {
+                WindowAt(i)->Close();
+                break;
+            }
+        }
+        medialistisopened = false;
+    }
+    const int count = list->SelCount();
+    if (count == 0) {
+        GraphicsModule::stopspeakingit();
+        if (TZW && TZW->isVisible()) {
+            TZW->Close();
+            TZW = nullptr;
+        }
+        if (CurrentProcess == 1) {
+            EFname()->setText(QString());
+            if (Window *text = recordTextWindow())
+                text->Close();
+            PBsavedbedit()->setText(QStringLiteral("Save"));
+        }
+        if (Window *text = recordTextWindow(); text && text->isVisible())
+            text->Hide();
+    } else if (count == 1 && CurrentProcess < 1) {
+        const int row = list->ListIndex();
+        showthetext0(row, index);
+        auto rs = RecordsModule::db->SQLSelect(QStringLiteral("select * from zorv_records where id = ?"),
+                                               {list->Cell(row, kIdColumn).toLongLong()});
+        if (!rs) {
+            showError();
+            return;
+        }
+        rs->MoveFirst();
+        if (!rs->EOF_()) {
+            const QString zone = rs->Field(QStringLiteral("timezone")).StringValue();
+            QString rest = zone;
+            if (const int blank = rest.indexOf(QLatin1Char(' ')); blank >= 0)
+                rest.remove(blank, 1);
+            holdTZ = rest.length() < 3 ? nullptr : App::Unpack_tz(zone);
+        }
+        rs->Close();
+    } else if (count == 1 && CurrentProcess == 1) {
+        if (Window *text = recordTextWindow())
+            text->Close();
+        edittherecord(list->ListIndex());
+    }
+    if (count >= 1 && TZW && TZW->isVisible())
+        showtimezone();
+}
+
+// The dates and times order the rows by the time key of column 8, whose
+// direction flips at each press; the pressed heading shows it.
+bool WDatabase::listbox1_SortColumn(int index, int column)
+{
+    ListBox *list = listbox1(index);
+    if (isDateOrTimeColumn(column)) {
+        const int dir = list->ColumnSortDirection(kKeyColumn) == ListBox::SortAscending ? ListBox::SortDescending
+                                                                                      : ListBox::SortAscending;
+        list->setColumnSortDirection(kKeyColumn, dir);
+        list->setSortedColumn(kKeyColumn);
+        list->Sort();
+        list->setColumnSortDirection(column, dir);
+        return true;
+    }
+    if (column == 0 || (column >= 5 && column <= 7))
+        enablesecondsort = true;
+    else if (column >= 8)
+        enablesecondsort = false;
+    return false;
+}
+
+// With Option (or Shift) held, a press on another heading orders each run
+// of the sorted column by that heading instead of sorting by it.
+bool WDatabase::listbox1_HeaderPressed(int index, int column)
+{
+    ListBox *list = listbox1(index);
+    if (column == list->SortedColumn())
+        return false;
+    if ((Keyboard::OptionKey() || Keyboard::ShiftKey()) && enablesecondsort && list->SortedColumn() >= 0) {
+        SecondSort(index, list->SortedColumn(), isDateOrTimeColumn(column) ? kKeyColumn : column, true);
+        return true;
+    }
+    return false;
+}
+
+// Each run of rows with equal primary text (letter case ignored) is sorted
+// in place by the secondary column, stably, in one change of the pane.
+void WDatabase::SecondSort(int pane, int primary, int secondary, bool ascending)
+{
+    ListBox *list = listbox1(pane);
+    if (list->ListCount() < 2)
+        return;
+    const int scroll = list->ScrollPosition();
+    list->SortWithinRuns(primary, secondary, ascending ? ListBox::SortAscending : ListBox::SortDescending);
+    list->setScrollPosition(scroll);
+    list->Refresh();
+}

@@ -1,0 +1,172 @@
+// The records panes (filling, sorting, the second sort, showing one record)
+// and the commands that move records: trash, restore, empty, compaction.
+
+#include "DatabaseWindowFixture.h"
+#include "platform/Dialogs.h"
+
+namespace {
+
+using WDatabaseRecords = DatabaseWindowFixture;
+
+TEST_F(WDatabaseRecords, RowsShowWhereEachRecordLivesAndItsId)
+{
+    addRows({{"a", "", "", "/docs/t.zorv"}, {"b"}, {"c"}});
+    const ListBox *pane = w->listbox1(0);
+    ASSERT_EQ(pane->ListCount(), 3);
+    EXPECT_EQ(column(pane, 7), QStringList({"FF", "db", "db"}));
+    EXPECT_EQ(column(pane, 9), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(pane->Cell(0, 11), "/docs/t.zorv");
+    EXPECT_EQ(pane->Heading(8), "ZORVtime");
+
+    // Only the "db" rows are editable, in the same order.
+    w->_DatabaseSHOWEDITABLES_Action();
+    EXPECT_EQ(column(w->listbox1(1), 0), QStringList({"b", "c"}));
+    EXPECT_EQ(w->CurrentProcess, 1);
+}
+
+TEST_F(WDatabaseRecords, DatesAndTimesSortByTheTimeKey)
+{
+    addRows({{"a", "", "2"}, {"b", "", "3"}, {"c", "", "1"}});
+    ListBox *pane = w->listbox1(0);
+    ASSERT_EQ(pane->ColumnSortDirection(8), ListBox::SortAscending);
+    pane->PressHeader(1);
+    EXPECT_EQ(column(pane, 8), QStringList({"3", "2", "1"}));
+    EXPECT_EQ(pane->ColumnSortDirection(1), ListBox::SortDescending);
+    EXPECT_EQ(pane->SortedColumn(), 8);
+    pane->PressHeader(4);
+    EXPECT_EQ(column(pane, 8), QStringList({"1", "2", "3"}));
+}
+
+TEST_F(WDatabaseRecords, OptionOrShiftOnAHeadingSortsEachRunByTheTimeKey)
+{
+    for (Qt::KeyboardModifier modifier : {Qt::AltModifier, Qt::ShiftModifier}) {
+        RecordsModule::db->SQLExecute("delete from zorv_records");
+        addRows({{"w", "B", "3"}, {"x", "A", "2"}, {"y", "a", "1"}, {"z", "B", "1"}});
+        ListBox *pane = w->listbox1(0);
+        pane->PressHeader(5);
+        EXPECT_TRUE(w->enablesecondsort);
+        holdModifiers(modifier);
+        EXPECT_TRUE(w->listbox1_HeaderPressed(0, 3));
+        holdModifiers(Qt::NoModifier);
+        EXPECT_EQ(column(pane, 0), QStringList({"y", "x", "z", "w"})) << modifier;
+        EXPECT_EQ(pane->SortedColumn(), 5);
+        EXPECT_FALSE(w->listbox1_HeaderPressed(0, 5)) << "the sorted heading itself sorts as usual";
+    }
+    w->listbox1(1)->DeleteAllRows();
+    holdModifiers(Qt::AltModifier);
+    w->listbox1(1)->setSortedColumn(5);
+    EXPECT_NO_THROW(w->listbox1_HeaderPressed(1, 3)) << "an empty pane";
+}
+
+TEST_F(WDatabaseRecords, SearchRecordShowPicksTheModeByTheFoundRow)
+{
+    addRows({{"a", "", "", "/docs/t.zorv"}, {"b"}, {"c", "", "", "/docs/t.zorv"}});
+    w->_DatabaseSHOWEDITABLES_Action();
+    w->SearchRecordShow("3");
+    EXPECT_EQ(w->CurrentProcess, 0);
+    EXPECT_EQ(w->listbox1(0)->ListIndex(), 2);
+    EXPECT_EQ(w->listbox1(0)->SelCount(), 1);
+
+    w->SearchRecordShow("2");
+    EXPECT_EQ(w->CurrentProcess, 1);
+    EXPECT_EQ(w->listbox1(1)->Cell(w->listbox1(1)->ListIndex(), 9), "2");
+
+    w->SearchRecordShow("99");
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), "Record not found.");
+    EXPECT_EQ(w->listbox1(0)->SelCount(), 0);
+}
+
+TEST_F(WDatabaseRecords, TrashMovesExactlyTheSelectedRowsAndBack)
+{
+    std::vector<Row> rows;
+    for (int i = 1; i <= 9; ++i)
+        rows.push_back({i == 3 ? "span" : "event", "", "", "", i == 3 ? "span" : "event", i == 3 ? "2001/01/01" : ""});
+    addRows(rows);
+    ListBox *all = w->listbox1(0);
+    all->setSelected(2, true);
+    all->setSelected(6, true);
+    w->_DatabaseTrashRecord_Action();
+    EXPECT_EQ(sql("select group_concat(id) from (select id from deleted_R order by id)"), "3,7");
+    EXPECT_EQ(sql("select count(*) from zorv_records where id in (3, 7)"), "0");
+    EXPECT_EQ(all->ListCount(), 7);
+
+    w->_TrashShow_Action();
+    ListBox *trash = w->listbox1(1);
+    ASSERT_EQ(trash->ListCount(), 2);
+    trash->setSelected(0, true);
+    trash->setSelected(1, true);
+    w->_TrashMovetodb_Action();
+    EXPECT_EQ(sql("select date2, time2 from zorv_records where id = 3"), "2001/01/01|13:00:00");
+    EXPECT_EQ(sql("select date2 is null from zorv_records where id = 7"), "1") << "an event carries no end";
+    EXPECT_EQ(sql("select count(*) from deleted_R"), "0");
+
+    // Only the pair of record tables trades rows.
+    all->setListIndex(0);
+    w->TrashSwap("zorv_records", "mediadic");
+    EXPECT_EQ(sql("select count(*) from zorv_records"), "9");
+}
+
+TEST_F(WDatabaseRecords, AFailedMoveKeepsEveryRecordWhereItWas)
+{
+    addRows({{"a"}, {"b"}, {"c"}});
+    ASSERT_TRUE(RecordsModule::db->SQLExecute(
+        "create trigger refuse before insert on deleted_R when new.id = 1 begin select raise(abort, 'refused'); end"));
+    RecordsModule::db->Commit();
+    ListBox *all = w->listbox1(0);
+    all->setSelected(0, true);
+    all->setSelected(2, true);
+    w->_DatabaseTrashRecord_Action();
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().contains("refused"));
+    EXPECT_EQ(sql("select count(*) from zorv_records"), "3");
+    EXPECT_EQ(sql("select count(*) from deleted_R"), "0");
+    EXPECT_EQ(all->ListCount(), 3);
+}
+
+TEST_F(WDatabaseRecords, EmptyEndsTheRecordsWithAllTheirMedia)
+{
+    addRows({{"a"}, {"b"}}, "deleted_R");
+    ASSERT_TRUE(RecordsModule::db->SQLExecute("insert into mediadic values (1, 'm'), (9, 'other')"));
+    ASSERT_TRUE(RecordsModule::db->SQLExecute("insert into mediacontent values (1, 1, '/p'), (2, 1, '/q'), (9, 1, '/r')"));
+    RecordsModule::db->Commit();
+    w->_TrashShow_Action();
+    w->listbox1(1)->setSelected(0, true);
+    w->listbox1(1)->setSelected(1, true);
+    w->_TrashEmpty_Action();
+    EXPECT_EQ(sql("select count(*) from deleted_R"), "0");
+    EXPECT_EQ(sql("select group_concat(id) from mediadic"), "9");
+    EXPECT_EQ(sql("select group_concat(id) from mediacontent"), "9") << "also without a media list row";
+    EXPECT_EQ(w->listbox1(1)->ListCount(), 0);
+}
+
+TEST_F(WDatabaseRecords, CompactionTrashesLaterCopiesOfTheKeptRecord)
+{
+    addRows({
+        {"A", "c", "1", "/z/doc.zorv", "event", "", "same"},
+        {"A", "c", "2", "", "event", "", "SAME"},           // copy of the first but for case: moves
+        {"B", "c", "3", "/z/doc.zorv", "event", "", "first"}, // kept
+        {"B", "c", "4", "", "event", "", "other"},
+        {"B", "c", "5", "", "event", "", "other"},          // equal to the one before, not to the kept one
+        {"C", "c", "6", "", "event", "", "x"},
+        {"C", "c", "7", "", "event", "", "x"},              // its media differ: stays
+        {"D'x", "c", "8", "", "event", "", "q"},
+        {"D'x", "c", "9", "", "event", "", "q"},            // a quote in the name
+    });
+    ASSERT_TRUE(RecordsModule::db->SQLExecute("insert into mediadic values (7, 'pic')"));
+    RecordsModule::db->Commit();
+    // The open timeline is reset first, as from the second reset of a run,
+    // which closes the other windows.
+    RecordsModule::w_timeline.assign(1, NewTimelineW::MakeMain());
+    App::LoopTheWindows = true;
+    ScriptedDialogs::answerYes(true);
+    w->compactDatabase();
+    EXPECT_EQ(sql("select group_concat(id) from (select id from deleted_R order by id)"), "2,9");
+    EXPECT_EQ(sql("select description, ZORVtime, color from deleted_R where id = 2"), "same|2|1,2,3");
+    EXPECT_FALSE(w->isClosed()) << "the window stays through the reset";
+    EXPECT_TRUE(App::weareconnected);
+
+    ScriptedDialogs::answerYes(false);
+    w->compactDatabase();
+    EXPECT_EQ(sql("select count(*) from deleted_R"), "2");
+}
+
+} // namespace
