@@ -336,6 +336,7 @@ private:
     void showError();
     void applyDesignDetails();
     static void setFieldBackground(TextField *field, const QColor &color);
+    static void fitTwoDigits(TextField *field);
     // Connects to fdata; true when connected.
     bool connectToFile();
     void insertDefaultRows(Database &on);

@@ -1,5 +1,7 @@
 // The controls' events bound to the window's handlers, and the controls'
-// own opening steps, run once the whole design exists.
+// own opening steps, run once the whole design exists. The edit placard's
+// fields and buttons are bound with the record editor, and the export and
+// import placards' controls with the text export and import.
 
 #include "database/WDatabase.h"
 

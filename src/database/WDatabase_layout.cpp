@@ -19,6 +19,8 @@
 #include "platform/ShapeControl.h"
 #include "platform/TextField.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace {
@@ -287,6 +289,12 @@ void WDatabase::applyDesignDetails()
         setFieldBackground(controlAs<TextField>(QString::fromLatin1(name)), kDateField);
     for (const char *name : {"EFH1", "EFmin1", "EFS1", "EFH2", "EFmin2", "EFS2"})
         setFieldBackground(controlAs<TextField>(QString::fromLatin1(name)), kTimeField);
+    for (const char *name : {"EFM1", "EFD1", "EFH1", "EFmin1", "EFS1", "EFM2", "EFD2", "EFH2", "EFmin2", "EFS2"})
+        fitTwoDigits(controlAs<TextField>(QString::fromLatin1(name)));
+    // "File:" may take the room up to the file name beside it.
+    BevelButton *file = controlAs<BevelButton>(QStringLiteral("BevelButton1"), 0);
+    const int room = controlAs<Label>(QStringLiteral("efdbfile"))->x() - 2 - file->x();
+    file->resize(std::clamp(file->sizeHint().width(), file->width(), room), file->height());
     controlAs<Rectangle>(QStringLiteral("Rcolor"))->setFillColor(QColor(128, 255, 0));
     controlAs<Label>(QStringLiteral("StaticText12"), 1)->setTextColor(QColor(0, 0, 255));
     controlAs<Label>(QStringLiteral("stimport"), 9)->setTextColor(QColor(0, 128, 255));
@@ -310,6 +318,19 @@ void WDatabase::applyDesignDetails()
         w->raise();
         CaptionFit::fitAll(w);
     }
+}
+
+// The month, day and time fields are 20 pixels wide: a thin border, no
+// padding, and a font small enough that two digits show whole.
+void WDatabase::fitTwoDigits(TextField *field)
+{
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid gray; padding: 0px; background: %1; }")
+                             .arg(field->palette().color(QPalette::Base).name()));
+    const int room = field->width() - 2 * (1 + 2); // the border and the field's own text margin
+    QFont f = field->font();
+    for (int px = QFontInfo(f).pixelSize(); px > 6 && QFontMetrics(f).horizontalAdvance(QStringLiteral("00")) > room; --px)
+        f.setPixelSize(px - 1);
+    field->setFont(f);
 }
 
 void WDatabase::setFieldBackground(TextField *field, const QColor &color)
