@@ -27,6 +27,7 @@
 // changes are committed together or not at all.
 
 #include "editors/CategoryHosts.h"
+#include "editors/TimeZoneHost.h"
 #include "model/ZORVtimezone.h"
 #include "platform/Dictionary.h"
 #include "platform/Exceptions.h"
@@ -84,7 +85,8 @@ class TextField;
     X(Label, stexport) X(Separator, Separator3) X(RadioButton, RBencodeExport) X(Label, stimport)             \
     X(Separator, Separator1) X(RadioButton, RB1)
 
-class WDatabase : public Window, public ImplicitInstance<WDatabase>, public DatabaseCategoryHost {
+class WDatabase : public Window, public ImplicitInstance<WDatabase>, public DatabaseCategoryHost,
+                  public TimeZoneHost {
     Q_OBJECT
 public:
     WDatabase();
@@ -132,9 +134,7 @@ public:
     int textPosition = 0;          // record text window side: 1 below, 2 right, 3 left
     bool enablesecondsort = false;
     ExtFloat sortADDtoEXT;         // added to record seconds before the time key is made
-    std::shared_ptr<ZORVtimezone> holdTZ; // zone of the record in the edit panel
     Dictionary<QString, QString> Subset;  // the user's subset: record ids -> "OK"
-    QPointer<Window> TZW;                 // the time-zone window opened from this window
 
     // ---- Controls ------------------------------------------------------------
     // The control of that name (and index, for an array member) as a T;
@@ -154,6 +154,11 @@ public:
     CheckBox *optionCheckBox(const QString &name) const;
     PopupMenu *optionPopup(const QString &name) const;
     TextField *optionField(const QString &name) const;
+
+    // ---- The time-zone drawer's host ------------------------------------------
+    int zoneHostKind() const override { return 3; }
+    // A record's zone may change only where records are edited.
+    bool zoneEditable() const override { return CurrentProcess > 0; }
 
     // ---- The database file ---------------------------------------------------
     bool createDatabase(bool defaultFile);

@@ -2,6 +2,9 @@
 
 #include "database/WDatabase.h"
 
+#include "editors/Wtimezone.h"
+#include "editors/timezoneCC.h"
+
 #include "app/AppResources.h"
 #include "app/Menu.h"
 #include "model/GraphicsModule_media.h"
@@ -84,8 +87,8 @@ void WDatabase::Event_Moved()
     TZW->setSize(600, 425);
     TZW->update();
     TZW->ShowWithin(this, EdgeDefault);
-    if (QWidget *place = TZW->Control(QStringLiteral("EFplace")))
-        place->setFocus();
+    if (TZW->tz)
+        TZW->tz->EFplace()->setFocus();
 }
 
 // Option held over the panes of all or editable records, after a sort that

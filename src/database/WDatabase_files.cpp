@@ -212,7 +212,7 @@ bool WDatabase::repointRows(const QString &table, const QString &oldPath, const 
 
 void WDatabase::repointLists(const QString &oldPath, const QString &newPath, const QString &newName)
 {
-    ListBox *pane = listbox1(listbox1(0)->isVisible() ? 0 : 1);
+    ListBox *pane = listbox1(listbox1(0)->isHidden() ? 1 : 0);
     for (int r = 0; r < pane->ListCount(); ++r) {
         if (samePath(pane->Cell(r, 11), oldPath)) {
             pane->setCell(r, 11, newPath);

@@ -3,6 +3,8 @@
 
 #include "database/WDatabase.h"
 
+#include "editors/Wtimezone.h"
+
 #include "app/App.h"
 #include "app/AppResources.h"
 #include "app/Menu.h"

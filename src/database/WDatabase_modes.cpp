@@ -5,6 +5,8 @@
 
 #include "database/WDatabase.h"
 
+#include "editors/Wtimezone.h"
+
 #include "app/Menu.h"
 #include "platform/Dialogs.h"
 #include "platform/ImageWell.h"

@@ -4,6 +4,8 @@
 
 #include "database/WDatabase.h"
 
+#include "editors/Wtimezone.h"
+
 #include "app/App.h"
 #include "app/WindowClass.h"
 #include "model/GraphicsModule_media.h"
@@ -26,40 +28,27 @@ constexpr int kColumns = 12;
 constexpr int kKeyColumn = 8;  // the sortable time key
 constexpr int kIdColumn = 9;
 
-// The pane's cells of one record row, in column order.
-const char *const kSourceColumns[] = {"name", "date1", "time1", "date2", "time2", "category", "filename"};
+// The record columns a pane shows, in the order the rows are read.
+const QString kPaneColumns =
+    QStringLiteral("name, date1, time1, date2, time2, category, filename, filepath, ZORVtime, id, color");
 
 bool isDateOrTimeColumn(int column)
 {
     return column >= 1 && column <= 4;
 }
 
-// The column positions of a result, looked up once by name.
-struct RecordColumns {
-    explicit RecordColumns(RecordSet &rs)
-    {
-        for (int i = 1; i <= rs.FieldCount(); ++i)
-            byName.insert(rs.IdxField(i).Name().toLower(), i);
-    }
-    QString text(RecordSet &rs, const char *name) const
-    {
-        const int i = byName.value(QString::fromLatin1(name).toLower(), 0);
-        return i > 0 ? rs.IdxField(i).StringValue() : QString();
-    }
-    QHash<QString, int> byName;
-};
-
-QStringList paneRow(RecordSet &rs, const RecordColumns &cols)
+// One pane row from a result row of kPaneColumns.
+QStringList paneRow(RecordSet &rs)
 {
     QStringList cells;
     cells.reserve(kColumns);
-    for (const char *name : kSourceColumns)
-        cells << cols.text(rs, name);
-    const QString path = cols.text(rs, "filepath");
+    for (int i = 1; i <= 7; ++i)
+        cells << rs.IdxField(i).StringValue();
+    const QString path = rs.IdxField(8).StringValue();
     cells << (path.isEmpty() ? QStringLiteral("db") : QStringLiteral("FF"));
-    cells << cols.text(rs, "ZORVtime");
-    cells << QString::number(Val(cols.text(rs, "id")), 'f', 0);
-    cells << cols.text(rs, "color") << path;
+    cells << rs.IdxField(9).StringValue();
+    cells << QString::number(rs.IdxField(10).Value().toLongLong());
+    cells << rs.IdxField(11).StringValue() << path;
     return cells;
 }
 
@@ -72,9 +61,10 @@ std::vector<int> WDatabase::selectedRows(int pane) const
 
 int WDatabase::visiblePane() const
 {
-    if (listbox1(0)->isVisible())
+    // Shown in the window, whether or not the window itself is on screen.
+    if (!listbox1(0)->isHidden())
         return 0;
-    return listbox1(1)->isVisible() ? 1 : -1;
+    return !listbox1(1)->isHidden() ? 1 : -1;
 }
 
 void WDatabase::showError()
@@ -88,7 +78,7 @@ void WDatabase::ShowRecords(int kind)
     if (!RecordsModule::db)
         return;
     int pane = 0;
-    QString sql = QStringLiteral("select * from zorv_records");
+    QString sql = QStringLiteral("select ") + kPaneColumns + QStringLiteral(" from zorv_records");
     QVariantList params;
     QString onlyPath;
     const bool ofFile = kind == 2;
@@ -96,7 +86,7 @@ void WDatabase::ShowRecords(int kind)
         SubsetShowing = false;
     } else if (kind == 6) {
         pane = 1;
-        sql = QStringLiteral("select * from deleted_R");
+        sql = QStringLiteral("select ") + kPaneColumns + QStringLiteral(" from deleted_R");
         trashshowing = true;
         SubsetShowing = false;
     } else if (kind == 2 || kind == 9) {
@@ -118,9 +108,8 @@ void WDatabase::ShowRecords(int kind)
     list->Refresh();
     std::vector<QStringList> rows;
     rows.reserve(std::size_t(rs->RecordCount()));
-    const RecordColumns cols(*rs);
     for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-        QStringList cells = paneRow(*rs, cols);
+        QStringList cells = paneRow(*rs);
         if (ofFile && QDir::cleanPath(cells[11]) != onlyPath)
             continue;
         rows.push_back(std::move(cells));
