@@ -28,6 +28,7 @@
 
 #include "editors/CategoryHosts.h"
 #include "editors/TimeZoneHost.h"
+#include "search/WSearch.h"
 #include "model/ZORVtimezone.h"
 #include "platform/Dictionary.h"
 #include "platform/Exceptions.h"
@@ -86,7 +87,7 @@ class TextField;
     X(Separator, Separator1) X(RadioButton, RB1)
 
 class WDatabase : public Window, public ImplicitInstance<WDatabase>, public DatabaseCategoryHost,
-                  public TimeZoneHost {
+                  public TimeZoneHost, public SearchHost {
     Q_OBJECT
 public:
     WDatabase();
@@ -201,6 +202,7 @@ public:
     void doshowall();
     void doshoweditables();
     void SearchDo();
+    void searchdo() override;
     void SearchRecordShow(const QString &id);
 
     // ---- Modes ------------------------------------------------------------------

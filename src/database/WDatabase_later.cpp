@@ -6,6 +6,8 @@
 #include "database/WDatabase.h"
 
 #include "platform/Window.h"
+#include "search/Wfind.h"
+#include "search/WSearch.h"
 
 // Sets the Database menu's "Add ... to db" wording for the open document.
 void WDatabase::filecheck() {}
@@ -65,9 +67,11 @@ bool WDatabase::_DatabaseSpeak_Action()
     return false;
 }
 
-// Opens the search dialog for the database.
+// Opens a search dialog of its own as a sheet over this window; its search
+// button comes back through searchdo.
 bool WDatabase::_editfind_Action()
 {
+    Window::Make<WSearch>()->ShowModalWithin(this);
     return false;
 }
 
@@ -95,5 +99,14 @@ Window *WDatabase::recordTextWindow() const
 // The list display options, shown as a sheet over this window.
 void WDatabase::showListsDisplay() {}
 
-// Hands the search dialog's search to the Found window.
-void WDatabase::SearchDo() {}
+// Hands the search dialog's search to the Found window, which closes the
+// dialog in front and runs the search of the stored settings.
+void WDatabase::SearchDo()
+{
+    Wfind::Instance()->wakeup(false);
+}
+
+void WDatabase::searchdo()
+{
+    SearchDo();
+}

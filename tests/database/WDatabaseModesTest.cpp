@@ -5,6 +5,9 @@
 #include "platform/ImageWell.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/Placard.h"
+#include "platform/TextField.h"
+#include "search/WSearch.h"
+#include "search/Wfind.h"
 
 #include <QTextEdit>
 
@@ -176,6 +179,23 @@ TEST_F(WDatabaseModes, WindowHelpFollowsTheMode)
     EXPECT_EQ(WHelp::Instance()->Title(), "unchanged") << "the subset has no help";
     EXPECT_TRUE(w->_ZORVHelpGeneral_Action());
     EXPECT_EQ(WHelp::Instance()->Title(), "General Help: database");
+}
+
+TEST_F(WDatabaseModes, FindOpensItsOwnDialogAndItsSearchShowsTheFoundWindow)
+{
+    w->Show();
+    Window::setModalHook([](Window *dialog) {
+        if (auto *s = dynamic_cast<WSearch *>(dialog)) {
+            s->EditField1()->setText("Rome");
+            s->PushButton1_Action();
+        }
+    });
+    w->_editfind_Action();
+    Window::setModalHook(nullptr);
+    ASSERT_NE(Wfind::Find(), nullptr);
+    EXPECT_TRUE(Wfind::Find()->Visible());
+    EXPECT_EQ(Wfind::Find()->Title(), "Search = Rome");
+    EXPECT_EQ(Window::FindAny<WSearch>(), nullptr) << "the dialog closes before the search";
 }
 
 } // namespace
