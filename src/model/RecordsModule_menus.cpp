@@ -87,6 +87,8 @@ void showEveryCategory(std::vector<char> &shown, int count)
     shown.insert(shown.end(), std::size_t(count), true);
 }
 
+} // namespace
+
 // The largest number of timeline windows open at once: the main one and nine.
 constexpr int maxTimelineUpperBound = 9;
 
@@ -95,9 +97,6 @@ bool timelineWindowsFull()
     return ubound(w_timeline) >= maxTimelineUpperBound;
 }
 
-// A new sub-timeline window at the end of w_timeline, marked for a rebuild,
-// titled "sub n" and listed in the window menu with the command key
-// "OPTION-n", n being its position.
 NewTimelineW *appendSubTimeline()
 {
     auto *w = Window::Make<NewTimelineW>();
@@ -111,8 +110,6 @@ NewTimelineW *appendSubTimeline()
     AREmcat->setCommandKey(QStringLiteral("OPTION-") + n);
     return w;
 }
-
-} // namespace
 
 // The multi-purpose list window sorts the names as its list sorts a column,
 // so the submenus follow the order the user sees in every list. Using it

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class NewTimelineW;
+
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,12 @@ void ABCdeleteView(int view);
 
 // ---- Sub-timelines, Edit menu, media, event names --------------------------
 
+// Ten timeline windows are open: no further one may be made.
+bool timelineWindowsFull();
+// A new sub-timeline window at the end of w_timeline, marked for a rebuild,
+// titled "sub n" and listed in the window menu with the command key
+// "OPTION-n", n being its position.
+NewTimelineW *appendSubTimeline();
 // Opens span s (1 to Scount) in a new sub-timeline window; refused with a
 // message when ten timeline windows are open.
 void loadsubtimeline(int s);

@@ -7,8 +7,12 @@
 
 #include "model/ParametersModule_extent.h"
 #include "model/RecordsModule_dates.h"
+#include "platform/Canvas.h"
+#include "platform/ScrollBar.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 
 namespace {
 
@@ -141,4 +145,39 @@ TEST_F(CenturiesDocument, TheKeptDocumentOpensWithItsRecordsOnFourLevels)
     EXPECT_EQ(w.z1lineEndPointsAtNearest, 1);
     EXPECT_EQ(w.ecount2, 40);
     EXPECT_GE(w.levelstodraw + 1, 4);
+}
+
+// Stretched three times and scrolled to the middle, the canvas shows event
+// names, the axis and spans of that part (ZORV_SHOTS=<folder> keeps both
+// pictures to look at).
+TEST_F(CenturiesDocument, StretchedThreeTimesAndScrolledTheMiddleIsDrawn)
+{
+    App::Event_OpenDocument(TestSupport::dataPath(QStringLiteral("centuries.zorv")));
+    NewTimelineW &w = main();
+    w.Show();
+    QCoreApplication::processEvents();
+    const QString shots = qEnvironmentVariable("ZORV_SHOTS");
+    if (!shots.isEmpty())
+        w.grab().save(shots + QStringLiteral("/centuries.png"));
+    w.Xforstretch = w.CLine->width() / 2 - w.marginL;
+    w._stretchLineX1_Action(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.dummyimagewidth, 3 * w.CLine->width());
+    EXPECT_TRUE(w.ScrollBar1->isVisibleTo(&w));
+    EXPECT_GT(w.ScrollBar1->Value(), 0);
+    EXPECT_EQ(w.Lineleft, -w.ScrollBar1->Value());
+    const QImage shown = w.CLine->grab().toImage();
+    if (!shots.isEmpty())
+        w.grab().save(shots + QStringLiteral("/centuries-x3.png"));
+    // Something is drawn in each band: the names, the axis, the spans.
+    auto inked = [&shown](int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom && y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                n += (shown.pixel(x, y) | 0xff000000) != 0xffffffff;
+        return n;
+    };
+    EXPECT_GT(inked(0, w.eventplacement), 200);
+    EXPECT_GT(inked(w.eventplacement, w.spanplacement), 50);
+    EXPECT_GT(inked(w.spanplacement, shown.height()), 200);
 }

@@ -42,11 +42,7 @@ void setSpans(std::initializer_list<std::pair<int, int>> spans)
 
 class LineView : public TimelineFixture {
 protected:
-    void setUpMain()
-    {
-        main().setTitle(QStringLiteral("a window"));
-        main().SetUpTimeline();
-    }
+    void setUpMain() { buildMain(); }
 };
 
 TEST_F(LineView, OpeningTheFixtureWakesTheMainWindowOverTheExtentOnce)

@@ -20,7 +20,9 @@
 #include "platform/ScriptedDialogs.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 
 namespace TimelineFixtureData {
 
@@ -79,6 +81,23 @@ protected:
 
     NewTimelineW &main() { return *RecordsModule::w_timeline[0]; }
 
+    // The main window built over the extent under a title of its own (so
+    // that a rebuild keeps the range it is given).
+    void buildMain()
+    {
+        main().setTitle(QStringLiteral("a window"));
+        main().SetUpTimeline();
+    }
+
+    // Holds the modifiers as a click carrying them would tell the keyboard.
+    static void holdModifiers(Qt::KeyboardModifiers modifiers)
+    {
+        QWidget target;
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                          modifiers);
+        QApplication::sendEvent(&target, &click);
+    }
+
     // Writes the store as f.zorv and opens it as the user would; the main
     // window is then the one the document woke.
     QString openFixtureDocument()
@@ -102,6 +121,9 @@ protected:
     {
         using namespace RecordsModule;
         using namespace TimelineFixtureData;
+        // A test before may have left the arrays at another size.
+        EventsRedimension(-1);
+        SpansRedimension(-1);
         Ecategorys[0] = SCategorys[0] = QStringLiteral("No Category");
         Ecategorys[1] = QStringLiteral("Zoo");
         Ecategorys[2] = QStringLiteral("Art");
