@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -266,9 +267,13 @@ QString Hex(std::int32_t value)
     return QString::number(static_cast<std::uint32_t>(value), 16).toUpper();
 }
 
+// Two calls within one sixtieth still differ, so a number taken from Ticks
+// tells apart the moments it marks.
 std::int64_t Ticks()
 {
-    return startClock().nsecsElapsed() * 60 / 1'000'000'000;
+    static std::int64_t last = -1;
+    last = std::max<std::int64_t>(last + 1, startClock().nsecsElapsed() * 60 / 1'000'000'000);
+    return last;
 }
 
 double Microseconds()

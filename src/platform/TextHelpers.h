@@ -55,7 +55,8 @@ std::int64_t Int64(double value);
 // their 32-bit two's complement ("FFFFFFFF" for -1).
 QString Hex(std::int32_t value);
 
-// Sixtieths of a second since the program started.
+// Sixtieths of a second since the program started, strictly increasing
+// from call to call.
 std::int64_t Ticks();
 // Microseconds since the program started.
 double Microseconds();

@@ -7,7 +7,7 @@ NewTimelineW::NewTimelineW()
 {
     Layout();
     CreateControls();
-    AddClockMenuHandlers();
+    AddMenuHandlers();
 }
 
 NewTimelineW::~NewTimelineW()

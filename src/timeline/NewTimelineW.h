@@ -13,6 +13,7 @@
 #include "platform/Window.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -344,6 +345,26 @@ public:
     void DUMPSELECTIONS_L();
     void DUMPSELECTIONS_C();
 
+    // ---- Menu commands and enabling, the record panel under the mouse ----
+    QString mytype;             // kind of the record panel's content: "E" event, "S" span, "N" note, "I" information
+    bool POPuPisEdit = false;   // the record panel is in its edit mode (else move mode)
+    bool a1ismoveme = false;    // the press that started the drag moves the panel (false: resizes it)
+    std::int64_t thepicticks = 0; // Ticks of this window's last picture command; its picture window keeps it
+
+    // Binds the window's menu items by name (made once, with the window).
+    void AddMenuHandlers();
+    void Event_EnableMenuItems() override;
+    // Presses the panel and the canvases leave to the window: the
+    // information strip, and moving or sizing the record panel.
+    bool Event_MouseDown(int x, int y) override;
+    void Event_MouseDrag(int x, int y) override;
+    void Event_MouseUp(int x, int y) override;
+    bool _Timelinepicture_Action();
+    bool _TimeLineStats_Action();
+    bool _showlegendmenuitem_Action();
+    bool _editcopy_Action();
+    bool _alignmentleft_Action(int index);
+
     // ---- Scroll bars and readouts ----
     void ScrollBar2_ValueChanged();
     void ScrollBar1_ValueChanged();
@@ -376,12 +397,16 @@ protected:
     void Event_Open() override;
 
 private:
+    // The panel at (left, top) showing the file's name, a title line and the window's statistics.
+    void showStatistics(int left, int top, const QString &firstLine);
+    void enableCategoryItems();
+    void enableLineViewItems();
+    void enableClockViewItems();
     void Layout();
     void CreateControls();
     void createReadouts();
     void createLegend();
     void bindControlEvents();
-    void AddClockMenuHandlers();
     void paintClockPictures(Graphics &g);
     void drawClockContents();
     void leaveLineView();

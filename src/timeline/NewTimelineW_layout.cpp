@@ -103,6 +103,12 @@ void NewTimelineW::CreateControls()
     EditField1->setTextSize(10);
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField1->setAcceptTabs(false);
+    // The panel is disabled whenever it only lets presses through to the
+    // window; its text stays as readable as when it takes them.
+    QPalette readable = EditField1->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+    EditField1->setPalette(readable);
     placeControl(EditField1, 106, 180, 200, 80);
     registerControl(QStringLiteral("EditField1"), EditField1);
 

@@ -42,16 +42,6 @@ void clearBackdrop(Canvas *canvas, const Canvas *sizeOf)
 
 } // namespace
 
-void NewTimelineW::AddClockMenuHandlers()
-{
-    addMenuHandler(QStringLiteral("windowstimeLine"), [this] { return _windowstimeLine_Action(); });
-    addMenuHandler(QStringLiteral("windowstimecircle"), [this] { return _windowstimecircle_Action(); });
-    addMenuHandler(QStringLiteral("timeclockchange"), [this] { return _timeclockchange_Action(); });
-    addMenuHandler(QStringLiteral("timelinecirclemargins"), [this] { return _timelinecirclemargins_Action(); });
-    addMenuHandler(QStringLiteral("cycleSpansLevel"),
-                   std::function<bool(int)>([this](int i) { return _cycleSpansLevel_Action(i); }));
-}
-
 void NewTimelineW::DUMPSELECTIONS_L()
 {
     deref(Gline.get()).Clear();

@@ -26,16 +26,19 @@
 #include "media/WshowMedia.h"
 #include "model/RecordsModule_prompts.h"
 #include "model/ZORVtimezone.h"
+#include "model/RecordsModule_menus.h"
 #include "model/testwindow.h"
 #include "platform/CaptionFit.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Label.h"
 #include "platform/TextField.h"
+#include "timeline/WSetEndPointsNew.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -210,7 +213,20 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             w->StaticText1()->setText(QStringLiteral("There are 3 date duplicates."));
             return w;
         },
+        [] {
+            auto *w = Window::Make<WSetEndPointsNew>(RecordsModule::w_timeline[0]);
+            w->AllowNewWindow = true;
+            w->editfieldname->setText(QStringLiteral("main: centuries.zorv"));
+            return w;
+        },
+        [] {
+            // A sub-timeline with its unit legend shown.
+            NewTimelineW *w = RecordsModule::appendSubTimeline();
+            w->_showlegendmenuitem_Action();
+            return w;
+        },
     };
+    QStringList saved;
     for (const auto &make : windows) {
         Window *w = make();
         ASSERT_NE(w, nullptr);
@@ -220,8 +236,13 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
         QCoreApplication::processEvents();
         expectEveryCaptionWhole(w);
         // ZORV_SHOTS=<folder> keeps a picture of each window to look at.
-        if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
-            w->grab().save(shots + QLatin1Char('/') + windowClassName(w) + QStringLiteral(".png"));
+        if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty()) {
+            QString name = windowClassName(w);
+            if (const auto n = saved.count(name))
+                name += QLatin1Char('-') + QString::number(n + 1);
+            saved << windowClassName(w);
+            w->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
     }
 }
 

@@ -198,4 +198,6 @@ TEST(TextHelpers, TicksCountSixtiethsOfASecond)
     EXPECT_GE(Ticks() - ticks, 11);
     EXPECT_LE(Ticks() - ticks, 12 * 20);
     EXPECT_GE(Microseconds() - micros, 200000.0);
+    const std::int64_t first = Ticks();
+    EXPECT_LT(first, Ticks()) << "two calls within a sixtieth still differ";
 }
