@@ -3,6 +3,7 @@
 #include "app/AboutZOR.h"
 #include "app/Menu.h"
 #include "database/WDatabase.h"
+#include "dialogs/Wglobalsettings.h"
 #include "editors/TimeZoneHost.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
@@ -59,6 +60,20 @@ static bool showCategoryList(bool events)
     return false;
 }
 
+// The settings window; "Records..." shows its "Records" page, "global
+// settings..." the page the last of the two openers chose.
+bool App::_globalsettings_Action()
+{
+    Wglobalsettings::Instance()->Show();
+    return false;
+}
+
+bool App::_FileRecords_Action()
+{
+    Wglobalsettings::ShowPage(true);
+    return false;
+}
+
 bool App::_EventCategoriesEditList_Action() { return showCategoryList(true); }
 bool App::_SpanCategoriesEditList_Action() { return showCategoryList(false); }
 
@@ -80,7 +95,6 @@ bool App::_WindowsEventList_Action() { return false; }
 bool App::_WindowsSpansList_Action() { return false; }
 bool App::_newinterval_Action() { return false; }
 bool App::_ZORVHelpGeneral_Action() { return false; }
-bool App::_globalsettings_Action() { return false; }
 bool App::_Musespeech_Action() { return false; }
 bool App::_Filemerge_Action() { return false; }
 bool App::_FileUpdatespans_Action() { return false; }
@@ -105,8 +119,6 @@ bool App::_showtimelinesstackThem_Action() { return false; }
 bool App::_showtimelinesstackReverse_Action() { return false; }
 bool App::_showtimelinesUnStack_Action() { return false; }
 bool App::_FileColorDepth_Action() { return false; }
-bool App::_FileRecords_Action() { return false; }
-
 // The document's zone opens in a drawer at the front editor (the event or
 // span editor); any other front window gets nothing.
 bool App::_Filetimezone_Action()

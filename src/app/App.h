@@ -172,6 +172,11 @@ public:
     static void RecentFilesUpdate(const FolderItem &f);
     // Rebuilds the Recent Files menu from the list.
     static void RecentFilesFillMenu();
+    // Keeps the newest keep entries (none for keep <= 0) and the two arrays at
+    // the count, one empty element when the list is empty.
+    static void RecentFilesTrim(int keep);
+    // Removes entry i (later ones move up); an i outside the list does nothing.
+    static void RecentFilesRemove(int i);
 
     // ==== Saving the document and the packed time zone ======================
     static inline std::shared_ptr<ZORVtimezone> File_tz; // the document's own time zone; empty when it has none

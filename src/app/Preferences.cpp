@@ -123,19 +123,33 @@ bool write(BinaryStream &out, const Contents &c)
 
 } // namespace Preferences
 
-namespace {
-
-// Keeps the list within its maximum, dropping the oldest entries, and the
-// two arrays at the count.
-void trimRecentFiles(int keep)
+// An empty list keeps one empty element in each array, which is no entry.
+void App::RecentFilesTrim(int keep)
 {
-    App::RecentFilesCount = std::clamp(App::RecentFilesCount, 0, std::max(keep, 0));
-    App::RecentFilesCount = std::min<int>(App::RecentFilesCount, static_cast<int>(App::RecentFilesNAMES.size()));
-    App::RecentFilesCount = std::min<int>(App::RecentFilesCount, static_cast<int>(App::RecentFilesSTRINGS.size()));
-    const std::size_t size = std::max(App::RecentFilesCount, 1);
-    App::RecentFilesNAMES.resize(size);
-    App::RecentFilesSTRINGS.resize(size);
+    RecentFilesCount = std::clamp(RecentFilesCount, 0, std::max(keep, 0));
+    RecentFilesCount = std::min<int>(RecentFilesCount, static_cast<int>(RecentFilesNAMES.size()));
+    RecentFilesCount = std::min<int>(RecentFilesCount, static_cast<int>(RecentFilesSTRINGS.size()));
+    if (RecentFilesCount == 0) {
+        RecentFilesNAMES = std::vector<QString>(1);
+        RecentFilesSTRINGS = std::vector<QString>(1);
+        return;
+    }
+    RecentFilesNAMES.resize(static_cast<std::size_t>(RecentFilesCount));
+    RecentFilesSTRINGS.resize(static_cast<std::size_t>(RecentFilesCount));
 }
+
+void App::RecentFilesRemove(int i)
+{
+    RecentFilesTrim(RecentFilesCount);
+    if (i < 0 || i >= RecentFilesCount)
+        return;
+    RecentFilesNAMES.erase(RecentFilesNAMES.begin() + i);
+    RecentFilesSTRINGS.erase(RecentFilesSTRINGS.begin() + i);
+    --RecentFilesCount;
+    RecentFilesTrim(RecentFilesCount);
+}
+
+namespace {
 
 void insertAtHead(const QString &name, const QString &key)
 {
@@ -187,7 +201,7 @@ void App::LoadPreferences()
     RecentFilesNAMES = c->names;
     RecentFilesSTRINGS = c->references;
     RecentFilesCount = static_cast<int>(c->names.size());
-    trimRecentFiles(RecentFilesMax);
+    RecentFilesTrim(RecentFilesMax);
     RecentFilesFillMenu();
 }
 
@@ -204,7 +218,7 @@ void App::savepreferences()
     c.max = RecentFilesMax;
     c.includeMerge = RecentFilesIncludeMerge;
     if (RecentFilesCount > 0) {
-        trimRecentFiles(RecentFilesCount);
+        RecentFilesTrim(RecentFilesCount);
         c.names = RecentFilesNAMES;
         c.references = RecentFilesSTRINGS;
     }
@@ -217,7 +231,7 @@ void App::RecentFilesUpdate(const FolderItem &file)
     if (RecentFilesMax <= 0)
         return;
     const QString key = file.GetSaveInfo();
-    trimRecentFiles(RecentFilesCount);
+    RecentFilesTrim(RecentFilesCount);
     const int found = findRecentFile(key);
     if (found > 0) {
         RecentFilesNAMES.erase(RecentFilesNAMES.begin() + found);
@@ -226,7 +240,7 @@ void App::RecentFilesUpdate(const FolderItem &file)
         insertAtHead(file.Name(), key);
     } else if (found < 0) {
         // A maximum lowered below the count shrinks the list here.
-        trimRecentFiles(RecentFilesMax - 1);
+        RecentFilesTrim(RecentFilesMax - 1);
         insertAtHead(file.Name(), key);
     }
     RecentFilesFillMenu();

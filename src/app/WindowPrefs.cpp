@@ -57,19 +57,21 @@ std::shared_ptr<RecordSet> rowOrNil(std::shared_ptr<RecordSet> rows)
     return rows;
 }
 
-// Edits the row's columns through set, then writes and commits it.
+// Edits the row's columns through set, then writes and commits it; true
+// when the row was there and is stored.
 template <typename Fn>
-void updateRow(Fn set)
+bool updateRow(Fn set)
 {
     const std::shared_ptr<RecordSet> row = rowOrNil(selectRow());
     if (!row)
-        return;
+        return false;
     row->Edit();
     set(*row);
     if (row->Update())
         RecordsModule::T_db->Commit();
-    reportFailure();
+    const bool failed = reportFailure();
     row->Close();
+    return !failed;
 }
 
 } // namespace
@@ -103,11 +105,11 @@ bool applyPlacement(Window &w, const Columns &columns, bool &applyFlag, bool cle
     return true;
 }
 
-void storePlacement(const Window &w, const Columns &columns, bool &applyFlag)
+bool storePlacement(const Window &w, const Columns &columns, bool &applyFlag)
 {
     if (!RecordsModule::tempisopened)
-        return;
-    updateRow([&w, &columns](RecordSet &row) {
+        return false;
+    const bool stored = updateRow([&w, &columns](RecordSet &row) {
         auto set = [&row](const char *column, int v) { row.Field(QString::fromLatin1(column)).setIntegerValue(v); };
         set(columns.top, w.Top());
         set(columns.left, w.Left());
@@ -117,6 +119,7 @@ void storePlacement(const Window &w, const Columns &columns, bool &applyFlag)
         }
     });
     applyFlag = true;
+    return stored;
 }
 
 QString placementText(const QString &prefix, const Window &w)

@@ -56,8 +56,9 @@ std::shared_ptr<RecordSet> selectRow();
 // True when w was placed.
 bool applyPlacement(Window &w, const Columns &columns, bool &applyFlag, bool clearFlag = false);
 // Writes w's present placement into its columns and sets applyFlag, so
-// that w reopens where it was closed.
-void storePlacement(const Window &w, const Columns &columns, bool &applyFlag);
+// that w reopens where it was closed; true when the row was there and took
+// the placement.
+bool storePlacement(const Window &w, const Columns &columns, bool &applyFlag);
 
 // prefix (e.g. "NG") followed by w's top, left, height and width, joined by ",".
 QString placementText(const QString &prefix, const Window &w);

@@ -10,6 +10,7 @@
 #include "platform/RecordSet.h"
 #include "platform/TextEncoding.h"
 #include "platform/TextHelpers.h"
+#include "platform/WaitCursor.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -19,28 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-// The wait cursor for the length of a load, restored however the load ends.
-class WaitCursor {
-public:
-    WaitCursor()
-    {
-        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            m_set = true;
-        }
-    }
-    ~WaitCursor()
-    {
-        if (m_set)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-
-private:
-    bool m_set = false;
-};
 
 // Documents of this program hold UTF-8; documents of its first versions may
 // hold MacRoman text, which is never valid UTF-8 once it has a byte above 127.

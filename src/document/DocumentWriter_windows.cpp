@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/WindowPrefs.h"
+#include "dialogs/Wglobalsettings.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
 #include "media/WgetMedia.h"
@@ -158,7 +159,7 @@ void DocumentWriter::writeWindowData()
     putLine(toolWindowLine("LC,", WindowPrefs::Categories, Wcategories::Instance(), true));
 
     // The settings line goes on with three document settings.
-    QByteArray gs = toolWindowLine("GS,", WindowPrefs::GlobalSettings, nullptr, true);
+    QByteArray gs = toolWindowLine("GS,", WindowPrefs::GlobalSettings, Wglobalsettings::Instance(), true);
     const NewTimelineW *t = RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0];
     const int eventHeight = t ? t->Eventheight : 0;
     const int margin = t ? t->cmargin : 0;

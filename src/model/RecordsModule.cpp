@@ -250,8 +250,6 @@ void S_findLeastUpperBounds()
     }
 }
 
-namespace {
-
 // One component of the readable text colour: inverted outside its mid-grey
 // band, shifted inside it (inverting a mid-grey gives the same grey). The
 // shift wraps around 256 in both directions, so any shift gives 0..255.
@@ -263,8 +261,6 @@ int invertComponent(int x, int low, int high, int shift)
     }
     return 255 - x;
 }
-
-} // namespace
 
 Color getinvertcolor(const Color &c)
 {

@@ -174,6 +174,9 @@ void S_findLeastUpperBounds();
 
 // The colour of text drawn on a box of colour c, readable on it.
 Color getinvertcolor(const Color &c);
+// Its rule for one component x (0 to 255): shifted by shift, wrapping into
+// 0..255, inside the band low..high (both ends included), else inverted.
+int invertComponent(int x, int low, int high, int shift);
 
 // The store's share of the reset to an empty document: counts, category 0,
 // the default note, media, auto-update flags, views and the array sizes.

@@ -2,6 +2,7 @@
 
 #include "platform/ControlEvents.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 Label::Label(const QString &text, QWidget *parent) : QLabel(parent)
@@ -44,7 +45,16 @@ void Label::setBold(bool bold)
 
 void Label::setTextSize(int points)
 {
+    m_textSize = points;
     ControlEvents::setTextSize(this, points);
+}
+
+void Label::setTextFont(const QString &family)
+{
+    QFont f = font();
+    const bool system = family.isEmpty() || family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
+    f.setFamily(system ? QApplication::font().family() : family);
+    setFont(f);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

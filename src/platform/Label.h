@@ -25,7 +25,13 @@ public:
     void setTextColor(const QColor &color);
     bool Bold() const { return font().bold(); }
     void setBold(bool bold);
+    // The text size code set last, in points (0: the system size). Fitting a
+    // caption may draw it smaller; this stays what was asked for.
+    int TextSize() const { return m_textSize; }
     void setTextSize(int points);
+    // The font family; "System" (any letter case) is the application's font.
+    QString TextFont() const { return font().family(); }
+    void setTextFont(const QString &family);
     void setMultiline(bool multiline) { setWordWrap(multiline); }
 
     // ---- Events (x, y in the label's coordinates) ---------------------------
@@ -46,4 +52,5 @@ private:
     int m_align = AlignDefault;
     QColor m_color{Qt::black};
     bool m_pressTaken = false;
+    int m_textSize = 0;
 };

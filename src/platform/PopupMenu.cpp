@@ -24,6 +24,15 @@ void PopupMenu::AddRow(const QString &text)
     m_quiet = false;
 }
 
+void PopupMenu::AddRows(const QStringList &texts)
+{
+    const int selected = currentIndex();
+    m_quiet = true;
+    addItems(texts);
+    setCurrentIndex(selected);
+    m_quiet = false;
+}
+
 void PopupMenu::AddSeparator()
 {
     const int selected = currentIndex();

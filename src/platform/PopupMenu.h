@@ -17,6 +17,8 @@ public:
     explicit PopupMenu(QWidget *parent = nullptr);
 
     void AddRow(const QString &text);
+    // Adds every row of texts in one step (long lists such as the fonts).
+    void AddRows(const QStringList &texts);
     void AddSeparator();
     // Empties the menu; the selection becomes -1 without raising Change.
     void DeleteAllRows();

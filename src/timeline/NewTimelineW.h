@@ -296,6 +296,8 @@ public:
     bool _timeLinedrawbox_Action();
     void Wakemeup(const QString &start, const QString &end, bool allowNewWindow, const QString &name);
     void SetUpTimeline();
+    // Options > "Fonts...": the settings window on its "Graphics" page.
+    bool _OptionsFonts_Action();
     bool _stretchLineX1_Action(int itemIndex);
     void stretchline(int factor);
     void doresize();

@@ -78,7 +78,7 @@ const Binding bindings[] = {
     {"stampsreload"},
     {"zorvoptionsaxiscolor"},
     {"OptionsHideScrollbar"},
-    {"OptionsFonts"},
+    {"OptionsFonts", &NewTimelineW::_OptionsFonts_Action},
     {"OptionsSpanSizeWindow"},
     {"AxisParameters"},
     {"EditFind"},

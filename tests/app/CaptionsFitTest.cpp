@@ -11,6 +11,7 @@
 #include "app/WindowClass.h"
 #include "app/myErrorWindow.h"
 #include "database/WDatabase.h"
+#include "dialogs/Wglobalsettings.h"
 #include "editors/WSpanPlacement.h"
 #include "timeline/Window7.h"
 #include "editors/Wcalendar.h"
@@ -31,6 +32,7 @@
 #include "platform/CaptionFit.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Label.h"
+#include "platform/TabPanel.h"
 #include "platform/TextField.h"
 #include "timeline/WSetEndPointsNew.h"
 
@@ -43,6 +45,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -85,12 +88,12 @@ QString captionOf(const QWidget *control)
     return qobject_cast<const QAbstractButton *>(control)->text();
 }
 
-// Every caption control on the surfaces of the open windows fits, and no two
-// of their texts overlap.
-void expectEveryCaptionWhole(Window *w)
+// Every caption control on parent (a window's surface or the page of a tab
+// panel in front) fits, and no two of their texts overlap.
+void expectEveryCaptionWhole(Window *w, QWidget *parent)
 {
     std::vector<QWidget *> captions;
-    for (QObject *child : w->surface()->children()) {
+    for (QObject *child : parent->children()) {
         auto *control = qobject_cast<QWidget *>(child);
         if (!control || control->isHidden() || !CaptionFit::isCaption(control))
             continue;
@@ -99,7 +102,7 @@ void expectEveryCaptionWhole(Window *w)
             << w->Title().toStdString() << ": \"" << captionOf(control).toStdString() << "\" "
             << control->width() << " wide";
         EXPECT_GE(QFontInfo(control->font()).pixelSize(), CaptionFit::MinimumPixelSize);
-        EXPECT_LE(control->geometry().right(), w->surface()->width() - 1)
+        EXPECT_LE(control->geometry().right(), parent->width() - 1)
             << w->Title().toStdString() << " control beyond the window's edge";
     }
     for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -109,6 +112,13 @@ void expectEveryCaptionWhole(Window *w)
                 << captionOf(captions[i]).toStdString() << " / " << captionOf(captions[j]).toStdString();
         }
     }
+}
+
+void expectEveryCaptionWhole(Window *w)
+{
+    expectEveryCaptionWhole(w, w->surface());
+    for (TabPanel *panel : w->surface()->findChildren<TabPanel *>())
+        expectEveryCaptionWhole(w, panel->page(panel->Value()));
 }
 
 // An event editor as the time-zone drawer sees it.
@@ -184,6 +194,13 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
         [] { return Window::Make<WSpanPlacement>(); },
         zoneDrawer,
         [] { return Window::Make<Window7>(); }, // the main timeline window's event margin
+        [] { return Wglobalsettings::Instance(); },
+        [] {
+            Wglobalsettings *w = Wglobalsettings::Instance();
+            w->Hide(); // shown again, it activates on its "Records" page
+            w->isRecords = true;
+            return w;
+        },
         [] { return RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]; },
         [] {
             // A zoned event in edit mode, with quick entry on and the zone drawer open.
@@ -226,7 +243,7 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             return w;
         },
     };
-    QStringList saved;
+    std::map<QString, int> shown;
     for (const auto &make : windows) {
         Window *w = make();
         ASSERT_NE(w, nullptr);
@@ -236,12 +253,12 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
         QCoreApplication::processEvents();
         expectEveryCaptionWhole(w);
         // ZORV_SHOTS=<folder> keeps a picture of each window to look at.
+        // A window shown again (another page) gets a numbered picture.
         if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty()) {
-            QString name = windowClassName(w);
-            if (const auto n = saved.count(name))
-                name += QLatin1Char('-') + QString::number(n + 1);
-            saved << windowClassName(w);
-            w->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+            const QString name = windowClassName(w);
+            const int n = ++shown[name];
+            w->grab().save(shots + QLatin1Char('/') + name + (n > 1 ? QStringLiteral("-%1").arg(n) : QString())
+                           + QStringLiteral(".png"));
         }
     }
 }
