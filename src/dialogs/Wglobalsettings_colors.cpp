@@ -6,6 +6,7 @@
 
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
+#include "platform/CaptionFit.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
 #include "platform/ShapeControl.h"
@@ -26,8 +27,10 @@ Color Wglobalsettings::myinvcolor(const Color &c) const
                RecordsModule::invertComponent(c.blue(), glowb, ghighb, gblue));
 }
 
+// The sample text is made to fit its box whatever its font, size and text.
 void Wglobalsettings::sampleRefresh()
 {
+    CaptionFit::fit(thesampletext());
     thesampletext()->setTextColor(myinvcolor(thebox()->FillColor()));
     thebox()->update();
     thesampletext()->update();
@@ -120,5 +123,6 @@ bool Wglobalsettings::thebox_MouseDown(int, int)
 bool Wglobalsettings::thesampletext_MouseDown(int, int)
 {
     thesampletext()->setTextSize(thesampletext()->TextSize() == 9 ? 10 : 9);
+    CaptionFit::fit(thesampletext());
     return false;
 }

@@ -6,7 +6,6 @@
 #include "model/GraphicsModule.h"
 #include "platform/Label.h"
 #include "platform/PopupMenu.h"
-#include "platform/ShapeControl.h"
 
 namespace {
 
@@ -36,8 +35,7 @@ void Wglobalsettings::FontMenuRecords_Change()
     Sevent()->update();
     Sspan()->update();
     thesampletext()->setTextFont(font);
-    thebox()->update();
-    thesampletext()->update();
+    sampleRefresh();
 }
 
 void Wglobalsettings::FontMenuboxes_Change()

@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Arrays.h"
+#include "platform/CaptionFit.h"
 #include "platform/CheckBox.h"
 #include "platform/DefaultButtons.h"
 #include "platform/GroupBox.h"
@@ -187,11 +188,14 @@ void Wglobalsettings::_CreateControls0()
     m_SliderRED = offsetSlider(QStringLiteral("SliderRED"), 108, 360);
     m_StaticText8 = colorLabel(QStringLiteral("StaticText8"), QStringLiteral("RED"), 78, 356, 25, 20, 12);
     m_Sliderpercentred = percentSlider(QStringLiteral("Sliderpercentred"), 263);
-    m_STpercentred = colorLabel(QStringLiteral("STpercentred"), QStringLiteral("30%"), 263, 364, 27, 20, 10);
+    // The percentages stand 4 pixels lower than the band's low end would
+    // allow at 72 dots an inch, so that this desktop's larger type keeps
+    // the two apart.
+    m_STpercentred = colorLabel(QStringLiteral("STpercentred"), QStringLiteral("30%"), 263, 368, 27, 20, 10);
     m_Sliderpercentgreen = percentSlider(QStringLiteral("Sliderpercentgreen"), 300);
-    m_STpercentgreen = colorLabel(QStringLiteral("STpercentgreen"), QStringLiteral("30%"), 300, 364, 27, 20, 10);
+    m_STpercentgreen = colorLabel(QStringLiteral("STpercentgreen"), QStringLiteral("30%"), 300, 368, 27, 20, 10);
     m_Sliderpercentblue = percentSlider(QStringLiteral("Sliderpercentblue"), 338);
-    m_STpercentblue = colorLabel(QStringLiteral("STpercentblue"), QStringLiteral("30%"), 338, 364, 27, 20, 10);
+    m_STpercentblue = colorLabel(QStringLiteral("STpercentblue"), QStringLiteral("30%"), 338, 368, 27, 20, 10);
     text3(6, QStringLiteral("Span  fill color offset"), kGraphics, 83, 247, 130, 20, 12);
     const QColor red(255, 0, 0), green(0, 128, 0), blue(0, 0, 255);
     m_STLR = bandLabel(QStringLiteral("STLR"), 263, 356, red);
@@ -282,6 +286,7 @@ void Wglobalsettings::_CreateControls2()
     m_GroupBox3 = new GroupBox(QStringLiteral("Max Length for Record Names:"));
     m_GroupBox3->setTextSize(12);
     place(kRecords, m_GroupBox3, 124, 153, 242, 100);
+    m_GroupBox3->fitCaption();
     registerControl(QStringLiteral("GroupBox3"), m_GroupBox3);
     const QPoint places[] = {{142, 179}, {142, 211}, {261, 179}, {261, 211}};
     for (int i = 0; i < 4; ++i) {
@@ -311,6 +316,7 @@ void Wglobalsettings::_CreateControls2()
     Label *heading = text3(10, QStringLiteral("Recent Files Sub Menu"), 13, 331, 165, 16);
     heading->setTextAlign(Label::AlignCenter);
     heading->setBold(true);
+    CaptionFit::fit(heading);
 
     m_PushButton6 = button(QStringLiteral("Clear Menu"), 0);
     place(kRecords, m_PushButton6, 20, 382, 93, 20);

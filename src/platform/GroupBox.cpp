@@ -4,6 +4,8 @@
 #include "platform/ControlEvents.h"
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 
 GroupBox::GroupBox(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
 
@@ -18,6 +20,18 @@ void GroupBox::placeInside(QWidget *control, int left, int top, int width, int h
     control->setGeometry(left - x(), top - y(), width, height);
     CaptionFit::fit(control);
     control->show();
+}
+
+void GroupBox::fitCaption()
+{
+    // Room the style leaves the title: the box less a frame margin on each side.
+    const int room = width() - 16;
+    QFont f = font();
+    int pixels = QFontInfo(f).pixelSize();
+    while (pixels > CaptionFit::MinimumPixelSize && QFontMetrics(f).horizontalAdvance(title()) > room) {
+        f.setPixelSize(--pixels);
+    }
+    setFont(f);
 }
 
 bool GroupBox::event(QEvent *e)

@@ -18,6 +18,9 @@ public:
     // window's surface or a container), with that size. Call it after the
     // box itself has been placed. A caption that does not fit is made whole.
     void placeInside(QWidget *control, int left, int top, int width, int height);
+    // Steps the caption's font down, a pixel at a time to 8 px, until the
+    // caption fits the box's width. Call it after the box is placed.
+    void fitCaption();
 
 protected:
     // A control whose caption changed asks for a layout: fit it again.

@@ -11,8 +11,8 @@
 
 namespace {
 
-// A page: transparent, the panel's size, and it fits its captions whenever
-// one of them changes.
+// A page: transparent, the panel's size. It fits its captions when it shows
+// (its neighbours all placed by then) and whenever one of them changes.
 class TabPage : public QWidget {
 public:
     using QWidget::QWidget;
@@ -20,7 +20,7 @@ public:
 protected:
     bool event(QEvent *e) override
     {
-        if (e->type() == QEvent::LayoutRequest)
+        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)
             CaptionFit::fitAll(this);
         return QWidget::event(e);
     }

@@ -319,6 +319,9 @@ void Window::ensureQtMenuBar()
     m_renderer = new MenuRenderer(menuBar(), m_qtMenuBar);
     m_barHeight = m_qtMenuBar->sizeHint().height();
     m_qtMenuBar->show();
+    // The bar adds to the window, also to one of fixed size.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(width(), contentHeight + m_barHeight);
     applySizeLimits();
     layoutChildren();
