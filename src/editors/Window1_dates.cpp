@@ -19,6 +19,8 @@
 
 #include <QMimeData>
 
+// The quick field and its order label lie over the date box; the box's
+// day-of-year line, which they would cover in part, gives way meanwhile.
 bool Window1::_RecordOptionsTextInput_Action()
 {
     cbquick = !cbquick;
@@ -26,6 +28,7 @@ bool Window1::_RecordOptionsTextInput_Action()
     m_StaticText10->setVisible(cbquick);
     m_EFQ1->setEnabled(cbquick);
     m_StaticText10->setEnabled(cbquick);
+    datebox->stdayofyear()->setVisible(!cbquick);
     return false;
 }
 

@@ -96,8 +96,10 @@ TEST_F(EventEditorDates, TheOrderLabelCyclesAndTheTextInputToggles)
     editor->_RecordOptionsTextInput_Action();
     EXPECT_TRUE(editor->cbquick);
     EXPECT_TRUE(editor->EFQ1()->isVisibleTo(editor) && editor->EFQ1()->isEnabled());
+    EXPECT_FALSE(editor->datebox->stdayofyear()->isVisibleTo(editor)); // it lies under the order label
     editor->_RecordOptionsTextInput_Action();
     EXPECT_FALSE(editor->EFQ1()->isVisibleTo(editor) || editor->StaticText10()->isEnabled());
+    EXPECT_TRUE(editor->datebox->stdayofyear()->isVisibleTo(editor));
 
     // Every activation sets the order from the parsing setting.
     parse_abbSeting = false;
