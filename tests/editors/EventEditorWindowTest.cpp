@@ -117,6 +117,19 @@ TEST_F(EventEditorWindow, EditingAnEventLoadsItAtTheNextActivation)
     EXPECT_EQ(editor->STtz()->Text(), "?");
 }
 
+TEST_F(EventEditorWindow, NewEventAfterAnEditStartsEmptyInNewEventMode)
+{
+    const int n = addEvent("2000,01,01,00,00,00", "old");
+    Edittheeventrecord(n);
+    App::_newevent_Action();
+    EXPECT_TRUE(editor->Visible());
+    EXPECT_TRUE(shown(editor->record()) && shown(editor->done()));
+    EXPECT_FALSE(shown(editor->saveEdit()) || shown(editor->delete_()));
+    EXPECT_EQ(editor->EditField2()->Text(), "");
+    EXPECT_EQ(editor->EditField3()->Text(), "");
+    EXPECT_EQ(shownDate(), "2000 AD 1/1 0:0:0"); // the date is left as it was
+}
+
 TEST_F(EventEditorWindow, FillingADateFollowsTheRecordString)
 {
     const struct {
