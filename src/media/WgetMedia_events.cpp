@@ -13,6 +13,7 @@
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuItem.h"
+#include "timeline/NewTimelineW.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -65,10 +66,11 @@ void WgetMedia::Event_EnableMenuItems()
     }
 }
 
-// Command-W cancels. Stepping to the next or previous record with Tab or
-// Delete is the timeline window's, and arrives with its record stepping.
+// Command-W cancels. Tab and Delete step the timeline window whose record
+// this shows to its next or previous record.
 bool WgetMedia::Event_KeyDown(const QString &key)
 {
+    NewTimelineW::stepFromMediaWindow();
     if (Keyboard::CommandKey() && key.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0)
         PushButton1(1)->click();
     return false;

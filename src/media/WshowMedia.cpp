@@ -16,6 +16,7 @@
 #include "platform/MenuItem.h"
 #include "platform/MoviePlayer.h"
 #include "platform/RecordSet.h"
+#include "timeline/NewTimelineW.h"
 
 #include <QLabel>
 
@@ -213,9 +214,9 @@ void WshowMedia::Event_EnableMenuItems()
 bool WshowMedia::Event_KeyDown(const QString &key)
 {
     if (!isdb && (Keyboard::AsyncKeyDown(48) || Keyboard::AsyncKeyDown(51))) {
-        // Tab and Delete belong to the sending timeline window's record
-        // stepping, which sends the next or previous record back here; the
-        // arrows and Command-W are not looked at in that key event.
+        // The sending timeline window steps, and sends the next or previous
+        // record back here; the arrows and Command-W are not looked at then.
+        NewTimelineW::stepFromMediaWindow();
         return false;
     }
     const int cw = m_Canvas1->width();

@@ -52,10 +52,9 @@ public:
     bool clockeventflag = false; // "Angle Events": clock-view event names turned along the radius
     bool z1isALine = true;       // the line view is shown (false: the clock view)
 
-    // Selections and stamps; they hold nothing yet, so there is nothing to drop.
+    // Stamps hold nothing yet, so there is nothing to drop.
     void stampDeSelect() {}
     void stampsClear() {}
-    void dumpselections() {}
 
     // Per-event working arrays, kept at least as large as the event arrays.
     std::vector<int> esorted2{0};       // indices of the events to draw, in time order, from 1
@@ -348,8 +347,6 @@ public:
     void DUMPSELECTIONS_C();
 
     // ---- Menu commands and enabling, the record panel under the mouse ----
-    QString mytype;             // kind of the record panel's content: "E" event, "S" span, "N" note, "I" information
-    bool POPuPisEdit = false;   // the record panel is in its edit mode (else move mode)
     bool a1ismoveme = false;    // the press that started the drag moves the panel (false: resizes it)
     std::int64_t thepicticks = 0; // Ticks of this window's last picture command; its picture window keeps it
 
@@ -366,6 +363,53 @@ public:
     bool _showlegendmenuitem_Action();
     bool _editcopy_Action();
     bool _alignmentleft_Action(int index);
+
+    // ---- Pointer, selection and the record panel (_pointer: presses, hit
+    // tests, axis readout; _marks: selection shapes; _panel: panel text,
+    // stepping and the panel's own handlers) ----
+    QString mytype;                 // what the panel shows: "E", "S", "N" note, "I" statistics, "R" stamp text
+    int myRecord = 0;               // drawn position of the record in the panel
+    int tabrecord = 0;              // drawn position stepping starts from
+    int chosenSpan = 0;             // span index of the span last marked in either view
+    int thenoteindex = 0;           // note ("N") or stamp ("R") shown in the panel
+    bool recordisselectedL = false; // the last band press on the line view hit a record
+    bool ShouldiDrag = false;       // the press being handled may still drag the picture out
+    bool POPuPisEdit = false;       // the panel is in edit mode (else move mode)
+    int BlurX = 0, BlurY = 0;       // the pointer's last move over the line canvas
+    QString a1HoldString;           // date of the last axis readout, a record date string
+
+    bool CLine_MouseDown(int x, int y);
+    void CLine_MouseMove(int x, int y);
+    void CLine_Open();
+    // Drawn position of the event mark under picture x, 0 for none.
+    int lineEventAt(int pictureX) const;
+    // Drawn position of the span under canvas y and picture x, its level in
+    // level; 0 for none.
+    int lineSpanAt(int y, int pictureX, int &level) const;
+    // The axis readout at canvas x; false when x gives no date.
+    bool lineAxisReadout(int x);
+    void filleditfieldevents(int n);
+    void filleditfieldspans(int n);
+    void tabit();
+    void backit();
+    // Tab or Delete held in a media window: the timeline window whose record
+    // it shows steps to its next or previous record, when that window is visible.
+    static void stepFromMediaWindow();
+    void GLineEventSelect(int n);
+    void GLinespanselect(int n, int level);
+    void GcircleEventselect(int n);
+    void GcircleSpanselect(int n, int level);
+    void LoadSelections();
+    void dumpselections();
+    static double getangle(double dx, double dy);
+    // The record's media for the media windows and its picture behind the
+    // view; both come with the media and saved-view code, so nothing yet.
+    void prepareformedia(int) {}
+    bool BackgroundpicDicDoFile(const QString &) { return false; }
+    void EditField1_Open();
+    bool EditField1_MouseDown(int x, int y);
+    void EditField1_MouseUp(int x, int y);
+    bool EditField1_KeyDown(const QString &key);
 
     // ---- Scroll bars and readouts ----
     void ScrollBar2_ValueChanged();
@@ -415,6 +459,14 @@ private:
     void drawLinePicturesInto(Graphics &g);
     void hideLineReadout();
     void makeSelectionShapes();
+    void step(bool forward);
+    void selectLineEvent(int m);
+    void selectLineSpan(int n, int level);
+    void showRecordPanel();
+    void clearRecordPicture(const QString &key);
+    void speakRecord(const QString &name, const QString &separator, const QString &text);
+    void mediaWindowsFollow();
+    void styleEventName(StringShape &text, RectShape &box, int e);
     void setAxisDefaults();
     void makePlaceholderPictures();
     void placeSpan(Group2D &shapes, int s, int y, int n);

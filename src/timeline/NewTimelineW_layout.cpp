@@ -230,4 +230,11 @@ void NewTimelineW::bindControlEvents()
         return taken;
     }));
     placardCirclePlot->MouseDown = [this](int x, int y) { return placardCirclePlot_MouseDown(x, y); };
+    CLine->MouseDown = [this](int x, int y) { return CLine_MouseDown(x, y); };
+    CLine->MouseMove = [this](int x, int y) { CLine_MouseMove(x, y); };
+    EditField1->MouseDown = [this](int x, int y) { return EditField1_MouseDown(x, y); };
+    EditField1->MouseUp = [this](int x, int y) { EditField1_MouseUp(x, y); };
+    EditField1->KeyDown = [this](const QString &key) { return EditField1_KeyDown(key); };
+    CLine_Open();
+    EditField1_Open();
 }

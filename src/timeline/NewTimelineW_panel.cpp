@@ -1,195 +1,266 @@
-// The record panel under the mouse (moved from its upper half, sized from
-// its lower half), the statistics it shows, the picture command, the legend
-// command, Copy and the panel's alignment.
+// The record panel (EditField1): its text for an event or a span, stepping
+// to the next or previous drawn record of its kind, and its own press and
+// key handlers (moving and sizing it in move mode).
 #include "timeline/NewTimelineW.h"
 
 #include "app/App.h"
 #include "model/GraphicsModule.h"
-#include "model/GraphicsModule_media.h"
-#include "model/ParametersModule_statistics.h"
+#include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
-#include "picture/NewGraph.h"
+#include "model/RecordsModule_dates.h"
+#include "model/RecordsModule_zones.h"
+#include "model/ZORVtimezone.h"
 #include "platform/Arrays.h"
-#include "platform/Canvas.h"
-#include "platform/Clipboard.h"
-#include "platform/Dialogs.h"
+#include "platform/Graphics.h"
 #include "platform/Keyboard.h"
-#include "platform/Picture.h"
-#include "platform/Placard.h"
 #include "platform/TextArea.h"
 #include "platform/TextHelpers.h"
 
-#include <QPainter>
-#include <QScrollBar>
-#include <QTextCursor>
-
 namespace {
 
-// The narrowest and the lowest the panel may be sized to.
-constexpr int panelMinWidth = 23;
-constexpr int panelMinHeight = 12;
-// The panel's own scroll bar: a press there lets the panel take presses.
-constexpr int panelScrollStrip = 12;
+const QString CR = QStringLiteral("\r");
 
-void refreshArea(QWidget *surface, int left, int top, int width, int height)
+QString displayDate(const QString &date)
 {
-    surface->update(left, top, width, height);
+    return RecordsModule::makedatestring(date, true, true);
+}
+
+// The record's zone is shown when the document has one too; its times in
+// the document's zone when the two differ in hours.
+struct ZoneNotes {
+    bool note = false;
+    bool fileTime = false;
+};
+
+ZoneNotes zoneNotes(const std::shared_ptr<ZORVtimezone> &tz)
+{
+    ZoneNotes z;
+    z.note = tz && App::File_tz;
+    z.fileTime = z.note && tz->zone != App::File_tz->zone;
+    return z;
+}
+
+QString fileTimeDate(const QString &date, const ZORVtimezone &tz)
+{
+    return displayDate(RecordsModule::TZ_shiftDate(date, tz.shift));
+}
+
+// The share hidden beyond one end, whole percent with the fraction dropped.
+int hiddenShare(const ExtFloat &hidden, const ExtFloat &length)
+{
+    return int((hidden / length * ExtFloat(100)).ToDouble());
+}
+
+bool isType(const QString &mytype, const char *letter)
+{
+    return mytype.compare(QLatin1String(letter), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-void NewTimelineW::showStatistics(int left, int top, const QString &firstLine)
+void NewTimelineW::filleditfieldevents(int n)
 {
-    mytype = QStringLiteral("I");
-    EditField1->move(left, top);
-    EditField1->setText(firstLine + QChar(13));
-    QTextCursor cursor(EditField1->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(ParametersModule::getstatistics(index));
-    EditField1->verticalScrollBar()->setValue(0);
-    EditField1->show();
+    using namespace RecordsModule;
+    const int e = at(etoprint, n);
+    const std::shared_ptr<ZORVtimezone> &tz = at(E_tz, e);
+    const ZoneNotes z = zoneNotes(tz);
+    QString date = displayDate(at(Estring, e));
+    if (z.note)
+        date += QStringLiteral(" (tz = ") + tz->code + QLatin1Char(')');
+    if (z.fileTime)
+        date += CR + fileTimeDate(Estring[std::size_t(e)], *tz) + QStringLiteral(" (tz = ") + App::File_tz->code +
+                QStringLiteral(" [file time])");
+    EditField1->setText(at(Ename, e) + CR + date + CR + at(Etext, e));
 }
 
-bool NewTimelineW::_TimeLineStats_Action()
+void NewTimelineW::filleditfieldspans(int n)
 {
-    showStatistics(0, 0, QStringLiteral("File: ") + App::fname + QStringLiteral("  (") + Title() + QLatin1Char(')'));
-    return false;
+    using namespace RecordsModule;
+    const int s = z1isALine ? at(printedspans, n) : at(printedCspans, n);
+    // The shares compare the zone-shifted seconds the drawing uses.
+    const ExtFloat S1 = at(Sseconds1, s);
+    const ExtFloat S2 = at(Sseconds2, s);
+    const ExtFloat length = S2 - S1;
+    QString note;
+    if (length > ExtFloat(0)) {
+        if (thelow > S1) {
+            const int p1 = hiddenShare(thelow - S1, length);
+            note = p1 >= 1 ? QStringLiteral("Not Showing:  %1%  from Start. ").arg(p1)
+                           : QStringLiteral("Not Showing:   < 1%  from Start. ");
+        }
+        if (thehigh < S2) {
+            const int p2 = hiddenShare(S2 - thehigh, length);
+            if (!note.isEmpty())
+                note += p2 >= 1 ? QStringLiteral(" %1% from End.").arg(p2) : QStringLiteral(" < 1% from End.");
+            else
+                note = p2 >= 1 ? QStringLiteral("Not Showing:  %1% from End.").arg(p2)
+                               : QStringLiteral("Not Showing:  < 1% from End.");
+            note += CR;
+        }
+    }
+    const std::shared_ptr<ZORVtimezone> &tz = at(S_tz, s);
+    const ZoneNotes z = zoneNotes(tz);
+    const QString &start = at(Sstring, s)[1];
+    const QString &end = Sstring[std::size_t(s)][2];
+    QString startPart = displayDate(start);
+    if (z.note)
+        startPart += QStringLiteral(" (tz = ") + tz->code + QLatin1Char(')');
+    QString endPart = displayDate(end);
+    if (z.fileTime) {
+        startPart += CR + fileTimeDate(start, *tz) + QStringLiteral(" (tz = ") + App::File_tz->code +
+                     QStringLiteral(" [file time])");
+        endPart += CR + fileTimeDate(end, *tz) + QStringLiteral(" [file time]");
+    }
+    EditField1->setText(at(Sname, s) + CR + note + startPart + CR + QStringLiteral(" TO ") + CR + endPart + CR +
+                        at(Stext, s));
 }
 
-bool NewTimelineW::Event_MouseDown(int x, int y)
+void NewTimelineW::tabit()
 {
-    App::theErrorWindow = QStringLiteral("4d");
-    if (0 < x && x < marginL && y < Eventheight && Eventheight - 50 < y && Lineleft == 0) {
-        showStatistics(12, 10, QStringLiteral("File: ") + App::fname);
-        update();
+    step(true);
+}
+
+void NewTimelineW::backit()
+{
+    step(false);
+}
+
+void NewTimelineW::stepFromMediaWindow()
+{
+    const auto &list = RecordsModule::w_timeline;
+    const int i = RecordsModule::whichtimelineformedia;
+    NewTimelineW *w = i >= 0 && i < int(list.size()) ? list[std::size_t(i)] : nullptr;
+    if (!w || !w->Visible())
+        return;
+    if (Keyboard::AsyncKeyDown(Keyboard::KeyTab))
+        w->tabit();
+    else if (Keyboard::AsyncKeyDown(Keyboard::KeyDelete))
+        w->backit();
+}
+
+void NewTimelineW::step(bool forward)
+{
+    if (EditField1->isHidden())
+        return;
+    GraphicsModule::zzeditfieldtop = EditField1->y();
+    GraphicsModule::zzeditfieldleft = EditField1->x();
+    GraphicsModule::zzeditfieldwidth = EditField1->width();
+    GraphicsModule::zzeditfieldheight = EditField1->height();
+    EditField1->setTextSize(GraphicsModule::fontboxsize);
+    if (EditField1->font().family().compare(GraphicsModule::fontboxes, Qt::CaseInsensitive) != 0 &&
+        !GraphicsModule::fontboxes.isEmpty())
+        EditField1->setFont(Graphics::makeFont(GraphicsModule::fontboxes, GraphicsModule::fontboxsize));
+    const bool event = isType(mytype, "E");
+    const bool span = isType(mytype, "S");
+    if (z1isALine && imageMultiply != 1) {
+        if (event || span)
+            mediaWindowsFollow();
+        update(EditField1->geometry());
+        return;
     }
-    const QRect panel = EditField1->geometry();
-    const bool onPanel = panel.top() < y && y < panel.top() + panel.height() && panel.left() < x
-                         && x < panel.left() + panel.width() && !EditField1->isHidden();
-    if (!onPanel)
+    const std::vector<int> &spans = z1isALine ? printedspans : printedCspans;
+    const int count = event ? at(a1eventpoints, 0) : span ? at(spans, 0) : 0;
+    if ((event || span) && count <= 0)
+        return; // nothing of the panel's kind is drawn
+    QString key;
+    if (event || span) {
+        // A list rebuilt shorter while the panel stayed open: start from its end.
+        tabrecord = std::min(tabrecord, count);
+        if (forward)
+            tabrecord = tabrecord + 1 > count ? 1 : tabrecord + 1;
+        else
+            tabrecord = tabrecord <= 1 ? count : tabrecord - 1;
+        myRecord = tabrecord;
+        const int p = tabrecord;
+        const bool line = z1isALine;
+        if (event) {
+            const int r = at(etoprint, p);
+            key = QStringLiteral("E") + QString::number(r);
+            filleditfieldevents(p);
+            speakRecord(at(RecordsModule::Ename, r), !line && forward ? QStringLiteral(", ") : QStringLiteral(" ,   "),
+                        at(RecordsModule::Etext, r));
+            line ? GLineEventSelect(p) : GcircleEventselect(p);
+        } else {
+            const int r = at(spans, p);
+            key = QStringLiteral("S") + QString::number(r);
+            filleditfieldspans(p);
+            speakRecord(at(RecordsModule::Sname, r), line && forward ? QStringLiteral(",  ") : QStringLiteral(", "),
+                        at(RecordsModule::Stext, r));
+            const QString &counts = line ? psperlevel : at(psperclevel, cyclenumber);
+            const QStringList fields = counts.split(QLatin1Char(','));
+            int level = 1;
+            int total = fields.isEmpty() ? 0 : int(Val(fields[0]));
+            // The counts should add up to the list; should they not, the
+            // search stops at the last level.
+            while (total < p && level < int(fields.size())) {
+                ++level;
+                total += int(Val(fields[level - 1]));
+            }
+            line ? GLinespanselect(p, level) : GcircleSpanselect(p, level);
+        }
+        mediaWindowsFollow();
+    }
+    clearRecordPicture(key);
+    update(EditField1->geometry());
+}
+
+// ---- The panel's own handlers -------------------------------------------------
+
+void NewTimelineW::EditField1_Open()
+{
+    EditField1->setToolTip(QStringLiteral("Ctrl-W to close"));
+}
+
+// In move mode a press never places the caret: the scroll-bar strip enables
+// the panel, anything else disables it so that the window drags it.
+bool NewTimelineW::EditField1_MouseDown(int x, int)
+{
+    if (POPuPisEdit)
         return false;
-    if (x > panel.left() + panel.width() - panelScrollStrip) {
-        EditField1->setEnabled(true);
-        update();
-        return false;
-    }
-    EditField1->setEnabled(false);
-    // A command-press stamps the panel (with the stamps); it starts no drag.
-    if (Keyboard::AsyncCommandKey()) {
-        (z1isALine ? static_cast<QWidget *>(CLine) : static_cast<QWidget *>(Ccircle))->update();
-        update();
-        return false;
-    }
-    GraphicsModule::zzeditfieldtop = panel.top();
-    GraphicsModule::zzeditfieldleft = panel.left();
-    const double middle = panel.top() + panel.height() / 2.0;
-    a1ismoveme = !(y > middle);
-    if (!a1ismoveme) {
-        GraphicsModule::zzeditfieldwidth = panel.width();
-        GraphicsModule::zzeditfieldheight = panel.height();
-    }
+    EditField1->setEnabled(x >= EditField1->width() - 12);
     return true;
 }
 
-void NewTimelineW::Event_MouseDrag(int x, int y)
+void NewTimelineW::EditField1_MouseUp(int, int)
 {
-    using namespace GraphicsModule;
-    App::theErrorWindow = QStringLiteral("4e");
-    if (a1ismoveme) {
-        refreshArea(surface(), zzeditfieldleft, zzeditfieldtop, EditField1->width(), EditField1->height());
-        EditField1->move(x, y);
+    if (POPuPisEdit)
+        update();
+}
+
+// Move mode: an arrow moves the panel a pixel; with Shift it sizes it by
+// five within its limits. The key goes on to the text area either way.
+bool NewTimelineW::EditField1_KeyDown(const QString &)
+{
+    if (EditField1->isHidden() || POPuPisEdit)
+        return false;
+    QRect r = EditField1->geometry();
+    const bool shift = Keyboard::ShiftKey();
+    if (Keyboard::AsyncKeyDown(Keyboard::KeyLeft)) {
+        if (!shift)
+            r.translate(-1, 0);
+        else if (r.width() > 30)
+            r.setWidth(r.width() - 5);
+    } else if (Keyboard::AsyncKeyDown(Keyboard::KeyRight)) {
+        if (!shift)
+            r.translate(1, 0);
+        else if (r.width() < 400)
+            r.setWidth(r.width() + 5);
+    } else if (Keyboard::AsyncKeyDown(Keyboard::KeyDown)) {
+        if (!shift)
+            r.translate(0, 1);
+        else if (r.height() < 350)
+            r.setHeight(r.height() + 5);
+    } else if (Keyboard::AsyncKeyDown(Keyboard::KeyUp)) {
+        if (!shift)
+            r.translate(0, -1);
+        else if (r.height() > 20)
+            r.setHeight(r.height() - 5);
     } else {
-        refreshArea(surface(), zzeditfieldleft, zzeditfieldtop, zzeditfieldwidth, zzeditfieldheight);
-        const QRect panel = EditField1->geometry();
-        EditField1->resize(std::max(x - panel.left(), panelMinWidth), std::max(y - panel.top(), panelMinHeight));
-        zzeditfieldwidth = EditField1->width();
-        zzeditfieldheight = EditField1->height();
+        return false;
     }
-    zzeditfieldtop = EditField1->y();
-    zzeditfieldleft = EditField1->x();
-}
-
-void NewTimelineW::Event_MouseUp(int, int)
-{
-    using namespace GraphicsModule;
-    App::theErrorWindow = QStringLiteral("4e");
-    if (a1ismoveme)
-        refreshArea(surface(), zzeditfieldleft, zzeditfieldtop, EditField1->width(), EditField1->height());
-    else
-        refreshArea(surface(), zzeditfieldleft, zzeditfieldtop, zzeditfieldwidth, zzeditfieldheight);
-    QTextCursor cursor = EditField1->textCursor();
-    cursor.setPosition(0);
-    EditField1->setTextCursor(cursor);
-    update();
-}
-
-bool NewTimelineW::_Timelinepicture_Action()
-{
-    using RecordsModule::w_LinePics;
-    thepicticks = Ticks();
-    auto *picture = new NewGraph;
-    int position = 0;
-    if (RecordsModule::w_LinePicsCount == 0) {
-        w_LinePics.assign(1, picture);
-        RecordsModule::w_LinePicsCount = 1;
-    } else {
-        w_LinePics.push_back(picture);
-        ++RecordsModule::w_LinePicsCount;
-        position = int(ubound(w_LinePics));
+    if (r != EditField1->geometry()) {
+        EditField1->setGeometry(r);
+        EditField1->update();
     }
-    picture->my911 = false;
-    picture->wakemeup(index, thepicticks, position);
-    return false;
-}
-
-bool NewTimelineW::_showlegendmenuitem_Action()
-{
-    Placard *legend = at(theLegend, 0);
-    legend->show();
-    legend->setEnabled(true);
-    legend->update();
-    return false;
-}
-
-// The whole picture of the view, also what is scrolled out of sight, without
-// the selection marks; the line view is cut 10 rows below its last drawing.
-bool NewTimelineW::_editcopy_Action()
-{
-    App::theErrorWindow = QStringLiteral("7h");
-    const bool panel = !EditField1->isHidden();
-    if (panel)
-        dumpselections();
-    const std::shared_ptr<Picture> &under = z1isALine ? PictureToGo : cbuffer;
-    const std::shared_ptr<Picture> &over = z1isALine ? drawbuffer : cdrawbuffer;
-    const Picture &frame = deref((z1isALine ? under : over).get());
-    std::shared_ptr<Picture> copy = Picture::Make(frame.Width(), frame.Height(), GraphicsModule::thecolordepth);
-    QImage image;
-    if (!copy) {
-        Dialogs::MsgBox(QStringLiteral("no memory for buffer"));
-    } else {
-        copy->graphics().DrawPicture(deref(under.get()), 0, 0);
-        copy->graphics().DrawPicture(deref(over.get()), 0, 0);
-        image = copy->toImage();
-        if (z1isALine)
-            GraphicsModule::trimpicture(image);
-    }
-    Clipboard clipboard;
-    clipboard.setPicture(image);
-    clipboard.Close();
-    return false;
-}
-
-bool NewTimelineW::_alignmentleft_Action(int index)
-{
-    static const std::vector<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    const QTextCursor kept = EditField1->textCursor();
-    QTextCursor all(EditField1->document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat format;
-    format.setAlignment(at(alignments, index));
-    all.mergeBlockFormat(format);
-    efdup->setAlignment(at(alignments, index));
-    EditField1->setTextCursor(kept);
-    EditField1->update();
     return false;
 }

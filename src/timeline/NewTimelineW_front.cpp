@@ -1,0 +1,195 @@
+// The record panel under the mouse (moved from its upper half, sized from
+// its lower half), the statistics it shows, the picture command, the legend
+// command, Copy and the panel's alignment.
+#include "timeline/NewTimelineW.h"
+
+#include "app/App.h"
+#include "model/GraphicsModule.h"
+#include "model/GraphicsModule_media.h"
+#include "model/ParametersModule_statistics.h"
+#include "model/RecordsModule.h"
+#include "picture/NewGraph.h"
+#include "platform/Arrays.h"
+#include "platform/Canvas.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/Keyboard.h"
+#include "platform/Picture.h"
+#include "platform/Placard.h"
+#include "platform/TextArea.h"
+#include "platform/TextHelpers.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace {
+
+// The narrowest and the lowest the panel may be sized to.
+constexpr int panelMinWidth = 23;
+constexpr int panelMinHeight = 12;
+// The panel's own scroll bar: a press there lets the panel take presses.
+constexpr int panelScrollStrip = 12;
+
+void refreshArea(QWidget *surface, int left, int top, int width, int height)
+{
+    surface->update(left, top, width, height);
+}
+
+} // namespace
+
+void NewTimelineW::showStatistics(int left, int top, const QString &firstLine)
+{
+    mytype = QStringLiteral("I");
+    EditField1->move(left, top);
+    EditField1->setText(firstLine + QChar(13));
+    QTextCursor cursor(EditField1->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(ParametersModule::getstatistics(index));
+    EditField1->verticalScrollBar()->setValue(0);
+    EditField1->show();
+}
+
+bool NewTimelineW::_TimeLineStats_Action()
+{
+    showStatistics(0, 0, QStringLiteral("File: ") + App::fname + QStringLiteral("  (") + Title() + QLatin1Char(')'));
+    return false;
+}
+
+bool NewTimelineW::Event_MouseDown(int x, int y)
+{
+    App::theErrorWindow = QStringLiteral("4d");
+    if (0 < x && x < marginL && y < Eventheight && Eventheight - 50 < y && Lineleft == 0) {
+        showStatistics(12, 10, QStringLiteral("File: ") + App::fname);
+        update();
+    }
+    const QRect panel = EditField1->geometry();
+    const bool onPanel = panel.top() < y && y < panel.top() + panel.height() && panel.left() < x
+                         && x < panel.left() + panel.width() && !EditField1->isHidden();
+    if (!onPanel)
+        return false;
+    if (x > panel.left() + panel.width() - panelScrollStrip) {
+        EditField1->setEnabled(true);
+        update();
+        return false;
+    }
+    EditField1->setEnabled(false);
+    // A command-press stamps the panel (with the stamps); it starts no drag.
+    if (Keyboard::AsyncCommandKey()) {
+        (z1isALine ? static_cast<QWidget *>(CLine) : static_cast<QWidget *>(Ccircle))->update();
+        update();
+        return false;
+    }
+    GraphicsModule::zzeditfieldtop = panel.top();
+    GraphicsModule::zzeditfieldleft = panel.left();
+    const double middle = panel.top() + panel.height() / 2.0;
+    a1ismoveme = !(y > middle);
+    if (!a1ismoveme) {
+        GraphicsModule::zzeditfieldwidth = panel.width();
+        GraphicsModule::zzeditfieldheight = panel.height();
+    }
+    return true;
+}
+
+void NewTimelineW::Event_MouseDrag(int x, int y)
+{
+    using namespace GraphicsModule;
+    App::theErrorWindow = QStringLiteral("4e");
+    if (a1ismoveme) {
+        refreshArea(surface(), zzeditfieldleft, zzeditfieldtop, EditField1->width(), EditField1->height());
+        EditField1->move(x, y);
+    } else {
+        refreshArea(surface(), zzeditfieldleft, zzeditfieldtop, zzeditfieldwidth, zzeditfieldheight);
+        const QRect panel = EditField1->geometry();
+        EditField1->resize(std::max(x - panel.left(), panelMinWidth), std::max(y - panel.top(), panelMinHeight));
+        zzeditfieldwidth = EditField1->width();
+        zzeditfieldheight = EditField1->height();
+    }
+    zzeditfieldtop = EditField1->y();
+    zzeditfieldleft = EditField1->x();
+}
+
+void NewTimelineW::Event_MouseUp(int, int)
+{
+    using namespace GraphicsModule;
+    App::theErrorWindow = QStringLiteral("4e");
+    if (a1ismoveme)
+        refreshArea(surface(), zzeditfieldleft, zzeditfieldtop, EditField1->width(), EditField1->height());
+    else
+        refreshArea(surface(), zzeditfieldleft, zzeditfieldtop, zzeditfieldwidth, zzeditfieldheight);
+    QTextCursor cursor = EditField1->textCursor();
+    cursor.setPosition(0);
+    EditField1->setTextCursor(cursor);
+    update();
+}
+
+bool NewTimelineW::_Timelinepicture_Action()
+{
+    using RecordsModule::w_LinePics;
+    thepicticks = Ticks();
+    auto *picture = new NewGraph;
+    int position = 0;
+    if (RecordsModule::w_LinePicsCount == 0) {
+        w_LinePics.assign(1, picture);
+        RecordsModule::w_LinePicsCount = 1;
+    } else {
+        w_LinePics.push_back(picture);
+        ++RecordsModule::w_LinePicsCount;
+        position = int(ubound(w_LinePics));
+    }
+    picture->my911 = false;
+    picture->wakemeup(index, thepicticks, position);
+    return false;
+}
+
+bool NewTimelineW::_showlegendmenuitem_Action()
+{
+    Placard *legend = at(theLegend, 0);
+    legend->show();
+    legend->setEnabled(true);
+    legend->update();
+    return false;
+}
+
+// The whole picture of the view, also what is scrolled out of sight, without
+// the selection marks; the line view is cut 10 rows below its last drawing.
+bool NewTimelineW::_editcopy_Action()
+{
+    App::theErrorWindow = QStringLiteral("7h");
+    const bool panel = !EditField1->isHidden();
+    if (panel)
+        dumpselections();
+    const std::shared_ptr<Picture> &under = z1isALine ? PictureToGo : cbuffer;
+    const std::shared_ptr<Picture> &over = z1isALine ? drawbuffer : cdrawbuffer;
+    const Picture &frame = deref((z1isALine ? under : over).get());
+    std::shared_ptr<Picture> copy = Picture::Make(frame.Width(), frame.Height(), GraphicsModule::thecolordepth);
+    QImage image;
+    if (!copy) {
+        Dialogs::MsgBox(QStringLiteral("no memory for buffer"));
+    } else {
+        copy->graphics().DrawPicture(deref(under.get()), 0, 0);
+        copy->graphics().DrawPicture(deref(over.get()), 0, 0);
+        image = copy->toImage();
+        if (z1isALine)
+            GraphicsModule::trimpicture(image);
+    }
+    Clipboard clipboard;
+    clipboard.setPicture(image);
+    clipboard.Close();
+    return false;
+}
+
+bool NewTimelineW::_alignmentleft_Action(int index)
+{
+    static const std::vector<Qt::Alignment> alignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const QTextCursor kept = EditField1->textCursor();
+    QTextCursor all(EditField1->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(at(alignments, index));
+    all.mergeBlockFormat(format);
+    efdup->setAlignment(at(alignments, index));
+    EditField1->setTextCursor(kept);
+    EditField1->update();
+    return false;
+}
