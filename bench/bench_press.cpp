@@ -7,6 +7,7 @@
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
 #include "platform/Canvas.h"
+#include "platform/TextArea.h"
 #include "timeline/NewTimelineW.h"
 
 #include <benchmark/benchmark.h>

@@ -3,6 +3,7 @@
 
 #include "TimelineFixture.h"
 
+#include "editors/Window1.h"
 #include "model/RecordsModule_zones.h"
 #include "model/ZORVtimezone.h"
 #include "platform/ArcShape.h"
@@ -189,7 +190,10 @@ TEST_F(Pointer, SpeechSaysTheSelectedSpansOwnNameAndText)
 
 TEST_F(Pointer, AxisReadout)
 {
+    Window1 *editor = Window1::Instance();
+    editor->Show();
     ASSERT_TRUE(win().CLine_MouseDown(64, win().eventplacement + 5));
+    EXPECT_FALSE(editor->Visible()) << "the event editor is put away";
     EXPECT_EQ(win().Stlineplot->text(), QStringLiteral("2001/01/06  03:38:10"));
     EXPECT_EQ(win().a1HoldString, QStringLiteral("2001,01,06,03,38,10"));
     EXPECT_TRUE(!win().PlacardLineplot->isHidden());
@@ -547,4 +551,26 @@ TEST_F(Pointer, ThePanelsKeysAndPressesInEditModeAreItsOwn)
     EXPECT_TRUE(win().EditField1_MouseDown(187, 10));
     EXPECT_FALSE(win().EditField1->isEnabled());
     EXPECT_EQ(win().EditField1->toolTip(), QStringLiteral("Ctrl-W to close"));
+}
+
+// The marks are drawn over the line view: the selected event's name box
+// shows in its colour right of the name's baseline. ZORV_SHOTS=<folder>
+// keeps pictures of the window with an event and with a span selected.
+TEST_F(Pointer, TheMarkIsDrawnOverTheLineView)
+{
+    win().Show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(win().CLine_MouseDown(333, eventY()));
+    QCoreApplication::processEvents();
+    const QImage line = win().CLine->grab().toImage();
+    const QPoint inBox(336, int(win().GELrect->Y));
+    EXPECT_EQ(QColor(line.pixel(inBox)), QColor(0, 0, 0)) << "E2 is black: a black box";
+    const QString shots = qEnvironmentVariable("ZORV_SHOTS");
+    if (!shots.isEmpty())
+        win().grab().save(shots + QStringLiteral("/timeline_event_selected.png"));
+    ASSERT_TRUE(win().CLine_MouseDown(150, spanRowY(2)));
+    ASSERT_TRUE(win().CLine_MouseDown(64, win().eventplacement + 5));
+    QCoreApplication::processEvents();
+    if (!shots.isEmpty())
+        win().grab().save(shots + QStringLiteral("/timeline_span_selected.png"));
 }
