@@ -99,15 +99,21 @@ void BM_LoadDocument(benchmark::State &state)
     fillDocument(static_cast<int>(state.range(0)));
     const FolderItemPtr file = std::make_shared<FolderItem>(benchFile());
     App::Savethefile(*file);
+    long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         App::initializeAll();
         App::f = file;
+        const long before = minorFaults();
         state.ResumeTiming();
         if (!App::LoadTheFile(file) || RecordsModule::Ecount != state.range(0))
             state.SkipWithError("the load failed");
+        faults += minorFaults() - before;
     }
     state.counters["peak_MB"] = peakMegabytes();
+    // Pages first touched per load: on a loaded or virtual machine each
+    // costs more than the parsing around it.
+    state.counters["faults"] = static_cast<double>(faults) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LoadDocument)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 

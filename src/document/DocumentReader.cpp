@@ -18,22 +18,10 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
-// Documents of this program hold UTF-8; documents of its first versions may
-// hold MacRoman text, which is never valid UTF-8 once it has a byte above 127.
-QString decodeDocumentBytes(const QByteArray &bytes)
-{
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) < 0x80; });
-    if (ascii)
-        return QString::fromLatin1(bytes);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError())
-        return text;
-    return decodeText(bytes, TextEncoding::MacRoman);
-}
 
 // Digits with an optional fraction: the whole-number and fraction digits.
 struct VersionParts {
@@ -85,6 +73,36 @@ void lookUpInDatabase(const FolderItem &f)
 
 } // namespace
 
+// Documents of this program hold UTF-8; documents of its first versions may
+// hold MacRoman text, which is never valid UTF-8 once it has a byte above 127.
+QString DocumentReader::documentText(QByteArrayView bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decodeText(bytes.toByteArray(), TextEncoding::MacRoman);
+}
+
+bool DocumentReader::isAscii(QByteArrayView bytes)
+{
+    // Eight bytes at a time and without an early exit, so the loop is vectorised.
+    const char *p = bytes.data();
+    const qsizetype n = bytes.size();
+    quint64 any = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, p + i, 8);
+        any |= word;
+    }
+    for (; i < n; ++i)
+        any |= static_cast<uchar>(p[i]);
+    return (any & 0x8080808080808080ULL) == 0;
+}
+
 // ---- the routine ---------------------------------------------------------------
 
 bool App::LoadTheFile(const FolderItemPtr &f, std::shared_ptr<BinaryStream> opened)
@@ -130,7 +148,7 @@ std::shared_ptr<BinaryStream> DocumentReader::Open(const FolderItemPtr &f)
 {
     std::shared_ptr<BinaryStream> stream = f ? f->OpenAsBinaryFile() : nullptr;
     if (stream) {
-        const QString header = decodeDocumentBytes(stream->ReadPStringBytes());
+        const QString header = documentText(stream->ReadPStringBytes());
         stream->SetPosition(0);
         if (versionOf(header).isEmpty())
             stream.reset();
@@ -227,28 +245,28 @@ int DocumentReader::numberField(const QString &text, int k)
     return Int32(Val(NthField(text, QStringLiteral(","), k)));
 }
 
-QByteArray DocumentReader::lineBytes()
+QByteArrayView DocumentReader::lineBytes()
 {
-    return m_stream->ReadPStringBytes();
+    return m_stream->ReadPStringView();
 }
 
 QString DocumentReader::line()
 {
-    return decodeDocumentBytes(lineBytes());
+    return documentText(lineBytes());
 }
 
 int DocumentReader::countLine()
 {
     // Counts are plain digits, read without making a text (a document has
     // one per record text); anything else is read as any number.
-    const QByteArray b = lineBytes();
+    const QByteArrayView b = lineBytes();
     if (!b.isEmpty() && b.size() <= 9 && std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         int n = 0;
         for (char c : b)
             n = n * 10 + (c - '0');
         return n;
     }
-    return Int32(Val(decodeDocumentBytes(b)));
+    return Int32(Val(documentText(b)));
 }
 
 QString DocumentReader::textBlock()
@@ -264,17 +282,18 @@ QString DocumentReader::rawText(qint64 n)
     }
     if (n > bytesLeft())
         damage(QStringLiteral("a text longer than the rest of the file"));
-    return decodeDocumentBytes(m_stream->Read(std::min<qint64>(n, bytesLeft())));
+    return documentText(m_stream->ReadView(std::min<qint64>(n, bytesLeft())));
 }
 
 std::shared_ptr<ZORVtimezone> DocumentReader::zoneLine(const char *nilWord)
 {
-    const QByteArray bytes = lineBytes();
+    const QByteArrayView bytes = lineBytes();
     // An empty line is no packed zone: only a cut file has one here.
-    if (bytes.isEmpty() || bytes.compare(nilWord, Qt::CaseInsensitive) == 0)
+    const QByteArrayView nil(nilWord);
+    if (bytes.isEmpty() || bytes == nil || bytes.compare(nil, Qt::CaseInsensitive) == 0)
         return nullptr;
     bool readable = true;
-    std::shared_ptr<ZORVtimezone> zone = App::Unpack_tz(decodeDocumentBytes(bytes), &readable);
+    std::shared_ptr<ZORVtimezone> zone = App::Unpack_tz(documentText(bytes), &readable);
     if (!readable)
         damage(QStringLiteral("a time zone whose hours cannot be read"));
     return zone;

@@ -23,6 +23,7 @@
 #include "platform/Dictionary.h"
 #include "platform/FolderItem.h"
 
+#include <QByteArrayView>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,9 @@ class stamp;
 
 class DocumentReader {
 public:
+    // Text of a document: UTF-8, or MacRoman from the first versions.
+    static QString documentText(QByteArrayView bytes);
+    static bool isAscii(QByteArrayView bytes);
     // The message of a file that cannot be read as a timeline document.
     static QString couldNotOpenText() { return QStringLiteral("could not open file."); }
     // The warning shown after a damaged file was loaded as far as it was
@@ -115,7 +119,7 @@ private:
 
     // ---- primitives over the stream ----
     QString line();                 // a document line as text
-    QByteArray lineBytes();
+    QByteArrayView lineBytes();     // a line's bytes, valid while the stream is open
     int countLine();                // a count line's number (0 when none)
     QString textBlock();            // a count line n, then n bytes of UTF-8 text
     QString rawText(qint64 n);      // n bytes of UTF-8 text; a length below 0 or beyond the file is damage
@@ -138,6 +142,7 @@ private:
     void readSpans();
     void readSpanCategories();
     void readCategories(const CategorySection &c);
+    void keepLastLine(const std::optional<QByteArrayView> &line);
     void readUpdateList();
     void readFontBlock();
     void readColourInversion();

@@ -11,6 +11,10 @@
 #include "platform/BinaryStream.h"
 #include "platform/TextHelpers.h"
 
+#include <array>
+#include <optional>
+#include <type_traits>
+
 namespace {
 
 using namespace RecordsModule;
@@ -18,35 +22,120 @@ using namespace RecordsModule;
 // The fields of a record line (which must outlive them): `front` fields
 // from the start, `back` from the end and the name between them, so that a
 // ";" typed into a name stays in the name. A line with fewer fields is taken
-// by position, missing fields empty.
+// by position, missing fields empty. View is QByteArrayView for a line of
+// ASCII bytes, split without decoding it, or QStringView for decoded text.
+template <typename View>
 class RecordFields {
 public:
-    RecordFields(const QString &line, int front, int back)
+    RecordFields(View line, int front, int back)
     {
-        m_parts = QStringView(line).split(QLatin1Char(';'));
         const int total = front + 1 + back;
-        if (m_parts.size() > total) {
-            QStringList middle;
-            for (qsizetype k = front; k < m_parts.size() - back; ++k)
-                middle << m_parts[k].toString();
-            m_joinedName = middle.join(QLatin1Char(';'));
-            m_parts.remove(front + 1, m_parts.size() - total);
-            m_parts[front] = m_joinedName;
+        qsizetype separators = 0;
+        for (qsizetype i = 0; i < line.size(); ++i)
+            separators += code(line, i) == ';';
+        if (separators + 1 < total) {
+            splitFrom(line, 0, total);
+            return;
         }
-        while (m_parts.size() < total)
-            m_parts << QStringView();
+        // The first `front` fields, the last `back` fields, the rest is the name.
+        const qsizetype nameStart = splitFrom(line, 0, front);
+        qsizetype end = line.size();
+        for (int k = total - 1; k > front; --k) {
+            qsizetype sep = end - 1;
+            while (code(line, sep) != ';')
+                --sep;
+            m_fields[k] = line.sliced(sep + 1, end - sep - 1);
+            end = sep;
+        }
+        m_fields[front] = line.sliced(nameStart, end - nameStart);
     }
-    RecordFields(const RecordFields &) = delete;
-    RecordFields &operator=(const RecordFields &) = delete;
 
-    QString text(int k) const { return m_parts[k].toString(); }
-    int number(int k) const { return Int32(Val(m_parts[k])); }
-    Color color(int k) const { return GraphicsModule::UnpackColor(text(k)); }
+    QString text(int k) const
+    {
+        if constexpr (std::is_same_v<View, QStringView>)
+            return m_fields[k].toString();
+        else
+            return QString::fromLatin1(m_fields[k]);
+    }
+    int number(int k) const
+    {
+        int n = 0;
+        return digits(m_fields[k], 9, &n) ? n : Int32(Val(text(k)));
+    }
+    // A colour as the writer puts it ("r,g,b", each 0 to 255) is read in
+    // place; any other form goes through the full colour reading.
+    Color color(int k) const
+    {
+        const View c = m_fields[k];
+        const qsizetype a = find(c, ',', 0);
+        const qsizetype b = a < 0 ? -1 : find(c, ',', a + 1);
+        int r = 0, g = 0, bl = 0;
+        if (b > 0 && digits(c.first(a), 3, &r) && digits(c.sliced(a + 1, b - a - 1), 3, &g)
+            && digits(c.sliced(b + 1), 3, &bl) && r <= 255 && g <= 255 && bl <= 255)
+            return RGB(r, g, bl);
+        return GraphicsModule::UnpackColor(text(k));
+    }
 
 private:
-    QList<QStringView> m_parts;
-    QString m_joinedName; // the name when it held ";" (the views point into it)
+    // Fields from position `from` on into m_fields[0 .. count-1]; where the
+    // next field would start.
+    qsizetype splitFrom(View line, qsizetype from, int count)
+    {
+        for (int k = 0; k < count && from <= line.size(); ++k) {
+            qsizetype sep = from;
+            while (sep < line.size() && code(line, sep) != ';')
+                ++sep;
+            m_fields[k] = line.sliced(from, sep - from);
+            from = sep + 1;
+        }
+        return from;
+    }
+    // 1 to maxDigits plain decimal digits, as a number.
+    static bool digits(View v, int maxDigits, int *out)
+    {
+        if (v.isEmpty() || v.size() > maxDigits)
+            return false;
+        int n = 0;
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            const int c = code(v, i);
+            if (c < '0' || c > '9')
+                return false;
+            n = n * 10 + (c - '0');
+        }
+        *out = n;
+        return true;
+    }
+
+    static int code(View v, qsizetype i)
+    {
+        if constexpr (std::is_same_v<View, QStringView>)
+            return v[i].unicode();
+        else
+            return static_cast<uchar>(v[i]);
+    }
+    static qsizetype find(View v, char c, qsizetype from)
+    {
+        for (qsizetype i = from; i < v.size(); ++i)
+            if (code(v, i) == c)
+                return i;
+        return -1;
+    }
+
+    std::array<View, 6> m_fields{};
 };
+
+// Runs fn on the fields of a record line: split as bytes when the line is
+// ASCII (nearly every line), otherwise on its decoded text.
+template <typename Fn>
+void withRecordFields(QByteArrayView line, int front, int back, Fn fn)
+{
+    if (DocumentReader::isAscii(line)) {
+        fn(RecordFields<QByteArrayView>(line, front, back));
+        return;
+    }
+    const QString text = DocumentReader::documentText(line);
+    fn(RecordFields<QStringView>(text, front, back));
+}
 
 // Whether places 1..n each occur exactly once in places[1..n].
 bool isPermutation(const std::vector<int> &places, int n)
@@ -82,6 +171,14 @@ constexpr qint64 kCategoryLine = 7;
 
 } // namespace
 
+// The record lines are split in place; App::fString, the last line handled,
+// is made once a section's lines are read.
+void DocumentReader::keepLastLine(const std::optional<QByteArrayView> &line)
+{
+    if (line)
+        App::fString = documentText(*line);
+}
+
 void DocumentReader::readRecords()
 {
     if (hasZones())
@@ -103,20 +200,23 @@ void DocumentReader::readEvents()
         EventsRedimension(n);
     Ecount = n;
     m_eventPlaces.assign(static_cast<std::size_t>(n) + 1, 0);
+    std::optional<QByteArrayView> last;
     for (int j = 1; j <= Ecount; ++j) {
         if (atEnd()) {
             damage(QStringLiteral("the file ends inside the events"));
             Ecount = j - 1;
             break;
         }
-        App::fString = line();
-        const RecordFields f(App::fString, 2, 2);
-        at(Estring, j) = f.text(0);
-        at(m_eventPlaces, j) = f.number(1);
-        at(Ename, j) = f.text(2);
-        at(Ecolor, j) = f.color(3);
-        at(Ecategory, j) = f.number(4);
+        last = lineBytes();
+        withRecordFields(*last, 2, 2, [&](const auto &f) {
+            at(Estring, j) = f.text(0);
+            at(m_eventPlaces, j) = f.number(1);
+            at(Ename, j) = f.text(2);
+            at(Ecolor, j) = f.color(3);
+            at(Ecategory, j) = f.number(4);
+        });
     }
+    keepLastLine(last);
     for (int j = 1; j <= Ecount; ++j)
         at(Etext, j) = textBlock();
     for (int j = 1; j <= Ecount; ++j)
@@ -149,21 +249,24 @@ void DocumentReader::readSpans()
         SpansRedimension(n);
     Scount = n;
     std::vector<int> order(static_cast<std::size_t>(n) + 1, 0);
+    std::optional<QByteArrayView> last;
     for (int j = 1; j <= Scount; ++j) {
         if (atEnd()) {
             damage(QStringLiteral("the file ends inside the spans"));
             Scount = j - 1;
             break;
         }
-        App::fString = line();
-        const RecordFields f(App::fString, 3, 2);
-        at(Sstring, j)[1] = f.text(0);
-        at(Sstring, j)[2] = f.text(1);
-        at(order, j) = f.number(2);
-        at(Sname, j) = f.text(3);
-        at(Scolor, j) = f.color(4);
-        at(Scategory, j) = f.number(5);
+        last = lineBytes();
+        withRecordFields(*last, 3, 2, [&](const auto &f) {
+            at(Sstring, j)[1] = f.text(0);
+            at(Sstring, j)[2] = f.text(1);
+            at(order, j) = f.number(2);
+            at(Sname, j) = f.text(3);
+            at(Scolor, j) = f.color(4);
+            at(Scategory, j) = f.number(5);
+        });
     }
+    keepLastLine(last);
     for (int j = 1; j <= Scount; ++j)
         at(Stext, j) = textBlock();
     for (int j = 1; j <= Scount; ++j)
@@ -194,18 +297,21 @@ void DocumentReader::readCategories(const CategorySection &c)
     if (n > 20)
         c.grow(n);
     c.count = n;
+    std::optional<QByteArrayView> last;
     for (int j = 1; j <= c.count; ++j) {
         if (atEnd()) {
             damage(QStringLiteral("the file ends inside the %1 categories").arg(QLatin1String(c.kind)));
             c.count = j - 1;
             break;
         }
-        App::fString = line();
-        const RecordFields f(App::fString, 0, 1);
-        at(c.names, j) = f.text(0);
-        at(c.colours, j) = f.color(1);
+        last = lineBytes();
+        withRecordFields(*last, 0, 1, [&](const auto &f) {
+            at(c.names, j) = f.text(0);
+            at(c.colours, j) = f.color(1);
+        });
         c.addMenuItems(at(c.names, j));
     }
+    keepLastLine(last);
     for (int j = 1; j <= c.recordCount; ++j) {
         if (at(c.recordCategory, j) < 0 || at(c.recordCategory, j) > c.count) {
             damage(QStringLiteral("a %1 category that does not exist").arg(QLatin1String(c.kind)));

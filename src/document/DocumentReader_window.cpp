@@ -20,7 +20,7 @@ void DocumentReader::applyMainWindow()
     const MainWindowData &d = m_mainWindow;
     // The file may hold any number: each is made to fit the screen first.
     if (d.hasFrame)
-        placeWindow(*w, d.top, d.left, true, d.width, d.height);
+        w->placeStoredFrame(d.top, d.left, d.height, d.width);
     if (d.hasPanel)
         w->EditField1->setGeometry(pixelsOnScreen(d.panelLeft), pixelsOnScreen(d.panelTop),
                                    pixelsOnScreen(d.panelWidth), pixelsOnScreen(d.panelHeight));

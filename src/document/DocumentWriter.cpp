@@ -54,8 +54,8 @@ std::vector<int> checkedOrder(const std::vector<int> &sorted, const std::vector<
 bool DocumentWriter::write(const Sink &sink)
 {
     m_sink = &sink;
-    m_out.resize(0);
-    m_out.reserve(kChunk + kChunk / 4);
+    m_out.clear();
+    m_out.reserve(static_cast<std::size_t>(kChunk + kChunk / 4));
     m_shortened.clear();
     m_failure.clear();
     writeRecords();
@@ -79,15 +79,15 @@ bool DocumentWriter::write(const Sink &sink)
 
 void DocumentWriter::flush()
 {
-    if (m_sink && !m_out.isEmpty())
-        (*m_sink)(m_out);
+    if (m_sink && !m_out.empty())
+        (*m_sink)(QByteArray::fromRawData(m_out.data(), outSize()));
     // Keeps the buffer's memory, so a large save reuses the same few pages.
-    m_out.resize(0);
+    m_out.clear();
 }
 
 void DocumentWriter::flushIfFull()
 {
-    if (m_out.size() >= kChunk)
+    if (outSize() >= kChunk)
         flush();
 }
 
@@ -144,9 +144,9 @@ void DocumentWriter::writeEvents()
         append(';');
         appendNumber(place[j]);
         append(';');
-        const qsizetype nameAt = m_out.size();
+        const qsizetype nameAt = outSize();
         appendUtf8(at(Ename, j));
-        const qsizetype nameEnd = m_out.size();
+        const qsizetype nameEnd = outSize();
         append(';');
         appendColour(at(Ecolor, j));
         append(';');
@@ -180,9 +180,9 @@ void DocumentWriter::writeSpans()
         append(';');
         appendNumber(order[j]);
         append(';');
-        const qsizetype nameAt = m_out.size();
+        const qsizetype nameAt = outSize();
         appendUtf8(at(Sname, j));
-        const qsizetype nameEnd = m_out.size();
+        const qsizetype nameEnd = outSize();
         append(';');
         appendColour(at(Scolor, j));
         append(';');
@@ -208,7 +208,7 @@ void DocumentWriter::writeCategories(const std::vector<QString> &names, const st
     for (int k = 1; k <= n; ++k) {
         const qsizetype start = openLine();
         appendUtf8(at(names, k));
-        const qsizetype nameEnd = m_out.size();
+        const qsizetype nameEnd = outSize();
         append(';');
         appendColour(at(colours, k));
         closeNamedLine(start, start, nameEnd, {kind, k});
@@ -349,7 +349,7 @@ void DocumentWriter::writeStamp(const stamp &s, Label what)
         putLong(Int32(std::round(edge)));
     const QByteArray text = s.mytext.toUtf8();
     putLong(static_cast<qint32>(text.size()));
-    m_out.append(text);
+    appendBytes(text);
     putBool(s.frame);
     putNameLine(s.mytextfont, what);
     putLong(s.mytextsize);

@@ -18,12 +18,14 @@
 #include "platform/Color.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 class Window;
@@ -47,6 +49,7 @@ public:
     };
 
     // Where the document's bytes go, piece by piece and in order.
+    // A piece is valid only during the call.
     using Sink = std::function<void(const QByteArray &)>;
     // Writes the whole document, section by section, to sink; false when it
     // cannot be written as it stands (failure() says why), in which case the
@@ -100,7 +103,7 @@ private:
     void putLine(const char *ascii);
     // A line holding only a name, which is shortened when too long.
     void putNameLine(QStringView name, Label what);
-    void putBlock(const QByteArray &bytes);
+    void putBlock(QByteArrayView bytes);
     // A text block of text in UTF-8.
     void putTextBlock(QStringView text);
     void putLong(qint32 value);
@@ -114,7 +117,11 @@ private:
     void appendUtf8(QStringView text);
     void appendNumber(qint64 n);
     void appendColour(const Color &c);
-    void append(char c) { m_out.append(c); }
+    void append(char c) { m_out.push_back(c); }
+    void appendBytes(QByteArrayView bytes) { m_out.append(bytes.data(), static_cast<std::size_t>(bytes.size())); }
+    qsizetype outSize() const { return static_cast<qsizetype>(m_out.size()); }
+    // Bytes from..end of the buffer, as a copy.
+    QByteArray outBytes(qsizetype from, qsizetype end) const { return QByteArray(m_out.data() + from, end - from); }
     // Closes the line opened at start; a line too long is cut at 255 bytes.
     void closeLine(qsizetype start, Label what);
     // Closes a line whose bytes nameAt..nameEnd are a name: when the line is
@@ -132,8 +139,10 @@ private:
     static constexpr qsizetype kChunk = 1 << 20;
 
     const Sink *m_sink = nullptr;
-    QByteArray m_out;
+    // The bytes not yet given to the sink. A standard string, whose appends
+    // are inline: a large save makes millions of them.
+    std::string m_out;
     QStringList m_shortened;
     QString m_failure;
-    QByteArray m_scratch; // a text block's bytes before its count is known
+    std::string m_scratch; // a text block's bytes before its count is known
 };

@@ -55,8 +55,8 @@ void DocumentWriter::putLine(const QByteArray &bytes, Label what)
         putLine(cutUtf8(bytes, kMaxLine));
         return;
     }
-    m_out.append(static_cast<char>(bytes.size()));
-    m_out.append(bytes);
+    append(static_cast<char>(bytes.size()));
+    appendBytes(bytes);
 }
 
 void DocumentWriter::putLine(const char *ascii)
@@ -70,24 +70,24 @@ void DocumentWriter::putNameLine(QStringView name, Label what)
 {
     const qsizetype start = openLine();
     appendUtf8(name);
-    closeNamedLine(start, start, m_out.size(), what);
+    closeNamedLine(start, start, outSize(), what);
 }
 
-void DocumentWriter::putBlock(const QByteArray &bytes)
+void DocumentWriter::putBlock(QByteArrayView bytes)
 {
     const qsizetype start = openLine();
     appendNumber(bytes.size());
     closeLine(start, Label());
-    m_out.append(bytes);
+    appendBytes(bytes);
 }
 
 void DocumentWriter::putTextBlock(QStringView text)
 {
     std::swap(m_out, m_scratch);
-    m_out.resize(0);
+    m_out.clear();
     appendUtf8(text);
     std::swap(m_out, m_scratch);
-    putBlock(m_scratch);
+    putBlock(QByteArrayView(m_scratch.data(), static_cast<qsizetype>(m_scratch.size())));
 }
 
 void DocumentWriter::putLong(qint32 value)
@@ -97,21 +97,22 @@ void DocumentWriter::putLong(qint32 value)
     m_out.append(b, 4);
 }
 
-void DocumentWriter::putBool(bool value) { m_out.append(value ? '\1' : '\0'); }
+void DocumentWriter::putBool(bool value) { append(value ? '\1' : '\0'); }
 
 // ---- Lines built in place ------------------------------------------------------------
 
 void DocumentWriter::ensureRoom(qsizetype n)
 {
-    const qsizetype need = m_out.size() + n;
-    if (need > m_out.capacity())
-        m_out.reserve(std::max(need, 2 * m_out.capacity()));
+    const qsizetype need = outSize() + n;
+    const auto capacity = static_cast<qsizetype>(m_out.capacity());
+    if (need > capacity)
+        m_out.reserve(static_cast<std::size_t>(std::max(need, 2 * capacity)));
 }
 
 qsizetype DocumentWriter::openLine()
 {
-    m_out.append('\0');
-    return m_out.size();
+    append('\0');
+    return outSize();
 }
 
 namespace {
@@ -123,6 +124,19 @@ char *encodeUtf8(QStringView text, char *d)
     const char16_t *p = text.utf16();
     const char16_t *end = p + text.size();
     while (p < end) {
+        // Runs of ASCII, nearly all of a document, go eight units at a time.
+        if (end - p >= 8) {
+            quint64 lo = 0, hi = 0;
+            std::memcpy(&lo, p, 8);
+            std::memcpy(&hi, p + 4, 8);
+            if (((lo | hi) & 0xFF80FF80FF80FF80ULL) == 0) {
+                for (int k = 0; k < 8; ++k)
+                    d[k] = static_cast<char>(p[k]);
+                p += 8;
+                d += 8;
+                continue;
+            }
+        }
         char32_t c = *p++;
         if (c < 0x80) {
             *d++ = static_cast<char>(c);
@@ -162,9 +176,9 @@ void DocumentWriter::appendUtf8(QStringView text)
         return;
     }
     ensureRoom(3 * text.size());
-    const qsizetype old = m_out.size();
-    m_out.resize(old + 3 * text.size());
-    m_out.truncate(encodeUtf8(text, m_out.data() + old) - m_out.constData());
+    const qsizetype old = outSize();
+    m_out.resize(static_cast<std::size_t>(old + 3 * text.size()));
+    m_out.resize(static_cast<std::size_t>(encodeUtf8(text, m_out.data() + old) - m_out.data()));
 }
 
 void DocumentWriter::appendNumber(qint64 n)
@@ -185,27 +199,27 @@ void DocumentWriter::appendColour(const Color &c)
 
 void DocumentWriter::closeLine(qsizetype start, Label what)
 {
-    const qsizetype n = m_out.size() - start;
+    const qsizetype n = outSize() - start;
     if (n <= kMaxLine) {
-        m_out[start - 1] = static_cast<char>(n);
+        m_out[static_cast<std::size_t>(start - 1)] = static_cast<char>(n);
         return;
     }
-    const QByteArray bytes = m_out.mid(start);
-    m_out.truncate(start - 1);
+    const QByteArray bytes = outBytes(start, outSize());
+    m_out.resize(static_cast<std::size_t>(start - 1));
     putLine(bytes, what);
 }
 
 void DocumentWriter::closeNamedLine(qsizetype start, qsizetype nameAt, qsizetype nameEnd, Label what)
 {
-    const qsizetype n = m_out.size() - start;
+    const qsizetype n = outSize() - start;
     if (n <= kMaxLine) {
-        m_out[start - 1] = static_cast<char>(n);
+        m_out[static_cast<std::size_t>(start - 1)] = static_cast<char>(n);
         return;
     }
-    const QByteArray prefix = m_out.mid(start, nameAt - start);
-    QByteArray name = m_out.mid(nameAt, nameEnd - nameAt);
-    const QByteArray suffix = m_out.mid(nameEnd);
-    m_out.truncate(start - 1);
+    const QByteArray prefix = outBytes(start, nameAt);
+    QByteArray name = outBytes(nameAt, nameEnd);
+    const QByteArray suffix = outBytes(nameEnd, outSize());
+    m_out.resize(static_cast<std::size_t>(start - 1));
     const int room = kMaxLine - static_cast<int>(prefix.size() + suffix.size());
     if (name.size() > room) {
         noteShortened(what);

@@ -35,13 +35,13 @@ BinaryStream::~BinaryStream() = default;
 
 // Takes up to n bytes from the reading position; false (with what was left
 // in *out) when fewer remained.
-bool BinaryStream::take(qint64 n, QByteArray *out)
+bool BinaryStream::take(qint64 n, QByteArrayView *out)
 {
     if (n < 0)
         n = 0;
     const qint64 left = (m_closed || m_writing) ? 0 : m_data.size() - m_pos;
     const qint64 count = std::min(n, left);
-    *out = count > 0 ? m_data.mid(m_pos, count) : QByteArray();
+    *out = count > 0 ? QByteArrayView(m_data.constData() + m_pos, count) : QByteArrayView();
     m_pos += count;
     if (count < n) {
         m_readPastEnd = true;
@@ -50,26 +50,36 @@ bool BinaryStream::take(qint64 n, QByteArray *out)
     return true;
 }
 
-QByteArray BinaryStream::ReadPStringBytes()
+QByteArrayView BinaryStream::ReadPStringView()
 {
-    QByteArray lengthByte;
+    QByteArrayView lengthByte;
     if (!take(1, &lengthByte))
         return {};
-    QByteArray bytes;
+    QByteArrayView bytes;
     take(static_cast<unsigned char>(lengthByte[0]), &bytes);
     return bytes;
 }
 
+QByteArrayView BinaryStream::ReadView(qint64 n)
+{
+    QByteArrayView bytes;
+    take(n, &bytes);
+    return bytes;
+}
+
+QByteArray BinaryStream::ReadPStringBytes()
+{
+    return ReadPStringView().toByteArray();
+}
+
 QString BinaryStream::ReadPString()
 {
-    return QString::fromUtf8(ReadPStringBytes());
+    return QString::fromUtf8(ReadPStringView());
 }
 
 QByteArray BinaryStream::Read(qint64 n)
 {
-    QByteArray bytes;
-    take(n, &bytes);
-    return bytes;
+    return ReadView(n).toByteArray();
 }
 
 QString BinaryStream::ReadText(qint64 n, TextEncoding enc)
@@ -79,7 +89,7 @@ QString BinaryStream::ReadText(qint64 n, TextEncoding enc)
 
 qint32 BinaryStream::ReadLong()
 {
-    QByteArray bytes;
+    QByteArrayView bytes;
     if (!take(4, &bytes))
         return 0;
     return qFromBigEndian<qint32>(bytes.constData());
@@ -87,7 +97,7 @@ qint32 BinaryStream::ReadLong()
 
 bool BinaryStream::ReadBoolean()
 {
-    QByteArray bytes;
+    QByteArrayView bytes;
     if (!take(1, &bytes))
         return false;
     return bytes[0] != 0;

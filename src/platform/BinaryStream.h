@@ -23,6 +23,7 @@
 #include "platform/TextEncoding.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <memory>
 
@@ -47,6 +48,11 @@ public:
     QByteArray ReadPStringBytes();
     // Up to n bytes; fewer when the stream ends first.
     QByteArray Read(qint64 n);
+    // The same without a copy: views into the stream's bytes, valid until
+    // the stream is closed or destroyed (readers of large files decode
+    // straight from them).
+    QByteArrayView ReadPStringView();
+    QByteArrayView ReadView(qint64 n);
     QString ReadText(qint64 n, TextEncoding enc = TextEncoding::UTF8);
     qint32 ReadLong();
     bool ReadBoolean();
@@ -82,7 +88,7 @@ public:
 
 private:
     BinaryStream() = default;
-    bool take(qint64 n, QByteArray *out);
+    bool take(qint64 n, QByteArrayView *out);
     void put(const QByteArray &bytes);
 
     QByteArray m_data; // reading: the whole file

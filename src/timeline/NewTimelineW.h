@@ -33,6 +33,7 @@ class ScrollBar;
 class StringShape;
 class TextArea;
 class stamp;
+class windowViewPoint;
 
 class NewTimelineW : public Window {
 public:
@@ -46,6 +47,17 @@ public:
     // (the one there is only dropped from the list), hidden until a document
     // or a timeline needs it: it hides itself at its first activation.
     static NewTimelineW *MakeMain();
+
+    // The size the window is laid out at.
+    static constexpr int DesignWidth = 654;
+    static constexpr int DesignHeight = 314;
+    // A place and size stored in a document or a saved view, made to fit
+    // the screen; a stored size of 0 is no size, and the window takes its
+    // design size.
+    void placeStoredFrame(int top, int left, int height, int width);
+    // A saved view's window height and width (its "top,left,height,width");
+    // the window keeps its place on the screen.
+    void applyViewSize(const windowViewPoint &view);
 
     int index = 0; // position in RecordsModule::w_timeline; 0 for the main window
     bool AAAAdoNothing = false; // hide at the next activation (and clear this), so start-up shows no timeline

@@ -8,8 +8,11 @@
 #include "platform/Line.h"
 #include "platform/ListBox.h"
 #include "platform/Placard.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextArea.h"
+#include "platform/TextHelpers.h"
+#include "timeline/windowViewPoint.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -77,11 +80,23 @@ template <class W> W *hiddenAndDisabled(W *w)
 void NewTimelineW::Layout()
 {
     setTitle(QStringLiteral("Main Timeline"));
-    setSize(654, 314);
+    setSize(DesignWidth, DesignHeight);
     setMinimumContentSize(100, 100);
     setMaximumContentSize(3000, 3000);
     setFrame(FrameDocument);
     setResizable(true);
+}
+
+void NewTimelineW::placeStoredFrame(int top, int left, int height, int width)
+{
+    placeWindow(*this, top, left, true, width == 0 ? DesignWidth : width, height == 0 ? DesignHeight : height);
+}
+
+void NewTimelineW::applyViewSize(const windowViewPoint &view)
+{
+    const QString comma = QStringLiteral(",");
+    placeStoredFrame(Top(), Left(), Int32(Val(NthField(view.dimensions, comma, 3))),
+                     Int32(Val(NthField(view.dimensions, comma, 4))));
 }
 
 void NewTimelineW::CreateControls()

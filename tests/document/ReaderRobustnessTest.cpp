@@ -173,6 +173,50 @@ QByteArray withLine(QByteArray bytes, const QString &from, const QString &to)
     return bytes.replace(old, DocBytes().line(to).bytes());
 }
 
+// Record lines of every shape give the same fields whether the line is
+// ASCII, UTF-8 or MacRoman text ("@" marks where a letter outside ASCII goes).
+TEST_F(ReaderRobustness, RecordLinesReadTheSameInEveryEncoding)
+{
+    const QByteArray original = DocBytes().line(QStringLiteral("1999,01,02,03,04,05;1;Early; with semicolon;0,0,255;2")).bytes();
+    const struct {
+        const char *line, *name;
+        Color colour;
+        int category;
+    } cases[] = {
+        {"1999,01,02,03,04,05;1;N@;0,0,255;2", "N@", RGB(0, 0, 255), 2},
+        {"1999,01,02,03,04,05;1;a;b@;;c;7,8,9;1", "a;b@;;c", RGB(7, 8, 9), 1},
+        {"1999,01,02,03,04,05;1;N@", "N@", RGB(0, 0, 0), 0},
+        {"1999,01,02,03,04,05;1;N@;300,-5,7.9;2x", "N@", RGB(255, 0, 7), 2},
+        {"1999,01,02,03,04,05;1;N@;0255,1,2,3;0", "N@", RGB(255, 1, 2), 0},
+        {"1999,01,02,03,04,05;1;@;;2", "@", RGB(0, 0, 0), 2},
+    };
+    const struct {
+        const char *encoding;
+        QByteArray letter;
+        QString read;
+    } encodings[] = {
+        {"ASCII", "", QString()},
+        {"UTF-8", "\xc3\xa4", QString::fromUtf8("\xc3\xa4")},
+        {"MacRoman", "\x8a", QString::fromUtf8("\xc3\xa4")},
+    };
+    for (const auto &e : encodings) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(e.encoding) + ": " + c.line);
+            const QByteArray line = QByteArray(c.line).replace('@', e.letter);
+            QByteArray bytes = fullDocument(font).bytes();
+            ASSERT_TRUE(bytes.contains(original));
+            bytes.replace(original, char(line.size()) + line);
+            ASSERT_TRUE(loadBytes(bytes));
+            EXPECT_FALSE(damagedReported());
+            EXPECT_EQ(Estring[2], QStringLiteral("1999,01,02,03,04,05"));
+            EXPECT_EQ(Ename[2], QString::fromLatin1(c.name).replace(QLatin1Char('@'), e.read));
+            EXPECT_EQ(Ecolor[2], c.colour);
+            EXPECT_EQ(Ecategory[2], c.category);
+            EXPECT_EQ(Esorted[1], 2) << "the place field";
+        }
+    }
+}
+
 TEST_F(ReaderRobustness, ZoneHoursThatNoClockHasAreDamage)
 {
     for (const char *hours : {"nan", "inf", "-inf", "1e39", "25", "", "5,5"}) {
@@ -228,6 +272,29 @@ TEST_F(ReaderRobustness, WindowPlacesAndSizesAreMadeToFitTheScreen)
         const QRect panel = w.EditField1->geometry();
         for (int v : {panel.top(), panel.left(), panel.width(), panel.height()})
             EXPECT_LE(std::abs(v), std::max(screen.width(), screen.height()));
+    }
+}
+
+// A document that stores no window size (zeros, as documents made before a
+// window was ever placed hold) opens the window at its design size, not at
+// its minimum; each side on its own.
+TEST_F(ReaderRobustness, AStoredSizeOfZeroOpensTheWindowAtItsDesignSize)
+{
+    const QString frame = QStringLiteral("T1,40,50,500,900,60,70,250,90");
+    const struct {
+        const char *line;
+        int height, width;
+    } cases[] = {
+        {"T1,40,50,0,0,60,70,250,90", NewTimelineW::DesignHeight, NewTimelineW::DesignWidth},
+        {"T1,40,50,300,0,60,70,250,90", 300, NewTimelineW::DesignWidth},
+        {"T1,40,50,0,500,60,70,250,90", NewTimelineW::DesignHeight, 500},
+        {"T1,40,50,300,500,60,70,250,90", 300, 500},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(loadBytes(withLine(fullDocument(font).bytes(), frame, QString::fromLatin1(c.line))));
+        EXPECT_EQ(mainWindow().Height(), c.height);
+        EXPECT_EQ(mainWindow().Width(), c.width);
     }
 }
 

@@ -16,8 +16,11 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextArea.h"
+#include "timeline/windowViewPoint.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -386,5 +389,37 @@ TEST_F(TimelineWindow, ReadoutsRecordPanelAndScrollBarsStandWhereTheLayoutPutsTh
     if (const QByteArray dir = qgetenv("ZORV_SHOT_DIR"); !dir.isEmpty()) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(w.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/timeline-layout.png")));
+    }
+}
+
+// A saved view gives the window its height and width, made to fit the
+// screen as every stored size is; the window keeps its place.
+TEST_F(TimelineWindow, AViewsSizeIsMadeToFitTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    main().setSize(1, 1); // the smallest size the window takes
+    const int minWidth = main().Width(), minHeight = main().Height();
+    const struct {
+        const char *dimensions;
+        int height, width;
+    } cases[] = {
+        {"44,10,300,500", 300, 500},
+        {"44,10,2147483647,99999999999", screen.height(), screen.width()},
+        {"44,10,-5,-99999999999", minHeight, minWidth},
+        {"44,10,0,0", NewTimelineW::DesignHeight, NewTimelineW::DesignWidth},
+        {"44,10", NewTimelineW::DesignHeight, NewTimelineW::DesignWidth},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dimensions);
+        main().setSize(400, 200);
+        main().setTop(screen.top() + 30);
+        main().setLeft(screen.left() + 20);
+        windowViewPoint view;
+        view.dimensions = QString::fromLatin1(c.dimensions);
+        main().applyViewSize(view);
+        EXPECT_EQ(main().Height(), c.height);
+        EXPECT_EQ(main().Width(), c.width);
+        EXPECT_EQ(main().Top(), screen.top() + 30) << "the window keeps its place";
+        EXPECT_EQ(main().Left(), screen.left() + 20);
     }
 }
