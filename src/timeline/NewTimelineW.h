@@ -64,9 +64,24 @@ public:
     bool clockeventflag = false; // "Angle Events": clock-view event names turned along the radius
     bool z1isALine = true;       // the line view is shown (false: the clock view)
 
-    // Stamps hold nothing yet, so there is nothing to drop.
-    void stampDeSelect() {}
-    void stampsClear() {}
+
+    // ---- Stamps (NewTimelineW_stamps.cpp) ----
+    int StampcountL = 0; // stamps of the line view: StampsL[0 .. StampcountL - 1]
+    int StampcountC = 0; // stamps of the clock view: StampsC[0 .. StampcountC - 1]
+    QString stampSelected; // "L" or "C" and the selected stamp's position; empty when none
+    // Ends the selection of a stamp, if there is one.
+    void stampDeSelect();
+    // Removes every stamp of both views and forgets the selection; the
+    // callers redraw.
+    void stampsClear();
+    // Redraws the overlay of the view shown from its stamps: those made in
+    // the view's present state (stretch factor, angled events) only.
+    void stampsRedraw();
+    // Selects the stamp at position of the line (true) or clock view's list:
+    // the black rectangle around it, the record panel hidden.
+    void stampSelect(bool lineView, int position);
+    // Appends a stamp to the list of the line (true) or clock view.
+    void stampAdd(bool lineView, std::shared_ptr<stamp> s);
 
     // Per-event working arrays, kept at least as large as the event arrays.
     std::vector<int> esorted2{0};       // indices of the events to draw, in time order, from 1

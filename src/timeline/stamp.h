@@ -9,8 +9,23 @@
 
 #include <QString>
 
+#include <memory>
+
 class stamp {
 public:
+    stamp() = default;
+    // Every stored field; the two unnamed integers are not used (callers
+    // pass -1).
+    stamp(int left, int top, int right, int bottom, int, int, bool isastringshape, const QString &text, bool frame,
+          const QString &font, int size, int magnification, int width, int height, const Color &colour,
+          bool circleisangled, int alignment);
+    // A new stamp with every stored field of s.
+    static std::shared_ptr<stamp> copyOf(const stamp &s);
+
+    // Whether the point (in the overlay's coordinates) lies in the box,
+    // edges included.
+    bool selectMe(const Point &p) const { return box.contains(p.x, p.y); }
+
     Rect box;                   // the stamp's rectangle in its view's overlay picture (whole pixels)
     QString mytext;             // the stamped text, plain; may be empty
     int magnification = 0;      // line stamps: the stretch factor they were made at; clock stamps: -1
