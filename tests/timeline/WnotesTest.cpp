@@ -1,0 +1,168 @@
+// The notes window: the listing, making, editing and deleting notes, the
+// notes menu that follows them, and the colour of stamped notes.
+
+#include "TimelineFixture.h"
+
+#include "model/RecordsModule_menus.h"
+#include "platform/ShapeControl.h"
+#include "platform/TextArea.h"
+#include "platform/TextField.h"
+#include "timeline/Wnotes.h"
+
+#include <QPushButton>
+
+using namespace RecordsModule;
+
+namespace {
+
+class Notes : public TimelineFixture {
+protected:
+    void SetUp() override
+    {
+        TimelineFixture::SetUp();
+        resetToEmptyDocument(); // the note of a new document
+        EraseNoteList();
+        UpdateNoteList();
+    }
+    // The window as an opener leaves it: mode set, then shown (activated).
+    Wnotes &open(bool edit, int note = 0)
+    {
+        Wnotes &w = *Wnotes::Instance();
+        w.isanedit = edit;
+        w.theedit = note;
+        w.holdthecontent = false;
+        w.Event_Activate();
+        return w;
+    }
+    static void type(Wnotes &w, const QString &name, const QString &text)
+    {
+        w.EditField1()->setText(name);
+        w.EditField2()->setText(text);
+    }
+    static QStringList menuTexts()
+    {
+        QStringList texts;
+        for (long long k = 0; k <= ubound(notenames); ++k)
+            texts << ::thenotes(int(k))->Text();
+        return texts;
+    }
+    static void addNote(const QString &name, const QString &text)
+    {
+        Wnotes &w = *Wnotes::Instance();
+        w.isanedit = false;
+        w.holdthecontent = false;
+        w.Event_Activate();
+        type(w, name, text);
+        w.PushButton1_Action();
+    }
+};
+
+} // namespace
+
+TEST_F(Notes, ANewDocumentListsItsOneNote)
+{
+    Wnotes &w = open(false);
+    const QChar CR(13);
+    EXPECT_EQ(Wnotes::notesListing(), QStringLiteral("*** Notes ***") + CR + "0) where they go:" + CR +
+                                          "the notes go in pop up boxes" + CR + CR);
+    EXPECT_EQ(w.EFallnotes()->Text(), QStringLiteral("*** Notes ***\n0) where they go:\nthe notes go in pop up boxes\n\n"));
+    EXPECT_EQ(w.Title(), QStringLiteral("Notes"));
+    EXPECT_FALSE(w.PushButton3()->isEnabled());
+    EXPECT_EQ(w.EditField1()->LimitText(), 20);
+}
+
+TEST_F(Notes, OkAddsANoteInNameOrderAndKeepsTheWindow)
+{
+    App::theFileIsChanged = false;
+    Wnotes &w = open(false);
+    type(w, QStringLiteral("apples"), QStringLiteral("red ones"));
+    w.PushButton1_Action();
+    EXPECT_EQ(notenames, (std::vector<QString>{"apples", "where they go"}));
+    EXPECT_EQ(filenotes, (std::vector<QString>{"red ones", "the notes go in pop up boxes"}));
+    EXPECT_EQ(menuTexts(), (QStringList{"apples", "where they go"}));
+    EXPECT_TRUE(App::theFileIsChanged);
+    EXPECT_TRUE(w.EFallnotes()->Text().startsWith(QStringLiteral("*** Notes ***\n0) apples:\nred ones\n")));
+    EXPECT_EQ(w.EditField1()->text(), QStringLiteral("apples"));
+    // An activation while the window holds its content keeps what was typed.
+    w.EditField2()->setText(QStringLiteral("typed"));
+    w.Event_Activate();
+    EXPECT_EQ(w.EditField2()->Text(), QStringLiteral("typed"));
+}
+
+TEST_F(Notes, AnEmptyFieldStoresNothing)
+{
+    struct Case {
+        const char *name;
+        const char *text;
+    } cases[] = {{"", "text"}, {"name", ""}};
+    for (const Case &c : cases) {
+        App::theFileIsChanged = false;
+        ScriptedDialogs::clear();
+        Wnotes &w = open(true, 0);
+        type(w, QString::fromLatin1(c.name), QString::fromLatin1(c.text));
+        w.PushButton1_Action();
+        EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("One of the fields is empty."));
+        EXPECT_EQ(notenames, std::vector<QString>{"where they go"});
+        EXPECT_EQ(filenotes, std::vector<QString>{"the notes go in pop up boxes"});
+        EXPECT_FALSE(App::theFileIsChanged);
+    }
+}
+
+TEST_F(Notes, DeleteKeepsTheLastNoteAndRemovesOneOfSeveral)
+{
+    Wnotes &w = open(true, 0);
+    EXPECT_EQ(w.Title(), QStringLiteral("Edit Notes"));
+    EXPECT_EQ(w.EditField1()->text(), QStringLiteral("where they go"));
+    w.PushButton3_Action();
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("Must keep at least one note."));
+    EXPECT_EQ(notenames.size(), 1u);
+
+    addNote(QStringLiteral("b"), QStringLiteral("bee"));
+    addNote(QStringLiteral("a"), QStringLiteral("ay"));
+    App::theFileIsChanged = false;
+    Wnotes &e = open(true, 1); // "b"
+    e.Show();
+    e.PushButton3_Action();
+    EXPECT_EQ(notenames, (std::vector<QString>{"a", "where they go"}));
+    EXPECT_EQ(filenotes, (std::vector<QString>{"ay", "the notes go in pop up boxes"}));
+    EXPECT_EQ(menuTexts(), (QStringList{"a", "where they go"}));
+    EXPECT_TRUE(App::theFileIsChanged);
+    EXPECT_FALSE(e.isVisible());
+}
+
+// Two notes of one name keep their own texts, and an edited note that the
+// sort moves is still the one a second OK writes.
+TEST_F(Notes, EqualNamesKeepTheirTextsAndTheEditFollowsItsNote)
+{
+    addNote(QStringLiteral("x"), QStringLiteral("first"));
+    addNote(QStringLiteral("x"), QStringLiteral("second"));
+    EXPECT_EQ(notenames, (std::vector<QString>{"where they go", "x", "x"}));
+    EXPECT_EQ(filenotes, (std::vector<QString>{"the notes go in pop up boxes", "first", "second"}));
+
+    Wnotes &w = open(true, 2); // "x" / "second"
+    type(w, QStringLiteral("a"), QStringLiteral("second, edited"));
+    w.PushButton1_Action();
+    EXPECT_EQ(notenames, (std::vector<QString>{"a", "where they go", "x"}));
+    EXPECT_EQ(w.theedit, 0);
+    w.EditField2()->setText(QStringLiteral("again"));
+    w.PushButton1_Action();
+    EXPECT_EQ(filenotes, (std::vector<QString>{"again", "the notes go in pop up boxes", "first"}));
+}
+
+TEST_F(Notes, TheSwatchStartsFromTheNoteColourAndCancelKeepsIt)
+{
+    thenotecolor = RGB(10, 200, 30);
+    App::theFileIsChanged = false;
+    Wnotes &w = open(false);
+    EXPECT_EQ(w.Rectangle1()->FillColor(), RGB(10, 200, 30));
+    ScriptedDialogs::answerCancel();
+    EXPECT_FALSE(w.Rectangle1_MouseDown(5, 5));
+    EXPECT_EQ(thenotecolor, RGB(10, 200, 30));
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("select a color"));
+    ScriptedDialogs::answerColor(RGB(0, 0, 255));
+    w.Rectangle1_MouseDown(5, 5);
+    EXPECT_EQ(thenotecolor, RGB(0, 0, 255));
+    EXPECT_EQ(w.Rectangle1()->FillColor(), RGB(0, 0, 255));
+    EXPECT_FALSE(App::theFileIsChanged);
+    thenotecolor = RGB(0, 0, 0);
+}
