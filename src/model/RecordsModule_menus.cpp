@@ -232,13 +232,12 @@ void wviewLOAD()
     }
 }
 
-void abcDoView([[maybe_unused]] int view, bool newWindow)
+void abcDoView(int view, bool newWindow)
 {
     if (!newWindow) {
         auto &front = deref(dynamic_cast<NewTimelineW *>(Window::FrontVisibleWindow()));
         front.z1ParametersHaveChanged = true;
-        // The window applies Wviewpoints(view) and sets itself up again
-        // (AAAdoview) once saved views are built on the window's side.
+        front.AAAdoview(view);
         return;
     }
     if (timelineWindowsFull()) {
@@ -247,8 +246,12 @@ void abcDoView([[maybe_unused]] int view, bool newWindow)
                         QStringLiteral("Or Open view in one ") + CR + QStringLiteral("(SHIFT key + Menu select)"));
         return;
     }
-    appendSubTimeline();
-    // The new window applies Wviewpoints(view) (AAAdoview) on the window's side.
+    NewTimelineW *w = appendSubTimeline();
+    w->AAAdoview(view);
+    // The view's range is the window's first: an undo back to it shows the
+    // view again rather than an empty range.
+    w->UndoRedoStrs.assign(1, w->undoEntry());
+    w->UndoRedoStrCount = 0;
 }
 
 void ABCdeleteView(int view)

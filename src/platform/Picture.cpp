@@ -106,23 +106,46 @@ Color Picture::Pixel(int x, int y) const
     return QColor::fromRgba(toImage().pixel(x, y));
 }
 
+std::shared_ptr<Picture> Picture::Mask()
+{
+    if (!m_mask && m_depth != 0) {
+        m_mask = Make(m_width, m_height, 32);
+        if (m_mask) {
+            m_mask->m_image.fill(Qt::black);
+            m_mask->touched();
+        }
+    }
+    return m_mask;
+}
+
 const QImage &Picture::pixelsForDrawing() const
 {
     if (m_graphics)
         m_graphics->end();
-    if (!m_transparent)
+    if (!m_transparent && !m_mask)
         return m_image;
-    if (m_whitelessVersion != m_version || m_whiteless.size() != m_image.size()) {
+    if (m_mask && m_mask->m_graphics)
+        m_mask->m_graphics->end();
+    const quint64 maskVersion = m_mask ? m_mask->m_version : 0;
+    if (m_whitelessVersion != m_version || m_whitelessMaskVersion != maskVersion ||
+        m_whiteless.size() != m_image.size()) {
         m_whiteless = m_image.convertToFormat(QImage::Format_ARGB32);
         const QRgb white = qRgb(255, 255, 255);
         for (int y = 0; y < m_whiteless.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(m_whiteless.scanLine(y));
+            const auto *mask = m_mask ? reinterpret_cast<const QRgb *>(m_mask->m_image.constScanLine(y)) : nullptr;
             for (int x = 0; x < m_whiteless.width(); ++x) {
-                if ((line[x] | 0xff000000u) == white)
+                if (m_transparent && (line[x] | 0xff000000u) == white) {
                     line[x] = 0;
+                } else if (mask) {
+                    // Black shows, white hides: the pixel keeps (255 - grey) of its opacity.
+                    const int shown = 255 - qGray(mask[x]);
+                    line[x] = (line[x] & 0x00ffffffu) | (QRgb(qAlpha(line[x]) * shown / 255) << 24);
+                }
             }
         }
         m_whitelessVersion = m_version;
+        m_whitelessMaskVersion = maskVersion;
     }
     return m_whiteless;
 }

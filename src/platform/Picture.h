@@ -43,6 +43,11 @@ public:
     void setTransparent(int transparent);
 
     Graphics &graphics();
+    // The grey-level mask of a pixel picture: where it is black the pixel
+    // shows, where it is white the pixel is hidden, grey fades it. Made
+    // black (everything shows) at the first use; null for a vector picture
+    // or when it cannot be made.
+    std::shared_ptr<Picture> Mask();
     Group2D &Objects() { return *m_objects; }
     const Group2D &Objects() const { return *m_objects; }
     // Makes group the picture's object group (a window keeps its selection
@@ -82,4 +87,6 @@ private:
     quint64 m_version = 0;       // bumped by every drawing
     mutable QImage m_whiteless;  // the pixels with white made transparent
     mutable quint64 m_whitelessVersion = ~quint64(0);
+    std::shared_ptr<Picture> m_mask;
+    mutable quint64 m_whitelessMaskVersion = ~quint64(0);
 };

@@ -19,6 +19,7 @@
 
 class ArcShape;
 class Canvas;
+class FolderItem;
 class CurveShape;
 class Graphics;
 class Group2D;
@@ -82,6 +83,43 @@ public:
     void stampSelect(bool lineView, int position);
     // Appends a stamp to the list of the line (true) or clock view.
     void stampAdd(bool lineView, std::shared_ptr<stamp> s);
+
+    // ---- Record pictures (NewTimelineW_background.cpp) ----
+    bool Background_scale_to_rectangle = false; // fit to the view's media rectangle (false: to the window)
+    // Shows the first picture of the record with media key ("E12", "S3")
+    // behind the view; false when the record has no picture with a path.
+    bool BackgroundpicDicDoFile(const QString &key);
+    // Opens f as a picture, fits, places and fades it as the view's backdrop.
+    void Backgroundaddpic(const FolderItem &f);
+    // Wipes the view's backdrop (it stays attached with its mask).
+    void backgroundBlank();
+
+    // ---- Saved views and range undo (NewTimelineW_savedviews.cpp) ----
+    // Rebuilds the window from saved view n of RecordsModule::Wviewpoints:
+    // size, range, name, margins, axis, category filters and stamps.
+    void AAAdoview(int n);
+    // The view menu's "Show View in Me": applies the chosen view here (true);
+    // other texts go on to the application (false).
+    bool _wview_Action(int index);
+    bool _EditUndo_Action();
+    bool _EditRedo_Action();
+    bool _EditClear_Action();
+    // Shows the range and title of the undo entry at UndoRedoStrCount.
+    void UndoRedoDo();
+    // A zoom's new range: appended after the last entry and made the position.
+    void UndoRedoAppend();
+    // The undo entry of the present range: start, end and title (without TABs).
+    QString undoEntry() const;
+
+    // Category filter steps as the view replay calls them. Stand-ins until
+    // the filter commands are built: they set the shown flags and record the
+    // step in w_action_E / w_action_S, without redrawing.
+    void MeventsShowNone();
+    void MeventsShowCat(int j, int c);
+    void MeventsHideCat(int j, int c);
+    void MspansShowNone();
+    void MspansShowCat(int j, int c);
+    void MspansHideCat(int j, int c);
 
     // Per-event working arrays, kept at least as large as the event arrays.
     std::vector<int> esorted2{0};       // indices of the events to draw, in time order, from 1

@@ -40,9 +40,7 @@ void hideAndDisable(QWidget *w)
 
 void NewTimelineW::resetUndoList()
 {
-    QString title = Title();
-    title.remove(QLatin1Char('\t'));
-    UndoRedoStrs.assign(1, W_tlstart + QLatin1Char('\t') + W_tlend + QLatin1Char('\t') + title);
+    UndoRedoStrs.assign(1, undoEntry());
     UndoRedoStrCount = 0;
 }
 

@@ -29,6 +29,7 @@
 #include "model/ZORVtimezone.h"
 #include "model/RecordsModule_menus.h"
 #include "model/testwindow.h"
+#include "timeline/Wnotes.h"
 #include "platform/CaptionFit.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Label.h"
@@ -201,6 +202,7 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             w->isRecords = true;
             return w;
         },
+        [] { return Wnotes::Instance(); },
         [] { return RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]; },
         [] {
             // A zoned event in edit mode, with quick entry on and the zone drawer open.

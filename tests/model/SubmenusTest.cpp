@@ -282,7 +282,7 @@ TEST_F(Submenus, TenTimelineWindowsAreTheLimitForSpansAndViews)
         loadsubtimeline(1);
     abcDoView(0, true); // the tenth window
     ASSERT_EQ(w_timeline.size(), 10u);
-    EXPECT_EQ(w_timeline[9]->Title(), QStringLiteral("sub 9"));
+    EXPECT_EQ(w_timeline[9]->Title(), QStringLiteral("v")) << "the view's name";
     EXPECT_EQ(w_timeline[9]->index, 9);
     EXPECT_EQ(ZORVwShow(9)->Text(), QStringLiteral("sub 9"));
     EXPECT_EQ(ZORVwShow(9)->CommandKey(), QStringLiteral("OPTION-9"));

@@ -20,8 +20,10 @@ protected:
     void SetUp() override
     {
         TimelineFixture::SetUp();
-        resetToEmptyDocument(); // the note of a new document
         EraseNoteList();
+        // The note of a new document.
+        notenames.assign(1, QStringLiteral("where they go"));
+        filenotes.assign(1, QStringLiteral("the notes go in pop up boxes"));
         UpdateNoteList();
     }
     // The window as an opener leaves it: mode set, then shown (activated).

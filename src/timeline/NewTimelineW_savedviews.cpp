@@ -1,0 +1,233 @@
+// Saved views applied to a timeline window, the replay of their category
+// filter strings, and the window's list of shown ranges (range undo).
+
+#include "timeline/NewTimelineW.h"
+
+#include "app/Menu.h"
+#include "model/GraphicsModule.h"
+#include "model/ParametersModule.h"
+#include "model/RecordsModule.h"
+#include "model/RecordsModule_menus.h"
+#include "platform/Arrays.h"
+#include "platform/Canvas.h"
+#include "platform/MenuItem.h"
+#include "platform/TextHelpers.h"
+#include "timeline/stamp.h"
+#include "timeline/windowViewPoint.h"
+
+namespace {
+
+const QString TAB = QStringLiteral("\t");
+
+// Field n of a comma-joined text read as a whole number; 0 when it is
+// missing, empty or no number.
+int wholeField(const QString &text, int n)
+{
+    return Int32(Val(NthField(text, QStringLiteral(","), n)));
+}
+
+QString itemText(MenuItem *(*submenu)(), int j)
+{
+    return deref(deref(submenu()).Item(j)).Text();
+}
+
+// Replays the steps of a view filter string: the base "NONE" hides every
+// category first; each TAB-closed entry shows ("+") or hides ("-") the
+// category whose show item carries its name (found by name, so the view
+// survives categories added or renumbered since). For spans each entry
+// also carries the span placement letter, set before the step.
+void replay(NewTimelineW &w, const QString &s, bool spans)
+{
+    const int semicolon = int(s.indexOf(QLatin1Char(';')));
+    const QString base = semicolon < 0 ? s : s.left(semicolon);
+    const QString rest = semicolon < 0 ? QString() : s.mid(semicolon + 1);
+    if (base.compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0)
+        spans ? w.MspansShowNone() : w.MeventsShowNone();
+    if (rest.isEmpty())
+        return;
+    MenuItem &show = deref(spans ? SpanCategoriesshow() : EventCategoriesshow());
+    const int k = CountFields(rest, TAB);
+    for (int i = 1; i <= k - 1; ++i) {
+        const QString entry = NthField(rest, TAB, i);
+        if (spans)
+            w.SpanStartOnNewLine = entry.mid(1, 1).compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
+        const QString name = entry.mid(spans ? 2 : 1);
+        for (int j = 0; j < show.Count(); ++j) {
+            const MenuItem &item = deref(show.Item(j));
+            if (item.Text().compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            const int c = item.Tag().toInt();
+            if (entry.startsWith(QLatin1Char('+')))
+                spans ? w.MspansShowCat(j, c) : w.MeventsShowCat(j, c);
+            else if (entry.startsWith(QLatin1Char('-')))
+                spans ? w.MspansHideCat(j, c) : w.MeventsHideCat(j, c);
+            break;
+        }
+    }
+}
+
+// New stamps for the window from a view's list. Only the stamps really
+// copied are counted, so a count that disagrees with its list (a damaged
+// document) never sends a later reader past the end.
+void copyViewStamps(NewTimelineW &w, bool line, const std::vector<std::shared_ptr<stamp>> &list, int count)
+{
+    if (count <= 0)
+        return;
+    for (const auto &s : list) {
+        if (s)
+            w.stampAdd(line, stamp::copyOf(*s));
+    }
+}
+
+} // namespace
+
+void NewTimelineW::AAAdoview(int n)
+{
+    const windowViewPoint &v = deref(at(RecordsModule::Wviewpoints, n));
+    CLine->hide();
+    Ccircle->hide();
+    setHeight(wholeField(v.dimensions, 3));
+    setWidth(wholeField(v.dimensions, 4));
+    W_tlstart = v.starttime;
+    W_tlend = v.endtime;
+    W_Name = v.name;
+    AxisIsByDate = v.AxisIsByDate;
+    AxisbyDateStart = v.AxisbyDateStart;
+    AxisByDateAdd = v.AxisByDateAdd;
+    int *thresholds[] = {&AxisResYear, &AxisResMonth, &AxisResDay, &AxisResHour, &AxisResMin};
+    for (int i = 0; i < 5; ++i)
+        *thresholds[i] = wholeField(v.AxisParameters, i + 1);
+    thelow = ParametersModule::GetSeconds(W_tlstart);
+    thehigh = ParametersModule::GetSeconds(W_tlend);
+    emarginTop = wholeField(v.setableMargins, 1);
+    cmargin = wholeField(v.setableMargins, 2);
+    setTitle(W_Name);
+    overlapTrue = v.PlotExcessSpans;
+    AxisHashWidth = v.AxisHashWidth > 20 ? v.AxisHashWidth : 30;
+    AxisTextOption = v.AxisTextOption;
+    AxisZeroTime = v.AxisZeroTime;
+    AxisIsCentered = v.AxisIsCentered;
+    if (AxisTextOption == 0 || AxisTextOption == 1 || AxisTextOption == 2)
+        AxisTwoLines = AxisTextOption != 0;
+    if (AxisTextOption == 2)
+        AxisZeroTimesecs = ParametersModule::GetSeconds(AxisZeroTime);
+    SetUpTimeline();
+    Show();
+    replay(*this, v.windowActionsE, false);
+    replay(*this, v.windowActionsS, true);
+    w_action_E = v.windowActionsE;
+    w_action_S = v.windowActionsS;
+    myaxiscolor = v.myaxiscolor;
+    mybccolor = v.mybccolor;
+    myadcolor = v.myadcolor;
+    stampsClear();
+    copyViewStamps(*this, true, v.Stamps_L, v.stamps_Lcount);
+    copyViewStamps(*this, false, v.Stamps_C, v.stamps_Ccount);
+    stampsRedraw();
+    if (GraphicsModule::DoTheCircle && z1isALine) {
+        z1isALine = false;
+        stampsRedraw();
+        z1isALine = true;
+    }
+    Canvas &shown = deref(z1isALine ? CLine : Ccircle);
+    shown.show();
+    shown.Refresh();
+}
+
+bool NewTimelineW::_wview_Action(int index)
+{
+    if (deref(WindowViewShowView()).Text().compare(QLatin1String("Show View in Me"), Qt::CaseInsensitive) != 0)
+        return false;
+    RecordsModule::abcDoView(deref(Wview(index)).Tag().toInt(), false);
+    return true;
+}
+
+// ---- Range undo ----------------------------------------------------------------
+
+QString NewTimelineW::undoEntry() const
+{
+    QString title = Title();
+    title.remove(QLatin1Char('\t'));
+    return W_tlstart + TAB + W_tlend + TAB + title;
+}
+
+bool NewTimelineW::_EditUndo_Action()
+{
+    --UndoRedoStrCount;
+    UndoRedoDo();
+    return true;
+}
+
+bool NewTimelineW::_EditRedo_Action()
+{
+    ++UndoRedoStrCount;
+    UndoRedoDo();
+    return true;
+}
+
+bool NewTimelineW::_EditClear_Action()
+{
+    UndoRedoStrs[0] = at(UndoRedoStrs, UndoRedoStrCount);
+    UndoRedoStrs.resize(1);
+    UndoRedoStrCount = 0;
+    return true;
+}
+
+void NewTimelineW::UndoRedoDo()
+{
+    autotaping = true;
+    DoNotDoDialog = true;
+    const QString e = at(UndoRedoStrs, UndoRedoStrCount);
+    Wakemeup(NthField(e, TAB, 1), NthField(e, TAB, 2), false, NthField(e, TAB, 3));
+    SetUpTimeline();
+    autotaping = false;
+    DoNotDoDialog = false;
+}
+
+void NewTimelineW::UndoRedoAppend()
+{
+    UndoRedoStrs.push_back(undoEntry());
+    UndoRedoStrCount = int(UndoRedoStrs.size()) - 1;
+}
+
+// ---- Filter steps (stand-ins) --------------------------------------------------
+
+void NewTimelineW::MeventsShowNone()
+{
+    std::fill(ShownEcategory.begin(), ShownEcategory.end(), 0);
+    ShowallFlagEvents = false;
+    w_action_E = QStringLiteral("NONE;");
+}
+
+void NewTimelineW::MeventsShowCat(int j, int c)
+{
+    at(ShownEcategory, c) = 1;
+    w_action_E += QLatin1Char('+') + itemText(EventCategoriesshow, j) + TAB;
+}
+
+void NewTimelineW::MeventsHideCat(int j, int c)
+{
+    at(ShownEcategory, c) = 0;
+    ShowallFlagEvents = false;
+    w_action_E += QLatin1Char('-') + itemText(EventCategoriesshow, j) + TAB;
+}
+
+void NewTimelineW::MspansShowNone()
+{
+    std::fill(ShownScategory.begin(), ShownScategory.end(), 0);
+    ShowallFlagSpans = false;
+    w_action_S = QStringLiteral("NONE;");
+}
+
+void NewTimelineW::MspansShowCat(int j, int c)
+{
+    at(ShownScategory, c) = 1;
+    w_action_S += QLatin1Char('+') + QLatin1String(SpanStartOnNewLine ? "T" : "F") + itemText(SpanCategoriesshow, j) + TAB;
+}
+
+void NewTimelineW::MspansHideCat(int j, int c)
+{
+    at(ShownScategory, c) = 0;
+    ShowallFlagSpans = false;
+    w_action_S += QLatin1Char('-') + QLatin1String(SpanStartOnNewLine ? "T" : "F") + itemText(SpanCategoriesshow, j) + TAB;
+}

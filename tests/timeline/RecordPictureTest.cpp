@@ -1,0 +1,168 @@
+// Record pictures behind a timeline view: the lookup in the record's media,
+// the fit to the window or to the media rectangle, the fading mask, and the
+// pictures that cannot be shown.
+
+#include "TimelineFixture.h"
+
+#include "platform/Canvas.h"
+#include "platform/Picture.h"
+
+#include <QImage>
+#include <QPainter>
+
+using namespace RecordsModule;
+
+namespace {
+
+QString pictureFile(const QString &name, int w, int h, const QString &format = QStringLiteral("PNG"))
+{
+    const QString path = QDir(TestSupport::scratchFolder()).filePath(name);
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    img.save(path, format.toLatin1().constData());
+    return path;
+}
+
+// The bounding box of the red pixels of a picture.
+QRect redBox(Picture &p)
+{
+    const QImage img = p.toImage();
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() < 60)
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+class RecordPictures : public TimelineFixture {
+protected:
+    void SetUp() override
+    {
+        TimelineFixture::SetUp();
+        main().setSize(600, 420);
+        ScriptedDialogs::clear();
+    }
+    // Event 1 has these media entries (kind, name) and these stored paths.
+    static void giveMedia(const QString &header, const QStringList &entries, const QMap<QString, QString> &paths)
+    {
+        MediaDic.SetValue(QStringLiteral("E1"), header + entries.join(QStringLiteral("\t\t")));
+        for (auto it = paths.begin(); it != paths.end(); ++it)
+            getfileinfodic.SetValue(QStringLiteral("E1p") + it.key(), it.value());
+    }
+    void TearDown() override
+    {
+        MediaDic = {};
+        getfileinfodic = {};
+        TimelineFixture::TearDown();
+    }
+    Picture &backdrop() { return *main().CLine->Backdrop(); }
+};
+
+const QString cannotFind = QStringLiteral("It seems ZORV can not find picture for record:");
+
+} // namespace
+
+TEST_F(RecordPictures, FitsThePictureToTheWindowOrTheMediaRectangle)
+{
+    struct Case {
+        int w, h;
+        bool rectangle;
+        QRect expected;
+    } cases[] = {
+        {100, 50, false, QRect(0, 50, 600, 300)},
+        {50, 100, false, QRect(200, 0, 200, 400)},
+        {30, 30, true, QRect(0, 0, 55, 55)}, // 90 x 90 at (-35, -35): only its lower right shows
+    };
+    NewTimelineW &w = main();
+    for (const Case &c : cases) {
+        w.Background_scale_to_rectangle = c.rectangle;
+        const QString path = pictureFile(QStringLiteral("p.png"), c.w, c.h);
+        w.Backgroundaddpic(*FolderItem::GetFolderItem(path));
+        ASSERT_NE(w.CLine->Backdrop(), nullptr);
+        EXPECT_EQ(backdrop().Width(), 600);
+        EXPECT_EQ(backdrop().Height(), 400);
+        const QRect box = redBox(backdrop());
+        EXPECT_NEAR(box.left(), c.expected.left(), 1) << c.w << "x" << c.h;
+        EXPECT_NEAR(box.top(), c.expected.top(), 1) << c.w << "x" << c.h;
+        EXPECT_NEAR(box.width(), c.expected.width(), 1) << c.w << "x" << c.h;
+        EXPECT_NEAR(box.height(), c.expected.height(), 1) << c.w << "x" << c.h;
+    }
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+}
+
+TEST_F(RecordPictures, TheMaskFadesByTheTransparencyValue)
+{
+    NewTimelineW &w = main();
+    w.background_transparency_value = 200;
+    w.Backgroundaddpic(*FolderItem::GetFolderItem(pictureFile(QStringLiteral("p.png"), 60, 40)));
+    EXPECT_EQ(backdrop().Mask()->Pixel(300, 200), RGB(200, 200, 200));
+    // Drawn over white, the faded red is mostly white.
+    QImage out(600, 400, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    backdrop().drawInto(p, QRectF(0, 0, 600, 400), QRectF(0, 0, 600, 400));
+    p.end();
+    const QColor c = out.pixelColor(300, 200);
+    EXPECT_EQ(c.red(), 255);
+    EXPECT_NEAR(c.green(), 200, 3);
+}
+
+TEST_F(RecordPictures, APictureThatCannotBeShownKeepsTheBackdrop)
+{
+    NewTimelineW &w = main();
+    const QString good = pictureFile(QStringLiteral("good.png"), 60, 40);
+    const QString empty = QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("empty.png"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString folder = TestSupport::scratchFolder();
+    struct Case {
+        const char *what;
+        QString path;
+        int windowHeight;
+    } cases[] = {
+        {"missing file", folder + QStringLiteral("/none.png"), 420},
+        {"no picture in the file", empty, 420},
+        {"a folder", folder, 420},
+    };
+    for (const Case &c : cases) {
+        w.setSize(600, 420);
+        w.Backgroundaddpic(*FolderItem::GetFolderItem(good));
+        const auto before = w.CLine->Backdrop();
+        w.setSize(600, c.windowHeight);
+        ScriptedDialogs::clear();
+        w.Backgroundaddpic(*FolderItem::GetFolderItem(c.path));
+        EXPECT_TRUE(ScriptedDialogs::lastMessage().startsWith(cannotFind)) << c.what;
+        EXPECT_EQ(w.CLine->Backdrop(), before) << c.what;
+    }
+}
+
+TEST_F(RecordPictures, TheLookupTakesTheFirstPictureWithAStoredPath)
+{
+    NewTimelineW &w = main();
+    const QString path = pictureFile(QStringLiteral("second.png"), 100, 50);
+    struct Case {
+        const char *what;
+        QString header;
+        QStringList entries;
+        QMap<QString, QString> paths;
+        bool found;
+    } cases[] = {
+        {"no media", QString(), {}, {}, false},
+        {"no pictures counted", "00,01,00,00;", {"s\tsong", "p\tpic"}, {{"pic", path}}, false},
+        {"no picture with a path", "01,01,00,00;", {"s\tsong", "p\tpic"}, {}, false},
+        {"a relative path", "01,00,00,00;", {"p\tpic"}, {{"pic", "second.png"}}, false},
+        {"first without a path", "02,00,00,00;", {"p\tfirst", "P\tsecond"}, {{"second", path}}, true},
+    };
+    for (const Case &c : cases) {
+        MediaDic = {};
+        getfileinfodic = {};
+        if (!c.header.isNull())
+            giveMedia(c.header, c.entries, c.paths);
+        w.CLine->setBackdrop(nullptr);
+        EXPECT_EQ(w.BackgroundpicDicDoFile(QStringLiteral("E1")), c.found) << c.what;
+        EXPECT_EQ(w.CLine->Backdrop() != nullptr, c.found) << c.what;
+    }
+    // Blanking wipes the picture and keeps the backdrop.
+    w.backgroundBlank();
+    EXPECT_TRUE(redBox(backdrop()).isEmpty());
+}

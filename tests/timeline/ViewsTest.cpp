@@ -1,0 +1,218 @@
+// Saved views applied to a timeline window (size, range, axis, filters,
+// stamps), the replay of their filter strings, and the range undo list.
+
+#include "TimelineFixture.h"
+
+#include "model/RecordsModule_menus.h"
+#include "platform/Canvas.h"
+#include "timeline/stamp.h"
+#include "timeline/windowViewPoint.h"
+
+using namespace RecordsModule;
+
+namespace {
+
+const QString A1 = QStringLiteral("2001,01,01,00,00,00"), A2 = QStringLiteral("2001,03,31,00,00,00");
+const QString B1 = QStringLiteral("2001,01,10,00,00,00"), B2 = QStringLiteral("2001,02,20,00,00,00");
+const QString C1 = QStringLiteral("2001,01,15,00,00,00"), C2 = QStringLiteral("2001,01,30,00,00,00");
+const QString D1 = QStringLiteral("2001,02,01,00,00,00"), D2 = QStringLiteral("2001,03,01,00,00,00");
+
+std::shared_ptr<stamp> aStamp(int left, int magnification)
+{
+    return std::make_shared<stamp>(left, 10, left + 50, 40, -1, -1, false, QStringLiteral("note"), true,
+                                   QString(), 12, magnification, 50, 30, RGB(0, 0, 0), false, 0);
+}
+
+class Views : public TimelineFixture {
+protected:
+    void SetUp() override
+    {
+        TimelineFixture::SetUp();
+        EraseCategoryListMenu();
+        UpdateCategoryListMenu();
+        setTitle(main(), QStringLiteral("A"));
+        main().AAAisSeeded = true; // has had its first range: activations keep its range
+    }
+    static void setTitle(NewTimelineW &w, const QString &title)
+    {
+        w.setTitle(title);
+        w.W_Name = title;
+    }
+    // A view over B with the given filter strings and the window's axis.
+    static std::shared_ptr<windowViewPoint> view(const QString &events = QString(), const QString &spans = QString())
+    {
+        auto v = std::make_shared<windowViewPoint>();
+        v->name = QStringLiteral("Winter");
+        v->dimensions = QStringLiteral("44,10,400,700");
+        v->setableMargins = QStringLiteral("15,20");
+        v->starttime = B1;
+        v->endtime = B2;
+        v->AxisParameters = QStringLiteral("4,3,36,4,4");
+        v->AxisHashWidth = 40;
+        v->windowActionsE = events;
+        v->windowActionsS = spans;
+        return v;
+    }
+    static void store(std::shared_ptr<windowViewPoint> v)
+    {
+        Wviewpoints.assign(1, std::move(v));
+        wviewpointscount = 1;
+    }
+    void TearDown() override
+    {
+        Wviewpoints.assign(1, nullptr);
+        wviewpointscount = 0;
+        TimelineFixture::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(Views, ApplyingAViewSetsTheWindowFromItsFields)
+{
+    NewTimelineW &w = main();
+    auto v = view();
+    v->AxisParameters = QStringLiteral("5,2,30,6,7");
+    v->myaxiscolor = RGB(1, 2, 3);
+    store(v);
+    w.AAAdoview(0);
+    EXPECT_EQ(w.Height(), 400);
+    EXPECT_EQ(w.Width(), 700);
+    EXPECT_EQ(w.W_tlstart, B1);
+    EXPECT_EQ(w.W_tlend, B2);
+    EXPECT_EQ(w.Title(), QStringLiteral("Winter"));
+    EXPECT_EQ(w.W_Name, QStringLiteral("Winter"));
+    EXPECT_EQ(w.emarginTop, 15);
+    EXPECT_EQ(w.cmargin, 20);
+    EXPECT_EQ((std::vector<int>{w.AxisResYear, w.AxisResMonth, w.AxisResDay, w.AxisResHour, w.AxisResMin}),
+              (std::vector<int>{5, 2, 30, 6, 7}));
+    EXPECT_EQ(w.myaxiscolor, RGB(1, 2, 3));
+    EXPECT_FALSE(w.z1ParametersHaveChanged);
+    EXPECT_TRUE(w.CLine->isVisibleTo(&w));
+}
+
+TEST_F(Views, AxisHashWidthAndThresholdsFromOldViews)
+{
+    struct Case {
+        int hash;
+        const char *parameters;
+        int expectedHash;
+        int expectedYear;
+    } cases[] = {{20, "4,3,36,4,4", 30, 4}, {21, "4,3,36,4,4", 21, 4}, {0, "", 30, 0}};
+    NewTimelineW &w = main();
+    for (const Case &c : cases) {
+        auto v = view();
+        v->AxisHashWidth = c.hash;
+        v->AxisParameters = QString::fromLatin1(c.parameters);
+        store(v);
+        w.AAAdoview(0);
+        EXPECT_EQ(w.AxisHashWidth, c.expectedHash) << c.hash;
+        EXPECT_EQ(w.AxisResYear, c.expectedYear) << c.parameters;
+    }
+}
+
+TEST_F(Views, FilterStringsAreReplayedByCategoryName)
+{
+    struct Case {
+        const char *events;
+        const char *spans;
+        std::vector<char> shownE; // No Category, Zoo, Art
+        std::vector<char> shownS; // No Category, Work, Trip, Home
+        bool startOnNewLine;
+    } cases[] = {
+        {"ALL;", "", {1, 1, 1}, {1, 1, 1, 1}, false},
+        {"NONE;", "NONE;+TWork\t", {0, 0, 0}, {0, 1, 0, 0}, true},
+        {"NONE;+zoo\t+Gone\t", "ALL;-FTrip\t", {0, 1, 0}, {1, 1, 0, 1}, false},
+        {"NONE;+Zoo\t+Art", "ALL;-TTrip\t-FHome", {0, 1, 0}, {1, 1, 0, 1}, true}, // last entries lack their TAB
+        {"ALL;-No Category\t*Zoo\t", "", {0, 1, 1}, {1, 1, 1, 1}, false},
+    };
+    NewTimelineW &w = main();
+    for (const Case &c : cases) {
+        w.SpanStartOnNewLine = false;
+        store(view(QString::fromLatin1(c.events), QString::fromLatin1(c.spans)));
+        for (int twice = 0; twice < 2; ++twice) { // applying again gives the same state
+            w.AAAdoview(0);
+            EXPECT_EQ(std::vector<char>(w.ShownEcategory.begin(), w.ShownEcategory.begin() + 3), c.shownE) << c.events;
+            EXPECT_EQ(std::vector<char>(w.ShownScategory.begin(), w.ShownScategory.begin() + 4), c.shownS) << c.spans;
+            EXPECT_EQ(w.SpanStartOnNewLine, c.startOnNewLine) << c.spans;
+            EXPECT_EQ(w.w_action_E, QString::fromLatin1(c.events));
+            EXPECT_EQ(w.w_action_S, QString::fromLatin1(c.spans));
+        }
+    }
+}
+
+// The window's stamps are new copies, counted as they are made: a count
+// that disagrees with the list cannot send a redraw past its end.
+TEST_F(Views, StampsComeBackAsCopiesCountedAsMade)
+{
+    NewTimelineW &w = main();
+    auto v = view();
+    v->Stamps_L = {aStamp(10, 1), aStamp(100, 1)};
+    v->stamps_Lcount = 5;
+    v->Stamps_C = {aStamp(10, -1)};
+    v->stamps_Ccount = 0;
+    store(v);
+    w.stampAdd(true, aStamp(300, 1));
+    w.AAAdoview(0);
+    ASSERT_EQ(w.StampcountL, 2);
+    EXPECT_EQ(w.StampcountC, 0);
+    EXPECT_NE(w.StampsL[0], v->Stamps_L[0]);
+    EXPECT_EQ(w.StampsL[1]->box, v->Stamps_L[1]->box);
+    EXPECT_EQ(w.StampsL[1]->mytext, QStringLiteral("note"));
+    w.StampsL[0]->frame = false; // the view keeps its own
+    EXPECT_TRUE(v->Stamps_L[0]->frame);
+}
+
+TEST_F(Views, UndoRedoAndClearStepThroughTheShownRanges)
+{
+    NewTimelineW &w = main();
+    auto zoom = [&w](const QString &s, const QString &e, const QString &title) {
+        setRange(w, s, e);
+        setTitle(w, title);
+        w.UndoRedoAppend();
+    };
+    w.UndoRedoStrs.assign(1, A1 + "\t" + A2 + "\tA");
+    w.UndoRedoStrCount = 0;
+    zoom(B1, B2, QStringLiteral("sub: A"));
+    zoom(C1, C2, QStringLiteral("sub: sub: A"));
+    struct Step {
+        bool (NewTimelineW::*action)();
+        QString start, title;
+        int position;
+    } steps[] = {{&NewTimelineW::_EditUndo_Action, B1, "sub: A", 1},
+                 {&NewTimelineW::_EditUndo_Action, A1, "A", 0},
+                 {&NewTimelineW::_EditRedo_Action, B1, "sub: A", 1},
+                 {&NewTimelineW::_EditUndo_Action, A1, "A", 0}};
+    for (const Step &s : steps) {
+        EXPECT_TRUE((w.*s.action)());
+        EXPECT_EQ(w.W_tlstart, s.start);
+        EXPECT_EQ(w.Title(), s.title);
+        EXPECT_EQ(w.UndoRedoStrCount, s.position);
+    }
+    zoom(D1, D2, QStringLiteral("D"));
+    EXPECT_EQ(w.UndoRedoStrs.size(), 4u);
+    EXPECT_EQ(w.UndoRedoStrCount, 3);
+    w._EditUndo_Action();
+    EXPECT_EQ(w.W_tlstart, C1);
+    w._EditUndo_Action(); // B
+    EXPECT_TRUE(w._EditClear_Action());
+    EXPECT_EQ(w.UndoRedoStrs, std::vector<QString>{B1 + "\t" + B2 + "\tsub: A"});
+    EXPECT_EQ(w.UndoRedoStrCount, 0);
+    EXPECT_EQ(w.W_tlstart, B1);
+}
+
+TEST_F(Views, AViewInANewWindowIsWhereUndoGoesBackTo)
+{
+    store(view());
+    abcDoView(0, true);
+    ASSERT_EQ(w_timeline.size(), 2u);
+    NewTimelineW &w = *w_timeline[1];
+    EXPECT_EQ(w.Title(), QStringLiteral("Winter"));
+    EXPECT_EQ(w.UndoRedoStrs, std::vector<QString>{B1 + "\t" + B2 + "\tWinter"});
+    setRange(w, C1, C2);
+    w.UndoRedoAppend();
+    w._EditUndo_Action();
+    EXPECT_EQ(w.W_tlstart, B1);
+    EXPECT_EQ(w.W_tlend, B2);
+    EXPECT_EQ(w.Title(), QStringLiteral("Winter"));
+}
