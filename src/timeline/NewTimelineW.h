@@ -101,6 +101,10 @@ public:
     // The view menu's "Show View in Me": applies the chosen view here (true);
     // other texts go on to the application (false).
     bool _wview_Action(int index);
+    bool viewNameNew = false; // the rename dialog gave the window a name no view has
+    // "Save Window View": the window's state as a new saved view under its
+    // name (renamed first when a view has it); returns false.
+    bool _saveView_Action();
     bool _EditUndo_Action();
     bool _EditRedo_Action();
     bool _EditClear_Action();

@@ -3,6 +3,7 @@
 
 #include "timeline/NewTimelineW.h"
 
+#include "app/App.h"
 #include "app/Menu.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
@@ -12,8 +13,11 @@
 #include "platform/Canvas.h"
 #include "platform/MenuItem.h"
 #include "platform/TextHelpers.h"
+#include "timeline/Wrename.h"
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -230,4 +234,82 @@ void NewTimelineW::MspansHideCat(int j, int c)
     at(ShownScategory, c) = 0;
     ShowallFlagSpans = false;
     w_action_S += QLatin1Char('-') + QLatin1String(SpanStartOnNewLine ? "T" : "F") + itemText(SpanCategoriesshow, j) + TAB;
+}
+
+// ---- Saving a view -------------------------------------------------------------
+
+namespace {
+
+QString joined(std::initializer_list<int> numbers)
+{
+    QStringList parts;
+    for (int n : numbers)
+        parts << QString::number(n);
+    return parts.join(QLatin1Char(','));
+}
+
+// Copies of the live stamps of a window's list; the view's list keeps its
+// empty element 0 when there are none. Returns the number copied.
+int copyWindowStamps(std::vector<std::shared_ptr<stamp>> &into, const std::vector<std::shared_ptr<stamp>> &list,
+                     int count)
+{
+    int copied = 0;
+    for (int i = 0; i < count; ++i) {
+        std::shared_ptr<stamp> copy = stamp::copyOf(deref(at(list, i)));
+        if (copied == 0)
+            into[0] = copy;
+        else
+            into.push_back(copy);
+        ++copied;
+    }
+    return copied;
+}
+
+} // namespace
+
+bool NewTimelineW::_saveView_Action()
+{
+    using namespace RecordsModule;
+    for (int i = 0; i < wviewpointscount; ++i) {
+        if (deref(at(Wviewpoints, i)).name.compare(W_Name, Qt::CaseInsensitive) != 0)
+            continue;
+        viewNameNew = false; // only the dialog's OK says yes
+        auto *dialog = new Wrename(this);
+        QPointer<Wrename> guard(dialog);
+        dialog->ShowModalWithin(this);
+        if (guard && !guard->isClosed())
+            guard->Close();
+        if (!viewNameNew)
+            return false;
+    }
+    auto v = std::make_shared<windowViewPoint>();
+    if (wviewpointscount == 0 && !Wviewpoints.empty())
+        Wviewpoints[0] = v;
+    else
+        Wviewpoints.push_back(v);
+    v->name = W_Name;
+    v->starttime = W_tlstart;
+    v->endtime = W_tlend;
+    v->dimensions = joined({Top(), Left(), Height(), Width()});
+    v->setableMargins = joined({emarginTop, cmargin});
+    v->PlotExcessSpans = overlapTrue;
+    v->windowActionsE = w_action_E;
+    v->windowActionsS = w_action_S;
+    v->myaxiscolor = myaxiscolor;
+    v->mybccolor = mybccolor;
+    v->myadcolor = myadcolor;
+    v->AxisHashWidth = AxisHashWidth;
+    v->AxisTextOption = AxisTextOption;
+    v->AxisZeroTime = AxisZeroTime;
+    v->AxisIsCentered = AxisIsCentered;
+    v->AxisIsByDate = AxisIsByDate;
+    v->AxisbyDateStart = AxisbyDateStart;
+    v->AxisByDateAdd = AxisByDateAdd;
+    v->AxisParameters = joined({AxisResYear, AxisResMonth, AxisResDay, AxisResHour, AxisResMin});
+    v->stamps_Lcount = copyWindowStamps(v->Stamps_L, StampsL, StampcountL);
+    v->stamps_Ccount = copyWindowStamps(v->Stamps_C, StampsC, StampcountC);
+    App::theFileIsChanged = true;
+    ++wviewpointscount;
+    wviewLOAD();
+    return false;
 }

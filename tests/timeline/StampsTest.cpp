@@ -7,6 +7,9 @@
 #include "platform/RectShape.h"
 #include "timeline/stamp.h"
 
+#include <QCoreApplication>
+#include <QImage>
+
 namespace {
 
 std::shared_ptr<stamp> lineStamp(int left, int top, int magnification, int alignment, bool frame = false,
@@ -163,4 +166,38 @@ TEST_F(Stamps, ClearingForgetsEveryStampAndTheNextTakesPositionZero)
     // Inside the cleared stamp's place (its selection rectangle stays in the
     // group until the caller rebuilds the pictures).
     EXPECT_EQ(ink(true, QRect(204, 24, 110, 50)), -1);
+}
+
+// The window as the user sees it: two framed stamps, one centred and one
+// left-aligned, over the line view with a faded record picture behind.
+// ZORV_SHOTS=<folder> keeps a picture of it.
+TEST_F(Stamps, StampsShowOverTheLineViewAndItsRecordPicture)
+{
+    NewTimelineW &w = main();
+    w.setTitle(QStringLiteral("a window"));
+    w.AAAisSeeded = true;
+    w.Show();
+    w.SetUpTimeline();
+    const QString path = QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("sky.png"));
+    QImage sky(400, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 400; ++x)
+            sky.setPixelColor(x, y, QColor(40 + x / 4, 90 + y / 3, 200));
+    sky.save(path, "PNG");
+    w.background_transparency_value = 150;
+    w.Backgroundaddpic(*FolderItem::GetFolderItem(path));
+    auto centred = std::make_shared<stamp>(330, 40, 530, 100, -1, -1, false,
+                                           QStringLiteral("E2\n2001-02-15 09:00\ncentred stamp"), true,
+                                           QString(), 12, 1, 200, 60, RGB(200, 0, 0), false, 2);
+    auto left = std::make_shared<stamp>(40, 40, 220, 100, -1, -1, false,
+                                        QStringLiteral("Span A runs from the second to the twentieth of January"),
+                                        true, QString(), 12, 1, 180, 60, RGB(0, 0, 160), false, 1);
+    w.stampAdd(true, centred);
+    w.stampAdd(true, left);
+    w.stampsRedraw();
+    EXPECT_GE(ink(true, QRect(331, 41, 198, 58)), 0);
+    EXPECT_GE(ink(true, QRect(41, 41, 178, 58)), 0);
+    QCoreApplication::processEvents();
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+        w.grab().save(shots + QStringLiteral("/timeline-stamps.png"));
 }

@@ -5,6 +5,9 @@
 
 #include "model/RecordsModule_menus.h"
 #include "platform/Canvas.h"
+#include "platform/Label.h"
+#include "platform/TextField.h"
+#include "timeline/Wrename.h"
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
@@ -215,4 +218,80 @@ TEST_F(Views, AViewInANewWindowIsWhereUndoGoesBackTo)
     EXPECT_EQ(w.W_tlstart, B1);
     EXPECT_EQ(w.W_tlend, B2);
     EXPECT_EQ(w.Title(), QStringLiteral("Winter"));
+}
+
+TEST_F(Views, SavingRecordsTheWindowAndItsStampCopies)
+{
+    NewTimelineW &w = main();
+    App::theFileIsChanged = false;
+    Wviewpoints.assign(1, nullptr);
+    wviewpointscount = 0;
+    w.setSize(700, 400);
+    w.setLeft(10);
+    w.setTop(44);
+    setTitle(w, QStringLiteral("Winter"));
+    w.emarginTop = 15;
+    w.cmargin = 20;
+    w.w_action_E = QStringLiteral("NONE;+Zoo\t");
+    w.stampAdd(true, aStamp(10, 1));
+    w.stampAdd(true, aStamp(100, 2));
+    EXPECT_FALSE(w._saveView_Action());
+    ASSERT_EQ(wviewpointscount, 1);
+    const windowViewPoint &v = *Wviewpoints[0];
+    EXPECT_EQ(v.name, QStringLiteral("Winter"));
+    EXPECT_EQ(v.dimensions, QStringLiteral("%1,%2,400,700").arg(w.Top()).arg(w.Left()));
+    EXPECT_EQ(v.setableMargins, QStringLiteral("15,20"));
+    EXPECT_EQ(v.AxisParameters, QStringLiteral("4,3,36,4,4"));
+    EXPECT_EQ(v.windowActionsE, QStringLiteral("NONE;+Zoo\t"));
+    EXPECT_EQ(v.starttime, w.W_tlstart);
+    ASSERT_EQ(v.stamps_Lcount, 2);
+    ASSERT_EQ(v.Stamps_L.size(), 2u);
+    EXPECT_NE(v.Stamps_L[1], w.StampsL[1]);
+    EXPECT_EQ(v.Stamps_L[1]->magnification, 2);
+    EXPECT_EQ(v.stamps_Ccount, 0);
+    EXPECT_EQ(v.Stamps_C.size(), 1u);
+    EXPECT_TRUE(App::theFileIsChanged);
+    EXPECT_EQ(Wview(0)->Text(), QStringLiteral("Winter"));
+}
+
+// A second save under the same name asks for another: cancel saves nothing,
+// a name no view has saves under it and renames the window.
+TEST_F(Views, ASecondSaveAsksForANewName)
+{
+    NewTimelineW &w = main();
+    Wviewpoints.assign(1, nullptr);
+    wviewpointscount = 0;
+    setTitle(w, QStringLiteral("Springtime"));
+    w._saveView_Action();
+    QString proposed, shown;
+    std::vector<const char *> typed;
+    Window::setModalHook([&](Window *modal) {
+        auto *dialog = dynamic_cast<Wrename *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Event_Activate();
+        proposed = dialog->EditField1->text();
+        for (const char *t : typed) {
+            if (!t) {
+                dialog->PushButton2_Action();
+                return;
+            }
+            dialog->EditField1->setText(QString::fromLatin1(t));
+            dialog->wviewname_Action();
+            shown = dialog->st1->Text();
+        }
+    });
+    typed = {nullptr};
+    w._saveView_Action();
+    EXPECT_EQ(proposed, QStringLiteral("Sprin....."));
+    EXPECT_EQ(wviewpointscount, 1);
+    EXPECT_EQ(w.Title(), QStringLiteral("Springtime"));
+
+    typed = {"SPRINGTIME", "", "Summer"};
+    w._saveView_Action();
+    Window::setModalHook(nullptr);
+    EXPECT_EQ(shown, QStringLiteral("SPRINGTIME")); // a taken name keeps the dialog open
+    ASSERT_EQ(wviewpointscount, 2);
+    EXPECT_EQ(Wviewpoints[1]->name, QStringLiteral("Summer"));
+    EXPECT_EQ(w.Title(), QStringLiteral("Summer"));
+    EXPECT_EQ(w.W_Name, QStringLiteral("Summer"));
 }
