@@ -471,10 +471,9 @@ public:
     void LoadSelections();
     void dumpselections();
     static double getangle(double dx, double dy);
-    // The record's media for the media windows and its picture behind the
-    // view; both come with the media and saved-view code, so nothing yet.
+    // The record's media for the media windows; it comes with the media
+    // rectangle code, so nothing yet.
     void prepareformedia(int) {}
-    bool BackgroundpicDicDoFile(const QString &) { return false; }
     void EditField1_Open();
     bool EditField1_MouseDown(int x, int y);
     void EditField1_MouseUp(int x, int y);
