@@ -19,9 +19,14 @@ constexpr int records = 100000;
 
 // A document of records in ten categories, and no timeline window to
 // rebuild, so that only the window's own work is timed.
+// Made once: the benchmark library calls a benchmark several times, and the
+// reset needs the main window that the first set-up lets go of.
 Wglobalsettings *setUp()
 {
     using namespace RecordsModule;
+    static Wglobalsettings *made = nullptr;
+    if (made)
+        return made;
     BenchSupport::startApplication();
     Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
     App::initializeAll();
@@ -33,7 +38,8 @@ Wglobalsettings *setUp()
         Scolor[std::size_t(i)] = RGB(i % 256, (i / 7) % 256, (i / 13) % 256);
     }
     w_timeline.assign(1, nullptr);
-    return Wglobalsettings::Instance();
+    made = Wglobalsettings::Instance();
+    return made;
 }
 
 void BM_ApplyColourBands(benchmark::State &state)
