@@ -4,9 +4,13 @@
 
 #include "app/App.h"
 #include "app/Startup.h"
+#include "platform/Dialogs.h"
+#include "platform/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -28,6 +32,14 @@ inline void startApplication()
     app = new QApplication(argc, argv);
     Startup::_Startup();
     App::Event_Open();
+}
+
+// The started application with dialogs that follow a fresh script instead
+// of showing, so nobody has to answer them.
+inline void startScripted()
+{
+    startApplication();
+    Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
 }
 
 inline double peakMegabytes()

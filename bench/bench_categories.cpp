@@ -33,9 +33,7 @@ void setUpDocument(const std::vector<int> &numbers)
 void BM_DeleteCategory(benchmark::State &state)
 {
     using namespace RecordsModule;
-    BenchSupport::startApplication();
-    // The notice is answered by a script, so nobody has to press its button.
-    Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
+    BenchSupport::startScripted(); // the notice is answered by the script
     App::initializeAll();
     EventsRedimension(records);
     SpansRedimension(records);

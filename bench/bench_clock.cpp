@@ -77,8 +77,7 @@ NewTimelineW &mainWindow()
     static NewTimelineW *w = nullptr;
     if (w)
         return *w;
-    BenchSupport::startApplication();
-    Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
+    BenchSupport::startScripted();
     App::initializeAll();
     fillDocument();
     w = RecordsModule::w_timeline[0];

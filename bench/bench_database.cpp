@@ -5,6 +5,7 @@
 // stored settings at most 1 s; "db info" at most 0.5 s (Release build).
 
 #include "BenchSupport.h"
+#include "DatabaseBench.h"
 #include "app/App.h"
 #include "app/Startup.h"
 #include "database/WDatabase.h"
@@ -24,27 +25,10 @@
 
 namespace {
 
+using namespace DatabaseBench;
+
 constexpr int kRecords = 100000;
 constexpr int kTrash = 10000;
-
-// The application, with dialogs that record instead of showing.
-void startApplication()
-{
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    BenchSupport::startApplication();
-    Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
-    ScriptedDialogs::setFailureHandler([](const QString &) {});
-}
-
-QString defaultFile()
-{
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QDir().mkpath(docs);
-    return QDir(docs).filePath(QStringLiteral("ZORVdatabase"));
-}
 
 void run(sqlite3 *db, const char *sql)
 {
@@ -119,18 +103,6 @@ void placeTemplate()
     for (const QString &name : docs.entryList(QStringList{"ZORVdatabase*"}, QDir::Files))
         QFile::remove(docs.filePath(name));
     QFile::copy(templateFile(), defaultFile());
-}
-
-WDatabase *connectDefault()
-{
-    App::databaseexists = true;
-    return WDatabase::Instance();
-}
-
-void closeWindow(WDatabase *w)
-{
-    w->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void BM_MigrateToVersion4(benchmark::State &state)

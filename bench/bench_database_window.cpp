@@ -6,6 +6,7 @@
 //   documents <= 2 s, re-pointing a found document's 10,000 rows <= 5 s.
 
 #include "BenchSupport.h"
+#include "DatabaseBench.h"
 #include "app/App.h"
 #include "database/WDatabase.h"
 #include "model/RecordsModule.h"
@@ -25,39 +26,11 @@
 
 namespace {
 
+using namespace DatabaseBench;
+
 constexpr int kRecords = 100000;
 constexpr int kDistinct = 90000; // rows from here on repeat earlier ones
 constexpr int kSelected = 10000;
-
-void startApplication()
-{
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
-    BenchSupport::startApplication();
-    Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
-    ScriptedDialogs::setFailureHandler([](const QString &) {});
-}
-
-QString defaultFile()
-{
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QDir().mkpath(docs);
-    return QDir(docs).filePath(QStringLiteral("ZORVdatabase"));
-}
-
-WDatabase *connectDefault()
-{
-    App::databaseexists = true;
-    return WDatabase::Instance();
-}
-
-void closeWindow(WDatabase *w)
-{
-    w->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void fill(sqlite3 *db)
 {

@@ -38,8 +38,7 @@ QString dateOf(int i)
 void makeDocument()
 {
     using namespace RecordsModule;
-    BenchSupport::startApplication();
-    Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
+    BenchSupport::startScripted();
     App::initializeAll();
     EventsRedimension(records);
     SpansRedimension(records);
@@ -147,8 +146,7 @@ void BM_Step(benchmark::State &state)
 
 void BM_PasteWithoutDate(benchmark::State &state)
 {
-    BenchSupport::startApplication();
-    Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
+    BenchSupport::startScripted();
     QString text;
     const QString words = QStringLiteral("the quick brown fox jumps over a lazy dog and runs away ");
     while (text.size() < 1000000)

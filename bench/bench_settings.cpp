@@ -27,8 +27,7 @@ Wglobalsettings *setUp()
     static Wglobalsettings *made = nullptr;
     if (made)
         return made;
-    BenchSupport::startApplication();
-    Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
+    BenchSupport::startScripted();
     App::initializeAll();
     EventsRedimension(records);
     SpansRedimension(records);

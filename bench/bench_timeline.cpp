@@ -91,8 +91,7 @@ void fillDocument(int spanYears, bool allOverlapping)
 // The main window, 654 x 314, ranged over the whole document and built.
 NewTimelineW &mainWindow(int spanYears = 20, bool allOverlapping = false)
 {
-    BenchSupport::startApplication();
-    Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
+    BenchSupport::startScripted();
     App::initializeAll();
     App::fname = QStringLiteral("big.zorv");
     fillDocument(spanYears, allOverlapping);

@@ -12,8 +12,7 @@
 #include "platform/ImageWell.h"
 #include "platform/ListBox.h"
 #include "platform/Placard.h"
-
-#include <QGuiApplication>
+#include "platform/WaitCursor.h"
 
 namespace {
 
@@ -35,15 +34,6 @@ void showControl(QWidget *control, bool shown)
     control->setEnabled(shown);
     control->update();
 }
-
-// The wait cursor for as long as a pane is refilled.
-class WaitPointer {
-public:
-    WaitPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitPointer() { QGuiApplication::restoreOverrideCursor(); }
-    WaitPointer(const WaitPointer &) = delete;
-    WaitPointer &operator=(const WaitPointer &) = delete;
-};
 
 } // namespace
 
@@ -252,7 +242,7 @@ void WDatabase::doshowall()
 {
     if (CurrentProcess != 0) {
         {
-            WaitPointer wait;
+            WaitCursor wait;
             listbox1(0)->DeleteAllRows();
             ShowRecords(0);
         }
@@ -266,7 +256,7 @@ void WDatabase::doshowall()
 void WDatabase::doshoweditables()
 {
     if (!EditisOpened) {
-        WaitPointer wait;
+        WaitCursor wait;
         ShowRecords(0);
         ListBox *all = listbox1(0);
         ListBox *editable = listbox1(1);

@@ -8,21 +8,11 @@
 #include "platform/BinaryStream.h"
 #include "platform/Dialogs.h"
 #include "platform/FolderItem.h"
+#include "platform/WaitCursor.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QtGlobal>
 
 namespace {
-
-// The wait cursor for as long as the save runs, whichever way it ends.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // Writes the document through a new stream that replaces the file only at
 // its close; the reason in *error when it failed.

@@ -14,24 +14,15 @@
 #include "model/ZORVtimezone.h"
 #include "model/testwindow.h"
 #include "platform/Arrays.h"
+#include "platform/WaitCursor.h"
 #include "timeline/NewTimelineW.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <algorithm>
 #include <optional>
 
 namespace {
 
 using namespace RecordsModule;
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // The seconds a record zone adds to its date strings, with the zone's shift
 // stored on the way; none for a record without a zone.
