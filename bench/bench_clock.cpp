@@ -5,6 +5,7 @@
 // share of the set-up shows.
 
 #include "BenchSupport.h"
+#include "TimelineBench.h"
 #include "app/App.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
@@ -18,21 +19,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <numeric>
 #include <random>
 
 namespace {
 
+using namespace TimelineBench;
+
 constexpr int records = 100000;
 constexpr int years = 5000;
-
-QString dateText(int year, int month, int day)
-{
-    return QStringLiteral("%1,%2,%3,00,00,00")
-        .arg(year)
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'));
-}
 
 // Events and spans at random dates from year 1 to 5000; spans last up to
 // 60 years, so a few hundred of them overlap at any time.
@@ -43,8 +37,6 @@ void fillDocument()
     std::uniform_int_distribution<int> year(1, years), month(1, 12), day(1, 28), length(1, 60);
     EventsRedimension(records);
     SpansRedimension(records);
-    std::vector<int> order(static_cast<std::size_t>(records));
-    std::iota(order.begin(), order.end(), 1);
     for (int i = 1; i <= records; ++i) {
         const auto k = std::size_t(i);
         Ename[k] = QStringLiteral("Event number %1 of the document").arg(i);
@@ -61,13 +53,10 @@ void fillDocument()
         scolorinv[k] = RGB(255, 255, 255);
     }
     Ecount = Scount = records;
-    auto sorted = [&order](std::vector<int> &into, const std::vector<ExtFloat> &by) {
-        std::vector<int> o = order;
-        std::stable_sort(o.begin(), o.end(), [&by](int a, int b) { return by[std::size_t(a)] < by[std::size_t(b)]; });
-        std::copy(o.begin(), o.end(), into.begin() + 1);
-    };
-    sorted(Esorted, ESeconds);
-    sorted(Ssorted, Sseconds1);
+    const std::vector<int> e = inOrderOf(ESeconds, records);
+    std::copy(e.begin() + 1, e.end(), Esorted.begin() + 1);
+    const std::vector<int> s = inOrderOf(Sseconds1, records);
+    std::copy(s.begin() + 1, s.end(), Ssorted.begin() + 1);
     S_findLeastUpperBounds();
     ParametersModule::FindGlobalEndpoints();
 }

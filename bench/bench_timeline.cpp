@@ -7,6 +7,7 @@
 // rows.
 
 #include "BenchSupport.h"
+#include "TimelineBench.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
 #include "model/ParametersModule_extent.h"
@@ -24,31 +25,15 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <numeric>
 #include <random>
 
 namespace {
 
+using namespace TimelineBench;
+
 constexpr int records = 100000;
 constexpr int firstYear = 1;
 constexpr int years = 5000;
-
-QString dateText(int year, int month, int day)
-{
-    return QStringLiteral("%1,%2,%3,00,00,00")
-        .arg(year)
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'));
-}
-
-std::vector<int> inOrderOf(const std::vector<ExtFloat> &seconds, int count)
-{
-    std::vector<int> order(std::size_t(count) + 1, 0);
-    std::iota(order.begin() + 1, order.end(), 1);
-    std::stable_sort(order.begin() + 1, order.end(),
-                     [&](int a, int b) { return seconds[std::size_t(a)] < seconds[std::size_t(b)]; });
-    return order;
-}
 
 // Events spread evenly at random over the years; spans of a day to twenty
 // years starting anywhere; four categories of each.
