@@ -166,7 +166,13 @@ void ParseForeignMonths(QString &text)
     RegEx space = matcher(QStringLiteral(" "), QStringLiteral("  "), true);
     RegEx longWord = matcher(QStringLiteral(" [^ 0-9]{4,30} "), QStringLiteral(" "), true);
     RegEx ordinal = matcher(QStringLiteral("st|nd|rd|th"), QString(), true);
+    // "AM" and "PM" are words the word matchers would take out, and with them
+    // the half of the day: written onto their time ("10:30pm") they stay,
+    // and the date parser reads them there.
+    RegEx halfDay = matcher(QStringLiteral(R"re((\d:\d\d(:\d\d)?)\s*([ap])\.?m\.?(?![a-z]))re"),
+                            QStringLiteral("$1$3m"), true);
 
+    text = halfDay.Replace(text);
     text = ad.Replace(text);
     text = bc.Replace(text);
     for (int i = 1; i <= 12; ++i) {

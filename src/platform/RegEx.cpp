@@ -138,10 +138,15 @@ QString RegEx::Replace(const QString &target)
     QString out;
     qsizetype copied = 0; // target[0, copied) is already in out
     qsizetype pos = 0;
+    // The engine checks the whole text's encoding on every call unless told
+    // not to: once the first match has checked it, the later ones skip that,
+    // else replacing every match of a long text costs its length squared.
+    auto check = QRegularExpression::NoMatchOption;
     while (pos <= target.size()) {
-        const QRegularExpressionMatch m = re.match(target, pos);
+        const QRegularExpressionMatch m = re.match(target, pos, QRegularExpression::NormalMatch, check);
         if (!m.hasMatch())
             break;
+        check = QRegularExpression::DontCheckSubjectStringMatchOption;
         out += QStringView(target).mid(copied, m.capturedStart(0) - copied);
         out += expandReplacement(target, m);
         copied = m.capturedEnd(0);

@@ -141,9 +141,9 @@ TEST_F(EventEditorDates, DroppedTextIsReadLikeAPaste)
     none.setImageData(QImage(2, 2, QImage::Format_RGB32));
     EXPECT_FALSE(editor->acceptsDrop(&none));
     editor->Event_DropObject(&data, 10, 10);
-    EXPECT_EQ(shownDate(), "2008 AD 12/25 10:30:0");
+    EXPECT_EQ(shownDate(), "2008 AD 12/25 22:30:0");
     editor->Event_DropObject(&none, 10, 10);
-    EXPECT_EQ(shownDate(), "2008 AD 12/25 10:30:0");
+    EXPECT_EQ(shownDate(), "2008 AD 12/25 22:30:0");
     EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
 }
 

@@ -97,6 +97,7 @@ TEST_F(DateText, NormalisedTextsWithTheirBlanks)
         {"05-06-1944 at 6:30", true, false, " 06/05/1944 6:30 "},
         {"14.7.1789", true, true, "14.7.1789 "},
         {"05-06-1944 at 6:30", true, true, "05-06-1944 6:30 "},
+        {"Dec 25, 2008 10:30 PM went on", true, true, "Dec 25 2008 10:30Pm on "},
     };
     for (const auto &c : cases) {
         parse_checkForeign = c.foreign;
@@ -109,11 +110,22 @@ TEST_F(DateText, NormalisedTextsWithTheirBlanks)
 
 TEST_F(DateText, NormalisedTextReachesTheDateParser)
 {
-    QString text = QString::fromUtf8("Le 14 juillet 1789");
-    ParseForeignMonths(text);
-    Date d;
-    ASSERT_TRUE(ParseDate(ParseEndFill(text), d));
-    EXPECT_EQ(d.SQLDate(), "1789-07-14");
+    // The half of the day stays with its time, in any of its spellings.
+    const std::pair<const char *, const char *> cases[] = {
+        {"Le 14 juillet 1789", "1789-07-14 00:00:00"},
+        {"the meeting on Dec 25, 2008 10:30 PM went on", "2008-12-25 22:30:00"},
+        {"4 July 1776 12:30 a.m. in Philadelphia", "1776-07-04 00:30:00"},
+        {"July 4, 1776 3:15:20pm", "1776-07-04 15:15:20"},
+        {"July 4, 1776 3:15 P.M.", "1776-07-04 15:15:00"},
+        {"July 4, 1776 3:15 amazing", "1776-07-04 03:15:00"},
+    };
+    for (const auto &[given, expected] : cases) {
+        QString text = QString::fromUtf8(given);
+        ParseForeignMonths(text);
+        Date d;
+        ASSERT_TRUE(ParseDate(ParseEndFill(text), d)) << given;
+        EXPECT_EQ(d.SQLDateTime(), expected) << given;
+    }
 }
 
 TEST_F(DateText, MissingMatcherIsANilObject)
