@@ -2,6 +2,7 @@
 
 #include "platform/Object2D.h"
 #include "platform/Picture.h"
+#include "platform/TextWidths.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -132,7 +133,7 @@ void Graphics::DrawString(const QString &text, double x, double baseline)
 
 double Graphics::StringWidth(const QString &text) const
 {
-    return QFontMetricsF(font()).horizontalAdvance(text);
+    return TextWidths::width(TextFont, TextSize, Bold, Italic, Underline, text);
 }
 
 double Graphics::TextHeight() const

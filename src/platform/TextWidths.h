@@ -1,0 +1,19 @@
+#pragma once
+// Fonts and text widths as drawing code asks for them again and again: a
+// timeline measures each of thousands of names to lay them out and again to
+// draw them. Each distinct text is shaped once per font; the fonts are made
+// once per name, size and style. Both follow the application's font, which
+// "System" names.
+
+#include <QFont>
+#include <QString>
+
+namespace TextWidths {
+
+// The font of that name ("System" or empty: the application's), pixel size
+// and style.
+const QFont &font(const QString &name, double pixelSize, bool bold, bool italic, bool underline);
+// The advance width of text in that font, in pixels.
+double width(const QString &name, double pixelSize, bool bold, bool italic, bool underline, const QString &text);
+
+} // namespace TextWidths
