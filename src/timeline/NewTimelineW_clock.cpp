@@ -18,8 +18,6 @@
 #include "platform/TextArea.h"
 #include "platform/TextHelpers.h"
 
-#include <QFontMetricsF>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -270,7 +268,6 @@ void NewTimelineW::Wdrawclockevents(std::shared_ptr<Picture> &picture)
     g.TextFont = GraphicsModule::fontnames;
     g.TextSize = GraphicsModule::fontEventsize;
     const double h = g.TextHeight();
-    const QFontMetricsF metrics(g.font()); // one font for every name
     const ExtFloat degreesPerSecond = ExtFloat(1) / z1secondsPerDegree;
     for (int i = 1; i <= n; ++i) {
         const int e = at(etoprint, i);
@@ -292,7 +289,7 @@ void NewTimelineW::Wdrawclockevents(std::shared_ptr<Picture> &picture)
         g.DrawObject(*mark);
         text->FillColor = Ecolor[std::size_t(e)];
         text->Text = at(Ename, e);
-        const int w = int(metrics.horizontalAdvance(text->Text));
+        const int w = int(g.StringWidth(text->Text));
         const Point E = GraphicsModule::p2;
         if (clockeventflag) {
             // Along the ray from 2 pixels beyond the mark, centred across
