@@ -93,11 +93,9 @@ bool App::_newevent_Action()
 
 bool App::_WindowsEventList_Action() { return false; }
 bool App::_WindowsSpansList_Action() { return false; }
-bool App::_newinterval_Action() { return false; }
 bool App::_ZORVHelpGeneral_Action() { return false; }
 bool App::_Musespeech_Action() { return false; }
 bool App::_Filemerge_Action() { return false; }
-bool App::_FileUpdatespans_Action() { return false; }
 bool App::_Fileimporticalfile_Action() { return false; }
 bool App::_ZORVwindowsMediaList_Action()
 {

@@ -10,6 +10,7 @@
 #include "dialogs/Wglobalsettings.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
+#include "editors/Window2.h"
 #include "media/WgetMedia.h"
 #include "media/WmediaList.h"
 #include "model/GraphicsModule.h"
@@ -139,7 +140,7 @@ void DocumentWriter::writeWindowData()
     // gives the placement it takes at its next activation. Until the span
     // editor is made, the row keeps the placement the last document gave it.
     putLine(toolWindowLine("RE,", WindowPrefs::EventEditor, Window1::Instance(), false));
-    putLine(toolWindowLine("RS,", WindowPrefs::SpanEditor, nullptr, false));
+    putLine(toolWindowLine("RS,", WindowPrefs::SpanEditor, Window2::Instance(), false));
     putLine(toolWindowLine("LE,", WindowPrefs::EventList, nullptr, true));
     putLine(toolWindowLine("LS,", WindowPrefs::SpanList, nullptr, true));
 

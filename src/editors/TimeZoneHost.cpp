@@ -1,6 +1,8 @@
 #include "editors/TimeZoneHost.h"
 
+#include "editors/timezoneCC.h"
 #include "platform/Label.h"
+#include "platform/TextField.h"
 #include "platform/Window.h"
 
 Window *TimeZoneHost::zoneHostWindow()
@@ -33,6 +35,17 @@ void TimeZoneHost::reopenVisibleTimeZoneDrawer(int whichwindow)
 {
     if (TZW && TZW->Visible())
         openTimeZoneDrawer(whichwindow);
+}
+
+void TimeZoneHost::followHostMove()
+{
+    Window *self = zoneHostWindow();
+    if (!self || !TZW || !TZW->Visible())
+        return;
+    TZW->setSize(600, 425);
+    TZW->ShowWithin(self);
+    if (TZW->tz)
+        TZW->tz->EFplace()->setFocus();
 }
 
 void TimeZoneHost::showZoneCode(const QString &code)

@@ -49,6 +49,9 @@ public:
     // When the drawer is visible, replaces it by a new one for whichwindow:
     // what the editors do when they load another record while it shows.
     void reopenVisibleTimeZoneDrawer(int whichwindow);
+    // The host moved: a drawer on screen follows it at its full size, ready
+    // for typing a place.
+    void followHostMove();
     // Shows code in the zone label, when the host has one.
     void showZoneCode(const QString &code);
 };

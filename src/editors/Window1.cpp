@@ -16,44 +16,19 @@
 
 // The elements of the two control arrays: a label or a separator that knows
 // its index in the array.
-class Window1::StaticText1Element : public Label {
-public:
-    StaticText1Element(int index, const QString &text) : Label(text), Index(index) {}
-    const int Index;
+class Window1::StaticText1Element : public RecordEditing::IndexedControl<Label> {
+    using IndexedControl::IndexedControl;
 };
 
-class Window1::Separator1Element : public Separator {
-public:
-    explicit Separator1Element(int index) : Index(index) {}
-    const int Index;
+class Window1::Separator1Element : public RecordEditing::IndexedControl<Separator> {
+    using IndexedControl::IndexedControl;
 };
 
 namespace {
 
-const QColor kBlack(0, 0, 0);
-
-QPushButton *button(const QString &caption)
-{
-    auto *b = new QPushButton(caption);
-    ControlEvents::setTextSize(b, 12);
-    return b;
-}
-
-Rectangle *swatch()
-{
-    auto *r = new Rectangle;
-    r->setFillColor(kBlack);
-    r->setBorderWidth(1);
-    r->setBorderColor(kBlack);
-    return r;
-}
-
-Label *plainLabel(const QString &text, int size = 12)
-{
-    auto *l = new Label(text);
-    l->setTextSize(size);
-    return l;
-}
+using RecordEditing::makeButton;
+using RecordEditing::makeLabel;
+using RecordEditing::makeSwatch;
 
 } // namespace
 
@@ -86,7 +61,7 @@ void Window1::CreateControls()
 // The controls in tab order, each at its laid-out place.
 void Window1::_CreateControls0()
 {
-    m_done = button(QStringLiteral("Done (make TimeLine)"));
+    m_done = makeButton(QStringLiteral("Done (make TimeLine)"));
     placeControl(m_done, 180, 393, 162, 20);
     registerControl(QStringLiteral("done"), m_done);
 
@@ -113,11 +88,11 @@ void Window1::_CreateControls0()
     placeControl(m_EditField3, 0, 140, 619, 233, true, true, true, false);
     registerControl(QStringLiteral("EditField3"), m_EditField3);
 
-    m_StaticText8 = plainLabel(QStringLiteral("Descriptive Text:"), 10);
+    m_StaticText8 = makeLabel(QStringLiteral("Descriptive Text:"), 10);
     placeControl(m_StaticText8, 6, 122, 100, 14);
     registerControl(QStringLiteral("StaticText8"), m_StaticText8);
 
-    m_Rectangle1 = swatch();
+    m_Rectangle1 = makeSwatch();
     placeControl(m_Rectangle1, 274, 117, 31, 18);
     registerControl(QStringLiteral("Rectangle1"), m_Rectangle1);
 
@@ -128,16 +103,16 @@ void Window1::_CreateControls0()
 
     addCaption(8, QStringLiteral("Category"), 378, 118, 61, 15);
 
-    m_record = button(QStringLiteral("record"));
+    m_record = makeButton(QStringLiteral("record"));
     m_record->setDefault(true);
     placeControl(m_record, 497, 393, 69, 20);
     registerControl(QStringLiteral("record"), m_record);
 
-    m_Rectangle2 = swatch();
+    m_Rectangle2 = makeSwatch();
     placeControl(m_Rectangle2, 328, 116, 40, 19);
     registerControl(QStringLiteral("Rectangle2"), m_Rectangle2);
 
-    m_saveEdit = button(QStringLiteral("Save Edit"));
+    m_saveEdit = makeButton(QStringLiteral("Save Edit"));
     m_saveEdit->setEnabled(false);
     m_saveEdit->setVisible(false);
     placeControl(m_saveEdit, 506, 392, 100, 20);
@@ -154,12 +129,12 @@ void Window1::_CreateControls0()
 
     addCaption(7, QStringLiteral("color"), 231, 116, 39, 20);
 
-    m_cancel = button(QStringLiteral("cancel"));
+    m_cancel = makeButton(QStringLiteral("cancel"));
     DefaultButtons::setCancel(m_cancel, true);
     placeControl(m_cancel, 415, 393, 69, 20);
     registerControl(QStringLiteral("cancel"), m_cancel);
 
-    m_delete = button(QStringLiteral("delete"));
+    m_delete = makeButton(QStringLiteral("delete"));
     m_delete->setEnabled(false);
     m_delete->setVisible(false);
     placeControl(m_delete, 321, 393, 69, 20);
@@ -172,7 +147,7 @@ void Window1::_CreateControls0()
     placeControl(m_EFQ1, 303, 56, 271, 20);
     registerControl(QStringLiteral("EFQ1"), m_EFQ1);
 
-    m_StaticText10 = plainLabel(QStringLiteral("m/d/y h:m:s"));
+    m_StaticText10 = makeLabel(QStringLiteral("m/d/y h:m:s"));
     m_StaticText10->setEnabled(false);
     m_StaticText10->setVisible(false);
     placeControl(m_StaticText10, 217, 58, 77, 16);
@@ -184,12 +159,12 @@ void Window1::_CreateControls0()
     placeControl(m_IWtz, 466, 23, 32, 32);
     registerControl(QStringLiteral("IWtz"), m_IWtz);
 
-    m_StaticText11 = plainLabel(QStringLiteral("TZ = "));
+    m_StaticText11 = makeLabel(QStringLiteral("TZ = "));
     m_StaticText11->setTextAlign(Label::AlignCenter);
     placeControl(m_StaticText11, 503, 29, 31, 20);
     registerControl(QStringLiteral("StaticText11"), m_StaticText11);
 
-    m_STtz = plainLabel(QStringLiteral("?"));
+    m_STtz = makeLabel(QStringLiteral("?"));
     m_STtz->setBold(true);
     placeControl(m_STtz, 535, 29, 71, 20);
     registerControl(QStringLiteral("STtz"), m_STtz);
@@ -197,14 +172,11 @@ void Window1::_CreateControls0()
 
 void Window1::BindControlEvents()
 {
-    const auto onClick = [this](QPushButton *b, void (Window1::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { Application::guarded([this, handler] { (this->*handler)(); }); });
-    };
-    onClick(m_done, &Window1::done_Action);
-    onClick(m_record, &Window1::record_Action);
-    onClick(m_saveEdit, &Window1::saveEdit_Action);
-    onClick(m_cancel, &Window1::cancel_Action);
-    onClick(m_delete, &Window1::delete_Action);
+    RecordEditing::onClick(this, m_done, &Window1::done_Action);
+    RecordEditing::onClick(this, m_record, &Window1::record_Action);
+    RecordEditing::onClick(this, m_saveEdit, &Window1::saveEdit_Action);
+    RecordEditing::onClick(this, m_cancel, &Window1::cancel_Action);
+    RecordEditing::onClick(this, m_delete, &Window1::delete_Action);
     m_EditField2->LostFocus = [this] { EditField2_LostFocus(); };
     m_EditField2->GotFocus = [this] { EditField2_GotFocus(); };
     m_EFQ1->LostFocus = [this] { EFQ1_LostFocus(); };
@@ -219,7 +191,7 @@ void Window1::BindControlEvents()
 
 void Window1::AddMenuHandlers()
 {
-    const std::pair<const char *, bool (Window1::*)()> bindings[] = {
+    RecordEditing::addMenuHandlers<Window1>(this, {
         {"ZORVHelpWindow", &Window1::_ZORVHelpWindow_Action},
         {"EditDatePaste", &Window1::_EditDatePaste_Action},
         {"editcalendar", &Window1::_editcalendar_Action},
@@ -230,50 +202,29 @@ void Window1::AddMenuHandlers()
         {"RecordOptionsPreviousRecord", &Window1::_RecordOptionsPreviousRecord_Action},
         {"EditDatePasteSet", &Window1::_EditDatePasteSet_Action},
         {"editfind", &Window1::_editfind_Action},
-    };
-    for (const auto &[name, handler] : bindings)
-        addMenuHandler(QString::fromLatin1(name), std::function<bool()>([this, h = handler] { return (this->*h)(); }));
+    });
 }
 
 Label *Window1::StaticText1(int index) const
 {
-    if (index < 0 || index >= int(m_StaticText1.size()))
-        return nullptr;
-    return m_StaticText1[std::size_t(index)];
+    return RecordEditing::element(m_StaticText1, index);
 }
 
 Separator *Window1::Separator1(int index) const
 {
-    if (index < 0 || index >= int(m_Separator1.size()))
-        return nullptr;
-    return m_Separator1[std::size_t(index)];
+    return RecordEditing::element(m_Separator1, index);
 }
 
 // ---- Modes ---------------------------------------------------------------------
 
-// For each button the enabled state first, then the visibility.
 void Window1::setNewEventMode()
 {
-    for (QPushButton *b : {m_record, m_done}) {
-        b->setEnabled(true);
-        b->setVisible(true);
-    }
-    for (QPushButton *b : {m_saveEdit, m_delete}) {
-        b->setEnabled(false);
-        b->setVisible(false);
-    }
+    RecordEditing::setModeButtons({m_record, m_done}, {m_saveEdit, m_delete});
 }
 
 void Window1::setEditMode()
 {
-    for (QPushButton *b : {m_record, m_done}) {
-        b->setEnabled(false);
-        b->setVisible(false);
-    }
-    for (QPushButton *b : {m_cancel, m_saveEdit, m_delete}) {
-        b->setEnabled(true);
-        b->setVisible(true);
-    }
+    RecordEditing::setModeButtons({m_cancel, m_saveEdit, m_delete}, {m_record, m_done});
 }
 
 bool Window1::saveEditVisible() const

@@ -20,6 +20,7 @@
 //   Window1_menus.cpp      menu enabling, keys, the colour drag, help, find
 
 #include "editors/CalendarOpener.h"
+#include "editors/RecordEditing.h"
 #include "editors/TimeZoneHost.h"
 #include "platform/Color.h"
 #include "platform/Date.h"
@@ -156,8 +157,8 @@ public:
 
     // ---- Shared with the windows that fill the editor ------------------------
     // The category popup's row of category number k, and back.
-    static int categoryRow(int k) { return k == 0 ? 0 : k + 1; }
-    static int categoryOfRow(int row) { return row <= 1 ? 0 : row - 1; }
+    static int categoryRow(int k) { return RecordEditing::categoryRow(k); }
+    static int categoryOfRow(int row) { return RecordEditing::categoryOfRow(row); }
     // A record date string into the date box: year and era, month, day and
     // time. A month or day of 0 selects the first row when zeroIsFirstRow,
     // else no row; a day beyond the month's rows selects its last day.
@@ -200,8 +201,6 @@ private:
     // Steps shared by the handlers.
     void fillCategoryRows();
     void readControlsForStore();
-    QString trimYearField();
-    QString monthDayTime() const;
     bool yearMissing();
     bool askDuplicate(const QString &otherName);
     void hideDateItems();
@@ -210,8 +209,6 @@ private:
     void showHeldZone();
     void replaceVisibleZoneWindow();
     bool zoneWindowVisible() const;
-    void flagTimelineWindows();
-    void flagPictureWindows();
 
     QPushButton *m_done = nullptr;
     TextField *m_EditField2 = nullptr;

@@ -94,7 +94,7 @@ bool Window1::_editcalendar_Action()
 {
     App::theErrorWindow = QStringLiteral("1b");
     // The calendar gets the date without its era: it serves only AD dates.
-    const QString date = trimYearField() + monthDayTime();
+    const QString date = RecordEditing::trimYearField(*datebox) + RecordEditing::monthDayTime(*datebox);
     Wcalendar *calendar = Wcalendar::Instance();
     calendar->wakeUp(1, false, date);
     calendar->ShowWithin(this);

@@ -128,13 +128,7 @@ void Window1::thewindow()
 
 void Window1::fillCategoryRows()
 {
-    m_PopupMenu6->DeleteAllRows();
-    m_PopupMenu6->AddRow(QStringLiteral("No Category"));
-    m_PopupMenu6->AddSeparator();
-    for (int i = 1; i <= RecordsModule::ECategoryCount; ++i)
-        m_PopupMenu6->AddRow(RecordsModule::Ecategorys[std::size_t(i)]);
-    m_PopupMenu6->AddSeparator();
-    m_PopupMenu6->AddRow(QStringLiteral("New Category"));
+    RecordEditing::fillCategoryRows(*m_PopupMenu6, RecordsModule::Ecategorys, RecordsModule::ECategoryCount);
 }
 
 // A category number the tables do not hold shows as "No Category".

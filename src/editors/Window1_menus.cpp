@@ -22,16 +22,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-namespace {
-
-// Strictly inside the control's frame, in window coordinates.
-bool inside(const QWidget *control, int x, int y)
-{
-    const QRect r = control->geometry();
-    return r.left() < x && x < r.left() + r.width() && r.top() < y && y < r.top() + r.height();
-}
-
-} // namespace
+using RecordEditing::inside;
 
 void Window1::Event_EnableMenuItems()
 {
@@ -112,15 +103,7 @@ void Window1::Event_MouseUp(int x, int y)
 
 bool Window1::_ZORVHelpWindow_Action()
 {
-    WHelp *help = WHelp::Instance();
-    if (zoneWindowVisible()) {
-        help->setTitle(QStringLiteral("TimeZoneHelp"));
-        help->EditField1()->setPlainText(Htimezones());
-    } else {
-        help->setTitle(QStringLiteral("Event Record Help"));
-        help->EditField1()->setPlainText(HEditEvents());
-    }
-    help->Show();
+    RecordEditing::showHelp(zoneWindowVisible(), QStringLiteral("Event Record Help"), HEditEvents());
     return false;
 }
 
@@ -132,7 +115,5 @@ bool Window1::_editfind_Action()
 
 void Window1::searchdo()
 {
-    if (Window *front = FrontVisibleWindow(); dynamic_cast<WSearch *>(front))
-        front->Close();
-    Wfind::Instance()->wakeup(false);
+    RecordEditing::searchFromDialog();
 }

@@ -24,13 +24,6 @@ using namespace RecordsModule;
 
 namespace {
 
-// Removes element n and appends a blank one, so the array keeps its size.
-template <class T> void removeElement(std::vector<T> &v, int n, T blank)
-{
-    v.erase(v.begin() + n);
-    v.push_back(std::move(blank));
-}
-
 // The merge's list of duplicate events (count in element 0) after event n
 // is gone: later events move down one, n itself leaves the list, and the
 // position being walked stays on the same event.
@@ -55,45 +48,6 @@ void renumberDuplicates(int n)
         dup[0] = count;
 }
 
-// The media of event n go, and those of every later event move down one
-// index, path entries with them. Every change is worked out before any is
-// made, and an entry without a path entry is skipped, so the dictionaries
-// never end half renumbered.
-void renumberMedia(int n)
-{
-    struct Changes {
-        std::vector<QString> gone;                      // keys to remove
-        std::vector<std::pair<QString, QString>> moved; // keys to write, with their values
-    } media, paths;
-    for (const QString &key : MediaDic.Keys()) {
-        bool span = false;
-        int index = 0;
-        if (!MediaRefs::parseDocumentKey(key, &span, &index) || span || index < n)
-            continue;
-        const QString mediaString = MediaDic.Value(key);
-        const QString newKey = MediaRefs::documentKey(false, index - 1);
-        media.gone.push_back(key);
-        if (index > n)
-            media.moved.emplace_back(newKey, mediaString);
-        for (const MediaRefs::Entry &e : MediaRefs::entries(mediaString)) {
-            const QString pathKey = MediaRefs::fileInfoKey(key, e.kind, e.name);
-            if (!getfileinfodic.HasKey(pathKey))
-                continue;
-            paths.gone.push_back(pathKey);
-            if (index > n)
-                paths.moved.emplace_back(MediaRefs::fileInfoKey(newKey, e.kind, e.name), getfileinfodic.Value(pathKey));
-        }
-    }
-    for (auto [dictionary, changes] : {std::pair{&MediaDic, &media}, std::pair{&getfileinfodic, &paths}}) {
-        for (const QString &key : changes->gone) {
-            if (dictionary->HasKey(key))
-                dictionary->Remove(key);
-        }
-        for (const auto &[key, value] : changes->moved)
-            dictionary->SetValue(key, value);
-    }
-}
-
 } // namespace
 
 // ---- Next and previous ----------------------------------------------------------------
@@ -102,18 +56,8 @@ bool Window1::_RecordOptionsNextRecord_Action()
 {
     if (Ecount < 1)
         return false;
-    int &n = TheRecordToEdit;
-    if (Esorted[std::size_t(Ecount)] == n) {
-        n = Esorted[1];
-    } else {
-        for (int i = 1; i < Ecount; ++i) {
-            if (Esorted[std::size_t(i)] == n) {
-                n = Esorted[std::size_t(i + 1)];
-                break;
-            }
-        }
-    }
-    loadSteppedEvent(n);
+    TheRecordToEdit = RecordEditing::nextInOrder(Esorted, Ecount, TheRecordToEdit);
+    loadSteppedEvent(TheRecordToEdit);
     return false;
 }
 
@@ -121,18 +65,8 @@ bool Window1::_RecordOptionsPreviousRecord_Action()
 {
     if (Ecount < 1)
         return false;
-    int &n = TheRecordToEdit;
-    if (Esorted[1] == n) {
-        n = Esorted[std::size_t(Ecount)];
-    } else {
-        for (int i = Ecount; i >= 2; --i) {
-            if (Esorted[std::size_t(i)] == n) {
-                n = Esorted[std::size_t(i - 1)];
-                break;
-            }
-        }
-    }
-    loadSteppedEvent(n);
+    TheRecordToEdit = RecordEditing::previousInOrder(Esorted, Ecount, TheRecordToEdit);
+    loadSteppedEvent(TheRecordToEdit);
     return false;
 }
 
@@ -186,17 +120,17 @@ void Window1::DeleteTheRecord(int n)
     if (p > 0)
         std::move(Esorted.begin() + p + 1, Esorted.begin() + Ecount + 2, Esorted.begin() + p);
 
-    renumberMedia(n);
+    RecordEditing::renumberMedia(false, n);
     if (n <= DatabaseEcount)
         --DatabaseEcount;
 
-    removeElement(Estring, n, QString());
-    removeElement(Ename, n, QString());
-    removeElement(Etext, n, QString());
-    removeElement(Ecolor, n, Color(0, 0, 0));
-    removeElement(ESeconds, n, ExtFloat(0));
-    removeElement(Ecategory, n, 0);
-    removeElement(E_tz, n, std::shared_ptr<ZORVtimezone>());
+    RecordEditing::removeElement(Estring, n, QString());
+    RecordEditing::removeElement(Ename, n, QString());
+    RecordEditing::removeElement(Etext, n, QString());
+    RecordEditing::removeElement(Ecolor, n, Color(0, 0, 0));
+    RecordEditing::removeElement(ESeconds, n, ExtFloat(0));
+    RecordEditing::removeElement(Ecategory, n, 0);
+    RecordEditing::removeElement(E_tz, n, std::shared_ptr<ZORVtimezone>());
 
     for (const QString &end : {ParametersModule::TLStart, ParametersModule::TLEnd}) {
         if (end == date || end == shifted) {
@@ -204,12 +138,9 @@ void Window1::DeleteTheRecord(int n)
             break;
         }
     }
-    flagPictureWindows();
-    flagTimelineWindows();
-    for (int i = 0; i < WindowCount(); ++i) {
-        if (auto *found = dynamic_cast<Wfind *>(WindowAt(i)))
-            found->eventschanged = true;
-    }
+    RecordEditing::flagPictureWindows();
+    RecordEditing::flagTimelineWindows();
+    RecordEditing::flagFoundWindows(false);
 
     // Whoever holds an event index is told: the editor and the merge's walk.
     if (TheRecordToEdit > n) {

@@ -28,51 +28,13 @@
 
 using namespace RecordsModule;
 
-namespace {
-
-// Whether a record date string's year may carry a zone: years before 10 AD
-// and every year BC have none.
-bool yearTakesZone(const QString &date)
-{
-    const QString year = NthField(date, QStringLiteral(","), 1);
-    return !year.startsWith(QLatin1Char('-')) && Val(year) >= 10;
-}
-
-} // namespace
-
 // ---- The record date string ---------------------------------------------------------
-
-// The user sees the year without leading zeros, and "0" for none left.
-QString Window1::trimYearField()
-{
-    TextField *year = datebox->EFyear();
-    QString digits = year->Text();
-    while (digits.startsWith(QLatin1Char('0')))
-        digits.remove(0, 1);
-    if (digits.isEmpty())
-        digits = QStringLiteral("0");
-    if (digits != year->Text())
-        year->setText(digits);
-    return digits;
-}
-
-QString Window1::monthDayTime() const
-{
-    const TimeControl *t = datebox->TC1();
-    return u',' + ParametersModule::GetMonthOrDay(datebox->PMmonths()->ListIndex()) + u','
-           + ParametersModule::GetMonthOrDay(datebox->PMday()->ListIndex()) + u','
-           + ParametersModule::GetTime(t->Hours()) + u',' + ParametersModule::GetTime(t->Minutes()) + u','
-           + ParametersModule::GetTime(t->Seconds());
-}
 
 void Window1::BuildTimeString(bool flag)
 {
     Q_UNUSED(flag);
     App::theErrorWindow = QStringLiteral("1b");
-    const QString digits = trimYearField();
-    // Year 0 is not before the common era, so it never gets a minus sign.
-    const bool bc = !datebox->RBad()->Value() && digits != QLatin1String("0");
-    HoldEstring = (bc ? QStringLiteral("-") : QString()) + digits + monthDayTime();
+    HoldEstring = RecordEditing::dateBoxString(*datebox);
 }
 
 // ---- Storing --------------------------------------------------------------------------
@@ -87,7 +49,7 @@ void Window1::MakeRecord(int n)
     at(Estring, n) = HoldEstring;
     Ename[i] = thename.isEmpty() ? QStringLiteral("NoName") : thename;
     Etext[i] = thetext.isEmpty() ? QStringLiteral("NoText") : thetext;
-    E_tz[i] = holdTZ && yearTakesZone(HoldEstring) ? holdTZ->copy() : nullptr;
+    E_tz[i] = holdTZ && RecordEditing::yearTakesZone(HoldEstring) ? holdTZ->copy() : nullptr;
     Ecolor[i] = thecolor;
     ESeconds[i] = ParametersModule::GetSeconds(Estring[i]);
     if (App::File_tz && E_tz[i]) {
@@ -101,7 +63,7 @@ void Window1::MakeRecord(int n)
     else
         SortEvents(n);
     if (Ecount + Scount > 1)
-        flagTimelineWindows();
+        RecordEditing::flagTimelineWindows();
 }
 
 // An event whose seconds equal those of events already in the order goes
@@ -116,22 +78,6 @@ void Window1::SortEvents(int n)
     if (i < Ecount)
         std::move_backward(Esorted.begin() + i, Esorted.begin() + Ecount, Esorted.begin() + Ecount + 1);
     at(Esorted, i) = n;
-}
-
-void Window1::flagTimelineWindows()
-{
-    for (NewTimelineW *w : w_timeline) {
-        if (w)
-            w->z1ParametersHaveChanged = true;
-    }
-}
-
-void Window1::flagPictureWindows()
-{
-    for (NewGraph *g : w_LinePics) {
-        if (g)
-            g->my911 = true;
-    }
 }
 
 // ---- The buttons ----------------------------------------------------------------------
@@ -219,7 +165,7 @@ void Window1::saveEdit_Action()
     }
     ParametersModule::FindGlobalEndpoints();
     App::theFileIsChanged = true;
-    flagPictureWindows();
+    RecordEditing::flagPictureWindows();
     Hide();
     Show();
 }
@@ -229,11 +175,7 @@ void Window1::saveEdit_Action()
 void Window1::done_Action()
 {
     App::theErrorWindow = QStringLiteral("1d");
-    if (ParametersModule::FindGlobalEndpoints()) {
-        if (NewTimelineW *main = w_timeline.empty() ? nullptr : w_timeline[0])
-            main->Wakemeup(ParametersModule::TLStart, ParametersModule::TLEnd, false,
-                           QStringLiteral("main: ") + App::fname);
-    }
+    RecordEditing::showWholeTimeline();
     Hide();
     EditorMenus::show({&TimelineOptions}, true);
     EditorMenus::show({&RecordOptions}, false);

@@ -20,14 +20,8 @@ void Window1::IWtz_Open()
 // Years before 10 AD, and every BC year, take no zone.
 bool Window1::IWtz_MouseDown(int, int)
 {
-    if (Val(datebox->EFyear()->Text()) < 10 || datebox->RBbc()->Value()) {
-        MessageDialog d;
-        d.icon = MessageDialog::Note;
-        d.Message = QStringLiteral("No timezones for year < 10 AD");
-        d.ActionButton = {QStringLiteral("OK"), true};
-        Dialogs::ShowMessageDialog(d, this);
+    if (RecordEditing::refuseZone(*datebox, this))
         return true;
-    }
     // Each press opens a fresh drawer; an open one is replaced.
     openTimeZoneDrawer(1);
     return false;
@@ -44,13 +38,7 @@ void Window1::replaceVisibleZoneWindow()
     reopenVisibleTimeZoneDrawer(1);
 }
 
-// The drawer follows the editor at its full size, ready for typing.
 void Window1::Event_Moved()
 {
-    if (!zoneWindowVisible())
-        return;
-    TZW->setSize(600, 425);
-    TZW->ShowWithin(this);
-    if (TZW->tz)
-        TZW->tz->EFplace()->setFocus();
+    followHostMove();
 }

@@ -2,6 +2,7 @@
 
 #include "model/RecordsModule.h"
 #include "editors/Window1.h"
+#include "editors/Window2.h"
 #include "platform/Dialogs.h"
 
 namespace RecordsModule {
@@ -71,13 +72,13 @@ void Edittheeventrecord(int n)
     editor->Show();
 }
 
+// The editor's next activation loads span n.
 void Editthespanrecord(int n)
 {
-    // The span editor keeps the span to edit itself: its single instance is
-    // told therecordtoedit = n and messagefrom = true, then shown; at its
-    // next activation it loads span n and clears messagefrom. That hand-over
-    // is added together with the editor window.
-    Q_UNUSED(n);
+    Window2 *editor = Window2::Instance();
+    editor->therecordtoedit = n;
+    editor->messagefrom = true;
+    editor->Show();
 }
 
 } // namespace RecordsModule

@@ -17,6 +17,8 @@
 #include "editors/Wcalendar.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
+#include "editors/Window2.h"
+#include "editors/Wupdate.h"
 #include "editors/Wmergedup.h"
 #include "editors/addcategories.h"
 #include "editors/WrecordsDateParsing.h"
@@ -225,6 +227,44 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             w->_RecordOptionsTextInput_Action();
             w->EFQ1()->setText(QStringLiteral("7/20/1969 8:17 pm"));
             w->IWtz_MouseDown(1, 1);
+            return w;
+        },
+        [] {
+            // A zoned span from BC to AD in edit mode, flagged for auto update.
+            using namespace RecordsModule;
+            Window2 *w = Window2::Instance();
+            auto tz = std::make_shared<ZORVtimezone>();
+            tz->zone = 1;
+            tz->code = QStringLiteral("CET");
+            w->HoldSstring1 = QStringLiteral("-753,04,21,06,00,00");
+            w->HoldSstring2 = QStringLiteral("476,09,04,18,00,00");
+            w->thename = QStringLiteral("Rome");
+            w->thetext = QStringLiteral("From the founding of the city to the last emperor in the West.");
+            w->thecolor = Color(160, 30, 40);
+            SpansRedimension(0);
+            ++Scount;
+            w->MakeTheSpanRecord(Scount);
+            S_tz[std::size_t(Scount)] = tz;
+            D_updateString = QStringLiteral("0,") + QString::number(Scount);
+            D_update.SetValue(QString::number(Scount), Scount);
+            Editthespanrecord(Scount);
+            return w;
+        },
+        [] {
+            // The report of a span that starts after the present.
+            using namespace RecordsModule;
+            Window2 *editor = Window2::Instance();
+            editor->HoldSstring1 = QStringLiteral("2100,01,01,00,00,00");
+            editor->HoldSstring2 = QStringLiteral("2200,01,01,00,00,00");
+            editor->thename = QStringLiteral("Next century");
+            SpansRedimension(0);
+            ++Scount;
+            editor->MakeTheSpanRecord(Scount);
+            D_updateString += QStringLiteral(",") + QString::number(Scount);
+            D_update.SetValue(QString::number(Scount), Scount);
+            App::_FileUpdatespans_Action();
+            Wupdate *w = Wupdate::Instance();
+            w->PushButton1()->click();
             return w;
         },
         [] {

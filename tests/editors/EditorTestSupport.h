@@ -3,6 +3,11 @@
 // them, and closing every window a test left open.
 
 #include "TestSupport.h"
+#include "editors/DateInputCC.h"
+#include "platform/PopupMenu.h"
+#include "platform/RadioButton.h"
+#include "platform/TextField.h"
+#include "platform/TimeControl.h"
 #include "platform/Window.h"
 #include "timeline/NewTimelineW.h"
 
@@ -29,6 +34,20 @@ inline void typeText(QWidget *target, const QString &text)
 {
     for (QChar c : text)
         typeKey(target, c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : c.toUpper().unicode(), QString(c));
+}
+
+// What a date box shows: year, "AD"/"BC", month and day (1-based), and the
+// time, as one line.
+inline QString shownDate(const DateInputCC *b)
+{
+    const TimeControl *t = b->TC1();
+    return QStringLiteral("%1 %2 %3/%4 %5:%6:%7")
+        .arg(b->EFyear()->Text(), b->RBbc()->Value() ? QStringLiteral("BC") : QStringLiteral("AD"))
+        .arg(b->PMmonths()->ListIndex() + 1)
+        .arg(b->PMday()->ListIndex() + 1)
+        .arg(t->Hours())
+        .arg(t->Minutes())
+        .arg(t->Seconds());
 }
 
 // Main timeline windows refuse to close outside a quit; taking them out of

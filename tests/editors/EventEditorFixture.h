@@ -80,19 +80,10 @@ protected:
     // Year digits, era and the rest of a record date string into the date box.
     void setDate(const QString &date) { editor->setEventDate(date, true); }
 
-    // What the date box shows: year, "AD"/"BC", month and day (1-based),
-    // and the time, as one line.
+    // What the date box shows (EditorTest::shownDate).
     QString shownDate() const
     {
-        DateInputCC *b = editor->datebox;
-        const TimeControl *t = b->TC1();
-        return QStringLiteral("%1 %2 %3/%4 %5:%6:%7")
-            .arg(b->EFyear()->Text(), b->RBbc()->Value() ? QStringLiteral("BC") : QStringLiteral("AD"))
-            .arg(b->PMmonths()->ListIndex() + 1)
-            .arg(b->PMday()->ListIndex() + 1)
-            .arg(t->Hours())
-            .arg(t->Minutes())
-            .arg(t->Seconds());
+        return EditorTest::shownDate(editor->datebox);
     }
 
     static std::vector<int> sortedEvents()
