@@ -16,8 +16,6 @@
 #include "timeline/windowViewPoint.h"
 
 #include <QFont>
-#include <QFontMetricsF>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -328,20 +326,14 @@ int findmaxEname(int w)
     const NewTimelineW &window = deref(at(w_timeline, w));
     if (Emarginslocked)
         return window.maxename;
-    // Measured on the shared measuring picture in pixel sizes, each name
-    // once however often it occurs.
+    // Measured on the shared measuring picture in pixel sizes; the layer
+    // shapes each name once however often it occurs.
     Graphics &g = deref(GraphicsModule::TextBuffer.get()).graphics();
     g.TextFont = GraphicsModule::fontnames;
     g.TextSize = GraphicsModule::fontEventsize;
-    QSet<QString> measured;
     int widest = 0;
-    for (int i = 1; i <= window.ecount2; ++i) {
-        const QString &name = at(Ename, at(window.esorted2, i));
-        if (measured.contains(name))
-            continue;
-        measured.insert(name);
-        widest = std::max(widest, int(std::floor(g.StringWidth(name))));
-    }
+    for (int i = 1; i <= window.ecount2; ++i)
+        widest = std::max(widest, int(std::floor(g.StringWidth(at(Ename, at(window.esorted2, i))))));
     return widest;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 QFont StringShape::font() const
 {
     return TextWidths::font(TextFont, TextSize, Bold, Italic, Underline);
@@ -11,7 +13,10 @@ QFont StringShape::font() const
 
 void StringShape::drawShape(QPainter &painter) const
 {
-    if (Text.isEmpty() || Fill <= 0)
+    // Blanks leave no mark unless underlined: a timeline has thousands of
+    // spans too short for their names, each labelled " ".
+    const bool blank = std::all_of(Text.cbegin(), Text.cend(), [](QChar c) { return c == u' '; });
+    if (Text.isEmpty() || Fill <= 0 || (blank && !Underline))
         return;
     painter.setFont(TextWidths::font(TextFont, TextSize, Bold, Italic, Underline));
     painter.setPen(fillWithOpacity());

@@ -15,14 +15,31 @@ struct FontEntry {
     QHash<QString, double> widths;
 };
 
+// A font as drawing code names it: the pixel size is whole, as the font
+// takes it.
+struct FontKey {
+    QString name;
+    int pixels = 0;
+    int style = 0;
+    bool operator==(const FontKey &) const = default;
+};
+
+size_t qHash(const FontKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.name, k.pixels, k.style);
+}
+
 // Bounded so that a long session measuring ever new texts cannot grow
 // without end: past the limit the widths start afresh.
 constexpr qsizetype maxWidths = 1'000'000;
 
 struct Cache {
     QFont applicationFont;
-    QHash<QString, FontEntry> fonts;
+    QHash<FontKey, FontEntry> fonts;
     qsizetype widthCount = 0;
+    // Drawing code asks for one font many times in a row.
+    FontKey lastKey;
+    FontEntry *last = nullptr;
 };
 
 Cache &cache()
@@ -39,12 +56,17 @@ FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, 
         c.fonts.clear();
         c.widthCount = 0;
         c.applicationFont = app;
+        c.last = nullptr;
     }
-    const QString key = name + QChar(0x1f) + QString::number(pixelSize) + QChar(0x1f)
-                        + QChar(u'0' + (bold ? 1 : 0) + (italic ? 2 : 0) + (underline ? 4 : 0));
+    const FontKey key{name, pixelSize > 0 ? int(pixelSize + 0.5) : 0,
+                      (bold ? 1 : 0) + (italic ? 2 : 0) + (underline ? 4 : 0)};
+    if (c.last && key == c.lastKey)
+        return *c.last;
     auto it = c.fonts.find(key);
     if (it == c.fonts.end())
         it = c.fonts.insert(key, FontEntry{Graphics::makeFont(name, pixelSize, bold, italic, underline), {}});
+    c.lastKey = key;
+    c.last = &it.value();
     return it.value();
 }
 

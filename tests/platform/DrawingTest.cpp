@@ -44,6 +44,17 @@ QRect drawn(const Object2D &shape)
     return inkBox(*pic);
 }
 
+// 12-pixel text on the baseline through (60, 60).
+StringShape textAt60(const QString &text)
+{
+    StringShape s;
+    s.Text = text;
+    s.TextSize = 12;
+    s.X = 60;
+    s.Y = 60;
+    return s;
+}
+
 std::shared_ptr<RectShape> filledRect(double x, double y, double w, double h)
 {
     auto r = std::make_shared<RectShape>();
@@ -121,11 +132,7 @@ TEST(Drawing, EachShapeLandsWhereItsPlacementRulePutsIt)
 
 TEST(Drawing, AStringSitsOnTheMiddleOfItsBaselineAndTurnsClockwise)
 {
-    StringShape s;
-    s.Text = QStringLiteral("WWWWWW");
-    s.TextSize = 12;
-    s.X = 60;
-    s.Y = 60;
+    StringShape s = textAt60(QStringLiteral("WWWWWW"));
     const QRect flat = drawn(s);
     EXPECT_NEAR(flat.center().x(), 60, 2) << "centred on X";
     EXPECT_LE(flat.bottom(), 60) << "above its baseline";
@@ -140,6 +147,16 @@ TEST(Drawing, AStringSitsOnTheMiddleOfItsBaselineAndTurnsClockwise)
     s.Rotation = -pi / 2;
     const QRect up = drawn(s);
     EXPECT_LE(up.right(), 60) << "turned back it runs upwards with its tops facing left";
+}
+
+TEST(Drawing, BlankTextLeavesOnlyItsUnderline)
+{
+    StringShape s = textAt60(QStringLiteral("      "));
+    EXPECT_TRUE(drawn(s).isEmpty());
+    s.Underline = true;
+    const QRect line = drawn(s);
+    EXPECT_GT(line.width(), 10) << "the blanks' underline";
+    EXPECT_LE(line.height(), 3);
 }
 
 TEST(Drawing, OpacitiesAndGroups)
