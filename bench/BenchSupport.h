@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/Startup.h"
 #include "platform/Dialogs.h"
+#include "platform/DragItem.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ inline void startApplication()
     app = new QApplication(argc, argv);
     Startup::_Startup();
     App::Event_Open();
+    DragItem::setRunHook([](const QMimeData &) {}); // a drag out ends at once: nobody drops
 }
 
 // The started application with dialogs that follow a fresh script instead

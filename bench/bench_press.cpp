@@ -1,7 +1,8 @@
 // A press on the line view of a window with 100,000 drawn events and
 // 100,000 drawn spans must be hit-tested in no more than 5 ms. The worst
-// presses are timed: a miss in the event band (every mark is looked at) and
-// a hit on the last span of the last level.
+// presses are timed: a miss in the event band (every mark is looked at; the
+// hit test alone, since a press that hits nothing goes on to drag the picture
+// out, which waits for the user) and a hit on the last span of the last level.
 
 #include "BenchSupport.h"
 #include "model/ParametersModule.h"
@@ -55,7 +56,7 @@ void BM_PressMissingEveryEvent(benchmark::State &state)
 {
     NewTimelineW &w = window();
     for (auto _ : state)
-        benchmark::DoNotOptimize(w.CLine_MouseDown(600, 80));
+        benchmark::DoNotOptimize(w.lineEventAt(600 - w.Lineleft));
 }
 
 void BM_PressOnTheLastSpan(benchmark::State &state)

@@ -25,6 +25,7 @@ class Graphics;
 class Group2D;
 class Line;
 class ListBox;
+class MenuItem;
 class Picture;
 class Placard;
 class QLabel;
@@ -479,6 +480,21 @@ public:
     void EditField1_MouseUp(int x, int y);
     bool EditField1_KeyDown(const QString &key);
 
+    // ---- Keys, records near the pointer, the picture drag-out (_keys,
+    // _blur; the empty press and dragit in _pointer) ----
+    bool blurIsSpan = false; // the blur list holds spans (else events)
+    bool Event_KeyDown(const QString &key) override;
+    void Blurdo();
+    void LBblur_Open();
+    void LBblur_DoubleClick();
+    bool LBblur_ConstructContextualMenu(MenuItem *base, int x, int y);
+    bool LBblur_ContextualMenuAction(MenuItem *hitItem);
+    bool Event_ConstructContextualMenu(MenuItem *base, int x, int y) override;
+    bool Event_ContextualMenuAction(MenuItem *hitItem) override;
+    // Drags a picture of the line (mode 1) or clock view out of the window
+    // from the 30 x 30 square at (x, y); returns when the drag has ended.
+    void dragit(int mode, int x, int y);
+
     // ---- Scroll bars and readouts ----
     void ScrollBar2_ValueChanged();
     void ScrollBar1_ValueChanged();
@@ -527,6 +543,15 @@ private:
     void drawLinePicturesInto(Graphics &g);
     void hideLineReadout();
     void makeSelectionShapes();
+    bool emptyPress(int x, int y);
+    void placeBlurList(int top);
+    // Moves (or with Shift sizes) the record panel by the arrow held down;
+    // false when no arrow is.
+    bool nudgePanel();
+    void openPanelRecord();
+    void closeOneLayer();
+    void eraseTapeLine();
+    bool m_blurMenu = false; // the contextual menu shown is the blur list's
     void step(bool forward);
     void selectLineEvent(int m);
     void selectLineSpan(int n, int level);

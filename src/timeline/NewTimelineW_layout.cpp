@@ -250,6 +250,8 @@ void NewTimelineW::bindControlEvents()
     EditField1->MouseDown = [this](int x, int y) { return EditField1_MouseDown(x, y); };
     EditField1->MouseUp = [this](int x, int y) { EditField1_MouseUp(x, y); };
     EditField1->KeyDown = [this](const QString &key) { return EditField1_KeyDown(key); };
+    LBblur->DoubleClick = [this](int, int) { LBblur_DoubleClick(); };
     CLine_Open();
     EditField1_Open();
+    LBblur_Open();
 }

@@ -231,36 +231,7 @@ void NewTimelineW::EditField1_MouseUp(int, int)
 // five within its limits. The key goes on to the text area either way.
 bool NewTimelineW::EditField1_KeyDown(const QString &)
 {
-    if (EditField1->isHidden() || POPuPisEdit)
-        return false;
-    QRect r = EditField1->geometry();
-    const bool shift = Keyboard::ShiftKey();
-    if (Keyboard::AsyncKeyDown(Keyboard::KeyLeft)) {
-        if (!shift)
-            r.translate(-1, 0);
-        else if (r.width() > 30)
-            r.setWidth(r.width() - 5);
-    } else if (Keyboard::AsyncKeyDown(Keyboard::KeyRight)) {
-        if (!shift)
-            r.translate(1, 0);
-        else if (r.width() < 400)
-            r.setWidth(r.width() + 5);
-    } else if (Keyboard::AsyncKeyDown(Keyboard::KeyDown)) {
-        if (!shift)
-            r.translate(0, 1);
-        else if (r.height() < 350)
-            r.setHeight(r.height() + 5);
-    } else if (Keyboard::AsyncKeyDown(Keyboard::KeyUp)) {
-        if (!shift)
-            r.translate(0, -1);
-        else if (r.height() > 20)
-            r.setHeight(r.height() - 5);
-    } else {
-        return false;
-    }
-    if (r != EditField1->geometry()) {
-        EditField1->setGeometry(r);
-        EditField1->update();
-    }
+    if (!EditField1->isHidden() && !POPuPisEdit)
+        nudgePanel();
     return false;
 }

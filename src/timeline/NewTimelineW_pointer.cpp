@@ -13,6 +13,8 @@
 #include "model/RecordsModule_dates.h"
 #include "platform/Arrays.h"
 #include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/DragItem.h"
 #include "platform/Graphics.h"
 #include "platform/Keyboard.h"
 #include "platform/Line.h"
@@ -73,18 +75,18 @@ bool NewTimelineW::CLine_MouseDown(int x, int y)
         return false;
     ShouldiDrag = true;
     if (x < marginL || x > CLine->width() - marginL)
-        return false; // an empty press: stamps and the picture drag-out come with them
+        return emptyPress(x, y);
     const int axisTop = eventplacement + eHeight;
     const int axisHeight = Axisbuffer ? Axisbuffer->Height() : axisheight;
     if (axisTop < y && y < axisTop + axisHeight)
-        return lineAxisReadout(x);
+        return lineAxisReadout(x) || emptyPress(x, y);
     if (eventplacement / 2 + eHeight < y && y < axisTop - 4) {
         if (const int m = lineEventAt(x - Lineleft)) {
             selectLineEvent(m);
             return true;
         }
         recordisselectedL = false;
-        return false;
+        return emptyPress(x, y);
     }
     if (y > spanplacement + eHeight) {
         int level = 0;
@@ -94,7 +96,44 @@ bool NewTimelineW::CLine_MouseDown(int x, int y)
         }
         recordisselectedL = false;
     }
+    return emptyPress(x, y);
+}
+
+// A press that took nothing ends a stamp's selection and drags the picture
+// out, without the selection marks while the panel shows them.
+bool NewTimelineW::emptyPress(int x, int y)
+{
+    if (StampcountL > 0) {
+        stampDeSelect();
+        stampisselected = false;
+        stampSelected.clear();
+    }
+    if (!EditField1->isHidden())
+        dumpselections();
+    dragit(1, x, y);
+    if (!EditField1->isHidden())
+        LoadSelections();
     return false;
+}
+
+void NewTimelineW::dragit(int mode, int x, int y)
+{
+    const bool line = mode == 1;
+    const std::shared_ptr<Picture> &base = line ? PictureToGo : cbuffer;
+    const std::shared_ptr<Picture> &overlay = line ? drawbuffer : cdrawbuffer;
+    if (!base || !overlay)
+        return; // the view has no picture to give
+    const Picture &size = line ? *PictureToGo : *cdrawbuffer;
+    DragItem drag(this, x, y, 30, 30);
+    const std::shared_ptr<Picture> picture = Picture::Make(size.Width(), size.Height(), size.Depth());
+    if (!picture) {
+        Dialogs::MsgBox(QStringLiteral("no memory for drag picture"));
+        return;
+    }
+    picture->graphics().DrawPicture(*base, 0, 0);
+    picture->graphics().DrawPicture(*overlay, 0, 0);
+    drag.setPicture(picture->toImage());
+    drag.Drag();
 }
 
 int NewTimelineW::lineEventAt(int pictureX) const

@@ -81,15 +81,7 @@ void NewTimelineW::leaveLineView()
     if (EditField2->isVisible()) {
         EditField2->hide();
         EditField2->setEnabled(false);
-        // White is transparent in the overlay: a white stroke erases the
-        // tape line.
-        if (drawbuffer) {
-            Graphics &g = drawbuffer->graphics();
-            g.PenWidth = g.PenHeight = 2;
-            g.ForeColor = RGB(255, 255, 255);
-            g.DrawLine(tapestart1, theYoffsetcursor, tapeend, theYoffsetcursor);
-            g.PenWidth = g.PenHeight = 1;
-        }
+        eraseTapeLine();
     }
 }
 

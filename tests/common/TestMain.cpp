@@ -1,9 +1,10 @@
 // The main of every test program: an offscreen Application, HOME and the XDG
 // folders inside a fresh temporary folder (so no test touches the user's
-// files), and dialogs answered by a script.
+// files), dialogs answered by a script, and drags that never wait for a drop.
 
 #include "TestSupport.h"
 #include "platform/Application.h"
+#include "platform/DragItem.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <QDir>
@@ -77,6 +78,9 @@ int main(int argc, char **argv)
     isolateHome(home);
     ::testing::InitGoogleTest(&argc, argv);
     Application app(argc, argv);
+    // A real drag would wait for a drop no test makes; tests that look at
+    // what a drag carries set their own hook.
+    DragItem::setRunHook([](const QMimeData &) {});
     // Appended last, so its end-of-test check runs before the result is printed.
     ::testing::UnitTest::GetInstance()->listeners().Append(new DialogsListener);
     return RUN_ALL_TESTS();

@@ -33,38 +33,6 @@ namespace {
 
 const QString CR = QStringLiteral("\r");
 
-// Holds keys down for the keyboard's state for as long as it lives.
-class HeldKeys {
-public:
-    HeldKeys(std::initializer_list<Qt::Key> keys) : m_keys(keys)
-    {
-        for (Qt::Key k : m_keys)
-            send(QEvent::KeyPress, k);
-    }
-    ~HeldKeys()
-    {
-        for (Qt::Key k : m_keys)
-            send(QEvent::KeyRelease, k);
-        Keyboard::releaseAll();
-    }
-
-private:
-    void send(QEvent::Type type, Qt::Key key)
-    {
-        Qt::KeyboardModifiers mods;
-        for (Qt::Key k : m_keys)
-            if (type == QEvent::KeyPress || k != key)
-                mods |= k == Qt::Key_Shift ? Qt::ShiftModifier
-                        : k == Qt::Key_Control ? Qt::ControlModifier
-                        : k == Qt::Key_Alt     ? Qt::AltModifier
-                                               : Qt::NoModifier;
-        QKeyEvent event(type, key, mods);
-        QApplication::sendEvent(&m_target, &event);
-    }
-    QWidget m_target;
-    std::vector<Qt::Key> m_keys;
-};
-
 class FakeSpeech : public SpeechBackend {
 public:
     explicit FakeSpeech(QStringList &log) : m_log(log) {}

@@ -29,16 +29,6 @@ protected:
         TimelineFixture::TearDown();
     }
     TextArea &panel() { return *main().EditField1; }
-    // ZORV_SHOTS=<folder> keeps a picture of the window to look at.
-    static void keepShot(NewTimelineW &w, const QString &name)
-    {
-        const QString shots = qEnvironmentVariable("ZORV_SHOTS");
-        if (shots.isEmpty())
-            return;
-        w.Show();
-        QCoreApplication::processEvents();
-        w.grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
     QRect frame() { return panel().geometry(); }
 };
 

@@ -17,12 +17,47 @@
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
 #include "platform/FolderItem.h"
+#include "platform/Keyboard.h"
 #include "platform/ScriptedDialogs.h"
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+// Holds keys down for the keyboard's state for as long as it lives.
+class HeldKeys {
+public:
+    HeldKeys(std::initializer_list<Qt::Key> keys) : m_keys(keys)
+    {
+        for (Qt::Key k : m_keys)
+            send(QEvent::KeyPress, k);
+    }
+    ~HeldKeys()
+    {
+        for (Qt::Key k : m_keys)
+            send(QEvent::KeyRelease, k);
+        Keyboard::releaseAll();
+    }
+
+private:
+    void send(QEvent::Type type, Qt::Key key)
+    {
+        Qt::KeyboardModifiers mods;
+        for (Qt::Key k : m_keys)
+            if (type == QEvent::KeyPress || k != key)
+                mods |= k == Qt::Key_Shift ? Qt::ShiftModifier
+                        : k == Qt::Key_Control ? Qt::ControlModifier
+                        : k == Qt::Key_Alt     ? Qt::AltModifier
+                                               : Qt::NoModifier;
+        QKeyEvent event(type, key, mods);
+        QApplication::sendEvent(&m_target, &event);
+    }
+    QWidget m_target;
+    std::vector<Qt::Key> m_keys;
+};
 
 namespace TimelineFixtureData {
 
@@ -87,6 +122,17 @@ protected:
     {
         main().setTitle(QStringLiteral("a window"));
         main().SetUpTimeline();
+    }
+
+    // ZORV_SHOTS=<folder> keeps a picture of the window to look at.
+    static void keepShot(NewTimelineW &w, const QString &name)
+    {
+        const QString shots = qEnvironmentVariable("ZORV_SHOTS");
+        if (shots.isEmpty())
+            return;
+        w.Show();
+        QCoreApplication::processEvents();
+        w.grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
     // Holds the modifiers as a click carrying them would tell the keyboard.

@@ -1,0 +1,70 @@
+#include "platform/DragItem.h"
+
+#include <QDir>
+#include <QDrag>
+#include <QMimeData>
+#include <QPixmap>
+#include <QWidget>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QUrl>
+
+namespace {
+
+std::function<void(const QMimeData &)> &runHook()
+{
+    static std::function<void(const QMimeData &)> hook;
+    return hook;
+}
+
+// The folder of the dragged picture files, removed when the program ends.
+QTemporaryDir &dragFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+// The picture as a new PNG file; an empty URL when none can be written.
+QUrl pictureFile(const QImage &picture)
+{
+    if (!dragFolder().isValid())
+        return {};
+    QTemporaryFile file(QDir(dragFolder().path()).filePath(QStringLiteral("picture-XXXXXX.png")));
+    file.setAutoRemove(false);
+    if (!file.open() || !picture.save(&file, "PNG"))
+        return {};
+    return QUrl::fromLocalFile(file.fileName());
+}
+
+} // namespace
+
+DragItem::DragItem(QWidget *source, int x, int y, int width, int height)
+    : m_source(source), m_point(x, y), m_size(width, height)
+{
+}
+
+void DragItem::setRunHook(std::function<void(const QMimeData &)> hook)
+{
+    runHook() = std::move(hook);
+}
+
+void DragItem::Drag()
+{
+    auto data = std::make_unique<QMimeData>();
+    if (!m_picture.isNull()) {
+        data->setImageData(m_picture);
+        const QUrl file = pictureFile(m_picture);
+        if (!file.isEmpty())
+            data->setUrls({file});
+    }
+    if (runHook()) {
+        runHook()(*data);
+        return;
+    }
+    auto *drag = new QDrag(m_source);
+    drag->setMimeData(data.release());
+    if (m_source)
+        drag->setPixmap(m_source->grab(QRect(m_point, m_size)));
+    drag->setHotSpot(QPoint(0, 0));
+    drag->exec(Qt::CopyAction);
+}
