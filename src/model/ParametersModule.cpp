@@ -1,4 +1,5 @@
 #include "model/ParametersModule.h"
+#include "model/ParametersModule_hooks.h"
 
 #include "app/App.h"
 #include "model/DateFields.h"
@@ -213,9 +214,28 @@ QString twoDigits(const ExtFloat &n)
 
 } // namespace
 
+namespace {
+
+std::function<bool(const ExtFloat &)> &secondsToDateFailure()
+{
+    static std::function<bool(const ExtFloat &)> hook;
+    return hook;
+}
+
+} // namespace
+
+void setSecondsToDateStringFailureHook(std::function<bool(const ExtFloat &seconds)> hook)
+{
+    secondsToDateFailure() = std::move(hook);
+}
+
 QString SecondsToDateString(const ExtFloat &seconds)
 {
     App::theErrorMethod = QStringLiteral("P10");
+    if (secondsToDateFailure() && secondsToDateFailure()(seconds)) {
+        Dialogs::MsgBox(QStringLiteral("oops!  Lost that click, try again."));
+        return QStringLiteral("error");
+    }
     const ExtFloat blocks = Floor(seconds / ExtFloat(kSecondsPer4Years));
     const ExtFloat inBlock = seconds - blocks * ExtFloat(kSecondsPer4Years);
     const ExtFloat yearInBlock = Floor(inBlock / ExtFloat(kSecondsPerYear));

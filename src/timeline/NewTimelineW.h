@@ -316,6 +316,8 @@ public:
     // readout, tape and new span uses); the offset is rounded to the
     // nanosecond first, so a whole-second product never reads ":59".
     QString dateAtOffset(const ExtFloat &offsetSeconds) const;
+    // The same, false (date untouched) when the offset gives no date.
+    bool offsetDate(const ExtFloat &offsetSeconds, QString &date) const;
     // The date at x on the line view's pictures.
     QString dateAtX(double x) const;
     // x of the instant on the line view's pictures.
@@ -378,7 +380,7 @@ public:
     // and cycles; _views: the view switches and clock options) ----
     int cradius = 0;             // radius of the clock face, in pixels
     bool ithasbeendone = false;  // the margin dialog was closed with OK: rebuild the window
-    int tapestart1 = 0;          // x where the line view's tape starts, in picture pixels
+    int tapestart1 = 0;          // x where the line view's tape starts, in picture pixels (at least marginL)
     int tapeend = 0;             // x where it ends
     int theYoffsetcursor = 0;    // y of the tape line in the line overlay
     // Sizes and makes cbuffer and cdrawbuffer, the view offset and ccenter;
@@ -495,6 +497,24 @@ public:
     // from the 30 x 30 square at (x, y); returns when the drag has ended.
     void dragit(int mode, int x, int y);
 
+    // ---- The tape measure and "ReSet..." (_tape) ----
+    ExtFloat tapedate1;              // canvas x of the tape's start times z1SecondsPerPixel
+    bool istheendoftimeline = false; // the tape was dragged past the drawing's right end
+    int theYoffset = 0;              // top of the tape readout EditField2
+    bool edit1wasvisible = false;    // the record panel showed when the tape was armed
+    bool _tapeMeasureMenuItem_Action();
+    void CLine_MouseDrag(int x, int y);
+    void CLine_MouseUp(int x, int y);
+    void CLine_MouseEnter();
+    // The tape's ends as a range for Wakemeup under "sub: " and the name;
+    // false (nothing woken) when an end gives no date.
+    bool setuptapeEndpoints(bool allowNewWindow);
+    void EditField2_Open();
+    bool EditField2_MouseDown(int x, int y);
+    bool _timeLineEndPoints_Action();
+    // Offers the span's range and name in the window settings sheet.
+    void loadsubtimeline(int spanIndex);
+
     // ---- Scroll bars and readouts ----
     void ScrollBar2_ValueChanged();
     void ScrollBar1_ValueChanged();
@@ -552,6 +572,13 @@ private:
     void closeOneLayer();
     void eraseTapeLine();
     bool m_blurMenu = false; // the contextual menu shown is the blur list's
+    void armTape();
+    // Starts the line tape at canvas x; false when x lies right of the drawing.
+    bool startLineTape(int x);
+    void dragLineTape(int x);
+    void finishLineTape();
+    // The date at picture x of the line view; false when there is none.
+    bool tapeDate(int pictureX, QString &date) const;
     void step(bool forward);
     void selectLineEvent(int m);
     void selectLineSpan(int n, int level);

@@ -247,6 +247,14 @@ void NewTimelineW::bindControlEvents()
     placardCirclePlot->MouseDown = [this](int x, int y) { return placardCirclePlot_MouseDown(x, y); };
     CLine->MouseDown = [this](int x, int y) { return CLine_MouseDown(x, y); };
     CLine->MouseMove = [this](int x, int y) { CLine_MouseMove(x, y); };
+    CLine->MouseDrag = [this](int x, int y) { CLine_MouseDrag(x, y); };
+    CLine->MouseUp = [this](int x, int y) { CLine_MouseUp(x, y); };
+    CLine->MouseEnter = [this] { CLine_MouseEnter(); };
+    EditField2->installEventFilter(new PressFilter(EditField2, [this](int x, int y) {
+        bool taken = false;
+        Application::guarded([&] { taken = EditField2_MouseDown(x, y); });
+        return taken;
+    }));
     EditField1->MouseDown = [this](int x, int y) { return EditField1_MouseDown(x, y); };
     EditField1->MouseUp = [this](int x, int y) { EditField1_MouseUp(x, y); };
     EditField1->KeyDown = [this](const QString &key) { return EditField1_KeyDown(key); };
@@ -254,4 +262,5 @@ void NewTimelineW::bindControlEvents()
     CLine_Open();
     EditField1_Open();
     LBblur_Open();
+    EditField2_Open();
 }

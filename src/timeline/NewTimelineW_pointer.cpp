@@ -66,13 +66,19 @@ bool NewTimelineW::CLine_MouseDown(int x, int y)
     if (Keyboard::CommandKey()) {
         if (Keyboard::OptionKey())
             return true; // the media rectangle; its drag and release come with the media code
-        // The zoom tape is armed here once the tape measure exists.
+        autotaping = true;
+        armTape();
     }
     App::theErrorWindow = QStringLiteral("7C1");
     if (imageMultiply == 1)
         Xforstretch = x - marginL;
     if (insidePanel(*EditField1, x, y))
         return false;
+    if (taping) {
+        if (startLineTape(x))
+            return true;
+        CLine->setMouseCursor(Qt::ArrowCursor); // right of the drawing: an ordinary press
+    }
     ShouldiDrag = true;
     if (x < marginL || x > CLine->width() - marginL)
         return emptyPress(x, y);
@@ -243,13 +249,9 @@ void NewTimelineW::selectLineSpan(int n, int level)
 
 bool NewTimelineW::lineAxisReadout(int x)
 {
-    const ExtFloat offset = ExtFloat(x - marginL - Lineleft) * z1SecondsPerPixel;
-    // Rounded to the nanosecond, so that a whole second never reads ":59".
-    const ExtFloat nano(1e9);
-    const QString d = ParametersModule::SecondsToDateString((offset * nano).Round() / nano);
-    if (d == QLatin1String("error"))
+    QString date;
+    if (!offsetDate(ExtFloat(x - marginL - Lineleft) * z1SecondsPerPixel, date))
         return false;
-    const QString date = RecordsModule::addDates(z1Boundarylow, d);
     QString text = RecordsModule::makedatestring(date, false, true);
     if (AxisTextOption == 2) {
         const QString dist = axisgetTemporalDistance(date, ParametersModule::GetSeconds(date));

@@ -163,11 +163,28 @@ void NewTimelineW::Wgethashinterval()
         GMhashfraction = (ExtFloat(width) / p).Ceil().ToExtInteger();
 }
 
-QString NewTimelineW::dateAtOffset(const ExtFloat &offsetSeconds) const
+namespace {
+
+QString durationText(const ExtFloat &offsetSeconds)
 {
     const ExtFloat nano(1e9);
-    const ExtFloat rounded = (offsetSeconds * nano).Round() / nano;
-    return RecordsModule::addDates(z1Boundarylow, ParametersModule::SecondsToDateString(rounded));
+    return ParametersModule::SecondsToDateString((offsetSeconds * nano).Round() / nano);
+}
+
+} // namespace
+
+QString NewTimelineW::dateAtOffset(const ExtFloat &offsetSeconds) const
+{
+    return RecordsModule::addDates(z1Boundarylow, durationText(offsetSeconds));
+}
+
+bool NewTimelineW::offsetDate(const ExtFloat &offsetSeconds, QString &date) const
+{
+    const QString d = durationText(offsetSeconds);
+    if (d == QLatin1String("error"))
+        return false;
+    date = RecordsModule::addDates(z1Boundarylow, d);
+    return true;
 }
 
 QString NewTimelineW::dateAtX(double x) const
