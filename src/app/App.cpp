@@ -96,7 +96,6 @@ bool App::_WindowsSpansList_Action() { return false; }
 bool App::_ZORVHelpGeneral_Action() { return false; }
 bool App::_Musespeech_Action() { return false; }
 bool App::_Filemerge_Action() { return false; }
-bool App::_Fileimporticalfile_Action() { return false; }
 bool App::_ZORVwindowsMediaList_Action()
 {
     WmediaList *list = WmediaList::Instance();

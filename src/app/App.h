@@ -165,6 +165,8 @@ public:
     static bool createtemp();
     // Turns the open document into an empty, unnamed, unchanged one.
     static void initializeAll();
+    // Shows the main timeline window over the extent, after a load or build.
+    static void showMainTimeline();
     // The preferences file: the recent-files list and its options.
     static void LoadPreferences();
     static void savepreferences();

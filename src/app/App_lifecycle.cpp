@@ -62,23 +62,12 @@ Outcome saveOnAnswer(int answer, const QString &suggestedName)
 }
 
 // After a read: the span end order, the document's extent, then the main
-// timeline window over the whole extent. A document without an extent (no
-// records) leaves the window as it is, for a range without length cannot be
-// drawn.
+// timeline window over the whole extent.
 void wakeMainTimeline()
 {
     RecordsModule::S_findLeastUpperBounds();
     ParametersModule::FindGlobalEndpoints();
-    if (ParametersModule::TLStart.isEmpty() || ParametersModule::TLEnd.isEmpty())
-        return;
-    NewTimelineW *main = RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0];
-    if (!main)
-        return;
-    main->AAAAdoNothing = false; // shown on purpose this time
-    main->z1ParametersHaveChanged = true;
-    main->isnewfile = true;
-    main->DoNotDoDialog = true;
-    main->Wakemeup(ParametersModule::TLStart, ParametersModule::TLEnd, false, QStringLiteral("main: ") + App::fname);
+    App::showMainTimeline();
 }
 
 // The start of an SQLite database file: the program's timeline databases.
@@ -121,6 +110,23 @@ bool openAndRead(const FolderItemPtr &file)
 }
 
 } // namespace
+
+// The main timeline window over the whole extent, titled after the document.
+// A document without an extent (no records) leaves the window as it is, for
+// a range without length cannot be drawn.
+void App::showMainTimeline()
+{
+    if (ParametersModule::TLStart.isEmpty() || ParametersModule::TLEnd.isEmpty())
+        return;
+    NewTimelineW *main = RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0];
+    if (!main)
+        return;
+    main->AAAAdoNothing = false; // shown on purpose this time
+    main->z1ParametersHaveChanged = true;
+    main->isnewfile = true;
+    main->DoNotDoDialog = true;
+    main->Wakemeup(ParametersModule::TLStart, ParametersModule::TLEnd, false, QStringLiteral("main: ") + App::fname);
+}
 
 // ---- The save question ---------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "platform/DefaultButtons.h"
 #include "platform/Label.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -76,6 +77,24 @@ void Wmergedup::PushButton2_Action()
 void Wmergedup::PushButton3_Action()
 {
     Hide();
+}
+
+void Wmergedup::ShowNotice(const QString &text)
+{
+    m_StaticText1->setText(text);
+    const auto answers = [this](bool shown) {
+        for (QPushButton *b : {m_PushButton1, m_PushButton2}) {
+            b->setVisible(shown);
+            b->setEnabled(shown);
+        }
+        m_PushButton3->setEnabled(!shown);
+        m_PushButton3->setVisible(!shown);
+    };
+    answers(false);
+    const QPointer<Wmergedup> self(this);
+    ShowModal();
+    if (self && !isClosed())
+        answers(true);
 }
 
 bool Wmergedup::Event_KeyDown(const QString &key)

@@ -28,6 +28,10 @@ public:
     void PushButton2_Action();
     void PushButton3_Action();
 
+    // The notice form: the text with "ok" alone, shown modally; the two
+    // answer buttons come back afterwards.
+    void ShowNotice(const QString &text);
+
 protected:
     bool Event_KeyDown(const QString &key) override;
 

@@ -21,6 +21,7 @@
 #include "editors/Wupdate.h"
 #include "editors/Wmergedup.h"
 #include "editors/addcategories.h"
+#include "import/Wical1.h"
 #include "editors/WrecordsDateParsing.h"
 #include "editors/TimeZoneHost.h"
 #include "editors/timezoneCC.h"
@@ -35,6 +36,7 @@
 #include "platform/CaptionFit.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Label.h"
+#include "platform/ListBox.h"
 #include "platform/TabPanel.h"
 #include "platform/TextField.h"
 #include "timeline/WSetEndPointsNew.h"
@@ -276,6 +278,36 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             auto *w = Window::Make<WSetEndPointsNew>(RecordsModule::w_timeline[0]);
             w->AllowNewWindow = true;
             w->editfieldname->setText(QStringLiteral("main: centuries.zorv"));
+            return w;
+        },
+        [] {
+            // The import window with a staged calendar.
+            const QString path = QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("staged.ics"));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            file.write("BEGIN:VCALENDAR\r\nX-WR-CALNAME:Conference\r\nX-WR-TIMEZONE:Europe/Berlin\r\n"
+                       "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:DAYLIGHT\r\nTZOFFSETTO:+0200\r\n"
+                       "TZNAME:CEST\r\nDTSTART:19700329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n"
+                       "END:DAYLIGHT\r\nBEGIN:STANDARD\r\nTZOFFSETTO:+0100\r\nTZNAME:CET\r\n"
+                       "DTSTART:19701025T030000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\n"
+                       "END:VTIMEZONE\r\n"
+                       "BEGIN:VEVENT\r\nSUMMARY:Opening keynote\r\nLOCATION:Hall A\r\n"
+                       "DTSTART;TZID=Europe/Berlin:20240612T090000\r\nDURATION:PT1H\r\nEND:VEVENT\r\n"
+                       "BEGIN:VEVENT\r\nSUMMARY:Workshop: timelines\r\nDESCRIPTION:Bring a laptop\\, please.\r\n"
+                       "DTSTART;TZID=Europe/Berlin:20240612T103000\r\nDTEND;TZID=Europe/Berlin:20240612T170000\r\n"
+                       "END:VEVENT\r\n"
+                       "BEGIN:VEVENT\r\nSUMMARY:Call with New York\r\nDTSTART:20240613T150000Z\r\n"
+                       "DURATION:PT30M\r\nEND:VEVENT\r\n"
+                       "BEGIN:VEVENT\r\nSUMMARY:Conference days\r\nDTSTART;VALUE=DATE:20240612\r\n"
+                       "DTEND;VALUE=DATE:20240615\r\nEND:VEVENT\r\n"
+                       "BEGIN:VEVENT\r\nSUMMARY:Winter planning\r\nDTSTART;TZID=Europe/Berlin:20241203T140000\r\n"
+                       "DTEND;TZID=Europe/Berlin:20241203T150000\r\nEND:VEVENT\r\n"
+                       "END:VCALENDAR\r\n");
+            file.close();
+            Wical1 *w = Wical1::Instance();
+            w->WakeUp(FolderItem::GetFolderItem(path));
+            w->iLB()->setSelected(1, true);
+            w->iLB_CellClick(1, 0);
             return w;
         },
         [] {

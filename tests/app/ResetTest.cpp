@@ -4,6 +4,7 @@
 
 #include "AppStartFixture.h"
 
+#include "import/Wical1.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
 #include "model/ZORVtimezone.h"
@@ -12,9 +13,6 @@
 #include "timeline/windowViewPoint.h"
 
 #include <QPointer>
-
-// The iCalendar import window as the reset knows it: by its class name.
-class Wical1 : public Window {};
 
 namespace {
 

@@ -1,13 +1,14 @@
 #pragma once
 // The open document and menu bar the category tests work on: an empty
 // document with its main timeline window, the application's menu bar (the
-// category submenus live there), no saved views; and stand-ins for the two
-// windows the category dialog can hand a name to besides the document.
+// category submenus live there), no saved views; a stand-in for the database
+// window as the category dialog sees it, and the import window.
 
 #include "EditorTestSupport.h"
 #include "app/App.h"
 #include "app/Menu.h"
 #include "editors/CategoryHosts.h"
+#include "import/Wical1.h"
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_menus.h"
 #include "model/testwindow.h"
@@ -27,24 +28,8 @@ public:
     void CategoryNewProcess(const QString &name) override { received << name; }
 };
 
-// The iCalendar import window as the category dialog sees it.
-class Wical1 : public Window, public ImportCategoryHost {
-public:
-    Wical1()
-    {
-        m_popup = new PopupMenu;
-        m_popup->AddRow(QStringLiteral("No Category"));
-        placeControl(m_popup, 10, 10, 150, 22);
-        m_swatch = new Rectangle;
-        placeControl(m_swatch, 170, 10, 30, 20);
-    }
-    PopupMenu *PopupMenu1() const override { return m_popup; }
-    Rectangle *Rectangle1() const override { return m_swatch; }
-
-private:
-    PopupMenu *m_popup;
-    Rectangle *m_swatch;
-};
+// The iCalendar import window.
+using Wical1 = ::Wical1;
 
 class Fixture : public ::testing::Test {
 protected:

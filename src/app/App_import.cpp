@@ -1,0 +1,28 @@
+// File > "Import iCal file": the open document is saved when the user asks,
+// then reset, and the chosen calendar file goes to the import window.
+
+#include "app/App.h"
+
+#include "app/SaveQuestion.h"
+#include "import/Wical1.h"
+#include "model/RecordsModule.h"
+#include "platform/Dialogs.h"
+#include "platform/FileType.h"
+
+// A cancelled question, save dialog or failed write ends the command with
+// the document as it was.
+bool App::_Fileimporticalfile_Action()
+{
+    if (!SaveQuestion::goesAhead(SaveQuestion::ask(fname)))
+        return false;
+    initializeAll();
+    f.reset();
+    dlgO.Title = QStringLiteral("Import iCal file");
+    dlgO.Filters = FileTypeSet::Registered().Filters(QStringLiteral("icalendar"));
+    dlgO.ActionButtonCaption = QStringLiteral("Import");
+    dlgO.PromptText = QStringLiteral("Import");
+    RecordsModule::f_ical = FolderItem::GetFolderItem(Dialogs::GetOpenFile(dlgO));
+    if (RecordsModule::f_ical)
+        Wical1::Instance()->WakeUp(RecordsModule::f_ical);
+    return false;
+}
