@@ -5,7 +5,11 @@
 //   - "record" of a new span, and "save Edit" of a moved one, each with the
 //     extent found again: no more than 100 ms;
 //   - deleting a span (with media to renumber): no more than 100 ms;
-//   - updating 10,000 flagged spans: no more than 0.5 s.
+//   - updating 10,000 flagged spans: no more than 0.5 s;
+//   - the duration list shown for 100,000 spans: no more than 1.5 s, and
+//     sorted on its hidden key: no more than 150 ms;
+//   - a paste of 100 KB with two dates at its end: no more than 0.5 s, and
+//     of 1 MB without a date: no more than 2 s.
 
 #include "BenchSupport.h"
 #include "editors/Window2.h"
@@ -14,6 +18,9 @@
 #include "model/ParametersModule_extent.h"
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_prompts.h"
+#include "model/testwindow.h"
+#include "platform/Clipboard.h"
+#include "platform/ListBox.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/TextField.h"
 
@@ -175,8 +182,56 @@ void BM_UpdateFlagged(benchmark::State &state)
     }
 }
 
+void BM_DurationList(benchmark::State &state)
+{
+    makeDocument();
+    Window2 *w = Window2::Instance();
+    for (auto _ : state)
+        w->dothedurations();
+}
+
+void BM_DurationSort(benchmark::State &state)
+{
+    makeDocument();
+    Window2::Instance()->dothedurations();
+    testwindow *list = testwindow::Instance();
+    for (auto _ : state)
+        list->ListBox1_SortColumn(1);
+}
+
+void paste(benchmark::State &state, qsizetype size, const QString &tail)
+{
+    BenchSupport::startScripted();
+    QString text;
+    const QString words = QStringLiteral("the quick brown fox jumps over a lazy dog and runs away ");
+    while (text.size() < size)
+        text += words;
+    Clipboard().setText(text + tail);
+    Window2 *w = Window2::Instance();
+    for (auto _ : state) {
+        w->_EditDatePaste_Action();
+        state.PauseTiming();
+        ScriptedDialogs::clear();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Paste100KB(benchmark::State &state)
+{
+    paste(state, 100000, QStringLiteral("from March 5, 1999 to June 7, 2001"));
+}
+
+void BM_Paste1MBWithoutDate(benchmark::State &state)
+{
+    paste(state, 1000000, QString());
+}
+
 } // namespace
 
+BENCHMARK(BM_DurationList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DurationSort)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Paste100KB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Paste1MBWithoutDate)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Step)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Record)->Unit(benchmark::kMillisecond);

@@ -80,26 +80,82 @@ void fill(DateInputCC &box, const QString &label, const QString &text)
         setTime(box, q.hour, q.minute, q.second);
 }
 
-// The text is consumed by an offset rather than by copies, so a long text
-// without a date costs one pass; the parser only ever looks at the head.
-std::optional<Found> findDate(QString text)
+namespace {
+
+constexpr qsizetype headRoom = 256; // far more than any date and time the parser reads
+
+// The first date in cleaned text from position from on, and where its word
+// starts. The text is consumed by an offset rather than by copies, so a
+// long text without a date costs one pass; the parser only ever looks at
+// the head.
+std::optional<std::pair<Found, qsizetype>> findFrom(const QString &text, qsizetype from)
 {
-    RecordsModule::ParseForeignMonths(text);
-    constexpr qsizetype headRoom = 256; // far more than any date and time the parser reads
-    for (qsizetype pos = 0; pos < text.size(); pos = nextWord(text, pos)) {
+    for (qsizetype pos = from; pos < text.size(); pos = nextWord(text, pos)) {
         const QString head = RecordsModule::ParseEndFill(text.mid(pos, headRoom));
         Date parsed;
         if (ParseDate(head, parsed))
-            return Found{parsed, head};
+            return std::pair{Found{parsed, head}, pos};
     }
     return std::nullopt;
+}
+
+// Where the first date's own text ends in text (at pos): after the shortest
+// head of five or more characters that reads as the same day, at the next
+// blank; never beyond the head the date was found in.
+qsizetype endOfDate(const QString &text, qsizetype pos, const Found &first)
+{
+    const QString day = first.date.LongDate();
+    qsizetype u = 5;
+    for (; u < first.head.size(); ++u) {
+        Date d;
+        if (ParseDate(text.mid(pos, u), d) && d.LongDate() == day)
+            break;
+    }
+    while (u <= text.size() - pos && text[pos + u - 1] != u' ')
+        ++u;
+    return pos + u;
+}
+
+} // namespace
+
+std::optional<Found> findDate(QString text)
+{
+    RecordsModule::ParseForeignMonths(text);
+    if (const auto found = findFrom(text, 0))
+        return found->first;
+    return std::nullopt;
+}
+
+std::vector<Found> findTwoDates(QString text)
+{
+    RecordsModule::ParseForeignMonths(text);
+    std::vector<Found> dates;
+    const auto first = findFrom(text, 0);
+    if (!first)
+        return dates;
+    dates.push_back(first->first);
+    qsizetype rest = endOfDate(text, first->second, first->first);
+    while (rest < text.size() && text[rest] == u' ')
+        ++rest;
+    if (const auto second = findFrom(text, rest))
+        dates.push_back(second->first);
+    return dates;
 }
 
 void fill(DateInputCC &box, const Found &found)
 {
     const Date &d = found.date;
-    box.EFyear()->setText(RecordsModule::parseYear(QString::number(d.LongYear()), found.head, d));
+    const QString year = RecordsModule::parseYear(QString::number(d.LongYear()), found.head, d);
+    box.EFyear()->setText(year);
     setEra(box, RecordsModule::parseR_bcFlag);
+    setMonthDay(box, d.Month(), d.Day());
+    setTime(box, d.Hour(), d.Minute(), d.Second());
+}
+
+void put(DateInputCC &box, const QString &year, bool bc, const Date &d)
+{
+    setEra(box, bc);
+    box.EFyear()->setText(year);
     setMonthDay(box, d.Month(), d.Day());
     setTime(box, d.Hour(), d.Minute(), d.Second());
 }

@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class DateInputCC;
 
@@ -38,9 +39,17 @@ struct Found {
 // date. Reads parse_checkForeign and parse_abbSeting.
 std::optional<Found> findDate(QString text);
 
+// Up to two dates in free text, as the span editor reads a paste or drop:
+// the first as findDate finds it, the second looked for only after the end
+// of the first (the first blank after the shortest head that reads as the
+// first date's day). Empty when the text holds no date.
+std::vector<Found> findTwoDates(QString text);
+
 // Puts a found date into box: the year as the text writes it, BC when the
 // text marks it so, then month, day and time.
 void fill(DateInputCC &box, const Found &found);
+// Puts a date into box: era, then the year text, month, day and time.
+void put(DateInputCC &box, const QString &year, bool bc, const Date &d);
 
 // The present local date and time, in the common era.
 void fillNow(DateInputCC &box);

@@ -12,6 +12,7 @@
 #include "picture/NewGraph.h"
 #include "platform/ControlEvents.h"
 #include "platform/Dialogs.h"
+#include "platform/Keyboard.h"
 #include "platform/Label.h"
 #include "platform/PopupMenu.h"
 #include "platform/RadioButton.h"
@@ -23,6 +24,7 @@
 #include "search/Wfind.h"
 #include "timeline/NewTimelineW.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextEdit>
 #include <algorithm>
@@ -142,6 +144,20 @@ void searchFromDialog()
     if (Window *front = Window::FrontVisibleWindow(); dynamic_cast<WSearch *>(front))
         front->Close();
     Wfind::Instance()->wakeup(false);
+}
+
+bool tabToKeyHandler(QObject *watched, QEvent *event, std::initializer_list<const QObject *> fields,
+                     const std::function<bool(const QString &)> &keyDown)
+{
+    if (event->type() != QEvent::KeyPress || std::find(fields.begin(), fields.end(), watched) == fields.end())
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        return false;
+    bool taken = false;
+    const QString text = Keyboard::keyText(*key);
+    Application::guarded([&] { taken = keyDown(text); });
+    return taken;
 }
 
 void fillCategoryRows(PopupMenu &menu, const std::vector<QString> &names, int count)

@@ -49,6 +49,11 @@ template <class W> void addMenuHandlers(W *w, std::initializer_list<std::pair<co
 // Mode buttons: each of on enabled and shown, each of off disabled and hidden.
 void setModeButtons(std::initializer_list<QPushButton *> on, std::initializer_list<QPushButton *> off);
 
+// Tab never reaches a window through Qt's focus chain: a Tab or Shift-Tab
+// pressed in one of fields goes to keyDown first; true when it took it.
+bool tabToKeyHandler(QObject *watched, QEvent *event, std::initializer_list<const QObject *> fields,
+                     const std::function<bool(const QString &)> &keyDown);
+
 // ---- Category popup -----------------------------------------------------------
 // Rows: 0 "No Category", 1 a separator, k + 1 category k, then a separator
 // and "New Category" last.

@@ -78,15 +78,9 @@ bool Window1::Event_KeyDown(const QString &key)
 // of the quick-entry order hand it to the key handler first.
 bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && (watched == m_EFQ1 || watched == m_EditField2)) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
-            bool taken = false;
-            const QString text = Keyboard::keyText(*key);
-            Application::guarded([&] { taken = Event_KeyDown(text); });
-            return taken;
-        }
-    }
+    if (RecordEditing::tabToKeyHandler(watched, event, {m_EFQ1, m_EditField2},
+                                       [this](const QString &key) { return Event_KeyDown(key); }))
+        return true;
     return Window::eventFilter(watched, event);
 }
 

@@ -219,14 +219,30 @@ void Window2::BindControlEvents()
     m_Rectangle1->MouseDown = [this](int x, int y) { return Rectangle1_MouseDown(x, y); };
     m_PopupMenu6->Change = [this] { PopupMenu6_Change(); };
     m_IWtz->MouseDown = [this](int x, int y) { return IWtz_MouseDown(x, y); };
+    m_EFQ1->LostFocus = [this] { EFQ1_LostFocus(); };
+    m_EFQ2->LostFocus = [this] { EFQ2_LostFocus(); };
+    m_EFQ2->GotFocus = [this] { EFQ2_GotFocus(); };
+    m_StaticText13->MouseDown = [this](int x, int y) { return StaticText13_MouseDown(x, y); };
+    m_EFQ2->installEventFilter(this);
+    m_EditField2->installEventFilter(this);
 }
 
 void Window2::AddMenuHandlers()
 {
     RecordEditing::addMenuHandlers<Window2>(this, {
         {"ZORVHelpWindow", &Window2::_ZORVHelpWindow_Action},
+        {"EditDatePaste", &Window2::_EditDatePaste_Action},
+        {"editcalendar", &Window2::_editcalendar_Action},
+        {"MacDateenddate", &Window2::_MacDateenddate_Action},
+        {"MacDatestartdate", &Window2::_MacDatestartdate_Action},
+        {"RecordOptionsSwitchDates", &Window2::_RecordOptionsSwitchDates_Action},
+        {"AddIntervaltostart", &Window2::_AddIntervaltostart_Action},
+        {"AddIntervalfromEnd", &Window2::_AddIntervalfromEnd_Action},
+        {"RecordOptionsZeroSeconds", &Window2::_RecordOptionsZeroSeconds_Action},
+        {"RecordOptionsTextInput", &Window2::_RecordOptionsTextInput_Action},
         {"RecordOptionsNextRecord", &Window2::_RecordOptionsNextRecord_Action},
         {"RecordOptionsPreviousRecord", &Window2::_RecordOptionsPreviousRecord_Action},
+        {"EditDatePasteSet", &Window2::_EditDatePasteSet_Action},
         {"editfind", &Window2::_editfind_Action},
     });
 }

@@ -19,6 +19,8 @@
 //                          record, save Edit, make timeline, cancel
 //   Window2_step.cpp       loading a span, next and previous span; deleting a span
 //   Window2_fields.cpp     name, colour, category and zone fields, drops, keys, menus, help, find
+//   Window2_dates.cpp      dates in pasted or dropped text, quick entry, calendar, clock, switch, zero time
+//   Window2_durations.cpp  adding a span's duration to the start or taking it from the end
 
 #include "editors/CalendarOpener.h"
 #include "editors/RecordEditing.h"
@@ -116,14 +118,28 @@ public:
     void sdone_Action();
     void sdelete_Action();
     void ssaveedit_Action();
+    void EFQ1_LostFocus();
+    void EFQ2_LostFocus();
+    void EFQ2_GotFocus();
     void StaticText13_Open();
+    bool StaticText13_MouseDown(int x, int y);
     bool IWtz_MouseDown(int x, int y);
     void IWtz_Open();
 
     // ---- Menu handlers (each returns false) ----------------------------------
     bool _ZORVHelpWindow_Action();
+    bool _EditDatePaste_Action();
+    bool _editcalendar_Action();
+    bool _MacDateenddate_Action();
+    bool _MacDatestartdate_Action();
+    bool _RecordOptionsSwitchDates_Action();
+    bool _AddIntervaltostart_Action();
+    bool _AddIntervalfromEnd_Action();
+    bool _RecordOptionsZeroSeconds_Action();
+    bool _RecordOptionsTextInput_Action();
     bool _RecordOptionsNextRecord_Action();
     bool _RecordOptionsPreviousRecord_Action();
+    bool _EditDatePasteSet_Action();
     bool _editfind_Action();
 
     // ---- Methods -----------------------------------------------------------
@@ -139,6 +155,12 @@ public:
     void MakeTheSpanRecord(int n);
     // Removes span n and renumbers everything keyed by span index.
     void deletethespan(int n);
+    // The duration list: one row per span in start order, in testwindow.
+    void dothedurations();
+    // Looks for one or two dates in text and fills the boxes: two dates in
+    // time order, one date into the box whichfocus names; says so when the
+    // text holds none.
+    void Parsethedate(const QString &text);
     // The search dialog's confirmation: close it and show the results.
     void searchdo() override;
 
@@ -172,6 +194,7 @@ protected:
     bool Event_MouseDown(int x, int y) override;
     void Event_MouseUp(int x, int y) override;
     void Event_EnableMenuItems() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Span therecordtoedit into every control, in edit mode.
     void loadtheeditvalues();
@@ -205,6 +228,7 @@ private:
     void giveMenusBack();
     void loadSteppedSpan(int n);
     void rebuildStartOrder();
+    bool pickDuration(const QString &title);
 
     Rectangle *m_Rectangle3 = nullptr;
     Label *m_StaticText8 = nullptr;

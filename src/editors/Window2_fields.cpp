@@ -81,7 +81,7 @@ bool Window2::IWtz_MouseDown(int, int)
 // ---- Drops, the colour drag, keys ---------------------------------------------------------
 
 // Above y 98 the start box, down to 188 the end box; lower, the box the
-// last drop chose.
+// last drop chose. Then the text is read for dates.
 void Window2::Event_DropObject(const QMimeData *data, int, int y)
 {
     if (!data || !data->hasText())
@@ -90,6 +90,7 @@ void Window2::Event_DropObject(const QMimeData *data, int, int y)
         whichfocus = 1;
     else if (y < 188)
         whichfocus = 2;
+    Parsethedate(data->text());
 }
 
 bool Window2::Event_MouseDown(int x, int y)
@@ -111,6 +112,20 @@ bool Window2::Event_KeyDown(const QString &key)
         Hide();
         EditorMenus::show({&TimelineOptions}, true);
         EditorMenus::show({&RecordOptions, &EditDatePaste, &EditDatePasteSet, &Editcalendar, &Editsep1}, false);
+        return true;
+    }
+    // With quick entry on, Shift-Tab leads from the name to the end's quick
+    // field and Tab back; every other key follows the normal order.
+    if (cbquick && Keyboard::AsyncKeyDown(Keyboard::KeyTab)) {
+        if (Keyboard::ShiftKey()) {
+            if (!namegotfocus)
+                return false;
+            m_EFQ2->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+        if (!eq2gotfocus)
+            return false;
+        m_EditField2->setFocus(Qt::TabFocusReason);
         return true;
     }
     return DefaultButtons::pressFor(surface(), key);
@@ -159,9 +174,3 @@ void Window2::searchdo()
     RecordEditing::searchFromDialog();
 }
 
-// ---- Quick entry -----------------------------------------------------------------------------
-
-void Window2::StaticText13_Open()
-{
-    m_StaticText13->setText(QStringLiteral("y/m/d h:m:s"));
-}

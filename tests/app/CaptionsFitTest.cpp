@@ -253,6 +253,22 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             return w;
         },
         [] {
+            // Quick entry on, with the duration list in front of it.
+            Window2 *w = Window2::Instance();
+            w->Show();
+            if (!w->cbquick)
+                w->_RecordOptionsTextInput_Action();
+            w->EFQ1()->setText(QStringLiteral("4/21/753 b 6:00"));
+            w->EFQ2()->setText(QStringLiteral("9/4/476 6:00 pm"));
+            return w;
+        },
+        [] {
+            testwindow *w = testwindow::Instance();
+            w->setTitle(testwindow::addTitle);
+            Window2::Instance()->dothedurations();
+            return w;
+        },
+        [] {
             // The report of a span that starts after the present.
             using namespace RecordsModule;
             Window2 *editor = Window2::Instance();

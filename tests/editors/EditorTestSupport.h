@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <ostream>
 
@@ -27,6 +28,17 @@ inline void typeKey(QWidget *target, int qtKey, const QString &text = {}, Qt::Ke
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
     QApplication::sendEvent(target, &release);
+}
+
+// A left-button press at down and its release at up, on surface.
+inline void pressAndRelease(QWidget *surface, QPoint down, QPoint up)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, down, surface->mapToGlobal(down), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(surface, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, up, surface->mapToGlobal(up), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(surface, &release);
 }
 
 // Types each character of text as its own key.

@@ -33,16 +33,6 @@ bool shown(QWidget *w)
     return !w->isHidden();
 }
 
-void pressAndRelease(QWidget *surface, QPoint down, QPoint up)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, down, surface->mapToGlobal(down), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(surface, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, up, surface->mapToGlobal(up), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(surface, &release);
-}
-
 } // namespace
 
 TEST_F(EventEditorWindow, AFreshEditorIsInNewEventModeWithItsLaidOutTexts)
@@ -330,11 +320,11 @@ TEST_F(EventEditorWindow, DraggingTheCategorySwatchOntoTheEventSwatchGivesItsCol
     editor->Rectangle2()->setFillColor(Color(200, 0, 0));
     const QPoint category = editor->Rectangle2()->geometry().center();
     const QPoint event = editor->Rectangle1()->geometry().center();
-    pressAndRelease(editor->surface(), category, QPoint(10, 300)); // released elsewhere
+    EditorTest::pressAndRelease(editor->surface(), category, QPoint(10, 300)); // released elsewhere
     EXPECT_EQ(editor->Rectangle1()->FillColor(), Color(1, 1, 1));
-    pressAndRelease(editor->surface(), QPoint(10, 300), event); // pressed elsewhere
+    EditorTest::pressAndRelease(editor->surface(), QPoint(10, 300), event); // pressed elsewhere
     EXPECT_EQ(editor->Rectangle1()->FillColor(), Color(1, 1, 1));
-    pressAndRelease(editor->surface(), category, event);
+    EditorTest::pressAndRelease(editor->surface(), category, event);
     EXPECT_EQ(editor->Rectangle1()->FillColor(), Color(200, 0, 0));
 }
 
