@@ -84,6 +84,20 @@ public:
     void stampSelect(bool lineView, int position);
     // Appends a stamp to the list of the line (true) or clock view.
     void stampAdd(bool lineView, std::shared_ptr<stamp> s);
+    // Stamps the record panel's visible text onto picture, the current
+    // view's overlay (flag has no effect); refuses a box inside another
+    // stamp of the view. The caller refreshes the canvas.
+    void StampPopup(std::shared_ptr<Picture> &picture, bool flag);
+    Color reloadcolor;           // colour of the stamp last reloaded into the panel
+    bool Stamps_doErase = false; // "Yes" was pressed in the erase sheet's present showing
+    // ---- Panel and stamp commands (NewTimelineW_stampcommands.cpp) ----
+    bool _popUpBoxEditMe_Action();
+    bool _popUpBoxMoveMe_Action();
+    bool _popUpBoxStamp_Action();
+    bool _Mstampsbox_Action();
+    bool _stampscolor_Action();
+    bool _stampsreload_Action();
+    bool _stampserase_Action();
 
     // ---- Record pictures (NewTimelineW_background.cpp) ----
     bool Background_scale_to_rectangle = false; // fit to the view's media rectangle (false: to the window)
@@ -94,6 +108,20 @@ public:
     void Backgroundaddpic(const FolderItem &f);
     // Wipes the view's backdrop (it stays attached with its mask).
     void backgroundBlank();
+    // "pic on timeline": record pictures on or off; on shows the panel's
+    // record's picture at once.
+    bool _mediatest_Action();
+    // "Pic on timeline settings...": the transparency and scaling sheet.
+    bool _backgroundTransparency_Action();
+    // Copy of the view with its record picture underneath.
+    bool _copyCopymediapics_Action();
+    // "Media": the media viewer on the panel's record.
+    bool _TimeLineMedia_Action();
+    // Hands the panel's record to the media viewer.
+    void prepareformedia();
+    // The media key of the panel's event or span at a drawn position;
+    // empty for any other panel.
+    QString panelMediaKey(int position) const;
 
     // ---- Saved views and range undo (NewTimelineW_savedviews.cpp) ----
     // Rebuilds the window from saved view n of RecordsModule::Wviewpoints:
@@ -434,6 +462,9 @@ public:
     bool _TimeLineStats_Action();
     bool _showlegendmenuitem_Action();
     bool _editcopy_Action();
+    // The view's pictures on the clipboard (the record picture underneath
+    // when asked), without the selection marks.
+    void copyView(bool withRecordPicture);
     bool _alignmentleft_Action(int index);
 
     // ---- Pointer, selection and the record panel (_pointer: presses, hit
@@ -474,9 +505,6 @@ public:
     void LoadSelections();
     void dumpselections();
     static double getangle(double dx, double dy);
-    // The record's media for the media windows; it comes with the media
-    // rectangle code, so nothing yet.
-    void prepareformedia(int) {}
     void EditField1_Open();
     bool EditField1_MouseDown(int x, int y);
     void EditField1_MouseUp(int x, int y);

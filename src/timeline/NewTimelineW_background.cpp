@@ -5,12 +5,15 @@
 #include "timeline/NewTimelineW.h"
 
 #include "model/RecordsModule.h"
+#include "model/RecordsModule_menus.h"
 #include "platform/Arrays.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
+#include "platform/TextArea.h"
 #include "platform/TextHelpers.h"
+#include "timeline/WbackgroundTransparency.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -139,4 +142,51 @@ void NewTimelineW::backgroundBlank()
         back->graphics().end();
         canvas.Refresh();
     }
+}
+
+// The panel's record's media key ("E12", "S3"), from the drawn lists of
+// the view shown; empty when the panel shows no event or span.
+QString NewTimelineW::panelMediaKey(int position) const
+{
+    if (mytype == QLatin1String("E"))
+        return QStringLiteral("E") + QString::number(at(etoprint, position));
+    if (mytype == QLatin1String("S"))
+        return QStringLiteral("S") + QString::number(at(z1isALine ? printedspans : printedCspans, position));
+    return QString();
+}
+
+bool NewTimelineW::_mediatest_Action()
+{
+    if (backgroundDoDraw) {
+        backgroundDoDraw = false;
+        backgroundBlank();
+        return false;
+    }
+    backgroundDoDraw = true;
+    if (EditField1->isHidden())
+        return false;
+    const QString key = panelMediaKey(tabrecord);
+    if (!key.isEmpty() && !BackgroundpicDicDoFile(key))
+        backgroundBlank();
+    return false;
+}
+
+bool NewTimelineW::_backgroundTransparency_Action()
+{
+    (new WbackgroundTransparency(this))->ShowWithin(this);
+    return true;
+}
+
+bool NewTimelineW::_TimeLineMedia_Action()
+{
+    prepareformedia();
+    return false;
+}
+
+void NewTimelineW::prepareformedia()
+{
+    RecordsModule::whichtimelineformedia = index;
+    const QString key = panelMediaKey(myRecord);
+    if (!key.isEmpty())
+        RecordsModule::DealWithMedia(key);
 }

@@ -156,6 +156,20 @@ bool NewTimelineW::_showlegendmenuitem_Action()
 bool NewTimelineW::_editcopy_Action()
 {
     App::theErrorWindow = QStringLiteral("7h");
+    copyView(false);
+    return false;
+}
+
+bool NewTimelineW::_copyCopymediapics_Action()
+{
+    App::theErrorWindow = QStringLiteral("7hfghij");
+    copyView(true);
+    return true;
+}
+
+// A copy picture that cannot be made leaves the clipboard as it was.
+void NewTimelineW::copyView(bool withRecordPicture)
+{
     const bool panel = !EditField1->isHidden();
     if (panel)
         dumpselections();
@@ -167,6 +181,9 @@ bool NewTimelineW::_editcopy_Action()
     if (!copy) {
         Dialogs::MsgBox(QStringLiteral("no memory for buffer"));
     } else {
+        const std::shared_ptr<Picture> backdrop = deref(z1isALine ? CLine : Ccircle).Backdrop();
+        if (withRecordPicture && backdrop)
+            copy->graphics().DrawPicture(*backdrop, 0, 0);
         copy->graphics().DrawPicture(deref(under.get()), 0, 0);
         copy->graphics().DrawPicture(deref(over.get()), 0, 0);
         image = copy->toImage();
@@ -176,7 +193,8 @@ bool NewTimelineW::_editcopy_Action()
     Clipboard clipboard;
     clipboard.setPicture(image);
     clipboard.Close();
-    return false;
+    if (panel)
+        LoadSelections();
 }
 
 bool NewTimelineW::_alignmentleft_Action(int index)

@@ -302,5 +302,8 @@ void NewTimelineW::showline()
     Ccircle->hide();
     CLine->setEnabled(true);
     CLine->show();
-    CLine->Refresh();
+    if (drawbuffer)
+        stampsRedraw(); // refreshes the canvas
+    else
+        CLine->Refresh();
 }

@@ -215,6 +215,14 @@ void NewTimelineW::EditField1_Open()
 // the panel, anything else disables it so that the window drags it.
 bool NewTimelineW::EditField1_MouseDown(int x, int)
 {
+    // Command-click stamps the panel onto the view (its scroll-bar strip
+    // excepted).
+    if (Keyboard::CommandKey() && x < EditField1->width() - 12) {
+        EditField1->setEnabled(false);
+        _popUpBoxStamp_Action();
+        update();
+        return true;
+    }
     if (POPuPisEdit)
         return false;
     EditField1->setEnabled(x >= EditField1->width() - 12);

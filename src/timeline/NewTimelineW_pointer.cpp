@@ -205,7 +205,7 @@ void NewTimelineW::mediaWindowsFollow()
         const QString name = windowClassName(Window::WindowAt(i));
         if ((name == QLatin1String("WshowMedia") || name == QLatin1String("WgetMedia")) &&
             Window::WindowAt(i)->Visible()) {
-            prepareformedia(0);
+            prepareformedia();
             return;
         }
     }

@@ -90,8 +90,7 @@ void NewTimelineW::AAAdoview(int n)
     const windowViewPoint &v = deref(at(RecordsModule::Wviewpoints, n));
     CLine->hide();
     Ccircle->hide();
-    setHeight(wholeField(v.dimensions, 3));
-    setWidth(wholeField(v.dimensions, 4));
+    applyViewSize(v);
     W_tlstart = v.starttime;
     W_tlend = v.endtime;
     W_Name = v.name;

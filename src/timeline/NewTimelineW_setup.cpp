@@ -249,6 +249,7 @@ void NewTimelineW::stretchline(int factor)
     GraphicsModule::DoTheCircle = circles;
     ScrollBar1->setValue(int(double(Xforstretch) * imageMultiply - CLine->width() / 2.0
                              + double(marginL) * imageMultiply));
+    stampsRedraw(); // the stamps made at this stretch
 }
 
 void NewTimelineW::Event_Resized()

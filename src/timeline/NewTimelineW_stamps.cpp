@@ -3,7 +3,11 @@
 
 #include "timeline/NewTimelineW.h"
 
+#include "dialogs/Wglobalsettings.h"
+#include "model/GraphicsModule.h"
+#include "model/RecordsModule.h"
 #include "platform/Arrays.h"
+#include "platform/Dialogs.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 #include "platform/RectShape.h"
@@ -11,6 +15,10 @@
 #include "platform/TextArea.h"
 #include "timeline/StyledTextDrawing.h"
 #include "timeline/stamp.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -116,4 +124,91 @@ void NewTimelineW::stampsRedraw()
         g.ForeColor = foreColor;
     }
     deref(z1isALine ? CLine : Ccircle).Refresh();
+}
+
+// ---- Stamping the record panel --------------------------------------------------
+
+namespace {
+
+// The panel's paragraph alignment as a code: 0 default, 1 left, 2 centre,
+// 3 right (read from its first paragraph; the alignment command sets all).
+int alignmentCode(const TextArea &panel)
+{
+    const QTextBlockFormat f = panel.document()->firstBlock().blockFormat();
+    if (!f.hasProperty(QTextFormat::BlockAlignment))
+        return 0;
+    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+    return a & Qt::AlignHCenter ? 2 : a & Qt::AlignRight ? 3 : 1;
+}
+
+// The panel's text from the first character of its top visible line.
+QString visibleText(TextArea &panel)
+{
+    QTextCursor top = panel.cursorForPosition(QPoint(1, 1));
+    top.movePosition(QTextCursor::StartOfLine);
+    return panel.toPlainText().mid(top.position());
+}
+
+void setTextColour(TextArea &area, const Color &c)
+{
+    QTextCursor all(area.document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setForeground(c);
+    all.mergeCharFormat(f);
+    area.setTextColor(c);
+}
+
+} // namespace
+
+void NewTimelineW::StampPopup(std::shared_ptr<Picture> &picture, bool)
+{
+    Graphics &g = deref(picture.get()).graphics();
+    g.TextSize = GraphicsModule::fontboxsize;
+    const bool line = z1isALine;
+    TextArea &panel = *EditField1;
+    const int left = line ? panel.x() - Lineleft : panel.x() + cbufferLeft;
+    const int top = line ? panel.y() - eHeight : panel.y() + cbuffertop;
+    const int right = left + panel.width() - 16, bottom = top + panel.height();
+    const auto &list = line ? StampsL : StampsC;
+    // Every stamp of the view counts, drawn now or not.
+    for (int i = 0; i < (line ? StampcountL : StampcountC); ++i) {
+        const Rect &b = deref(at(list, i)).box;
+        if (b.left <= left && right <= b.right && b.top <= top && bottom <= b.bottom) {
+            Dialogs::MsgBox(QStringLiteral("No OverLaping Stamps"));
+            return;
+        }
+    }
+    const Color foreColor = g.ForeColor;
+    Color c = RGB(0, 0, 0);
+    using namespace RecordsModule;
+    if (mytype == QLatin1String("E"))
+        c = at(Ecolor, at(etoprint, myRecord));
+    else if (mytype == QLatin1String("S"))
+        c = at(Scolor, at(line ? printedspans : printedCspans, myRecord));
+    else if (mytype == QLatin1String("N"))
+        c = thenotecolor;
+    else if (mytype == QLatin1String("R"))
+        c = reloadcolor;
+    if (mytype == QLatin1String("E") || mytype == QLatin1String("S") || mytype == QLatin1String("N") ||
+        mytype == QLatin1String("R")) {
+        setTextColour(panel, c);
+        g.ForeColor = c;
+    }
+    g.TextFont = GraphicsModule::fontboxes;
+    g.TextSize = GraphicsModule::fontboxsize;
+    efdup->setEnabled(true);
+    efdup->resize(panel.width(), panel.height());
+    efdup->setFont(panel.font());
+    efdup->setText(visibleText(panel));
+    const int alignment = alignmentCode(panel);
+    auto s = std::make_shared<stamp>(left, top, right, bottom, -1, -1, false, efdup->toPlainText(),
+                                     Wglobalsettings::newStampsFramed(), GraphicsModule::fontboxes,
+                                     panel.font().pixelSize(), line ? imageMultiply : -1, panel.width() - 16,
+                                     efdup->height(), c, line ? false : clockeventflag, alignment);
+    drawStamp(g, *s);
+    setTextColour(panel, RGB(0, 0, 0));
+    efdup->setEnabled(false);
+    stampAdd(line, std::move(s));
+    g.ForeColor = foreColor;
 }

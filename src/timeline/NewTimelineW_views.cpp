@@ -142,6 +142,7 @@ bool NewTimelineW::_timeclockchange_Action()
     }
     drawClockContents();
     stampDeSelect();
+    stampsRedraw(); // the stamps made under this setting
     paintClockPictures(Ccircle->Graphics());
     if (EditField1->isVisible()) {
         EditField1->hide();

@@ -4,8 +4,17 @@
 
 #include "TimelineFixture.h"
 
+#include "app/Menu.h"
+#include "media/WshowMedia.h"
 #include "platform/Canvas.h"
+#include "platform/Clipboard.h"
+#include "platform/GroupBox.h"
+#include "platform/MenuDispatcher.h"
 #include "platform/Picture.h"
+#include "platform/RadioButton.h"
+#include "platform/Slider.h"
+#include "platform/TextArea.h"
+#include "timeline/WbackgroundTransparency.h"
 
 #include <QImage>
 #include <QPainter>
@@ -165,4 +174,121 @@ TEST_F(RecordPictures, TheLookupTakesTheFirstPictureWithAStoredPath)
     // Blanking wipes the picture and keeps the backdrop.
     w.backgroundBlank();
     EXPECT_TRUE(redBox(backdrop()).isEmpty());
+}
+
+// "pic on timeline" on shows the panel's record's picture at once; off
+// blanks the view's backdrop; a panel showing a note draws nothing.
+TEST_F(RecordPictures, PicOnTimelineFollowsThePanelsRecord)
+{
+    NewTimelineW &w = main();
+    buildMain();
+    w.Show();
+    ASSERT_EQ(w.etoprint[1], 1);
+    giveMedia(QStringLiteral("01,00,00,00;"), {QStringLiteral("p\tpic")},
+              {{QStringLiteral("pic"), pictureFile(QStringLiteral("p.png"), 100, 50)}});
+    w.EditField1->hide();
+    MenuDispatcher::choose(mediatest());
+    EXPECT_TRUE(w.backgroundDoDraw);
+    EXPECT_EQ(w.CLine->Backdrop(), nullptr);
+    w.Event_EnableMenuItems();
+    EXPECT_TRUE(mediatest()->Checked());
+    w._mediatest_Action();
+    EXPECT_FALSE(w.backgroundDoDraw);
+
+    w.EditField1->show();
+    w.tabrecord = 1;
+    w.mytype = QStringLiteral("N");
+    w._mediatest_Action();
+    EXPECT_EQ(w.CLine->Backdrop(), nullptr);
+    w._mediatest_Action();
+    w.mytype = QStringLiteral("E");
+    w._mediatest_Action();
+    ASSERT_NE(w.CLine->Backdrop(), nullptr);
+    EXPECT_FALSE(redBox(backdrop()).isEmpty());
+    w._mediatest_Action();
+    EXPECT_TRUE(redBox(backdrop()).isEmpty());
+}
+
+// The sheet starts from the window's values; the slider fades the picture
+// shown at once, OK stores the fitting for later pictures.
+TEST_F(RecordPictures, TheSettingsSheetFadesAtOnceAndFitsLater)
+{
+    NewTimelineW &w = main();
+    w.Show();
+    w.background_transparency_value = 40;
+    w.Background_scale_to_rectangle = true;
+    w.Backgroundaddpic(*FolderItem::GetFolderItem(pictureFile(QStringLiteral("p.png"), 60, 40)));
+    EXPECT_TRUE(w._backgroundTransparency_Action());
+    WbackgroundTransparency *sheet = nullptr;
+    for (int i = 0; i < Window::WindowCount() && !sheet; ++i)
+        sheet = dynamic_cast<WbackgroundTransparency *>(Window::WindowAt(i));
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->Slider1->Value(), 40);
+    EXPECT_FALSE(sheet->RadioButton1[0]->Value());
+    EXPECT_TRUE(sheet->RadioButton1[1]->Value());
+    sheet->Slider1->setValue(230);
+    EXPECT_EQ(w.background_transparency_value, 230);
+    EXPECT_EQ(backdrop().Mask()->Pixel(5, 5), RGB(230, 230, 230));
+    sheet->RadioButton1[0]->setValue(true);
+    EXPECT_TRUE(w.Background_scale_to_rectangle); // only OK stores it
+    sheet->PushButton1_Action();
+    EXPECT_FALSE(w.Background_scale_to_rectangle);
+    EXPECT_TRUE(sheet->isClosed() || !sheet->isVisible());
+}
+
+// The copy has the record picture underneath the timeline; a copy picture
+// that cannot be made leaves the clipboard as it was.
+TEST_F(RecordPictures, CopyWithMediaPicsPutsThePictureUnderTheView)
+{
+    NewTimelineW &w = main();
+    buildMain();
+    w.Show();
+    MenuDispatcher::choose(EditCopy());
+    const QImage plain = Clipboard().Picture();
+    w.Backgroundaddpic(*FolderItem::GetFolderItem(pictureFile(QStringLiteral("p.png"), 60, 40)));
+    EXPECT_TRUE(w._copyCopymediapics_Action());
+    const QImage withPicture = Clipboard().Picture();
+    ASSERT_FALSE(withPicture.isNull());
+    EXPECT_EQ(withPicture.width(), plain.width());
+    // Trimmed below the picture's last row, 399, when the timeline ends above it.
+    EXPECT_EQ(withPicture.height(), std::max(plain.height(), 409));
+    // Where the plain copy is white, the record picture shows.
+    int whites = 0, reds = 0;
+    for (int y = 0; y < plain.height(); y += 7)
+        for (int x = 0; x < plain.width(); x += 7)
+            if (QColor(plain.pixel(x, y)) == QColor(Qt::white)) {
+                ++whites;
+                const QColor c(withPicture.pixel(x, y));
+                reds += c.red() > 200 && c.green() < 60;
+            }
+    EXPECT_GT(whites, 100);
+    EXPECT_EQ(reds, whites);
+
+    {
+        Clipboard c;
+        c.setText(QStringLiteral("kept"));
+        c.Close();
+    }
+    Picture::setFailureHook([](int, int, int) { return true; });
+    w._copyCopymediapics_Action();
+    Picture::setFailureHook(nullptr);
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("no memory for buffer"));
+    EXPECT_EQ(Clipboard().Text(), QStringLiteral("kept"));
+}
+
+TEST_F(RecordPictures, MediaOpensTheViewerOnThePanelsRecord)
+{
+    NewTimelineW &w = main();
+    buildMain();
+    w.Show();
+    w.EditField1->show();
+    w.mytype = QStringLiteral("S");
+    w.myRecord = 1;
+    w.Event_EnableMenuItems();
+    EXPECT_TRUE(TimeLineMedia()->Enabled());
+    EXPECT_FALSE(w._TimeLineMedia_Action());
+    WshowMedia *viewer = WshowMedia::Instance();
+    EXPECT_EQ(viewer->thesentkey, QStringLiteral("S") + QString::number(w.printedspans[1]));
+    EXPECT_EQ(RecordsModule::whichtimelineformedia, w.index);
+    viewer->Close();
 }

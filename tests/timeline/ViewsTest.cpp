@@ -5,7 +5,9 @@
 
 #include "model/RecordsModule_menus.h"
 #include "platform/Canvas.h"
+#include "app/Menu.h"
 #include "platform/Label.h"
+#include "platform/MenuDispatcher.h"
 #include "platform/TextField.h"
 #include "timeline/Wrename.h"
 #include "timeline/stamp.h"
@@ -294,4 +296,93 @@ TEST_F(Views, ASecondSaveAsksForANewName)
     EXPECT_EQ(Wviewpoints[1]->name, QStringLiteral("Summer"));
     EXPECT_EQ(w.Title(), QStringLiteral("Summer"));
     EXPECT_EQ(w.W_Name, QStringLiteral("Summer"));
+}
+
+// A saved view goes through the document whole: every field and every stamp
+// of both lists comes back as it was saved.
+TEST_F(Views, SaveAndReloadKeepEveryViewFieldAndStamp)
+{
+    auto v = view(QStringLiteral("NONE;+Zoo\t"), QStringLiteral("ALL;-TTrip\t"));
+    v->PlotExcessSpans = true;
+    v->myaxiscolor = RGB(1, 2, 3);
+    v->mybccolor = RGB(4, 5, 6);
+    v->myadcolor = RGB(7, 8, 9);
+    v->AxisZeroTime = A1;
+    v->AxisHashWidth = 44;
+    v->AxisTextOption = 2;
+    v->AxisIsCentered = true;
+    v->AxisIsByDate = true;
+    v->AxisbyDateStart = B1;
+    v->AxisByDateAdd = QStringLiteral("0,0,7,0,0,0");
+    const QString font = ParametersModule::system_font;
+    v->Stamps_L = {std::make_shared<stamp>(10, 20, 194, 100, -1, -1, false, QStringLiteral("E1\nzoo ü"), true, font,
+                                           13, 2, 184, 80, RGB(200, 0, 0), false, 2),
+                   std::make_shared<stamp>(300, 40, 400, 90, -1, -1, false, QString(), false, font, 9, 1, 100, 50,
+                                           RGB(0, 0, 160), false, 1)};
+    v->stamps_Lcount = 2;
+    v->Stamps_C = {std::make_shared<stamp>(5, 6, 105, 66, -1, -1, false, QStringLiteral("clock"), true, font, 11,
+                                           -1, 100, 60, RGB(0, 90, 0), true, 3)};
+    v->stamps_Ccount = 1;
+    store(v);
+    openFixtureDocument();
+    ASSERT_EQ(wviewpointscount, 1);
+    const windowViewPoint &r = *Wviewpoints[0];
+    const auto texts = [](const windowViewPoint &x) {
+        return QStringList{x.dimensions,     x.setableMargins, x.windowActionsE, x.starttime,
+                           x.endtime,        x.windowActionsS, x.name,           x.AxisZeroTime,
+                           x.AxisbyDateStart, x.AxisByDateAdd, x.AxisParameters};
+    };
+    EXPECT_EQ(texts(r), texts(*v));
+    EXPECT_EQ((std::vector<int>{r.PlotExcessSpans, r.AxisHashWidth, r.AxisTextOption, r.AxisIsCentered,
+                                r.AxisIsByDate}),
+              (std::vector<int>{true, 44, 2, true, true}));
+    EXPECT_EQ((std::vector<Color>{r.myaxiscolor, r.mybccolor, r.myadcolor}),
+              (std::vector<Color>{RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9)}));
+    ASSERT_EQ(r.stamps_Lcount, 2);
+    ASSERT_EQ(r.stamps_Ccount, 1);
+    const auto same = [](const stamp &a, const stamp &b) {
+        EXPECT_EQ(a.box, b.box);
+        EXPECT_EQ(a.mytext, b.mytext);
+        EXPECT_EQ((std::vector<int>{a.frame, a.mytextsize, a.magnification, a.mywidth, a.myheight,
+                                    a.circleisangled, a.alignment}),
+                  (std::vector<int>{b.frame, b.mytextsize, b.magnification, b.mywidth, b.myheight,
+                                    b.circleisangled, b.alignment}))
+            << a.mytext.toStdString();
+        EXPECT_EQ(a.mytextfont, b.mytextfont);
+        EXPECT_EQ(a.mycolor, b.mycolor);
+    };
+    for (int i = 0; i < 2; ++i)
+        same(deref(at(r.Stamps_L, i)), *v->Stamps_L[std::size_t(i)]);
+    same(deref(at(r.Stamps_C, 0)), *v->Stamps_C[0]);
+}
+
+// The window answers the view menu with Shift held, and the Edit menu's
+// Undo, Redo and Clear; Save Window View saves through the same table.
+TEST_F(Views, TheMenuItemsReachTheWindowsHandlers)
+{
+    NewTimelineW &w = main();
+    w.Show();
+    store(view());
+    wviewLOAD();
+    holdModifiers(Qt::ShiftModifier);
+    w.Event_EnableMenuItems();
+    EXPECT_EQ(WindowViewShowView()->Text(), QStringLiteral("Show View in Me"));
+    MenuDispatcher::choose(Wview(0));
+    holdModifiers(Qt::NoModifier);
+    EXPECT_EQ(w.W_tlstart, B1);
+    EXPECT_EQ(w.Title(), QStringLiteral("Winter"));
+    EXPECT_EQ(w_timeline.size(), 1u);
+
+    w.UndoRedoStrs = {A1 + "\t" + A2 + "\tA", w.undoEntry()};
+    w.UndoRedoStrCount = 1;
+    MenuDispatcher::choose(EditUndo());
+    EXPECT_EQ(w.W_tlstart, A1);
+    MenuDispatcher::choose(EditRedo());
+    EXPECT_EQ(w.W_tlstart, B1);
+    MenuDispatcher::choose(EditClear());
+    EXPECT_EQ(w.UndoRedoStrs.size(), 1u);
+
+    setTitle(w, QStringLiteral("Summer"));
+    MenuDispatcher::choose(SaveView());
+    EXPECT_EQ(wviewpointscount, 2);
 }
