@@ -30,64 +30,7 @@
 namespace {
 
 using namespace TimelineBench;
-
-constexpr int records = 100000;
-constexpr int firstYear = 1;
-constexpr int years = 5000;
-
-// Events spread evenly at random over the years; spans of a day to twenty
-// years starting anywhere; four categories of each.
-void fillDocument(int spanYears, bool allOverlapping)
-{
-    using namespace RecordsModule;
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> year(firstYear, firstYear + years - 1), month(1, 12), day(1, 28);
-    std::uniform_int_distribution<int> length(0, spanYears), category(0, 4);
-    EventsRedimension(records);
-    SpansRedimension(records);
-    for (int c = 1; c <= 4; ++c) {
-        Ecategorys[std::size_t(c)] = QStringLiteral("event kind %1").arg(c);
-        SCategorys[std::size_t(c)] = QStringLiteral("span kind %1").arg(c);
-    }
-    ECategoryCount = ScategoryCount = 4;
-    for (int i = 1; i <= records; ++i) {
-        Ename[std::size_t(i)] = QStringLiteral("Event number %1 of the big document").arg(i);
-        Estring[std::size_t(i)] = dateText(year(random), month(random), day(random));
-        ESeconds[std::size_t(i)] = ParametersModule::GetSeconds(Estring[std::size_t(i)]);
-        Ecategory[std::size_t(i)] = category(random);
-        const int from = allOverlapping ? firstYear + i % 50 : year(random);
-        const int to = allOverlapping ? firstYear + years : from + length(random);
-        Sname[std::size_t(i)] = QStringLiteral("Span %1").arg(i);
-        Sstring[std::size_t(i)] = {QString(), dateText(from, month(random), day(random)), dateText(to, 12, 31)};
-        Sseconds1[std::size_t(i)] = ParametersModule::GetSeconds(Sstring[std::size_t(i)][1]);
-        Sseconds2[std::size_t(i)] = ParametersModule::GetSeconds(Sstring[std::size_t(i)][2]);
-        Scategory[std::size_t(i)] = category(random);
-    }
-    Ecount = Scount = records;
-    const std::vector<int> e = inOrderOf(ESeconds, records);
-    std::copy(e.begin(), e.end(), Esorted.begin());
-    const std::vector<int> s = inOrderOf(Sseconds1, records);
-    std::copy(s.begin(), s.end(), Ssorted.begin());
-    Ssorted[0] = latestEndingSpan();
-    S_findLeastUpperBounds();
-    ParametersModule::FindGlobalEndpoints();
-}
-
-// The main window, 654 x 314, ranged over the whole document and built.
-NewTimelineW &mainWindow(int spanYears = 20, bool allOverlapping = false)
-{
-    BenchSupport::startScripted();
-    App::initializeAll();
-    App::fname = QStringLiteral("big.zorv");
-    fillDocument(spanYears, allOverlapping);
-    NewTimelineW &w = *RecordsModule::w_timeline[0];
-    w.AAAAdoNothing = false;
-    w.setSize(654, 314);
-    w.DoNotDoDialog = true;
-    w.Wakemeup(ParametersModule::TLStart, ParametersModule::TLEnd, false,
-               QStringLiteral("main: ") + App::fname);
-    return w;
-}
+using namespace TimelineBench::BigDocument;
 
 std::int64_t pictureBytes(const NewTimelineW &w)
 {

@@ -13,7 +13,10 @@
 #include "database/WDatabase.h"
 #include "dialogs/Wglobalsettings.h"
 #include "editors/WSpanPlacement.h"
+#include "timeline/WbackgroundTransparency.h"
+#include "timeline/Werasestamp.h"
 #include "timeline/Window7.h"
+#include "timeline/Wrename.h"
 #include "editors/Wcalendar.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
@@ -199,6 +202,9 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
         [] { return Window::Make<WSpanPlacement>(); },
         zoneDrawer,
         [] { return Window::Make<Window7>(); }, // the main timeline window's event margin
+        [] { return Window::Make<Werasestamp>(RecordsModule::w_timeline[0]); },
+        [] { return Window::Make<WbackgroundTransparency>(RecordsModule::w_timeline[0]); },
+        [] { return Window::Make<Wrename>(RecordsModule::w_timeline[0]); },
         [] { return Wglobalsettings::Instance(); },
         [] {
             Wglobalsettings *w = Wglobalsettings::Instance();

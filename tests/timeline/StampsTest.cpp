@@ -6,6 +6,7 @@
 #include "platform/Picture.h"
 #include "platform/RectShape.h"
 #include "timeline/stamp.h"
+#include "timeline/windowViewPoint.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -168,16 +169,34 @@ TEST_F(Stamps, ClearingForgetsEveryStampAndTheNextTakesPositionZero)
     EXPECT_EQ(ink(true, QRect(204, 24, 110, 50)), -1);
 }
 
-// The window as the user sees it: two framed stamps, one centred and one
-// left-aligned, over the line view with a faded record picture behind.
-// ZORV_SHOTS=<folder> keeps a picture of it.
-TEST_F(Stamps, StampsShowOverTheLineViewAndItsRecordPicture)
+// The window as the user sees it: a saved view applied, with two framed
+// stamps (one centred, one left-aligned) over the line view and a faded
+// record picture behind. ZORV_SHOTS=<folder> keeps a picture of it.
+TEST_F(Stamps, AnAppliedViewShowsItsStampsOverTheRecordPicture)
 {
     NewTimelineW &w = main();
-    w.setTitle(QStringLiteral("a window"));
-    w.AAAisSeeded = true;
-    w.Show();
-    w.SetUpTimeline();
+    auto v = std::make_shared<windowViewPoint>();
+    v->name = QStringLiteral("Winter view");
+    v->dimensions = QStringLiteral("40,40,360,700");
+    v->setableMargins = QStringLiteral("15,20");
+    v->starttime = QStringLiteral("2001,01,01,00,00,00");
+    v->endtime = QStringLiteral("2001,03,31,00,00,00");
+    v->AxisParameters = QStringLiteral("4,3,36,4,4");
+    v->AxisHashWidth = 30;
+    v->Stamps_L = {std::make_shared<stamp>(360, 40, 560, 100, -1, -1, false,
+                                           QStringLiteral("E2\n2001-02-15 09:00\ncentred stamp"), true, QString(), 12,
+                                           1, 200, 60, RGB(200, 0, 0), false, 2),
+                   std::make_shared<stamp>(40, 40, 220, 100, -1, -1, false,
+                                           QStringLiteral("Span A runs from the second to the twentieth of January"),
+                                           true, QString(), 12, 1, 180, 60, RGB(0, 0, 160), false, 1)};
+    v->stamps_Lcount = 2;
+    RecordsModule::Wviewpoints.assign(1, v);
+    RecordsModule::wviewpointscount = 1;
+    w.AAAdoview(0);
+    RecordsModule::Wviewpoints.assign(1, nullptr);
+    RecordsModule::wviewpointscount = 0;
+    EXPECT_EQ(w.Title(), QStringLiteral("Winter view"));
+    EXPECT_EQ(w.Width(), 700);
     const QString path = QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("sky.png"));
     QImage sky(400, 200, QImage::Format_RGB32);
     for (int y = 0; y < 200; ++y)
@@ -186,16 +205,8 @@ TEST_F(Stamps, StampsShowOverTheLineViewAndItsRecordPicture)
     sky.save(path, "PNG");
     w.background_transparency_value = 150;
     w.Backgroundaddpic(*FolderItem::GetFolderItem(path));
-    auto centred = std::make_shared<stamp>(330, 40, 530, 100, -1, -1, false,
-                                           QStringLiteral("E2\n2001-02-15 09:00\ncentred stamp"), true,
-                                           QString(), 12, 1, 200, 60, RGB(200, 0, 0), false, 2);
-    auto left = std::make_shared<stamp>(40, 40, 220, 100, -1, -1, false,
-                                        QStringLiteral("Span A runs from the second to the twentieth of January"),
-                                        true, QString(), 12, 1, 180, 60, RGB(0, 0, 160), false, 1);
-    w.stampAdd(true, centred);
-    w.stampAdd(true, left);
-    w.stampsRedraw();
-    EXPECT_GE(ink(true, QRect(331, 41, 198, 58)), 0);
+    ASSERT_EQ(w.StampcountL, 2);
+    EXPECT_GE(ink(true, QRect(361, 41, 198, 58)), 0);
     EXPECT_GE(ink(true, QRect(41, 41, 178, 58)), 0);
     QCoreApplication::processEvents();
     if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())

@@ -1,0 +1,116 @@
+// Saved views and copies on the big document (100,000 events and 100,000
+// spans over 5,000 years). Budgets (Release build, 2 cores): applying a
+// view over the whole document with 20 filter steps and 50 stamps 1.5 s
+// (the steps replayed on the window's state, the window drawn once); the
+// copy with its record picture at stretch 5, and its trim alone, 200 ms.
+
+#include "BenchSupport.h"
+#include "TimelineBench.h"
+#include "model/GraphicsModule.h"
+#include "model/GraphicsModule_media.h"
+#include "model/RecordsModule_menus.h"
+#include "platform/Canvas.h"
+#include "platform/FolderItem.h"
+#include "platform/Picture.h"
+#include "timeline/NewTimelineW.h"
+#include "timeline/stamp.h"
+#include "timeline/windowViewPoint.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace TimelineBench::BigDocument;
+
+// Ten steps of each kind: every category shown and hidden by name, spans
+// with both placement letters.
+QString filterSteps(const QString &kind, bool spans)
+{
+    QString s = QStringLiteral("NONE;");
+    for (int i = 0; i < 10; ++i) {
+        const QString sign = i % 2 ? QStringLiteral("-") : QStringLiteral("+");
+        const QString placement = spans ? (i % 3 ? QStringLiteral("F") : QStringLiteral("T")) : QString();
+        s += sign + placement + kind + QString::number(i / 2 % 4 + 1) + QLatin1Char('\t');
+    }
+    return s;
+}
+
+std::shared_ptr<windowViewPoint> bigView()
+{
+    auto v = std::make_shared<windowViewPoint>();
+    v->name = QStringLiteral("Everything");
+    v->dimensions = QStringLiteral("0,0,314,654");
+    v->setableMargins = QStringLiteral("15,20");
+    v->starttime = ParametersModule::TLStart;
+    v->endtime = ParametersModule::TLEnd;
+    v->AxisParameters = QStringLiteral("4,3,36,4,4");
+    v->AxisHashWidth = 30;
+    v->windowActionsE = filterSteps(QStringLiteral("event kind "), false);
+    v->windowActionsS = filterSteps(QStringLiteral("span kind "), true);
+    v->Stamps_L.clear();
+    for (int i = 0; i < 50; ++i) {
+        const int left = (i % 10) * 60, top = (i / 10) * 50;
+        v->Stamps_L.push_back(std::make_shared<stamp>(left, top, left + 56, top + 46, -1, -1, false,
+                                                      QStringLiteral("Event %1\na stamp of a few wrapped words").arg(i),
+                                                      true, QString(), 10, 1, 56, 46, RGB(0, 0, 200), false, i % 4));
+    }
+    v->stamps_Lcount = 50;
+    return v;
+}
+
+void BM_ApplyViewWith20FilterStepsAnd50Stamps(benchmark::State &state)
+{
+    NewTimelineW &w = mainWindow();
+    RecordsModule::EraseCategoryListMenu();
+    RecordsModule::UpdateCategoryListMenu();
+    RecordsModule::Wviewpoints.assign(1, bigView());
+    RecordsModule::wviewpointscount = 1;
+    for (auto _ : state)
+        w.AAAdoview(0);
+    state.counters["events"] = w.ecount2;
+    state.counters["spans"] = w.scount2;
+    state.counters["stamps"] = w.StampcountL;
+    state.counters["peakMB"] = BenchSupport::peakMegabytes();
+}
+BENCHMARK(BM_ApplyViewWith20FilterStepsAnd50Stamps)->Unit(benchmark::kMillisecond);
+
+// The main window stretched five times with a record picture behind it.
+NewTimelineW &stretchedWithPicture()
+{
+    NewTimelineW &w = mainWindow();
+    static QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/photo.png");
+    QImage photo(1200, 800, QImage::Format_RGB32);
+    photo.fill(QColor(120, 160, 200));
+    photo.save(path, "PNG");
+    w.stretchline(5);
+    w.Backgroundaddpic(*FolderItem::GetFolderItem(path));
+    return w;
+}
+
+void BM_CopyWithMediaPicsAtStretch5(benchmark::State &state)
+{
+    NewTimelineW &w = stretchedWithPicture();
+    for (auto _ : state)
+        w._copyCopymediapics_Action();
+    state.counters["width"] = w.PictureToGo->Width();
+    state.counters["height"] = w.PictureToGo->Height();
+}
+BENCHMARK(BM_CopyWithMediaPicsAtStretch5)->Unit(benchmark::kMillisecond);
+
+void BM_TrimOfTheStretchedCopy(benchmark::State &state)
+{
+    NewTimelineW &w = stretchedWithPicture();
+    const QImage composed = w.PictureToGo->toImage();
+    for (auto _ : state) {
+        QImage copy = composed;
+        GraphicsModule::trimpicture(copy);
+        benchmark::DoNotOptimize(copy);
+    }
+    state.counters["megapixels"] = double(composed.width()) * composed.height() / 1e6;
+}
+BENCHMARK(BM_TrimOfTheStretchedCopy)->Unit(benchmark::kMillisecond);
+
+} // namespace
