@@ -108,6 +108,10 @@ public:
     void Backgroundaddpic(const FolderItem &f);
     // Wipes the view's backdrop (it stays attached with its mask).
     void backgroundBlank();
+    // The end of a Command-Option drag on the line (false) or clock view
+    // (true): that view's media rectangle is centred on the press point and
+    // as large as the drag's distances, whichever way the drag went.
+    void setMediaRectangle(bool clock, int pressX, int pressY, int releaseX, int releaseY);
     // "pic on timeline": record pictures on or off; on shows the panel's
     // record's picture at once.
     bool _mediatest_Action();

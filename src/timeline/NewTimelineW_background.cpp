@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cstdlib>
+
 namespace {
 
 // The most a picture file may take to decode, in megabytes: a document's
@@ -189,4 +191,12 @@ void NewTimelineW::prepareformedia()
     const QString key = panelMediaKey(myRecord);
     if (!key.isEmpty())
         RecordsModule::DealWithMedia(key);
+}
+
+void NewTimelineW::setMediaRectangle(bool clock, int pressX, int pressY, int releaseX, int releaseY)
+{
+    (clock ? backgroundC_user_X : Background_user_X) = pressX;
+    (clock ? backgroundC_user_Y : Background_User_Y) = pressY;
+    (clock ? backgroundC_user_width : Background_user_width) = std::abs(releaseX - pressX);
+    (clock ? backgroundC_user_height : Background_user_height) = std::abs(releaseY - pressY);
 }

@@ -292,3 +292,25 @@ TEST_F(RecordPictures, MediaOpensTheViewerOnThePanelsRecord)
     EXPECT_EQ(RecordsModule::whichtimelineformedia, w.index);
     viewer->Close();
 }
+
+// The rectangle stays centred on the press point whichever way the drag
+// went, and each view keeps its own.
+TEST_F(RecordPictures, TheMediaRectangleIsCentredOnThePress)
+{
+    NewTimelineW &w = main();
+    w.setMediaRectangle(false, 200, 150, 260, 190);
+    EXPECT_EQ((std::vector<int>{w.Background_user_X, w.Background_User_Y, w.Background_user_width,
+                                w.Background_user_height}),
+              (std::vector<int>{200, 150, 60, 40}));
+    w.setMediaRectangle(true, 200, 150, 140, 110);
+    EXPECT_EQ((std::vector<int>{w.backgroundC_user_X, w.backgroundC_user_Y, w.backgroundC_user_width,
+                                w.backgroundC_user_height}),
+              (std::vector<int>{200, 150, 60, 40}));
+    EXPECT_EQ(w.Background_user_X, 200);
+    // A picture fitted to it is placed from its top-left corner.
+    w.Background_scale_to_rectangle = true;
+    w.Backgroundaddpic(*FolderItem::GetFolderItem(pictureFile(QStringLiteral("p.png"), 60, 40)));
+    const QRect box = redBox(backdrop());
+    EXPECT_EQ(box.topLeft(), QPoint(170, 130));
+    EXPECT_NEAR(box.width(), 60, 1);
+}
