@@ -76,6 +76,16 @@ void BM_ApplyViewWith20FilterStepsAnd50Stamps(benchmark::State &state)
 }
 BENCHMARK(BM_ApplyViewWith20FilterStepsAnd50Stamps)->Unit(benchmark::kMillisecond);
 
+// The window's own rebuild over the same range, which the view's share is
+// measured against.
+void BM_SetUpTimelineAlone(benchmark::State &state)
+{
+    NewTimelineW &w = mainWindow();
+    for (auto _ : state)
+        w.SetUpTimeline();
+}
+BENCHMARK(BM_SetUpTimelineAlone)->Unit(benchmark::kMillisecond);
+
 // The main window stretched five times with a record picture behind it.
 NewTimelineW &stretchedWithPicture()
 {
