@@ -26,13 +26,12 @@ void closePictureWindows()
     for (long long i = ubound(pics); i >= 0; --i) {
         if (i > ubound(pics) || !pics[static_cast<std::size_t>(i)])
             continue;
-        NewGraph *pic = pics[static_cast<std::size_t>(i)];
+        const std::shared_ptr<NewGraph> pic = pics[static_cast<std::size_t>(i)];
         if (Window *text = pic->mytextW) {
             pic->mytextW = nullptr;
             text->Close();
         }
-        if (auto *w = dynamic_cast<Window *>(pic))
-            w->Close();
+        pic->Close();
     }
 }
 

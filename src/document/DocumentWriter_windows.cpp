@@ -183,7 +183,7 @@ void DocumentWriter::writeDisplayParameters()
     // Only the first picture window built in this run, and only while it is
     // still open, gives its frame; otherwise the row keeps the line its
     // window's close left there.
-    const NewGraph *first = RecordsModule::w_LinePics.empty() ? nullptr : RecordsModule::w_LinePics[0];
+    const NewGraph *first = RecordsModule::w_LinePics.empty() ? nullptr : RecordsModule::w_LinePics[0].get();
     Window *graph = App::newgraphopen || App::newgraphtextopen ? openWindowOf(first) : nullptr;
     Window *text = graph && App::newgraphtextopen && isOpenWindow(first->mytextW) ? first->mytextW : nullptr;
     if (text)

@@ -258,7 +258,7 @@ void flagTimelineWindows()
 
 void flagPictureWindows()
 {
-    for (NewGraph *g : RecordsModule::w_LinePics) {
+    for (const auto &g : RecordsModule::w_LinePics) {
         if (g)
             g->my911 = true;
     }

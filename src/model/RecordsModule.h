@@ -80,7 +80,7 @@ inline int MediaCount = 0;                          // media entries attached to
 
 // ---- Timeline windows, picture windows and saved views (0-based) ----
 inline std::vector<NewTimelineW *> w_timeline(1); // open timeline windows: [0] the main one, then the sub-timelines (at most 10 in all)
-inline std::vector<NewGraph *> w_LinePics(1);     // picture windows made in this run, [0] first
+inline std::vector<std::shared_ptr<NewGraph>> w_LinePics(1); // picture windows made in this run, [0] first (kept after it closes)
 inline int w_LinePicsCount = 0;                   // picture windows made in this run (not lowered on close)
 inline std::vector<std::shared_ptr<windowViewPoint>> Wviewpoints(1); // saved views 0 to wviewpointscount - 1
 inline int wviewpointscount = 0;                  // number of saved views

@@ -1,33 +1,191 @@
 #pragma once
-// The timeline picture window. RecordsModule::w_LinePics lists the ones made in
-// this run. It is a plain class until the picture window is built, when it
-// becomes a window on the platform's window base.
+// The timeline picture window ("Timeline Pic"): one picture of one timeline
+// window as that window last drew its line view, made of five vector part
+// pictures (events, axis, spans, start and end titles) placed by the
+// direction of time and the side of the events, painted into a canvas that
+// two scroll bars move.
+//
+// The picture is built once from its source window (wakemeup) and then
+// drawn only from the window's own copy. RecordsModule::w_LinePics holds
+// every picture window of the run by shared pointer, so a closed window
+// (position 0 keeps the first one) is still a valid object; closing it
+// again does nothing.
+//
+// Files: _build (wakemeup, getparameters, dopicture), _window (opening,
+// placement, composition, paint, scrolling, resize, activation, close),
+// _events (drawevents), _axis (drawaxis, dotitles), _spans (drawspans).
 
+#include "picture/CL_events.h"
+#include "picture/CL_spans.h"
+#include "picture/wPicText.h"
+#include "platform/Color.h"
+#include "platform/ExtFloat.h"
+#include "platform/Window.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
-class Window;
+class Canvas;
+class Graphics;
+class Group2D;
+class Label;
+class Picture;
+class ScrollBar;
+class StringShape;
 
-class NewGraph {
+class NewGraph : public Window {
+    Q_OBJECT
 public:
-    virtual ~NewGraph() = default;
+    NewGraph();
+    ~NewGraph() override;
 
-    Window *mytextW = nullptr; // the picture's text window (a wPicText), made with the picture window
-    bool my911 = false;        // the records changed: the picture is out of date
+    // A new picture window with Event_Open run, held the way w_LinePics holds it.
+    static std::shared_ptr<NewGraph> Make();
 
-    // Where the picture comes from: the timeline window's index, its
-    // thepicticks when it made this picture (a later picture command of
-    // that window makes the two differ: "source window lost"), and this
-    // picture window's position in RecordsModule::w_LinePics.
-    int sourceIndex = 0;
-    std::int64_t picticks = 0;
-    int mypos = 0;
+    // ---- Controls -------------------------------------------------------------------
+    Canvas *Canvas1 = nullptr;     // the picture area, the window's full size
+    Label *StaticText1 = nullptr;  // the records-changed notice
+    ScrollBar *SBV = nullptr;      // vertical scrolling, 0..100
+    ScrollBar *SBH = nullptr;      // horizontal scrolling, 0..100
 
-    // Takes the picture's source; the picture window builds and shows its
-    // picture from there.
-    virtual void wakemeup(int source, std::int64_t ticks, int position)
-    {
-        sourceIndex = source;
-        picticks = ticks;
-        mypos = position;
-    }
+    // ---- Source, text window, record changes ---------------------------------------
+    int sourcewindow = 0;              // the source window's position in w_timeline
+    std::int64_t thepicticks = 0;      // the source window's stamp when it made this picture
+    int index = 0;                     // this window's position in w_LinePics
+    QString mytitle;                   // the source window's name
+    QPointer<wPicText> mytextW;        // the companion text window
+    bool my911 = false;                // a record changed after the build
+    bool thedummy = false;             // the records-changed warning was shown
+
+    // ---- Range and scale --------------------------------------------------------------
+    ExtFloat startseconds;             // the source window's range, seconds
+    ExtFloat endseconds;
+    int sourcelength = 0;              // drawable length of the source's line picture
+    double GraphLength = 0;            // length of the picture's time line, pixels
+    ExtFloat plotratio;                // pixels per second (0 for a range of no length)
+    int Picmargin = 0;                 // the source window's marginL
+    int Gpicmargin = 0;                // margin before and after the time line in every part
+    int marginLpic = 0;                // the source's marginL; places a zero cue off the range
+
+    // ---- Events part ------------------------------------------------------------------
+    std::vector<std::shared_ptr<CL_events>> NGevent{nullptr}; // labels from 1
+    QString Efont;                     // font of the event labels
+    double efontsize = 0;              // their size
+    int emaxstringlength = 1;          // width of the widest event label
+    int eMargin = 0;                   // free depth beyond the widest label
+    int elineLength = 0;               // leader line length
+    int gelinelength = 0;              // leader line length in use
+    int eheight = 0;                   // depth of the events part
+    double linewidths = 0;             // pen width of the leader lines
+    std::shared_ptr<Group2D> egroup;   // the labels of the events part
+    std::shared_ptr<Picture> eventpic; // the events part
+    Color eventscolor;                 // its background
+
+    // ---- Spans part -------------------------------------------------------------------
+    std::vector<std::shared_ptr<CL_spans>> NGspan{nullptr}; // bars from 1
+    QString spansperlevel;             // spans on each level, "3,2"
+    int NumberOfSpanLevels = 0;        // number of fields of spansperlevel
+    QString sfont;                     // font of the span labels
+    double sfontsize = 0;              // their size
+    int smargin = 0;                   // margin across the levels
+    int gsmargin = 0;                  // margin in use
+    int slevelheight = 0;              // height of one level
+    int sheight = 0;                   // depth of the spans part
+    std::shared_ptr<Group2D> sgroup;   // the spans part's shapes
+    std::shared_ptr<Picture> spanpic;  // the spans part
+    Color spanscolor;                  // its background
+    bool sdrawbox = false;             // spans drawn as boxes
+
+    // ---- Axis part --------------------------------------------------------------------
+    std::vector<int> AxisPoints{0};                            // tick positions in source pixels
+    std::vector<std::shared_ptr<StringShape>> AxisTextT{nullptr}; // upper labels
+    std::vector<std::shared_ptr<StringShape>> AxisTextB{nullptr}; // lower labels
+    bool AxisTwoRows = false;          // labels in two rows
+    bool AxisIsTime = false;           // the lower row counts time from a zero
+    QString axisfont;                  // font of the axis labels and titles
+    Color myaxiscolor;                 // axis lines, ticks and zero cue
+    int trianglecue = 0;               // the zero: -1 before the range, 0 within, 1 after
+    int trianglepoint = 0;             // the zero's x in source pixels, less 3
+    std::shared_ptr<Group2D> Axisgroup; // the axis labels
+    int axisheight = 0;                // depth of the axis part
+    std::shared_ptr<Picture> AxisPic;  // the axis part
+    Color axiscolor;                   // background of the axis and titles
+
+    // ---- Titles -----------------------------------------------------------------------
+    QString AxisHeader1, AxisheaderT1; // start title and its time note
+    QString AxisHeader2, AxisHeaderT2; // end title and its time note
+    Color labelcolor;                  // colour of the title texts
+    std::shared_ptr<Picture> picstart; // the start title
+    std::shared_ptr<Picture> picend;   // the end title
+
+    // ---- Composition and scrolling ----------------------------------------------------
+    int timearrow = 0;                 // 0 time goes up, 1 down, 2 flat
+    bool eventsLeft = false;           // events left of (below) the axis
+    int eventT = 0, eventL = 0;
+    int axisT = 0, axisL = 0;
+    int spanT = 0, spanL = 0;
+    int title1T = 0, title1L = 0;
+    int title2T = 0, title2L = 0;
+    int picheight = 0, picwidth = 0;   // size of the composed picture
+    int picleft = 0, pictop = 0;       // where the composed picture is painted (0 or less)
+    double sbvscale = 0, sbhscale = 0; // picture pixels per scroll bar unit
+
+    // ---- View options -----------------------------------------------------------------
+    bool ngdisplaytime = false;        // dates show their time of day
+    bool EventsStaggared = false;      // the event labels are staggered in rows
+    bool staggarevents2 = false;       // the "Low" staggering rule
+    bool drawEventBoxes = false;       // staggered labels framed by boxes
+    int Hspacing = 0;                  // gap between staggered labels on a row
+    int Vspacing = 0;                  // gap between staggered rows
+
+    // ---- Build ------------------------------------------------------------------------
+    void wakemeup(int source, std::int64_t ticks, int position);
+    void getparameters();
+    void dopicture();
+
+    // ---- Parts ------------------------------------------------------------------------
+    void drawevents();
+    void drawaxis();
+    void dotitles();
+    void drawspans();
+
+    // ---- Window -----------------------------------------------------------------------
+    void dowindow();
+    void setpics();
+    void Canvas1_Open();
+    void Canvas1_Paint(Graphics &g);
+    bool StaticText1_MouseDown(int x, int y);
+    void SBV_ValueChanged();
+    void SBH_ValueChanged();
+    void Event_Open() override;
+    void Event_Activate() override;
+    void Event_Resized() override;
+    bool Event_Close() override;
+
+    // The warning shown once when the records changed under the picture.
+    static QString recordsChangedWarning();
+
+private:
+    // One part picture rendered to pixels for painting, kept until the part
+    // is drawn anew (then its picture is another object).
+    struct PartCache {
+        std::shared_ptr<Picture> source;
+        qreal ratio = 0;
+        QImage image;
+    };
+    const QImage &cachedPart(PartCache &cache, const std::shared_ptr<Picture> &part, qreal ratio);
+    void scrollBarFits(ScrollBar *bar, bool fits, double &scale, int excess);
+    void takeSourceState(int source);
+    void takeSourceRecords(int source);
+    void takeSourceAxis(int source);
+    void removeFromPictureList();
+    // One span on the level r from the edge its levels count from.
+    void drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T);
+
+    std::array<PartCache, 5> m_partCache;
 };

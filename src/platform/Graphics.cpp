@@ -166,6 +166,12 @@ void Graphics::DrawPicture(const Picture &picture, double x, double y, double w,
     changed();
 }
 
+void Graphics::DrawImage(const QImage &image, double x, double y)
+{
+    painter().drawImage(QPointF(x, y), image);
+    changed();
+}
+
 void Graphics::DrawObject(const Object2D &shape, double x, double y)
 {
     QPainter &p = painter();

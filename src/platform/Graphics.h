@@ -15,6 +15,7 @@
 
 class Object2D;
 class Picture;
+class QImage;
 class QPaintDevice;
 class QPainter;
 
@@ -63,6 +64,9 @@ public:
     // Draws the source rectangle of the picture scaled into the destination.
     void DrawPicture(const Picture &picture, double x, double y, double w, double h, double sx, double sy,
                      double sw, double sh);
+    // Draws an image with its top-left corner at (x, y), at its device
+    // pixel ratio (a cached rendering of a picture).
+    void DrawImage(const QImage &image, double x, double y);
     // Draws a shape or group moved by (x, y).
     void DrawObject(const Object2D &shape, double x = 0, double y = 0);
 

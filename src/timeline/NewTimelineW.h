@@ -362,6 +362,9 @@ public:
     QString AxisLabelFormat(const QString &date) const;
     // Start and end headers (and the zero-time note) at the picture's edges.
     void AxisDrawEndLabels(std::shared_ptr<Picture> &picture);
+    // The end labels this window's axis drew last, and their time-zero
+    // notes; a picture of this window takes them.
+    QString axisHeaderStart, axisHeaderStartTime, axisHeaderEnd, axisHeaderEndTime;
     // Signed distance of the instant from AxisZeroTime: "5.5 h", "-45 s".
     QString axisgetTemporalDistance(const QString &date, const ExtFloat &seconds);
     // The axis: shapes in axisPicture and headers in windowPicture when

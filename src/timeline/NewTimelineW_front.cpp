@@ -127,7 +127,7 @@ bool NewTimelineW::_Timelinepicture_Action()
 {
     using RecordsModule::w_LinePics;
     thepicticks = Ticks();
-    auto *picture = new NewGraph;
+    const std::shared_ptr<NewGraph> picture = NewGraph::Make();
     int position = 0;
     if (RecordsModule::w_LinePicsCount == 0) {
         w_LinePics.assign(1, picture);

@@ -188,11 +188,11 @@ void NewTimelineW::AxisDrawEndLabels(std::shared_ptr<Picture> &picture)
     p.graphics().ClearRect(0, 0, h + 12, p.Height());
     p.graphics().ClearRect(p.Width() - h - 12, 0, h + 12, p.Height());
     draw(S, startColor, -1.57079632, d, wS / 2 + 5);
-    GraphicsModule::AxisHeaderStart = S;
+    GraphicsModule::AxisHeaderStart = axisHeaderStart = S;
     const QString E = header(z1Boundaryhigh, endColor);
     const int wE = widthOf(E);
     draw(E, endColor, 1.57079632, dummyimagewidth - d, wE / 2 + 5);
-    GraphicsModule::AxisHeaderEnd = E;
+    GraphicsModule::AxisHeaderEnd = axisHeaderEnd = E;
     if (AxisTextOption != 2)
         return;
     const QString N = QStringLiteral("(T=0 @ ") + RecordsModule::makedatestring(AxisZeroTime, false, true)
@@ -200,8 +200,8 @@ void NewTimelineW::AxisDrawEndLabels(std::shared_ptr<Picture> &picture)
     const int wN = widthOf(N);
     const bool atStart = !(AxisZeroTimesecs > thehigh);
     const bool atEnd = !(AxisZeroTimesecs < thelow);
-    GraphicsModule::AxisHeaderStartTime = atStart ? N : QString();
-    GraphicsModule::AxisHeaderEndTime = atEnd ? N : QString();
+    GraphicsModule::AxisHeaderStartTime = axisHeaderStartTime = atStart ? N : QString();
+    GraphicsModule::AxisHeaderEndTime = axisHeaderEndTime = atEnd ? N : QString();
     if (atStart)
         draw(N, GraphicsModule::AxisColor, -1.57079632, d, wS + 10 + wN / 2.0);
     if (atEnd)

@@ -203,8 +203,8 @@ TEST_F(EventEditorStore, SaveEditAnsweredYesThenCancelLeavesTheStoreAsItWas)
 
 TEST_F(EventEditorStore, SaveEditMovesTheEventInTheTimeOrderAndFlagsPictures)
 {
-    NewGraph picture;
-    w_LinePics.assign(1, &picture);
+    const std::shared_ptr<NewGraph> picture = NewGraph::Make();
+    w_LinePics.assign(1, picture);
     addEvent("2000,01,01,00,00,00", "a");
     const int b = addEvent("2001,01,01,00,00,00", "b");
     addEvent("2002,01,01,00,00,00", "c");
@@ -214,7 +214,7 @@ TEST_F(EventEditorStore, SaveEditMovesTheEventInTheTimeOrderAndFlagsPictures)
     EXPECT_EQ(Estring[std::size_t(b)], "2003,01,01,00,00,00");
     EXPECT_EQ(sortedEvents(), std::vector<int>({1, 3, 2}));
     EXPECT_EQ(Esorted.size(), Estring.size());
-    EXPECT_TRUE(picture.my911);
+    EXPECT_TRUE(picture->my911);
     EXPECT_TRUE(editor->saveEdit()->isEnabled()); // still editing the same event
 
     // Unchanged date: no question about the event itself.
@@ -380,8 +380,8 @@ TEST_F(EventEditorStore, DeletingAnEndEventFindsTheExtentAgain)
 
 TEST_F(EventEditorStore, TheDeleteButtonFlagsTheOtherWindowsAndHidesTheEditor)
 {
-    NewGraph picture;
-    w_LinePics.assign(1, &picture);
+    const std::shared_ptr<NewGraph> picture = NewGraph::Make();
+    w_LinePics.assign(1, picture);
     Wfind *found = Wfind::Instance();
     addEvent("2000,01,01,00,00,00");
     const int n = addEvent("2001,01,01,00,00,00");
@@ -390,7 +390,7 @@ TEST_F(EventEditorStore, TheDeleteButtonFlagsTheOtherWindowsAndHidesTheEditor)
     editor->delete_()->click();
     EXPECT_EQ(Ecount, 1);
     EXPECT_TRUE(App::theFileIsChanged);
-    EXPECT_TRUE(picture.my911);
+    EXPECT_TRUE(picture->my911);
     EXPECT_TRUE(w_timeline[0]->z1ParametersHaveChanged);
     EXPECT_TRUE(found->eventschanged);
     EXPECT_FALSE(editor->Visible());

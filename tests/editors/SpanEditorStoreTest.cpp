@@ -182,8 +182,8 @@ TEST_F(SpanEditorStore, RecordAndSaveEditKeepTheAutoUpdateList)
 TEST_F(SpanEditorStore, SaveEditRewritesTheSpanAndItsPlaceInTheOrder)
 {
     addSpans(3);
-    NewGraph picture;
-    w_LinePics.assign(1, &picture);
+    const std::shared_ptr<NewGraph> picture = NewGraph::Make();
+    w_LinePics.assign(1, picture);
     edit(3);
     setDates("900,01,01,00,00,00", "950,01,01,00,00,00");
     editor->EditField2()->setText("moved");
@@ -193,7 +193,7 @@ TEST_F(SpanEditorStore, SaveEditRewritesTheSpanAndItsPlaceInTheOrder)
     EXPECT_EQ(Ssorted[0], 2);
     EXPECT_EQ(Sname[3], "moved");
     EXPECT_EQ(ParametersModule::TLStart, "900,01,01,00,00,00");
-    EXPECT_TRUE(picture.my911);
+    EXPECT_TRUE(picture->my911);
     EXPECT_TRUE(App::theFileIsChanged);
     EXPECT_TRUE(editor->Visible());
     w_LinePics.assign(1, nullptr);

@@ -19,9 +19,6 @@ using namespace RecordsModule;
 
 namespace {
 
-// A picture window as the deletion sees it.
-class PictureWindow : public Window, public NewGraph {};
-
 class CategoryList : public CategoryTest::Fixture {
 protected:
     static Wcategories *openList(bool events)
@@ -105,7 +102,7 @@ TEST_F(CategoryList, DeletingRenumbersEveryRecordAndRebuildsBothSubmenus)
     SpansRedimension(1);
     Scount = 1;
     Scategory[1] = 1;
-    auto *picture = Window::Make<PictureWindow>();
+    const auto picture = NewGraph::Make();
     NewTimelineW *sub = Window::Make<NewTimelineW>();
     w_timeline.push_back(sub);
     mainWindow()->ShownEcategory.assign(4, false); // categories hidden on the window

@@ -152,12 +152,12 @@ TEST_F(RecordPanel, EachPictureCommandRegistersANewPictureWindow)
     w._Timelinepicture_Action();
     ASSERT_EQ(w_LinePics.size(), 1u);
     const std::int64_t first = w.thepicticks;
-    EXPECT_EQ(w_LinePics[0]->mypos, 0);
-    EXPECT_EQ(w_LinePics[0]->picticks, first);
+    EXPECT_EQ(w_LinePics[0]->index, 0);
+    EXPECT_EQ(w_LinePics[0]->thepicticks, first);
     EXPECT_FALSE(w_LinePics[0]->my911);
     w._Timelinepicture_Action();
     ASSERT_EQ(w_LinePics.size(), 2u);
-    EXPECT_EQ(w_LinePics[1]->mypos, 1);
+    EXPECT_EQ(w_LinePics[1]->index, 1);
     EXPECT_GT(w.thepicticks, first) << "the first picture's source is now lost";
     EXPECT_EQ(RecordsModule::w_LinePicsCount, 2);
 }

@@ -1,0 +1,24 @@
+#pragma once
+// One event label of a timeline picture: the event's record index, its name
+// as a string shape that the events part places, its place along the
+// picture's time line and its instant (after the build, counted from the
+// picture's start).
+
+#include "picture/LabelWidths.h"
+#include "platform/ExtFloat.h"
+#include "platform/StringShape.h"
+
+#include <memory>
+
+class CL_events {
+public:
+    // position: where the source window drew the event; record: its index.
+    CL_events(int position, int record);
+
+    int record = 0;                    // the event's index in the record store
+    std::shared_ptr<StringShape> name; // the label: text, font, size, colour
+    double pxs = 0;                    // place along the time line, pixels
+    ExtFloat seconds;                  // the event's instant, seconds
+
+    MeasuredWidth measured;            // the label's width as last measured
+};

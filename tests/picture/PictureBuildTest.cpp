@@ -1,0 +1,186 @@
+// Building a picture from its source window, and the events part it draws.
+
+#include "PictureFixture.h"
+
+#include "model/GraphicsModule.h"
+#include "platform/Arrays.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace RecordsModule;
+
+class PictureBuild : public PictureFixture {
+protected:
+    // The main window as drawn over 1,000 s to 11,000 s on a line picture
+    // 1,000 pixels wide with marginL 30: event 1 at 3,500 s, spans 1 to 5
+    // on two levels (three and two).
+    NewTimelineW &issueSource()
+    {
+        buildMain();
+        NewTimelineW &w = main();
+        w.W_Name = QStringLiteral("my line");
+        w.thelow = ExtFloat(1000);
+        w.thehigh = ExtFloat(11000);
+        w.PictureToGo = Picture::Make(1000, 100, 0);
+        w.marginL = 30;
+        ESeconds[1] = ExtFloat(3500);
+        w.a1eventpoints = {1, 265};
+        w.etoprint = {0, 1};
+        const double ends[6][2] = {{0, 0}, {500, 20000}, {2000, 3000}, {4000, 5000}, {6000, 7000}, {8000, 9000}};
+        for (int i = 1; i <= 5; ++i) {
+            Sname[std::size_t(i)] = QStringLiteral("S%1").arg(i);
+            Sseconds1[std::size_t(i)] = ExtFloat(ends[i][0]);
+            Sseconds2[std::size_t(i)] = ExtFloat(ends[i][1]);
+            Scolor[std::size_t(i)] = RGB(200, 0, 0);
+            scolorinv[std::size_t(i)] = RGB(255, 255, 255);
+        }
+        Scount = 5;
+        w.psperlevel = QStringLiteral("3,2");
+        w.psperlevelSize = 2;
+        w.a1spanpoints1 = {0, 30, 130, 330, 530, 730};
+        w.a1spanpoints2 = {0, 970, 230, 430, 630, 830};
+        w.printedspans = {0, 1, 2, 3, 4, 5};
+        return w;
+    }
+};
+
+TEST_F(PictureBuild, TakesTheSourcesScaleRecordsAndTicks)
+{
+    NewTimelineW &w = issueSource();
+    NewGraph &g = pictureOfMain();
+    EXPECT_EQ(g.sourcelength, 940);
+    EXPECT_EQ(g.GraphLength, 940);
+    EXPECT_EQ(g.Gpicmargin, 30);
+    EXPECT_NEAR(g.plotratio.ToDouble(), 0.094, 1e-12);
+    ASSERT_EQ(g.NGevent.size(), 2u);
+    EXPECT_EQ(g.NGevent[1]->record, 1);
+    EXPECT_EQ(g.NGevent[1]->seconds.ToDouble(), 2500);
+
+    EXPECT_EQ(g.NumberOfSpanLevels, 2);
+    ASSERT_EQ(g.NGspan.size(), 6u);
+    const double relative[3][2] = {{0, 0}, {0, 10000}, {1000, 2000}};
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(g.NGspan[std::size_t(i)]->seconds1.ToDouble(), relative[i][0]) << i;
+        EXPECT_EQ(g.NGspan[std::size_t(i)]->seconds2.ToDouble(), relative[i][1]) << i;
+    }
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(g.NGspan[std::size_t(i)]->record, i) << "level 1 holds 1-3, level 2 holds 4-5";
+
+    EXPECT_EQ(ubound(GraphicsModule::AxisPicPoints), 0);
+    EXPECT_EQ(ubound(GraphicsModule::AxisPicLabelT), 0);
+    EXPECT_EQ(ubound(GraphicsModule::AxisPicLabelB), 0);
+    EXPECT_EQ(ubound(GraphicsModule::AxisPicColor), 0);
+    std::shared_ptr<Picture> a, b;
+    w.WdrawAxis(a, b, false);
+    EXPECT_GT(ubound(GraphicsModule::AxisPicPoints), 0);
+    EXPECT_EQ(ubound(g.AxisPoints), ubound(GraphicsModule::AxisPicPoints));
+    EXPECT_EQ(ubound(g.AxisTextT), ubound(g.AxisPoints));
+
+    EXPECT_EQ(g.windowTitle(), "Timeline Pic: my line");
+    EXPECT_TRUE(g.Visible());
+    ASSERT_TRUE(g.mytextW);
+    EXPECT_TRUE(g.mytextW->addtext);
+    EXPECT_EQ(g.mytextW->wakeups, 1);
+    EXPECT_FALSE(g.mytextW->Visible());
+    EXPECT_EQ(g.eventscolor, RGB(255, 255, 255));
+    EXPECT_EQ(g.labelcolor, g.myaxiscolor);
+}
+
+TEST_F(PictureBuild, BoxedSourceSwapsEachSpanLabelsColours)
+{
+    issueSource().drawbox_value = true;
+    NewGraph &g = pictureOfMain();
+    EXPECT_EQ(g.NGspan[1]->name->FillColor, RGB(255, 255, 255));
+    EXPECT_EQ(g.NGspan[1]->invertcolor, RGB(200, 0, 0));
+}
+
+TEST_F(PictureBuild, LevelsComeFromTheLevelTextsNotAStaleCount)
+{
+    NewTimelineW &w = issueSource();
+    w.psperlevel.clear();
+    w.psperlevelSize = 4; // kept from an earlier drawing with spans
+    NewGraph &g = pictureOfMain();
+    EXPECT_EQ(g.NumberOfSpanLevels, 0);
+    EXPECT_EQ(g.NGspan.size(), 1u);
+    EXPECT_EQ(g.spanpic->Width(), 16) << "no empty band of levels";
+}
+
+TEST_F(PictureBuild, ARangeOfNoLengthBuildsWithNoScale)
+{
+    NewTimelineW &w = issueSource();
+    w.thehigh = w.thelow;
+    NewGraph &g = pictureOfMain();
+    EXPECT_EQ(g.plotratio.ToDouble(), 0);
+    for (std::size_t i = 1; i < g.NGevent.size(); ++i)
+        EXPECT_TRUE(std::isfinite(g.NGevent[i]->pxs));
+    for (std::size_t i = 1; i < g.NGspan.size(); ++i)
+        EXPECT_TRUE(std::isfinite(g.NGspan[i]->px1s) && std::isfinite(g.NGspan[i]->px2s));
+}
+
+TEST_F(PictureBuild, HeadersAreTheSourcesOwnAndTheCueFollowsItsAxisRequest)
+{
+    NewTimelineW &w = issueSource();
+    w.axisHeaderStart = QStringLiteral("start of mine");
+    w.axisHeaderEnd = QStringLiteral("end of mine");
+    GraphicsModule::AxisHeaderStart = QStringLiteral("another window's");
+    w.AxisTextOption = 2;
+    w.AxisZeroTimesecs = ExtFloat(20000); // after the range
+    RecordsModule::AxisPicZeroCue = -1;   // left by another window's axis
+    NewGraph &g = pictureOfMain();
+    EXPECT_EQ(g.AxisHeader1, "start of mine");
+    EXPECT_EQ(g.AxisHeader2, "end of mine");
+    EXPECT_EQ(g.trianglecue, 1);
+    EXPECT_TRUE(g.AxisTwoRows && g.AxisIsTime);
+}
+
+// ---- The events part -----------------------------------------------------------------
+
+TEST_F(PictureBuild, EventLabelsStandBesideTheirInstantInEachDirection)
+{
+    issueSource();
+    NewGraph &g = pictureOfMain(); // time goes up, events right of the axis
+    const CL_events &e = *g.NGevent[1];
+    const double w = charWidth * e.name->Text.size(), s = e.name->TextSize;
+    EXPECT_EQ(g.emaxstringlength, int(w));
+    EXPECT_EQ(g.eheight, int(w) + 40);
+    EXPECT_EQ(g.eventpic->Width(), g.eheight);
+    EXPECT_EQ(g.eventpic->Height(), 1000);
+    EXPECT_EQ(e.pxs, 705);
+    EXPECT_EQ(posOf(*e.name), QPointF(26 + w / 2, 735 + s / 2));
+    EXPECT_EQ(e.name->Rotation, 0);
+    auto leaders = shapesIn<CurveShape>(g.eventpic->Objects());
+    ASSERT_EQ(leaders.size(), 1u);
+    EXPECT_EQ(lineOf(*leaders[0]), QLineF(0, 735, 23, 735));
+    EXPECT_EQ(leaders[0]->BorderColor, e.name->FillColor);
+
+    g.eventsLeft = true;
+    g.drawevents();
+    EXPECT_EQ(posOf(*e.name), QPointF(g.eheight - 26 - w / 2, 735 + s / 2)) << "labels end flush";
+    EXPECT_EQ(lineOf(*shapesIn<CurveShape>(g.eventpic->Objects())[0]), QLineF(g.eheight, 735, g.eheight - 23, 735));
+
+    g.timearrow = 2;
+    g.eventsLeft = false;
+    g.dopicture();
+    EXPECT_EQ(e.pxs, 235);
+    EXPECT_EQ(g.eventpic->Width(), 1000);
+    EXPECT_EQ(posOf(*e.name), QPointF(265 + s / 2, (g.eheight - 3) - (23 + w / 2)));
+    EXPECT_DOUBLE_EQ(e.name->Rotation, -1.570796326794897);
+
+    g.timearrow = 0;
+    g.dopicture();
+    EXPECT_EQ(e.name->Rotation, 0) << "back upright after flat";
+}
+
+TEST_F(PictureBuild, AnEventsPartWithoutEventsHasItsSizeAndBackgroundOnly)
+{
+    NewTimelineW &w = issueSource();
+    w.a1eventpoints = {0};
+    NewGraph &g = pictureOfMain();
+    EXPECT_EQ(g.emaxstringlength, 1);
+    EXPECT_EQ(g.eventpic->Height(), 1000);
+    EXPECT_EQ(g.eventpic->Objects().Count(), 2) << "background and the empty label group";
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// The picture tests' fixture: the timeline fixture's document and main
+// window, label widths fixed at 6 pixels a character, and helpers to read
+// the shapes of a part picture. Every picture window is let go afterwards.
+
+#include "../timeline/TimelineFixture.h"
+
+#include "picture/LabelWidths.h"
+#include "picture/NewGraph.h"
+#include "platform/CurveShape.h"
+#include "platform/FigureShape.h"
+#include "platform/Group2D.h"
+#include "platform/Picture.h"
+#include "platform/RectShape.h"
+
+#include <QLineF>
+#include <QPointF>
+
+class PictureFixture : public TimelineFixture {
+protected:
+    static constexpr double charWidth = 6;
+
+    void SetUp() override
+    {
+        TimelineFixture::SetUp();
+        LabelWidths::setHook([](const QString &text, const QString &, double) { return charWidth * text.size(); });
+        RecordsModule::w_LinePics.assign(1, nullptr);
+        RecordsModule::w_LinePicsCount = 0;
+    }
+
+    void TearDown() override
+    {
+        LabelWidths::setHook(nullptr);
+        TimelineFixture::TearDown();
+        RecordsModule::w_LinePics.assign(1, nullptr);
+        RecordsModule::w_LinePicsCount = 0;
+    }
+
+    // The picture command of the main window; the new picture window.
+    NewGraph &pictureOfMain()
+    {
+        main()._Timelinepicture_Action();
+        return *RecordsModule::w_LinePics.back();
+    }
+
+    // A picture window not built from a source: the drawing tests set what
+    // the build would have set.
+    static std::shared_ptr<NewGraph> blankPicture()
+    {
+        auto g = NewGraph::Make();
+        g->GraphLength = 600;
+        g->Gpicmargin = g->Picmargin = g->marginLpic = 30;
+        g->plotratio = ExtFloat(1);
+        g->eventscolor = g->spanscolor = g->axiscolor = RGB(255, 255, 255);
+        g->myaxiscolor = RGB(0, 0, 128);
+        g->labelcolor = RGB(0, 0, 128);
+        g->eMargin = 15;
+        g->elineLength = 23;
+        g->linewidths = 1;
+        g->smargin = 10;
+        return g;
+    }
+
+    template <class Shape> static std::vector<std::shared_ptr<Shape>> shapesIn(const Group2D &group)
+    {
+        std::vector<std::shared_ptr<Shape>> found;
+        for (const auto &item : group.items()) {
+            if (auto s = std::dynamic_pointer_cast<Shape>(item))
+                found.push_back(s);
+        }
+        return found;
+    }
+
+    static QLineF lineOf(const CurveShape &c) { return QLineF(c.X, c.Y, c.X2, c.Y2); }
+    static QPointF posOf(const Object2D &s) { return QPointF(s.X, s.Y); }
+};
