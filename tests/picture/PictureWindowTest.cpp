@@ -8,6 +8,8 @@
 #include "platform/Label.h"
 #include "platform/ScrollBar.h"
 
+#include <QScreen>
+
 namespace {
 
 using namespace RecordsModule;
@@ -107,6 +109,15 @@ TEST_F(PictureWindow, PlacementFromTheRowIsUsedWhenItHasFiveFields)
     g->Close();
     EXPECT_EQ(WindowPrefs::readText(WindowPrefs::PictureColumn), "NG,100,200,400,500")
         << "closing stores the window's place";
+
+    // A damaged document's place: the size is kept between 64 and the screen.
+    WindowPrefs::storeText(WindowPrefs::PictureColumn, QStringLiteral("NG,-90000,90000,2,999999"));
+    auto k = NewGraph::Make();
+    k->dowindow();
+    const QRect screen = k->screen()->availableGeometry();
+    EXPECT_EQ(k->Height(), 64);
+    EXPECT_LE(k->Width(), screen.width());
+    EXPECT_TRUE(screen.intersects(k->frameGeometry())) << "the title bar stays on the screen";
 }
 
 TEST_F(PictureWindow, RecordsChangedWarnOnceAndShowTheNoticeAtEveryActivation)
