@@ -4,7 +4,6 @@
 // picture's time line and its instant (after the build, counted from the
 // picture's start).
 
-#include "picture/LabelWidths.h"
 #include "platform/ExtFloat.h"
 #include "platform/StringShape.h"
 
@@ -19,6 +18,4 @@ public:
     std::shared_ptr<StringShape> name; // the label: text, font, size, colour
     double pxs = 0;                    // place along the time line, pixels
     ExtFloat seconds;                  // the event's instant, seconds
-
-    MeasuredWidth measured;            // the label's width as last measured
 };

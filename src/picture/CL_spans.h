@@ -6,7 +6,6 @@
 // exchanged with the label's while the spans are drawn as boxes).
 
 #include "platform/Color.h"
-#include "picture/LabelWidths.h"
 #include "platform/ExtFloat.h"
 #include "platform/StringShape.h"
 
@@ -24,6 +23,4 @@ public:
     ExtFloat seconds2;                 // the span's end, seconds
     int record = 0;                    // the span's index in the record store
     Color invertcolor;                 // the label's alternate colour; fills the span's box
-
-    MeasuredWidth measured;            // the label's width as last measured
 };

@@ -1,7 +1,6 @@
 #include "picture/LabelWidths.h"
 
-#include "platform/Graphics.h"
-#include "platform/StringShape.h"
+#include "platform/TextWidths.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ std::function<double(const QString &, const QString &, double)> &hook()
 } // namespace
 
 LabelWidths::LabelWidths(const QString &font, double size)
-    : m_font(font), m_size(size), m_metrics(Graphics::makeFont(font, size))
+    : m_font(font), m_size(size), m_metrics(TextWidths::font(font, size, false, false, false))
 {
 }
 
@@ -27,30 +26,25 @@ double LabelWidths::of(const QString &text) const
 {
     if (hook())
         return hook()(text, m_font, m_size);
-    return text.isEmpty() ? 0 : m_metrics.horizontalAdvance(text);
+    return TextWidths::width(m_font, m_size, false, false, false, text);
 }
 
-double LabelWidths::of(const StringShape &label, MeasuredWidth &cache) const
+double LabelWidths::headWidth(const QString &head) const
 {
-    if (cache.size != m_size || cache.font != m_font || cache.text != label.Text) {
-        cache.text = label.Text;
-        cache.font = m_font;
-        cache.size = m_size;
-        cache.width = of(label.Text);
-    }
-    return cache.width;
+    if (hook())
+        return hook()(head, m_font, m_size);
+    return m_metrics.horizontalAdvance(head);
 }
 
-QString LabelWidths::fitted(const StringShape &label, MeasuredWidth &cache, double room) const
+QString LabelWidths::fitted(const QString &text, double room) const
 {
-    const QString &text = label.Text;
-    if (of(label, cache) <= room)
+    if (of(text) <= room)
         return text;
     // Heads of length lo fit, of length hi do not.
     qsizetype lo = 0, hi = text.size();
     while (hi - lo > 1) {
         const qsizetype mid = lo + (hi - lo) / 2;
-        if (of(text.left(mid)) <= room)
+        if (headWidth(text.left(mid)) <= room)
             lo = mid;
         else
             hi = mid;

@@ -17,6 +17,7 @@
 
 #include "picture/CL_events.h"
 #include "picture/CL_spans.h"
+#include "picture/LabelWidths.h"
 #include "picture/wPicText.h"
 #include "platform/Color.h"
 #include "platform/ExtFloat.h"

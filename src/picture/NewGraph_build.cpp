@@ -93,7 +93,7 @@ void NewGraph::takeSourceRecords(int source)
     NGevent.reserve(std::size_t(std::max(0, events)) + 1);
     for (int i = 1; i <= events; ++i) {
         auto e = std::make_shared<CL_events>(at(from.a1eventpoints, i), at(from.etoprint, i));
-        const double w = widths.of(*e->name, e->measured);
+        const double w = widths.of(e->name->Text);
         if (emaxstringlength < w)
             emaxstringlength = Int32(w);
         e->seconds = e->seconds - startseconds;

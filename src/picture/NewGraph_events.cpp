@@ -30,7 +30,7 @@ void NewGraph::drawevents()
         const double p = (e.seconds * plotratio).ToDouble();
         e.pxs = timearrow == 0 ? GraphLength - p : p;
         const double t = e.pxs + Gpicmargin;
-        const double w = widths.of(label, e.measured), s = label.TextSize;
+        const double w = widths.of(label.Text), s = label.TextSize;
         const double g = gelinelength;
         auto leader = std::make_shared<CurveShape>();
         leader->BorderWidth = linewidths;

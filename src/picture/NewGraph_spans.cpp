@@ -154,8 +154,8 @@ void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T)
     m.L = Int32(std::abs(s.px2s - s.px1s));
     m.M = Int32(s.px2s - m.L / 2.0);
     // Fitted from what the last drawing left, so a label never grows back.
-    label.Text = m.L < 4 ? QString() : widths.fitted(label, s.measured, m.L - 4);
-    m.W = Int32(widths.of(label, s.measured));
+    label.Text = m.L < 4 ? QString() : widths.fitted(label.Text, m.L - 4);
+    m.W = Int32(widths.of(label.Text));
     m.T = T;
     m.labelled = label.Text.size() >= 1;
 
