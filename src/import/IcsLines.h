@@ -48,7 +48,8 @@ private:
     // The physical line from m_pos, without its end; m_pos moves past it.
     QByteArrayView physicalLine();
 
-    const QByteArray &m_bytes;
+    // Kept by value (shared, not copied): a caller may hand a temporary.
+    const QByteArray m_bytes;
     qsizetype m_pos = 0;
     int m_nextLine = 1;
     int m_lineNumber = 0;
