@@ -5,7 +5,7 @@
 // own MakeRecord, the way the database window stages them.
 
 #include "EditorTestSupport.h"
-#include "app/AppStartFixture.h"
+#include "EditorFixture.h"
 #include "editors/DateInputCC.h"
 #include "editors/Window1.h"
 #include "model/ParametersModule.h"
@@ -25,37 +25,15 @@
 
 #include <QPushButton>
 
-class EventEditorFixture : public AppStartFixture {
+class EventEditorFixture : public EditorFixture<Window1> {
 protected:
-    void SetUp() override
-    {
-        AppStartFixture::SetUp();
-        App::Event_Open();
-        App::initializeAll();
-        App::theFileIsChanged = false;
-        editor = Window1::Instance();
-        ScriptedDialogs::clear();
-    }
-
     void TearDown() override
     {
-        Window::setModalHook(nullptr);
-        Date::setNowForTests(std::nullopt);
-        App::File_tz.reset();
         App::dupevents.assign(11, 0);
         App::dupcount = 0;
         App::Mergedupevents = 0;
         RecordsModule::DatabaseEcount = 0;
-        RecordsModule::w_LinePics.assign(1, nullptr);
-        AppStartFixture::TearDown();
-    }
-
-    static std::shared_ptr<ZORVtimezone> zone(float hours, const QString &code = QStringLiteral("Z"))
-    {
-        auto z = std::make_shared<ZORVtimezone>();
-        z->zone = hours;
-        z->code = code;
-        return z;
+        EditorFixture::TearDown();
     }
 
     // Stores an event as the database window would and returns its index.
@@ -91,14 +69,4 @@ protected:
         using namespace RecordsModule;
         return std::vector<int>(Esorted.begin() + 1, Esorted.begin() + Ecount + 1);
     }
-
-    // Brings another window to the front and the editor back, as the user
-    // would by clicking.
-    void reactivate()
-    {
-        RecordsModule::w_timeline[0]->systemActivated();
-        editor->systemActivated();
-    }
-
-    Window1 *editor = nullptr;
 };

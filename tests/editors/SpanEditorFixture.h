@@ -6,7 +6,7 @@
 
 #include "EditorTestSupport.h"
 #include "app/App.h"
-#include "app/AppStartFixture.h"
+#include "EditorFixture.h"
 #include "editors/DateInputCC.h"
 #include "editors/Window2.h"
 #include "model/ParametersModule.h"
@@ -27,34 +27,12 @@
 
 #include <QPushButton>
 
-class SpanEditorFixture : public AppStartFixture {
+class SpanEditorFixture : public EditorFixture<Window2> {
 protected:
-    void SetUp() override
-    {
-        AppStartFixture::SetUp();
-        App::Event_Open();
-        App::initializeAll();
-        App::theFileIsChanged = false;
-        editor = Window2::Instance();
-        ScriptedDialogs::clear();
-    }
-
     void TearDown() override
     {
-        Window::setModalHook(nullptr);
-        Date::setNowForTests(std::nullopt);
-        App::File_tz.reset();
         RecordsModule::DatabaseScount = 0;
-        RecordsModule::w_LinePics.assign(1, nullptr);
-        AppStartFixture::TearDown();
-    }
-
-    static std::shared_ptr<ZORVtimezone> zone(float hours, const QString &code = QStringLiteral("Z"))
-    {
-        auto z = std::make_shared<ZORVtimezone>();
-        z->zone = hours;
-        z->code = code;
-        return z;
+        EditorFixture::TearDown();
     }
 
     // Stores a span as the database window would and returns its index.
@@ -100,14 +78,4 @@ protected:
         using namespace RecordsModule;
         return std::vector<int>(Ssorted.begin() + 1, Ssorted.begin() + Scount + 1);
     }
-
-    // Brings another window to the front and the editor back, as the user
-    // would by clicking.
-    void reactivate()
-    {
-        RecordsModule::w_timeline[0]->systemActivated();
-        editor->systemActivated();
-    }
-
-    Window2 *editor = nullptr;
 };
