@@ -6,21 +6,46 @@
 #include "platform/MenuDispatcher.h"
 #include "platform/Speech.h"
 
+#include <cstring>
+#include <vector>
+
 namespace GraphicsModule {
 
 namespace {
 
+// Whether a pixel of a 32-bit picture shows something other than white. In a
+// premultiplied picture white at any opacity has every channel equal to its
+// alpha, and a fully transparent pixel counts as content, as it would once
+// unpremultiplied (black, alpha 0).
+bool isContent(QRgb pixel, bool premultiplied)
+{
+    if (!premultiplied)
+        return (pixel & 0x00ffffffu) != 0x00ffffffu;
+    const QRgb alpha = pixel >> 24;
+    return alpha == 0 || pixel != (alpha * 0x01010101u);
+}
+
 // The lowest row holding a pixel that is not pure white, scanning each row
-// from the right; 0 when the picture is all white.
+// from the right; 0 when the picture is all white. Premultiplied pictures
+// are read as they are: converting a stretched copy first cost more than the
+// whole scan.
 int lowestContentRow(const QImage &picture)
 {
-    const QImage scan = (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)
-                            ? picture
-                            : picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage::Format format = picture.format();
+    const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                        || format == QImage::Format_ARGB32_Premultiplied;
+    const QImage scan = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+    const bool premultiplied = scan.format() == QImage::Format_ARGB32_Premultiplied;
+    // Most rows below the content are opaque white: one block compare passes
+    // over such a row before any pixel is looked at.
+    const std::vector<QRgb> opaqueWhite(static_cast<std::size_t>(scan.width()), 0xffffffffu);
+    const std::size_t rowBytes = opaqueWhite.size() * sizeof(QRgb);
     for (int y = scan.height() - 1; y >= 0; --y) {
         const auto *row = reinterpret_cast<const QRgb *>(scan.constScanLine(y));
+        if (std::memcmp(row, opaqueWhite.data(), rowBytes) == 0)
+            continue;
         for (int x = scan.width() - 1; x >= 0; --x) {
-            if ((row[x] & 0x00ffffffu) != 0x00ffffffu)
+            if (isContent(row[x], premultiplied))
                 return y;
         }
     }
@@ -36,6 +61,21 @@ void trimpicture(QImage &picture)
     const int newHeight = lowestContentRow(picture) + 10;
     if (newHeight >= picture.height())
         return;
+    // A cut of less than half the rows keeps the rows where they are: the
+    // result reads the old buffer, held alive by the new picture, so a large
+    // stretched copy is not copied again for the sake of a white margin. A
+    // write to the result copies just the rows it shows.
+    if (newHeight * 2 >= picture.height()) {
+        auto *rows = new QImage(picture);
+        QImage view(rows->constBits(), rows->width(), newHeight, rows->bytesPerLine(), rows->format(),
+                    [](void *held) { delete static_cast<QImage *>(held); }, rows);
+        view.setDotsPerMeterX(picture.dotsPerMeterX());
+        view.setDotsPerMeterY(picture.dotsPerMeterY());
+        view.setDevicePixelRatio(picture.devicePixelRatio());
+        view.setColorTable(picture.colorTable());
+        picture = std::move(view);
+        return;
+    }
     QImage trimmed = picture.copy(0, 0, picture.width(), newHeight);
     if (!trimmed.isNull()) // no memory for the copy: keep the whole picture
         picture = std::move(trimmed);

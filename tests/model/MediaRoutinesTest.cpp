@@ -86,6 +86,7 @@ TEST(TrimPicture, CutsTheWhiteBelowTheLowestContentRow)
         bool same;      // the very same image comes back
     } cases[] = {
         {"content in row 49 of 300", {80, 300}, {40, 49}, 59, false},
+        {"content in row 200 of 300", {80, 300}, {40, 200}, 210, false},
         {"content within 10 rows of the bottom", {80, 300}, {0, 291}, 300, true},
         {"bottom-left pixel keeps all", {80, 300}, {0, 299}, 300, true},
         {"all white and tall", {80, 300}, {-1, -1}, 10, false},
@@ -107,6 +108,22 @@ TEST(TrimPicture, CutsTheWhiteBelowTheLowestContentRow)
     }
 }
 
+// A short cut shares the rows of the uncut picture: drawing on the result
+// must not reach the picture it came from.
+TEST(TrimPicture, DrawingOnTheResultLeavesTheUncutPictureAlone)
+{
+    QImage picture = whitePicture(20, 100);
+    picture.setPixel(3, 70, qRgb(0, 0, 0));
+    const QImage before = picture;
+    trimpicture(picture);
+    ASSERT_EQ(picture.height(), 80);
+    picture.setPixel(3, 10, qRgb(1, 2, 3));
+    picture.fill(Qt::black);
+    EXPECT_EQ(before.pixel(3, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(before.pixel(3, 79), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(3, 79), qRgb(0, 0, 0));
+}
+
 TEST(TrimPicture, KeepsEveryRowAboveTheCut)
 {
     QImage picture = whitePicture(20, 100);
@@ -116,6 +133,25 @@ TEST(TrimPicture, KeepsEveryRowAboveTheCut)
     ASSERT_EQ(picture.height(), 39);
     for (int y = 0; y < 30; ++y)
         EXPECT_EQ(picture.pixel(y % 20, y), qRgb(y, 0, 0)) << y;
+}
+
+// A premultiplied picture is cut where its unpremultiplied copy would be:
+// white at any opacity is background, a transparent pixel is content.
+TEST(TrimPicture, PremultipliedPicturesCutLikeTheirPlainCopies)
+{
+    const QRgb pixels[] = {qRgba(255, 255, 255, 128), qRgba(0, 0, 0, 0), qRgba(254, 255, 255, 200),
+                           qRgba(255, 255, 255, 1), qRgba(250, 250, 250, 255)};
+    for (const QRgb pixel : pixels) {
+        SCOPED_TRACE(pixel);
+        QImage premultiplied(30, 80, QImage::Format_ARGB32_Premultiplied);
+        premultiplied.fill(Qt::white);
+        premultiplied.setPixelColor(5, 40, QColor::fromRgba(pixel));
+        QImage plain = premultiplied.convertToFormat(QImage::Format_ARGB32);
+        trimpicture(premultiplied);
+        trimpicture(plain);
+        EXPECT_EQ(premultiplied.height(), plain.height());
+        EXPECT_EQ(premultiplied.format(), QImage::Format_ARGB32_Premultiplied);
+    }
 }
 
 TEST_F(SpeechRoutines, SpeakingInterruptsAndAsksNothing)
