@@ -95,7 +95,6 @@ bool App::_WindowsEventList_Action() { return false; }
 bool App::_WindowsSpansList_Action() { return false; }
 bool App::_ZORVHelpGeneral_Action() { return false; }
 bool App::_Musespeech_Action() { return false; }
-bool App::_Filemerge_Action() { return false; }
 bool App::_ZORVwindowsMediaList_Action()
 {
     WmediaList *list = WmediaList::Instance();

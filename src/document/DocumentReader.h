@@ -36,8 +36,12 @@ class BinaryStream;
 class NewTimelineW;
 class ZORVtimezone;
 class stamp;
+class windowViewPoint;
 
 class DocumentReader {
+    // The merge reads a second document with the same primitives and gates.
+    friend class MergeReader;
+
 public:
     // Text of a document: UTF-8, or MacRoman from the first versions.
     static QString documentText(QByteArrayView bytes);
@@ -157,6 +161,7 @@ private:
     void readOldParameterBlock();
     void readViews();
     void readView(int m);
+    void readViewItems(windowViewPoint &v);
     void readStampGroups(int n);
     void readStamps(std::vector<std::shared_ptr<stamp>> &list, int &count);
     std::shared_ptr<stamp> readStamp();

@@ -65,7 +65,11 @@ void DocumentReader::readViews()
 
 void DocumentReader::readView(int m)
 {
-    windowViewPoint &v = *RecordsModule::Wviewpoints[static_cast<std::size_t>(m)];
+    readViewItems(*RecordsModule::Wviewpoints[static_cast<std::size_t>(m)]);
+}
+
+void DocumentReader::readViewItems(windowViewPoint &v)
+{
     v.dimensions = line();
     v.starttime = line();
     v.endtime = line();

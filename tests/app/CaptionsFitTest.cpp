@@ -23,6 +23,7 @@
 #include "editors/Window2.h"
 #include "editors/Wupdate.h"
 #include "editors/Wmergedup.h"
+#include "document/Wmerge.h"
 #include "editors/addcategories.h"
 #include "import/Wical1.h"
 #include "editors/WrecordsDateParsing.h"
@@ -41,6 +42,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/TabPanel.h"
+#include "platform/ShapeControl.h"
 #include "platform/TextField.h"
 #include "timeline/WSetEndPointsNew.h"
 
@@ -289,6 +291,17 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             App::_FileUpdatespans_Action();
             Wupdate *w = Wupdate::Instance();
             w->PushButton1()->click();
+            return w;
+        },
+        [] {
+            Wmerge *w = Wmerge::Instance();
+            w->setTitle(QStringLiteral("event category duplicate name"));
+            w->StaticText1()->setText(QStringLiteral("b.zorv"));
+            w->EditField1()->setText(QStringLiteral("Work"));
+            w->Rectangle1()->setFillColor(RGB(200, 40, 40));
+            w->StaticText2()->setText(QStringLiteral("a.zorv"));
+            w->EditField2()->setText(QStringLiteral("work"));
+            w->Rectangle2()->setFillColor(RGB(40, 40, 200));
             return w;
         },
         [] {

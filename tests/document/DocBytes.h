@@ -62,6 +62,28 @@ inline void addStamp(DocBytes &d, int left, const QString &text, const QString &
     d.z(true).line(font).i32(12).i32(2).i32(100).i32(40).line(QStringLiteral("10,20,30")).z(false).i32(1);
 }
 
+// The window data a current document writes after its media.
+inline void addWindowData(DocBytes &d)
+{
+    d.lines({QStringLiteral("WindowData"), QStringLiteral("Sys,900,1400"), QStringLiteral("RE,11,12"), QStringLiteral("RS,13,14"),
+             QStringLiteral("LE,15,16,300,400"), QStringLiteral("LS,17,18,310,410"), QStringLiteral("T1,40,50,500,900,60,70,250,90"),
+             QStringLiteral("T2,40,50,500,900,60,70,250,90"), QStringLiteral("LC,19,20,320,420"), QStringLiteral("GS,21,22,24,160,25,25"),
+             QStringLiteral("MG,23,24"), QStringLiteral("MS,25,26,330,430"), QStringLiteral("ML,27,28,340,440"),
+             QStringLiteral("MorePara"), QStringLiteral("dothecircle;false"), QStringLiteral("EndMpara"),
+             QStringLiteral("NGT,1,2,3,4"), QStringLiteral("NG,5,6,7,8")});
+}
+
+// What follows the stamps: the axis defaults and the font globals.
+inline void addClosingBlocks(DocBytes &d, const QString &font)
+{
+    d.lines({QStringLiteral("AxisDefaults"), QStringLiteral("11,12,13"), QStringLiteral("14,15,16"), QStringLiteral("17,18,19")});
+    d.line(QStringLiteral("FontGlobals")).line(font).line(font).line(font);
+    for (qint32 v : {11, 12, 13, 70, 71, 72, 30, 89, 165, 40, 76, 178, 50, 63, 191})
+        d.i32(v);
+    d.z(true);
+    d.lines({QStringLiteral("2"), QStringLiteral("40"), QStringLiteral("1970,01,01,00,00,00"), QStringLiteral("TRUE"), QStringLiteral("6,5,40,7,8")});
+}
+
 // A version 1.1 document with every section. `zone` is a packed time zone.
 // It holds 2 events, 2 event categories, 3 spans, 1 span category, update
 // list "0,2", 2 notes (not in name order), media for event 1 and span 2, the window data with
@@ -97,12 +119,7 @@ inline DocBytes fullDocument(const QString &font, const QString &zone = QStringL
     d.line(QStringLiteral("S2")).block(QStringLiteral("00,01,00,00;s\tsong.mp3"));
     d.line(QStringLiteral("S2ssong.mp3")).block(QStringLiteral("/snd/song.mp3"));
     d.line(QStringLiteral("allforthat")).block(QStringLiteral("allforthat"));
-    d.lines({QStringLiteral("WindowData"), QStringLiteral("Sys,900,1400"), QStringLiteral("RE,11,12"), QStringLiteral("RS,13,14"),
-             QStringLiteral("LE,15,16,300,400"), QStringLiteral("LS,17,18,310,410"), QStringLiteral("T1,40,50,500,900,60,70,250,90"),
-             QStringLiteral("T2,40,50,500,900,60,70,250,90"), QStringLiteral("LC,19,20,320,420"), QStringLiteral("GS,21,22,24,160,25,25"),
-             QStringLiteral("MG,23,24"), QStringLiteral("MS,25,26,330,430"), QStringLiteral("ML,27,28,340,440"),
-             QStringLiteral("MorePara"), QStringLiteral("dothecircle;false"), QStringLiteral("EndMpara"),
-             QStringLiteral("NGT,1,2,3,4"), QStringLiteral("NG,5,6,7,8")});
+    addWindowData(d);
     d.line(QStringLiteral("VIEWS,2"));
     for (int v = 0; v < 2; ++v) {
         d.lines({QStringLiteral("44,10,400,700"), QStringLiteral("1980,01,01,00,00,00"), QStringLiteral("2001,01,01,00,00,00"),
@@ -121,11 +138,6 @@ inline DocBytes fullDocument(const QString &font, const QString &zone = QStringL
     d.i32(1);
     addStamp(d, 3, QStringLiteral("clock"), QStringLiteral("No Such Font Anywhere"));
     d.line(QStringLiteral("ENDVIEWS"));
-    d.lines({QStringLiteral("AxisDefaults"), QStringLiteral("11,12,13"), QStringLiteral("14,15,16"), QStringLiteral("17,18,19")});
-    d.line(QStringLiteral("FontGlobals")).line(font).line(font).line(font);
-    for (qint32 v : {11, 12, 13, 70, 71, 72, 30, 89, 165, 40, 76, 178, 50, 63, 191})
-        d.i32(v);
-    d.z(true);
-    d.lines({QStringLiteral("2"), QStringLiteral("40"), QStringLiteral("1970,01,01,00,00,00"), QStringLiteral("TRUE"), QStringLiteral("6,5,40,7,8")});
+    addClosingBlocks(d, font);
     return d;
 }

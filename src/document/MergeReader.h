@@ -1,0 +1,46 @@
+#pragma once
+// Reading the document chosen in File > Merge into the merge's temporary
+// stores, with the document reader's primitives and version gates: header
+// and version, events, categories, spans, the auto-update list, the fonts
+// (dropped), notes, media, and the saved views with their stamps. Window
+// data and the closing blocks are passed over or left unread: the open
+// document keeps its own.
+//
+// Nothing of the open document is touched here. Every count is bounded by
+// the bytes left and a negative one is refused; a file that ends early or
+// holds inconsistent values is refused whole, so the merge can tell the
+// user and change nothing.
+
+#include "document/DocumentReader.h"
+#include "document/MergeStores.h"
+
+#include <memory>
+
+class MergeReader : public DocumentReader {
+public:
+    // The file opened read-only with a timeline document's header line;
+    // nothing (and no message) when it cannot be.
+    static std::shared_ptr<BinaryStream> Open(const FolderItemPtr &f);
+
+    MergeReader(std::shared_ptr<BinaryStream> stream, MergeStores &stores);
+
+    // Reads the whole document into the stores and closes the stream; true
+    // when it was complete and consistent.
+    bool Read();
+
+private:
+    void readMergedEvents();
+    void readMergedSpans();
+    // A kind's categories: count, then "name;r,g,b" lines; records naming a
+    // category outside the table get "No Category".
+    void readMergedCategories(int &count, std::vector<QString> &names, std::vector<Color> &colours,
+                              std::vector<int> &recordCategory, int recordCount);
+    void readMergedUpdateList();
+    void readMergedNotes();
+    void readMergedMedia();
+    void readMergedMediaGroup();
+    bool isMergedRecordKey(const QString &key) const;
+    void readMergedViews();
+
+    MergeStores &m_s;
+};
