@@ -8,12 +8,14 @@
 
 #include "app/App.h"
 #include "document/DocumentMerge.h"
+#include "document/MergeStores.h"
 #include "document/Wmerge.h"
 #include "editors/Wmergedup.h"
 #include "model/RecordsModule.h"
 #include "model/ZORVtimezone.h"
 #include "platform/FolderItem.h"
 #include "platform/Window.h"
+#include "timeline/NewTimelineW.h"
 
 #include "BenchSupport.h"
 #include "DocumentBench.h"
@@ -21,6 +23,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+
+#include <map>
 
 
 namespace {
@@ -51,16 +55,23 @@ void writeDocument(int n, unsigned seed, const FolderItem &file)
     App::Savethefile(file);
 }
 
-void BM_MergeDocument(benchmark::State &state)
+// The two documents written once; every clash is merged into the open
+// category and duplicates are left be.
+struct MergeFiles {
+    FolderItemPtr open;
+    FolderItem merged;
+};
+
+const MergeFiles &files(int n)
 {
-    startScripted();
-    const int n = static_cast<int>(state.range(0));
     static QTemporaryDir dir;
-    const auto open = std::make_shared<FolderItem>(dir.path() + QStringLiteral("/a.zorv"));
-    const FolderItem merged(dir.path() + QStringLiteral("/b.zorv"));
-    writeDocument(n, 7, *open);
-    writeDocument(n, 8, merged);
-    // Every clash is merged into the open category; duplicates are left be.
+    static std::map<int, MergeFiles> made;
+    if (auto it = made.find(n); it != made.end())
+        return it->second;
+    MergeFiles f{std::make_shared<FolderItem>(dir.path() + QStringLiteral("/a%1.zorv").arg(n)),
+                 FolderItem(dir.path() + QStringLiteral("/b%1.zorv").arg(n))};
+    writeDocument(n, 7, *f.open);
+    writeDocument(n, 8, f.merged);
     Window::setModalHook([](Window *w) {
         if (auto *m = dynamic_cast<Wmerge *>(w))
             m->PushButton2_Action();
@@ -69,19 +80,74 @@ void BM_MergeDocument(benchmark::State &state)
         else
             w->Hide();
     });
+    return made.emplace(n, f).first->second;
+}
+
+// A fresh open document with one timeline window, as after File > Open
+// (the main windows of earlier rounds are closed).
+void openDocument(const MergeFiles &f)
+{
+    App::initializeAll();
+    for (int k = Window::WindowCount() - 1; k >= 0; --k) {
+        auto *w = dynamic_cast<NewTimelineW *>(Window::WindowAt(k));
+        if (w && w != RecordsModule::w_timeline[0]) {
+            w->index = -1;
+            w->Close();
+        }
+    }
+    App::f = f.open;
+    App::LoadTheFile(f.open);
+    ScriptedDialogs::clear();
+}
+
+// The whole merge after the dialogs: reading, clashes, appending, the
+// duplicates question and the closing steps. These end with the main
+// timeline window's full rebuild over the new extent, which is the window's
+// own cost (bench_timeline.cpp) and here the largest part.
+void BM_MergeDocument(benchmark::State &state)
+{
+    startScripted();
+    const int n = static_cast<int>(state.range(0));
+    const MergeFiles &f = files(n);
     for (auto _ : state) {
         state.PauseTiming();
-        App::initializeAll();
-        App::f = open;
-        App::LoadTheFile(open);
-        ScriptedDialogs::clear();
+        openDocument(f);
         state.ResumeTiming();
-        if (DocumentMerge::Merge(merged, App::fname) != DocumentMerge::Result::Merged || RecordsModule::Ecount != 2 * n)
+        if (DocumentMerge::Merge(f.merged, App::fname) != DocumentMerge::Result::Merged || RecordsModule::Ecount != 2 * n)
             state.SkipWithError("the merge failed");
     }
-    Window::setModalHook(nullptr);
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_MergeDocument)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The merge's own parts: reading and checking the file alone, then the
+// category clashes and the appending (everything but the closing steps).
+void BM_MergeRead(benchmark::State &state)
+{
+    startScripted();
+    const MergeFiles &f = files(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        MergeStores s;
+        if (!DocumentMerge::readAll(f.merged, s))
+            state.SkipWithError("the read failed");
+    }
+}
+BENCHMARK(BM_MergeRead)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MergeAppend(benchmark::State &state)
+{
+    startScripted();
+    const MergeFiles &f = files(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        openDocument(f);
+        MergeStores s;
+        DocumentMerge::readAll(f.merged, s);
+        state.ResumeTiming();
+        DocumentMerge::settleCategories(s, f.merged.Name(), App::fname);
+        DocumentMerge::applyStores(s, f.merged);
+    }
+}
+BENCHMARK(BM_MergeAppend)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
