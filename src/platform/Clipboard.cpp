@@ -10,6 +10,49 @@ namespace {
 const QString kPng = QStringLiteral("image/png");
 const QString kSvg = QStringLiteral("image/svg+xml");
 
+// Clipboard contents whose PNG form is encoded only when a receiver asks
+// for it: encoding a stretched timeline took longer than the whole copy.
+class PendingData : public QMimeData
+{
+public:
+    void offerPng(const QImage &image)
+    {
+        m_pngSource = image;
+        m_png.clear();
+    }
+
+    bool hasFormat(const QString &mimeType) const override
+    {
+        return (mimeType == kPng && !m_pngSource.isNull()) || QMimeData::hasFormat(mimeType);
+    }
+
+    QStringList formats() const override
+    {
+        QStringList list = QMimeData::formats();
+        if (!m_pngSource.isNull() && !list.contains(kPng))
+            list.append(kPng);
+        return list;
+    }
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        if (mimeType != kPng || m_pngSource.isNull())
+            return QMimeData::retrieveData(mimeType, type);
+        if (m_png.isEmpty()) {
+            QBuffer buffer(&m_png);
+            buffer.open(QIODevice::WriteOnly);
+            if (!m_pngSource.save(&buffer, "PNG"))
+                m_png.clear();
+        }
+        return m_png;
+    }
+
+private:
+    QImage m_pngSource;
+    mutable QByteArray m_png;
+};
+
 const QMimeData *current()
 {
     return QGuiApplication::clipboard()->mimeData();
@@ -72,12 +115,8 @@ void Clipboard::setPicture(const QImage &image, const QByteArray &svg)
         return;
     QMimeData &data = pending();
     data.setImageData(image);
-    // PNG spelled out as well, for receivers that do not convert Qt's own image form.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.save(&buffer, "PNG"))
-        data.setData(kPng, png);
+    // PNG offered as well, for receivers that do not convert Qt's own image form.
+    static_cast<PendingData &>(data).offerPng(image);
     if (!svg.isEmpty())
         data.setData(kSvg, svg);
 }
@@ -91,6 +130,6 @@ void Clipboard::Close()
 QMimeData &Clipboard::pending()
 {
     if (!m_pending)
-        m_pending = std::make_unique<QMimeData>();
+        m_pending = std::make_unique<PendingData>();
     return *m_pending;
 }

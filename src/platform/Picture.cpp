@@ -1,5 +1,7 @@
 #include "platform/Picture.h"
 
+#include "platform/LargeImage.h"
+
 #include <QPainter>
 
 namespace {
@@ -49,7 +51,7 @@ std::shared_ptr<Picture> Picture::FromImage(const QImage &image)
 Picture::Picture(int width, int height, int depth) : m_width(width), m_height(height), m_depth(depth)
 {
     if (depth != 0) {
-        m_image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+        m_image = LargeImage::make(width, height, QImage::Format_ARGB32_Premultiplied);
         if (!m_image.isNull())
             m_image.fill(Qt::white);
     }
@@ -118,6 +120,51 @@ std::shared_ptr<Picture> Picture::Mask()
     return m_mask;
 }
 
+// White at any opacity becomes transparent. Worked on premultiplied pixels,
+// where such white has every channel equal to its alpha, into a buffer
+// kept in the form every paint and copy blends fastest.
+void Picture::makeWhitelessPixels() const
+{
+    const QImage source = m_image.format() == QImage::Format_ARGB32_Premultiplied
+                              ? m_image
+                              : m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (m_whiteless.size() != source.size() || m_whiteless.format() != QImage::Format_ARGB32_Premultiplied)
+        m_whiteless = LargeImage::make(source.width(), source.height(), QImage::Format_ARGB32_Premultiplied);
+    if (m_whiteless.isNull())
+        return;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(m_whiteless.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb pixel = from[x];
+            const QRgb alpha = pixel >> 24;
+            line[x] = (alpha != 0 && pixel == alpha * 0x01010101u) ? 0 : pixel;
+        }
+    }
+}
+
+// A mask's grey takes opacity away: black shows, white hides, and white is
+// made transparent first when the picture asks for it.
+void Picture::makeMaskedPixels() const
+{
+    m_whiteless = m_image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < m_whiteless.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(m_whiteless.scanLine(y));
+        const auto *mask = reinterpret_cast<const QRgb *>(m_mask->m_image.constScanLine(y));
+        for (int x = 0; x < m_whiteless.width(); ++x) {
+            if (m_transparent && (line[x] | 0xff000000u) == white) {
+                line[x] = 0;
+            } else {
+                // The pixel keeps (255 - grey) of its opacity.
+                const int shown = 255 - qGray(mask[x]);
+                line[x] = (line[x] & 0x00ffffffu) | (QRgb(qAlpha(line[x]) * shown / 255) << 24);
+            }
+        }
+    }
+    m_whiteless.convertTo(QImage::Format_ARGB32_Premultiplied);
+}
+
 const QImage &Picture::pixelsForDrawing() const
 {
     if (m_graphics)
@@ -129,21 +176,10 @@ const QImage &Picture::pixelsForDrawing() const
     const quint64 maskVersion = m_mask ? m_mask->m_version : 0;
     if (m_whitelessVersion != m_version || m_whitelessMaskVersion != maskVersion ||
         m_whiteless.size() != m_image.size()) {
-        m_whiteless = m_image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb white = qRgb(255, 255, 255);
-        for (int y = 0; y < m_whiteless.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(m_whiteless.scanLine(y));
-            const auto *mask = m_mask ? reinterpret_cast<const QRgb *>(m_mask->m_image.constScanLine(y)) : nullptr;
-            for (int x = 0; x < m_whiteless.width(); ++x) {
-                if (m_transparent && (line[x] | 0xff000000u) == white) {
-                    line[x] = 0;
-                } else if (mask) {
-                    // Black shows, white hides: the pixel keeps (255 - grey) of its opacity.
-                    const int shown = 255 - qGray(mask[x]);
-                    line[x] = (line[x] & 0x00ffffffu) | (QRgb(qAlpha(line[x]) * shown / 255) << 24);
-                }
-            }
-        }
+        if (m_mask)
+            makeMaskedPixels();
+        else
+            makeWhitelessPixels();
         m_whitelessVersion = m_version;
         m_whitelessMaskVersion = maskVersion;
     }

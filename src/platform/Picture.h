@@ -72,6 +72,8 @@ public:
 private:
     Picture(int width, int height, int depth);
     const QImage &pixelsForDrawing() const;
+    void makeWhitelessPixels() const;
+    void makeMaskedPixels() const;
     void touched() { ++m_version; }
 
     int m_width = 0;

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +48,10 @@ TEST_F(ClipboardTest, PictureAndItsVectorFormTravelTogether)
     EXPECT_EQ(reader.Picture().convertToFormat(QImage::Format_ARGB32), sample());
     EXPECT_EQ(reader.PictureSVG(), svg);
     EXPECT_FALSE(reader.HasText()); // the picture replaced the text
+    // The PNG form, made when asked for, shows the same picture.
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->formats().contains("image/png"));
+    EXPECT_EQ(QImage::fromData(data->data("image/png"), "PNG").convertToFormat(QImage::Format_ARGB32), sample());
 }
 
 TEST_F(ClipboardTest, NoPictureLeavesTheClipboardAsItWas)

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <numbers>
 
 namespace {
@@ -215,6 +217,34 @@ TEST(Drawing, WhiteOfATransparentPictureLetsWhatIsUnderneathShow)
     auto under = Picture::Make(20, 20, 32);
     under->graphics().DrawPicture(*top, 0, 0);
     EXPECT_EQ(under->Pixel(12, 12), QColor(Qt::green));
+}
+
+// Pictures of tens of megapixels live in buffers of their own: they draw,
+// turn their white transparent and blend exactly as small ones do, and
+// translucent white is as transparent as opaque white.
+TEST(Drawing, LargePicturesBlendLikeSmallOnes)
+{
+    auto blended = [](int size) {
+        auto top = Picture::Make(size, size, 32);
+        Graphics &g = top->graphics();
+        g.ForeColor = QColor(Qt::black);
+        g.FillRect(0, 0, 5, 5);
+        g.ForeColor = QColor(255, 255, 255, 90);
+        g.FillRect(5, 0, 5, 5);
+        g.ForeColor = QColor(250, 250, 250);
+        g.FillRect(10, 0, 5, 5);
+        top->setTransparent(1);
+        auto under = Picture::Make(size, size, 32);
+        under->graphics().ForeColor = QColor(Qt::blue);
+        under->graphics().FillRect(0, 0, size, size);
+        under->graphics().DrawPicture(*top, 0, 0);
+        return std::vector<QColor>{under->Pixel(2, 2), under->Pixel(7, 2), under->Pixel(12, 2),
+                                   under->Pixel(size - 1, size - 1)};
+    };
+    const std::vector<QColor> small = blended(20);
+    EXPECT_EQ(small[1], QColor(Qt::blue));
+    EXPECT_EQ(small[2], QColor(250, 250, 250));
+    EXPECT_EQ(blended(1600), small);
 }
 
 TEST(Drawing, APictureThatCannotBeMadeIsNull)

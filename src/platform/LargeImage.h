@@ -1,0 +1,17 @@
+#pragma once
+
+// Pixel buffers for the large pictures of stretched timelines and their
+// copies. A fresh 50 MB image is paid for page by page when first written;
+// large buffers are aligned and offered to the kernel for huge pages, so a
+// picture of tens of megapixels is mapped in a few dozen faults instead of
+// thousands.
+
+#include <QImage>
+
+namespace LargeImage {
+
+// An uninitialised image of the size and 32-bit format asked for, or a null
+// image when the memory cannot be had. Small images come from Qt itself.
+QImage make(int width, int height, QImage::Format format);
+
+} // namespace LargeImage
