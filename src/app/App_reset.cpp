@@ -73,10 +73,16 @@ void closeOtherWindows()
     }
 }
 
-// The new main timeline window, in its start-up state.
+// The new main timeline window, in its start-up state. The window it
+// replaces goes once control is back in the event loop: kept hidden, it held
+// the old document's pictures and drawn shapes for the rest of the run, and
+// every New or Open added another.
 void replaceMainTimelineWindow()
 {
+    QPointer<NewTimelineW> replaced = RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0];
     NewTimelineW *w = NewTimelineW::MakeMain();
+    if (replaced && replaced != w)
+        replaced->deleteLater();
     w->clockeventflag = false;
     w->stampsClear();
     w->dumpselections();

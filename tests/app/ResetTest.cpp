@@ -111,7 +111,7 @@ protected:
     NewTimelineW *startupMain = nullptr;
 };
 
-TEST_F(ResetTest, TwoResetsLeaveAnEmptyDocumentWithTheReplacedMainWindowsHidden)
+TEST_F(ResetTest, TwoResetsLeaveAnEmptyDocumentAndDisposeOfTheReplacedMainWindows)
 {
     fillDocument();
     const FolderItemPtr file = App::f;
@@ -122,7 +122,8 @@ TEST_F(ResetTest, TwoResetsLeaveAnEmptyDocumentWithTheReplacedMainWindowsHidden)
     expectEmptyDocument();
     EXPECT_TRUE(App::LoopTheWindows);
     EXPECT_EQ(App::f, file) << "the file reference stays for the next command";
-    NewTimelineW *firstReset = w_timeline[0];
+    QPointer<NewTimelineW> firstReset = w_timeline[0];
+    QPointer<NewTimelineW> replaced = startupMain;
     EXPECT_NE(firstReset, startupMain);
     EXPECT_FALSE(firstReset->Visible());
     EXPECT_TRUE(firstReset->AAAAdoNothing);
@@ -136,12 +137,14 @@ TEST_F(ResetTest, TwoResetsLeaveAnEmptyDocumentWithTheReplacedMainWindowsHidden)
     expectEmptyDocument();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(list.isNull()) << "later resets close the other windows";
+    // The replaced main windows are gone with their pictures: a run of
+    // New and Open does not pile up hidden windows.
+    EXPECT_TRUE(replaced.isNull());
+    EXPECT_TRUE(firstReset.isNull());
     const std::vector<NewTimelineW *> mains = timelineWindows();
-    EXPECT_EQ(mains.size(), 3u) << "the start-up and the first reset's main windows stay, hidden";
-    for (NewTimelineW *w : mains)
-        EXPECT_FALSE(w->Visible());
-    EXPECT_NE(std::find(mains.begin(), mains.end(), firstReset), mains.end());
-    EXPECT_NE(std::find(mains.begin(), mains.end(), startupMain), mains.end());
+    ASSERT_EQ(mains.size(), 1u);
+    EXPECT_EQ(mains[0], w_timeline[0]);
+    EXPECT_FALSE(mains[0]->Visible());
 }
 
 TEST_F(ResetTest, TheICalendarImportWindowOutlivesLaterResets)
