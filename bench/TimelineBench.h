@@ -11,6 +11,7 @@
 #include "platform/ExtFloat.h"
 #include "timeline/NewTimelineW.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -90,6 +91,9 @@ inline NewTimelineW &mainWindow(int spanYears = 20, bool allOverlapping = false)
 {
     BenchSupport::startScripted();
     App::initializeAll();
+    // The replaced main window goes as it would in the event loop, so each
+    // benchmark measures one window's memory, not every earlier one's.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     App::fname = QStringLiteral("big.zorv");
     fillDocument(spanYears, allOverlapping);
     NewTimelineW &w = *RecordsModule::w_timeline[0];
