@@ -7,6 +7,8 @@
 #include "editors/TimeZoneHost.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
+#include "lists/SpanList.h"
+#include "lists/Window3.h"
 #include "media/WmediaList.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -89,10 +91,33 @@ bool App::_newevent_Action()
     return false;
 }
 
+// ---- The record lists ------------------------------------------------------
+
+namespace {
+
+// The whole document's list, shown.
+bool showWholeList(RecordList *list)
+{
+    list->Windex = -1;
+    list->Show();
+    list->update();
+    return false;
+}
+
+} // namespace
+
+bool App::_WindowsEventList_Action()
+{
+    return showWholeList(Window3::Instance());
+}
+
+bool App::_WindowsSpansList_Action()
+{
+    return showWholeList(SpanList::Instance());
+}
+
 // ---- Menu commands still to be written: each does nothing yet ---------------
 
-bool App::_WindowsEventList_Action() { return false; }
-bool App::_WindowsSpansList_Action() { return false; }
 bool App::_ZORVHelpGeneral_Action() { return false; }
 bool App::_Musespeech_Action() { return false; }
 bool App::_ZORVwindowsMediaList_Action()

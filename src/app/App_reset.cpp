@@ -4,6 +4,8 @@
 
 #include "app/WindowClass.h"
 #include "editors/Window1.h"
+#include "lists/SpanList.h"
+#include "lists/Window3.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
@@ -106,6 +108,10 @@ void resetListAndEditorWindows()
     testwindow::Instance()->TheAddListNumber = -1;
     testwindow::Instance()->theSubtractListNumber = -1;
     Window1::Instance()->messagefrom = QStringLiteral("no body");
+    for (RecordList *list : {static_cast<RecordList *>(Window3::Instance()), static_cast<RecordList *>(SpanList::Instance())}) {
+        list->Windex = -1;
+        list->MessageFrom = false;
+    }
 }
 
 void resetDocumentState()

@@ -10,6 +10,8 @@
 #include "dialogs/Wglobalsettings.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
+#include "lists/SpanList.h"
+#include "lists/Window3.h"
 #include "editors/Window2.h"
 #include "media/WgetMedia.h"
 #include "media/WmediaList.h"
@@ -141,8 +143,8 @@ void DocumentWriter::writeWindowData()
     // editor is made, the row keeps the placement the last document gave it.
     putLine(toolWindowLine("RE,", WindowPrefs::EventEditor, Window1::Instance(), false));
     putLine(toolWindowLine("RS,", WindowPrefs::SpanEditor, Window2::Instance(), false));
-    putLine(toolWindowLine("LE,", WindowPrefs::EventList, nullptr, true));
-    putLine(toolWindowLine("LS,", WindowPrefs::SpanList, nullptr, true));
+    putLine(toolWindowLine("LE,", WindowPrefs::EventList, Window3::Instance(), true));
+    putLine(toolWindowLine("LS,", WindowPrefs::SpanList, SpanList::Instance(), true));
 
     // The main window and its record panel (top, left, width, height), read
     // twice: the second line repeats the first.

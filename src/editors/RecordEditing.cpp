@@ -1,4 +1,5 @@
 #include "editors/RecordEditing.h"
+#include "model/RecordsModule_batchDelete.h"
 
 #include "app/App.h"
 #include "app/AppResources.h"
@@ -283,39 +284,8 @@ void showWholeTimeline()
 
 void renumberMedia(bool span, int n)
 {
-    using RecordsModule::getfileinfodic;
-    using RecordsModule::MediaDic;
-    struct Changes {
-        std::vector<QString> gone;                      // keys to remove
-        std::vector<std::pair<QString, QString>> moved; // keys to write, with their values
-    } media, paths;
-    for (const QString &key : MediaDic.Keys()) {
-        bool isSpan = false;
-        int index = 0;
-        if (!MediaRefs::parseDocumentKey(key, &isSpan, &index) || isSpan != span || index < n)
-            continue;
-        const QString mediaString = MediaDic.Value(key);
-        const QString newKey = MediaRefs::documentKey(span, index - 1);
-        media.gone.push_back(key);
-        if (index > n)
-            media.moved.emplace_back(newKey, mediaString);
-        for (const MediaRefs::Entry &e : MediaRefs::entries(mediaString)) {
-            const QString pathKey = MediaRefs::fileInfoKey(key, e.kind, e.name);
-            if (!getfileinfodic.HasKey(pathKey))
-                continue;
-            paths.gone.push_back(pathKey);
-            if (index > n)
-                paths.moved.emplace_back(MediaRefs::fileInfoKey(newKey, e.kind, e.name), getfileinfodic.Value(pathKey));
-        }
-    }
-    for (auto [dictionary, changes] : {std::pair{&MediaDic, &media}, std::pair{&getfileinfodic, &paths}}) {
-        for (const QString &key : changes->gone) {
-            if (dictionary->HasKey(key))
-                dictionary->Remove(key);
-        }
-        for (const auto &[key, value] : changes->moved)
-            dictionary->SetValue(key, value);
-    }
+    // Record n leaves; every later record moves down one.
+    RecordsModule::renumberMediaKeys(span, RecordsModule::indexMapAfterDeleting({n}, n));
 }
 
 } // namespace RecordEditing

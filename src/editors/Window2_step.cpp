@@ -3,6 +3,7 @@
 // index renumbered.
 
 #include "editors/Window2.h"
+#include "model/RecordsModule_batchDelete.h"
 
 #include "app/App.h"
 #include "editors/DateInputCC.h"
@@ -114,24 +115,7 @@ namespace {
 // list, later spans move down one, and an index that names no span drops out.
 void renumberAutoUpdate(int n, int oldCount)
 {
-    if (CountFields(D_updateString, QStringLiteral(",")) > 1) {
-        std::vector<int> flagged;
-        for (const auto &entry : D_update) {
-            const int j = Int32(Val(entry.first));
-            if (j >= 1 && j <= oldCount && j != n && Str(j) == entry.first)
-                flagged.push_back(j < n ? j : j - 1);
-        }
-        std::sort(flagged.begin(), flagged.end());
-        D_updateString = QStringLiteral("0");
-        for (int j : flagged)
-            D_updateString += u',' + Str(j);
-    }
-    D_update.Clear();
-    const int fields = CountFields(D_updateString, QStringLiteral(","));
-    for (int f = 2; f <= fields; ++f) {
-        const QString field = NthField(D_updateString, QStringLiteral(","), f);
-        D_update.SetValue(field, Val(field));
-    }
+    RecordsModule::renumberAutoUpdateList(RecordsModule::indexMapAfterDeleting({n}, oldCount), oldCount);
 }
 
 } // namespace

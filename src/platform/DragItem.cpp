@@ -1,6 +1,7 @@
 #include "platform/DragItem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QDrag>
 #include <QMimeData>
 #include <QPixmap>
@@ -36,7 +37,29 @@ QUrl pictureFile(const QImage &picture)
     return QUrl::fromLocalFile(file.fileName());
 }
 
+// The text as a new file of that name in a folder of its own; an empty URL
+// when none can be written.
+QUrl textFile(const QString &text, const QString &fileName)
+{
+    if (!dragFolder().isValid() || fileName.isEmpty() || fileName.contains(QLatin1Char('/')))
+        return {};
+    QTemporaryDir folder(QDir(dragFolder().path()).filePath(QStringLiteral("text-XXXXXX")));
+    folder.setAutoRemove(false);
+    if (!folder.isValid())
+        return {};
+    QFile file(folder.filePath(fileName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        return {};
+    return QUrl::fromLocalFile(file.fileName());
+}
+
 } // namespace
+
+void DragItem::setText(const QString &text, const QString &fileName)
+{
+    m_text = text;
+    m_textFileName = fileName;
+}
 
 DragItem::DragItem(QWidget *source, int x, int y, int width, int height)
     : m_source(source), m_point(x, y), m_size(width, height)
@@ -54,6 +77,11 @@ void DragItem::Drag()
     if (!m_picture.isNull()) {
         data->setImageData(m_picture);
         const QUrl file = pictureFile(m_picture);
+        if (!file.isEmpty())
+            data->setUrls({file});
+    } else if (!m_textFileName.isEmpty()) {
+        data->setText(m_text);
+        const QUrl file = textFile(m_text, m_textFileName);
         if (!file.isEmpty())
             data->setUrls({file});
     }

@@ -14,5 +14,11 @@ inline int phPlacement = 1;         // horizontal placement of the timeline on t
 inline double pmagnification = 0.99; // scale of the printed timeline
 // Page setup at the printer's own resolution (true) or at 72 dots per inch.
 inline bool P_resolutionHigh = false;
+// The printer's resolution in dots per inch and its printable width and
+// height in dots, less one (what the last page setup or print dialog gave).
+inline int theHRdpi = 72;
+inline int theVRdpi = 72;
+inline int theWidth = 0;
+inline int theHeight = 0;
 
 } // namespace PrintingModule

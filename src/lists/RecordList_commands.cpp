@@ -1,0 +1,97 @@
+// The lists' menu commands (Copy and Copy for Table are in RecordList_text.cpp).
+
+#include "lists/RecordList.h"
+
+#include "app/App.h"
+#include "app/AppResources.h"
+#include "editors/RecordEditing.h"
+#include "model/RecordsModule.h"
+#include "model/testwindow.h"
+#include "timeline/NewTimelineW.h"
+
+bool RecordList::_FilePrint_Action()
+{
+    App::theErrorWindow = QString::fromLatin1(m_kind.printCode);
+    // The page setup and the print dialog come with the printing module;
+    // until then there is no printer to choose, and nothing is printed.
+    return false;
+}
+
+bool RecordList::_ZORVHelpWindow_Action()
+{
+    RecordEditing::showHelp(false, m_kind.noun + QStringLiteral(" Edit List Help"), HeventList());
+    return false;
+}
+
+// The display and output option sheets come with their own issue; the
+// commands pass on until then.
+bool RecordList::_OptionsAppearance_Action()
+{
+    return false;
+}
+
+bool RecordList::_OptionsExport_Action()
+{
+    return false;
+}
+
+bool RecordList::_OptionsEditRecord_Action()
+{
+    // Only a record the store still holds reaches the editor.
+    if (AV >= 1 && AV <= recordCount())
+        edittherecord(AV);
+    return false;
+}
+
+bool RecordList::_ShowFrontTimeline_Action()
+{
+    for (int i = 1; i < Window::WindowCount(); ++i) {
+        auto *w = dynamic_cast<NewTimelineW *>(Window::WindowAt(i));
+        if (!w || !w->Visible())
+            continue;
+        Windex = w->index;
+        setTitle(w->W_Name + u' ' + m_kind.noun);
+        subIsShowing = true;
+        fillthelist(Windex);
+        break;
+    }
+    return false;
+}
+
+bool RecordList::_MShowAll_Action()
+{
+    setTitle(QStringLiteral("File ") + m_kind.noun);
+    Windex = -1;
+    subIsShowing = false;
+    fillthelist(-1);
+    update();
+    return false;
+}
+
+bool RecordList::_OptionsDeleteRecord_Action()
+{
+    deletetherecords();
+    return false;
+}
+
+bool RecordList::_OptionsshowGMTOffSet_Action()
+{
+    GMT_offset_showing = !GMT_offset_showing;
+    UpdatelistGMToffset();
+    return true;
+}
+
+bool RecordList::_OptionsListinFileTime_Action()
+{
+    listInFiletime = !listInFiletime;
+    UpdatelistFileTime();
+    return true;
+}
+
+bool RecordList::_OptionsCompareTZtimes_Action()
+{
+    // The comparison needs the document's zone; the item is disabled without one.
+    if (App::File_tz)
+        testwindow::Instance()->compareZones(m_kind.spans);
+    return true;
+}

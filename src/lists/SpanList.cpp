@@ -1,0 +1,165 @@
+#include "lists/SpanList.h"
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "editors/EditorMenus.h"
+#include "editors/Window2.h"
+#include "lists/ListKeys.h"
+#include "lists/ListRows.h"
+#include "model/DateFields.h"
+#include "model/GraphicsModule.h"
+#include "model/RecordsModule.h"
+#include "model/RecordsModule_batchDelete.h"
+#include "model/RecordsModule_dates.h"
+#include "model/RecordsModule_menus.h"
+#include "model/RecordsModule_prompts.h"
+#include "platform/ListBox.h"
+#include "timeline/NewTimelineW.h"
+
+using namespace RecordsModule;
+
+const RecordList::Kind &SpanList::kindOfList()
+{
+    static const Kind kind{
+        true, QStringLiteral("Spans"), 650, 380, 500, 250, 349, 1,
+        QStringLiteral("\tName\tcategory\tSpan Start\tSpan End\tLength"),
+        QStringLiteral("0%,20%,13%,23%,23%,21%,0%,0%, 0%, 0%"),
+        QStringLiteral("0%,18%,11%,21%,21%,19%,0%,0%, 0%, 0%, 10%"), 10, {3, 4}, {1, 2, 3, 4, 5},
+        {{3, 6}, {4, 7}, {5, 8}}, 6, 9, QStringLiteral(": "), QStringLiteral("interior Spans"),
+        "6a", "3atz", "6b", "6c", "6d", nullptr};
+    return kind;
+}
+
+SpanList::SpanList() : RecordList(kindOfList()) {}
+
+QString SpanList::getduration(const QString &duration)
+{
+    using DateFields::field;
+    QString f[7];
+    for (int i = 1; i <= 6; ++i)
+        f[i] = field(duration, i);
+    auto counts = [&](int i) { return DateFields::value(f[i]) != 0; };
+    const QString ymd = f[1] + u'/' + f[2] + u'/' + f[3];
+    if (counts(6))
+        return ymd + u'.' + f[4] + u':' + f[5] + u':' + f[6];
+    if (counts(5))
+        return ymd + u'.' + f[4] + u':' + f[5];
+    if (counts(4))
+        return ymd + u'.' + f[4] + u'h';
+    if (counts(3))
+        return ymd;
+    if (counts(2))
+        return f[1] + u'/' + f[2];
+    return f[1] + u'Y';
+}
+
+const std::vector<int> &SpanList::timeOrder() const
+{
+    return Ssorted;
+}
+
+int SpanList::recordCount() const
+{
+    return Scount;
+}
+
+const std::vector<int> &SpanList::windowOrder(const NewTimelineW &w) const
+{
+    return w.sbycat;
+}
+
+QStringList SpanList::rowCells(int s, int p, int keyWidth) const
+{
+    const auto dates = ListRows::at(Sstring, s);
+    const QString length = SubtractDates(dates[2], dates[1]);
+    return {QString::number(p),
+            ListRows::at(Sname, s),
+            ListRows::categoryName(SCategorys, ListRows::at(Scategory, s)),
+            makedatestring(dates[1], ListUseMonths, CBtimeValue),
+            makedatestring(dates[2], ListUseMonths, CBtimeValue),
+            getduration(length),
+            ListKeys::positionKey(p, keyWidth),
+            ListKeys::endKey(ListRows::at(Sseconds2, s).ToString()),
+            ListKeys::lengthKey(length),
+            QString::number(s)};
+}
+
+std::shared_ptr<ZORVtimezone> SpanList::zoneOf(int s) const
+{
+    return ListRows::at(S_tz, s);
+}
+
+std::vector<QString> SpanList::datesOf(int s) const
+{
+    const auto dates = ListRows::at(Sstring, s);
+    return {dates[1], dates[2]};
+}
+
+QString SpanList::textOf(int s) const
+{
+    return ListRows::at(Stext, s);
+}
+
+Color SpanList::colourOf(int s) const
+{
+    return ListRows::at(Scolor, s);
+}
+
+QString SpanList::entryOf(int row, int n) const
+{
+    const QChar tab(9);
+    return QString::number(n) + QStringLiteral(".") + tab + cell(row, 1) + tab + cell(row, 3) +
+           QStringLiteral(" THRU ") + cell(row, 4) + QChar(13) + tab + QStringLiteral("length = ") + cell(row, 5) +
+           tab + QStringLiteral("category (") + cell(row, 2) + QStringLiteral(")");
+}
+
+double SpanList::graphSize() const
+{
+    return GraphicsModule::FontSpanSize;
+}
+
+void SpanList::deleteRecords(const std::vector<int> &records)
+{
+    Window2 *editor = Window2::Find();
+    const bool editing = editor && !editor->newSpanMode();
+    const bool editedGoes = editor && std::binary_search(records.begin(), records.end(), editor->therecordtoedit);
+    if (editor)
+        editor->therecordtoedit -= int(std::lower_bound(records.begin(), records.end(), editor->therecordtoedit) -
+                                       records.begin());
+    deleteSpans(records);
+    if (editing && editedGoes) {
+        editor->setNewSpanMode();
+        editor->Hide();
+    }
+}
+
+bool &SpanList::placementFlag() const
+{
+    return App::spanlistisnewfile;
+}
+
+void SpanList::bindOwnMenus()
+{
+    addMenuHandler(QStringLiteral("OptionsGraphSpan"), [this] { return _OptionsGraphSpan_Action(); });
+}
+
+void SpanList::enableOwnMenus()
+{
+    EditorMenus::show({&OptionsGraphSpan, &UntitledSeparator1}, true);
+    EditorMenus::enable({&OptionsGraphSpan}, ListBox1()->SelCount() == 1);
+    if (ScategoryCount > 0)
+        EditorMenus::enable({&SpanCategoriesEditList}, true);
+}
+
+bool SpanList::_OptionsGraphSpan_Action()
+{
+    wherewegoing = 0;
+    if (AV >= 1 && AV <= Scount)
+        loadsubtimeline(AV);
+    return false;
+}
+
+void SpanList::edittherecord(int n)
+{
+    Editthespanrecord(n);
+}

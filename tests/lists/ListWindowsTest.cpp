@@ -1,0 +1,166 @@
+// Opening, activation, placement and closing of both lists; sorting,
+// clicks and the row bands.
+
+#include "ListFixture.h"
+#include "app/WindowPrefs.h"
+#include "editors/EditorTestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+
+using namespace ListTest;
+using namespace RecordsModule;
+
+namespace {
+
+class ListWindows : public Fixture {
+protected:
+    static QColor paintedColour(RecordList *w, int row, int column)
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        QPainter g(&image);
+        w->ListBox1_CellBackgroundPaint(g, QRect(0, 0, 4, 4), row, column);
+        g.end();
+        return image.pixelColor(1, 1);
+    }
+};
+
+TEST_F(ListWindows, FirstOpeningsTakeTheirSizesAndAClosedListReopensWhereItWas)
+{
+    ASSERT_TRUE(RecordsModule::tempisopened = App::createtemp());
+    Window3 *events = openEvents();
+    EXPECT_EQ(events->Width(), 500);
+    EXPECT_EQ(events->Height(), 350);
+    SpanList *spans = openSpans();
+    EXPECT_EQ(spans->Width(), 650);
+    EXPECT_EQ(spans->Height(), 380);
+    EXPECT_EQ(spans->Title(), QStringLiteral("File Spans"));
+
+    events->setLeft(120);
+    events->setSize(560, 400);
+    EditorTest::typeKey(events, Qt::Key_W, QStringLiteral("w"), Qt::ControlModifier);
+    EXPECT_EQ(Window3::Find(), nullptr);
+    EXPECT_TRUE(App::window3isnewfile);
+    events = openEvents();
+    EXPECT_EQ(events->Left(), 120);
+    EXPECT_EQ(events->Width(), 560);
+    EXPECT_EQ(events->Height(), 400);
+}
+
+TEST_F(ListWindows, CommandWClosesBothListsWithTheirOwnAnswers)
+{
+    Window3 *events = openEvents();
+    SpanList *spans = openSpans();
+    holdModifiers(Qt::ControlModifier);
+    EXPECT_FALSE(events->Event_KeyDown(QStringLiteral("x")));
+    EXPECT_NE(Window3::Find(), nullptr);
+    EXPECT_FALSE(spans->Event_KeyDown(QStringLiteral("W")));
+    EXPECT_EQ(SpanList::Find(), nullptr);
+    EXPECT_TRUE(events->Event_KeyDown(QStringLiteral("w")));
+    EXPECT_EQ(Window3::Find(), nullptr);
+    holdModifiers(Qt::NoModifier);
+    events = openEvents();
+    EXPECT_FALSE(events->Event_KeyDown(QStringLiteral("w"))) << "w alone does nothing";
+    EXPECT_NE(Window3::Find(), nullptr);
+}
+
+TEST_F(ListWindows, AListOfAClosedTimelineWindowFallsBackToTheWholeDocument)
+{
+    setEvents({{"A", "2010,01,01,00,00,00"}, {"B", "2011,01,01,00,00,00"}});
+    Window3 *w = Window3::Instance();
+    w->Windex = 3; // a sub-timeline window that has closed since
+    w->Show();
+    w->systemActivated();
+    EXPECT_EQ(w->Title(), QStringLiteral("File Events"));
+    EXPECT_EQ(w->Windex, -1);
+    EXPECT_FALSE(w->subIsShowing);
+    EXPECT_EQ(column(w, 1), (QStringList{"A", "B"}));
+}
+
+TEST_F(ListWindows, ATimelineRequestSelectsTheRowOfItsRecordWhereverItStands)
+{
+    setEvents({{"A", "2010,01,01,00,00,00"}, {"B", "2011,01,01,00,00,00"}, {"C", "2012,01,01,00,00,00"}});
+    w_timeline[0]->ebycat = {2, 3, 1}; // the window lists C and A only
+    Window3 *w = Window3::Instance();
+    w->Windex = 0;
+    w->MessageFrom = true;
+    w->AV = 0; // A: first in the document's time order, second row here
+    w->Show();
+    w->systemActivated();
+    EXPECT_EQ(w->ListBox1()->SelectedRows(), std::vector<int>{1});
+    EXPECT_FALSE(w->MessageFrom);
+
+    w->MessageFrom = true;
+    w->AV = 1; // B: not listed by the window
+    Window::Make<Window>()->Show();
+    w->systemActivated();
+    EXPECT_EQ(w->ListBox1()->SelCount(), 0);
+
+    // A kept row beyond a shorter list selects nothing.
+    select(w, {1});
+    w_timeline[0]->ebycat = {1, 3};
+    Window::Make<Window>()->Show();
+    w->systemActivated();
+    EXPECT_EQ(w->ListBox1()->SelCount(), 0);
+}
+
+TEST_F(ListWindows, DateHeadingStaysAscendingAndCategoryThenAltOnNameSortsWithinCategories)
+{
+    setEventCategories({"Work", "Home"});
+    setEvents({{"b", "2010,01,01,00,00,00", 1},
+               {"Z", "2011,01,01,00,00,00", 2},
+               {"a", "2012,01,01,00,00,00", 1},
+               {"c", "2013,01,01,00,00,00", 2},
+               {"A", "2014,01,01,00,00,00", 1}});
+    Window3 *w = openEvents();
+    ListBox &list = *w->ListBox1();
+    list.PressHeader(1);
+    for (int press = 0; press < 2; ++press) {
+        EXPECT_FALSE(w->ListBox1_HeaderPressed(3));
+        w->ListBox1_SortColumn(3);
+        EXPECT_EQ(column(w, 1), (QStringList{"b", "Z", "a", "c", "A"})) << "press " << press;
+    }
+    EXPECT_EQ(list.SortedColumn(), 5);
+
+    w->ListBox1_SortColumn(2);
+    EXPECT_TRUE(w->enablesecondsort);
+    EXPECT_EQ(column(w, 2), (QStringList{"Home", "Home", "Work", "Work", "Work"}));
+    for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
+        w->ListBox1_SortColumn(2);
+        holdModifiers(held);
+        EXPECT_TRUE(w->ListBox1_HeaderPressed(1));
+        holdModifiers(Qt::NoModifier);
+        EXPECT_EQ(column(w, 1), (QStringList{"c", "Z", "a", "A", "b"}));
+        EXPECT_EQ(list.SortedColumn(), 2);
+    }
+    // Bands follow the category groups; the first row is light cyan.
+    EXPECT_EQ(paintedColour(w, 0, 1), QColor(200, 255, 255));
+    EXPECT_EQ(paintedColour(w, 1, 3), QColor(200, 255, 255));
+    EXPECT_EQ(paintedColour(w, 2, 1), QColor(255, 200, 255));
+    EXPECT_EQ(paintedColour(w, 4, 2), QColor(255, 200, 255));
+
+    // After a name sort an Alt press is an ordinary sort.
+    w->ListBox1_SortColumn(1);
+    EXPECT_FALSE(w->enablesecondsort);
+    holdModifiers(Qt::AltModifier);
+    EXPECT_FALSE(w->ListBox1_HeaderPressed(3));
+}
+
+TEST_F(ListWindows, RowsOfEqualSecondsAreCyanInEveryCellAndClicksFindTheirRecord)
+{
+    setEvents({{"A", "2010,01,01,00,00,00"}, {"B", "2010,01,01,00,00,00"}, {"C", "2012,01,01,00,00,00"}});
+    Window3 *w = openEvents();
+    w->ListBox1()->PressHeader(1);
+    w->ListBox1()->setColumnSortDirection(1, ListBox::SortDescending);
+    w->ListBox1_SortColumn(1); // C, B, A
+    EXPECT_EQ(paintedColour(w, 0, 1), QColor(200, 255, 255));
+    for (int c : {1, 2, 3})
+        EXPECT_EQ(paintedColour(w, 1, c), QColor(0, 255, 255)) << c;
+    EXPECT_EQ(paintedColour(w, 2, 1), QColor(0, 255, 255));
+    w->ListBox1_CellClick(0, 2);
+    EXPECT_EQ(w->AV, 3);
+    select(w, {2});
+    EXPECT_EQ(w->AV, 1);
+}
+
+} // namespace
