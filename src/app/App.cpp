@@ -93,27 +93,17 @@ bool App::_newevent_Action()
 
 // ---- The record lists ------------------------------------------------------
 
-namespace {
-
 // The whole document's list, shown.
-bool showWholeList(RecordList *list)
-{
-    list->Windex = -1;
-    list->Show();
-    list->update();
-    return false;
-}
-
-} // namespace
-
 bool App::_WindowsEventList_Action()
 {
-    return showWholeList(Window3::Instance());
+    Window3::Instance()->showFor(-1);
+    return false;
 }
 
 bool App::_WindowsSpansList_Action()
 {
-    return showWholeList(SpanList::Instance());
+    SpanList::Instance()->showFor(-1);
+    return false;
 }
 
 // ---- Menu commands still to be written: each does nothing yet ---------------

@@ -207,6 +207,13 @@ void RecordList::scrollNear(int row)
 
 // ---- Rows ----------------------------------------------------------------------------------
 
+void RecordList::showFor(int windowIndex)
+{
+    Windex = windowIndex;
+    Show();
+    update();
+}
+
 void RecordList::fillthelist(int windowIndex)
 {
     m_ListBox1->DeleteAllRows();
@@ -315,8 +322,7 @@ bool RecordList::Event_MouseDown(int x, int y)
 void RecordList::showDrag(int x, int y)
 {
     DragItem drag(this, x, y, 30, 30);
-    filldetailtext();
-    drag.setText(m_EditField1->toPlainText(), m_kind.noun + QStringLiteral(".txt"));
+    drag.setText(filldetailtext().text, m_kind.noun + QStringLiteral(".txt"));
     drag.Drag();
     cleardetailtext();
 }

@@ -27,6 +27,8 @@
 class ListBox;
 class QLabel;
 class QPainter;
+class QPagedPaintDevice;
+class QPaintDevice;
 class TextArea;
 class ZORVtimezone;
 class NewTimelineW;
@@ -104,6 +106,10 @@ public:
     bool _OptionsListinFileTime_Action();
     bool _OptionsCompareTZtimes_Action();
 
+    // What the list commands do: Windex set (-1 the whole document, else a
+    // timeline window's index), then shown and redrawn.
+    void showFor(int windowIndex);
+
     // ---- Rows ----
     // Empties the list and writes one row per record: every record of the
     // document in time order for a windowIndex below 0, else the records
@@ -132,8 +138,13 @@ public:
         double size = 0;
     };
     DetailText detailText() const;
-    // Builds the detail text into EditField1, styled, all selected.
-    void filldetailtext();
+    // Builds the detail text into EditField1, styled, all selected. Sizes are
+    // pixels of the device the text is for (the screen, or the printer).
+    DetailText filldetailtext(QPaintDevice *device = nullptr);
+    // Prints the detail text with an inch of margin at the left, right and
+    // top of the printable area (PrintingModule's resolution and size) and
+    // none at the bottom; the number of pages printed.
+    int printDetailText(QPagedPaintDevice &printer);
     // Empties EditField1 and makes it 10 by 10 again.
     void cleardetailtext();
     // The Copy for Table text of the selected rows.
@@ -206,4 +217,5 @@ private:
     ListBox *m_ListBox1 = nullptr;
     TextArea *m_EditField1 = nullptr;
     std::vector<int> m_bands; // band of each row, by row
+    bool m_inSortRequest = false;
 };

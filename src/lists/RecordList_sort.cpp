@@ -7,6 +7,7 @@
 #include "platform/ListBox.h"
 
 #include <QPainter>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -41,6 +42,12 @@ bool RecordList::ListBox1_HeaderPressed(int column)
 
 bool RecordList::ListBox1_SortColumn(int column)
 {
+    // The presses this makes from code sort as the list box does; they are
+    // no new requests (the list raises none inside its own events, and a
+    // caller outside them gets the same).
+    if (m_inSortRequest)
+        return false;
+    const QScopedValueRollback<bool> inRequest(m_inSortRequest, true);
     ListBox &list = *m_ListBox1;
     list.setScrollPosition(0);
     const int key = keyColumnOf(m_kind, column);

@@ -8,10 +8,13 @@
 #include "model/RecordsModule.h"
 #include "platform/Clipboard.h"
 #include "platform/ListBox.h"
+#include "platform/StyledTextPrinter.h"
 #include "platform/TextArea.h"
 #include "printing/PrintingModule.h"
 #include "timeline/NewTimelineW.h"
 
+#include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -78,9 +81,9 @@ RecordList::DetailText RecordList::detailText() const
     return d;
 }
 
-void RecordList::filldetailtext()
+RecordList::DetailText RecordList::filldetailtext(QPaintDevice *device)
 {
-    const DetailText d = detailText();
+    DetailText d = detailText();
     TextArea &area = *m_EditField1;
     area.resize(300, 200);
     QTextDocument *doc = area.document();
@@ -89,7 +92,7 @@ void RecordList::filldetailtext()
     if (!d.font.isEmpty() && d.font.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
         font.setFamily(d.font);
     if (d.size > 0)
-        font.setPointSizeF(d.size);
+        font.setPointSizeF(d.size * 72.0 / (device ? device->logicalDpiY() : area.logicalDpiY()));
     doc->setDefaultFont(font);
     // Text reaches the area as plain text in runs of one colour each.
     QTextCursor cursor(doc);
@@ -101,6 +104,25 @@ void RecordList::filldetailtext()
         cursor.insertText(d.text.mid(from, to - from), format);
     }
     area.selectAll();
+    return d;
+}
+
+int RecordList::printDetailText(QPagedPaintDevice &printer)
+{
+    using namespace PrintingModule;
+    isprint = true;
+    filldetailtext(&printer);
+    isprint = false;
+    QPainter painter(&printer);
+    StyledTextPrinter text(*m_EditField1->document(), &printer, theWidth - 2 * theHRdpi);
+    int pages = 1;
+    while (text.DrawBlock(painter, theHRdpi, theVRdpi, theHeight - theVRdpi)) {
+        printer.newPage();
+        ++pages;
+    }
+    painter.end();
+    cleardetailtext();
+    return pages;
 }
 
 void RecordList::cleardetailtext()
@@ -134,8 +156,13 @@ bool RecordList::_OptionsCopyforTable_Action()
 bool RecordList::_EditCopy_Action()
 {
     App::theErrorWindow = QString::fromLatin1(m_kind.copyCode);
-    filldetailtext();
-    m_EditField1->copy();
+    // The lines keep their CR ends in the plain form; the styled form carries
+    // the font, size and colours.
+    const DetailText d = filldetailtext();
+    Clipboard c;
+    c.setText(d.text);
+    c.setHTML(m_EditField1->document()->toHtml());
+    c.Close();
     cleardetailtext();
     return true;
 }

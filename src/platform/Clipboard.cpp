@@ -84,6 +84,11 @@ void Clipboard::setText(const QString &text)
     pending().setText(text);
 }
 
+void Clipboard::setHTML(const QString &html)
+{
+    pending().setHtml(html);
+}
+
 QImage Clipboard::Picture() const
 {
     const QMimeData *data = current();

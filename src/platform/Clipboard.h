@@ -24,6 +24,9 @@ public:
     QString Text() const;
     bool HasText() const;
     void setText(const QString &text);
+    // A styled form of the text (HTML), given with the plain text for
+    // programs that take styles.
+    void setHTML(const QString &html);
 
     // The clipboard's picture; a null image when it holds none.
     QImage Picture() const;

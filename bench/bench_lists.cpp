@@ -1,0 +1,202 @@
+// The event and span lists on the big document (100,000 events and 100,000
+// spans): filling, a heading sort, the second sort, the zone columns, Copy
+// for Table and the detail text of every row, and deleting 10,000 selected
+// events. "peak_MB" is the process's peak memory with both lists filled.
+
+#include "TimelineBench.h"
+#include "lists/SpanList.h"
+#include "lists/Window3.h"
+#include "model/RecordsModule.h"
+#include "model/ZORVtimezone.h"
+#include "platform/ListBox.h"
+
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QTreeView>
+#include <benchmark/benchmark.h>
+
+using namespace RecordsModule;
+
+namespace {
+
+// The document once, and both lists filled.
+struct Lists {
+    Window3 *events;
+    SpanList *spans;
+};
+
+void fillDocumentWithZones()
+{
+    TimelineBench::BigDocument::fillDocument(20, false);
+    auto tz = std::make_shared<ZORVtimezone>();
+    tz->zone = -7;
+    tz->shift = 8;
+    for (int i = 1; i <= Ecount; i += 2)
+        E_tz[std::size_t(i)] = tz;
+    App::File_tz = std::make_shared<ZORVtimezone>();
+    App::File_tz->zone = 1;
+}
+
+Lists &lists()
+{
+    static Lists made = [] {
+        BenchSupport::startScripted();
+        App::initializeAll();
+        App::fname = QStringLiteral("big.zorv");
+        fillDocumentWithZones();
+        Lists l{Window3::Instance(), SpanList::Instance()};
+        l.events->Windex = l.spans->Windex = -1;
+        l.events->fillthelist(-1);
+        l.spans->fillthelist(-1);
+        return l;
+    }();
+    return made;
+}
+
+void holdModifiers(Qt::KeyboardModifiers modifiers)
+{
+    QWidget target;
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      modifiers);
+    QApplication::sendEvent(&target, &click);
+}
+
+void BM_FillEventList(benchmark::State &state)
+{
+    Window3 *w = lists().events;
+    for (auto _ : state)
+        w->fillthelist(-1);
+    state.counters["rows"] = w->ListBox1()->ListCount();
+    state.counters["peak_MB"] = BenchSupport::peakMegabytes();
+}
+BENCHMARK(BM_FillEventList)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FillSpanList(benchmark::State &state)
+{
+    SpanList *w = lists().spans;
+    for (auto _ : state)
+        w->fillthelist(-1);
+    state.counters["rows"] = w->ListBox1()->ListCount();
+    state.counters["peak_MB"] = BenchSupport::peakMegabytes();
+}
+BENCHMARK(BM_FillSpanList)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The date heading after a sort by name: time order through the key column.
+void BM_HeadingSortByDate(benchmark::State &state)
+{
+    Window3 *w = lists().events;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->ListBox1_SortColumn(1);
+        state.ResumeTiming();
+        w->ListBox1_SortColumn(3);
+    }
+}
+BENCHMARK(BM_HeadingSortByDate)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_HeadingSortByName(benchmark::State &state)
+{
+    SpanList *w = lists().spans;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->ListBox1_SortColumn(5);
+        state.ResumeTiming();
+        w->ListBox1_SortColumn(1);
+    }
+}
+BENCHMARK(BM_HeadingSortByName)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Category, then Option on the date heading: time order within each category.
+void BM_SecondSort(benchmark::State &state)
+{
+    Window3 *w = lists().events;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->ListBox1_SortColumn(1);
+        w->ListBox1_SortColumn(2);
+        holdModifiers(Qt::AltModifier);
+        state.ResumeTiming();
+        w->ListBox1_HeaderPressed(3);
+        state.PauseTiming();
+        holdModifiers(Qt::NoModifier);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SecondSort)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The zone column shown, then file time on (half the events shifted).
+void BM_ZoneColumns(benchmark::State &state)
+{
+    Window3 *w = lists().events;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->GMT_offset_showing = w->listInFiletime = false;
+        w->fillthelist(-1);
+        state.ResumeTiming();
+        w->_OptionsshowGMTOffSet_Action();
+        w->_OptionsListinFileTime_Action();
+    }
+    w->GMT_offset_showing = w->listInFiletime = false;
+    w->fillthelist(-1);
+}
+BENCHMARK(BM_ZoneColumns)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Rows first, first + step, ... selected in one change, as a shift- or
+// control-click selection arrives.
+void selectEvery(RecordList *w, int step)
+{
+    ListBox &list = *w->ListBox1();
+    QAbstractItemModel *model = list.view()->model();
+    QItemSelection selection;
+    const int last = model->columnCount() - 1;
+    if (step == 1)
+        selection.select(model->index(0, 0), model->index(list.ListCount() - 1, last));
+    else
+        for (int r = 0; r < list.ListCount(); r += step)
+            selection.select(model->index(r, 0), model->index(r, last));
+    list.view()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void BM_CopyForTableAllRows(benchmark::State &state)
+{
+    SpanList *w = lists().spans;
+    selectEvery(w, 1);
+    qsizetype size = 0;
+    for (auto _ : state)
+        size = w->copyForTableText().size();
+    w->ListBox1()->setListIndex(-1);
+    state.counters["chars"] = double(size);
+}
+BENCHMARK(BM_CopyForTableAllRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// No row selected: every row, in the records' colours, into the styled buffer.
+void BM_DetailTextStyledAllRows(benchmark::State &state)
+{
+    Window3 *w = lists().events;
+    w->ListBox1()->setListIndex(-1);
+    w->ExportUseColors = true;
+    for (auto _ : state) {
+        w->filldetailtext();
+        w->cleardetailtext();
+    }
+    w->ExportUseColors = false;
+}
+BENCHMARK(BM_DetailTextStyledAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 10,000 selected rows spread over the list: the deletion and the refill.
+void BM_DeleteTenThousandSelectedEvents(benchmark::State &state)
+{
+    Window3 *w = lists().events;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fillDocumentWithZones();
+        w->fillthelist(-1);
+        selectEvery(w, 10);
+        state.ResumeTiming();
+        w->_OptionsDeleteRecord_Action();
+    }
+    state.counters["left"] = Ecount;
+}
+BENCHMARK(BM_DeleteTenThousandSelectedEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
