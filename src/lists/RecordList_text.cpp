@@ -23,6 +23,13 @@ namespace {
 const QChar CR(13);
 const QChar TAB(9);
 
+// A stretch in the colour of the text before it goes on in the same run.
+void startColour(RecordList::DetailText &d, int at, const Color &colour)
+{
+    if (d.colours.empty() || d.colours.back().second != colour)
+        d.colours.emplace_back(at, colour);
+}
+
 } // namespace
 
 double RecordList::detailTextSize() const
@@ -59,7 +66,7 @@ RecordList::DetailText RecordList::detailText() const
     for (int row : rows) {
         const int r = recordOfRow(row);
         if (ExportUseColors)
-            d.colours.emplace_back(int(t.size()), colourOf(r));
+            startColour(d, int(t.size()), colourOf(r));
         t += entryOf(row, ++n);
         if (GMT_offset_showing && m_ListBox1->ColumnCount() > m_kind.columns)
             t += TAB + zoneLabel + cell(row, m_kind.columns);
@@ -73,7 +80,7 @@ RecordList::DetailText RecordList::detailText() const
         for (int row : rows) {
             const int r = recordOfRow(row);
             if (ExportUseColors)
-                d.colours.emplace_back(int(t.size()), colourOf(r));
+                startColour(d, int(t.size()), colourOf(r));
             t += QString::number(++n) + QStringLiteral(".") + TAB + cell(row, 1) + QStringLiteral(":") + CR + TAB +
                  textOf(r) + CR;
         }

@@ -447,9 +447,6 @@ public:
     bool _cycleSpansLevel_Action(int itemIndex);
     bool _windowstimecircle_Action();
     bool _windowstimeLine_Action();
-    // The event / span list of this window's records, shown (NewTimelineW_lists.cpp).
-    bool _windowseventList_Action();
-    bool _windowsspanslist_Action();
     bool _timeclockchange_Action();
     bool _timelinecirclemargins_Action();
     // Empty the selection shapes of the line or the clock view.

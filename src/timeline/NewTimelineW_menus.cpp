@@ -57,8 +57,6 @@ const Binding bindings[] = {
     {"TimeLineStats", &NewTimelineW::_TimeLineStats_Action},
     {"windowstimecircle", &NewTimelineW::_windowstimecircle_Action},
     {"windowstimeLine", &NewTimelineW::_windowstimeLine_Action},
-    {"windowseventList", &NewTimelineW::_windowseventList_Action},
-    {"windowsspanslist", &NewTimelineW::_windowsspanslist_Action},
     {"checkResizing", &NewTimelineW::_checkResizing_Action},
     {"copypartevent"},
     {"copypartspan"},

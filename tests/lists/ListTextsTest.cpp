@@ -53,7 +53,8 @@ TEST_F(ListTexts, EventDetailTextTakesExactlyTheSelectedRows)
     w->ListBox1()->setListIndex(-1);
     w->EmbedTextInNames = true;
     w->ExportUseColors = true;
-    Ecolor[3] = RGB(200, 0, 0);
+    Ecolor[1] = RGB(0, 0, 200);
+    Ecolor[3] = RGB(200, 0, 0); // B stays black: its run goes on from the title's colour
     const RecordList::DetailText d = w->detailText();
     EXPECT_TRUE(d.text.startsWith(QStringLiteral("x.zorv:  File Events\r\r1.\tA\t")));
     EXPECT_TRUE(d.text.endsWith(QStringLiteral("3.\tC\t2012/Jan/01  00:00:00\tcategory (Work)\r\tC text\r\r")));
