@@ -57,6 +57,9 @@ const Binding bindings[] = {
     {"TimeLineStats", &NewTimelineW::_TimeLineStats_Action},
     {"windowstimecircle", &NewTimelineW::_windowstimecircle_Action},
     {"windowstimeLine", &NewTimelineW::_windowstimeLine_Action},
+    // The application's list commands list the front timeline window's records.
+    {"windowseventList"},
+    {"windowsspanslist"},
     {"checkResizing", &NewTimelineW::_checkResizing_Action},
     {"copypartevent"},
     {"copypartspan"},

@@ -93,8 +93,7 @@ TEST_F(ListCommands, ShowFrontTimelineAndShowAllSwitchTheSource)
     main->W_Name = QStringLiteral("main");
     main->ebycat = {2, 4, 5};
     main->QWidget::show(); // visible, without the activation that would rebuild its lists
-    Window3 *w = openEvents();
-    w->_ShowFrontTimeline_Action();
+    Window3 *w = openEvents(); // the command reaches the application from the timeline in front
     EXPECT_EQ(w->Windex, 0);
     EXPECT_TRUE(w->subIsShowing);
     EXPECT_EQ(w->Title(), QStringLiteral("main Events"));
@@ -106,6 +105,10 @@ TEST_F(ListCommands, ShowFrontTimelineAndShowAllSwitchTheSource)
     EXPECT_EQ(w->Windex, -1);
     EXPECT_EQ(w->Title(), QStringLiteral("File Events"));
     EXPECT_EQ(w->ListBox1()->ListCount(), 10);
+
+    w->_ShowFrontTimeline_Action();
+    EXPECT_EQ(w->Windex, 0);
+    EXPECT_EQ(column(w, 1), (QStringList{"e3", "e4"}));
 }
 
 } // namespace
