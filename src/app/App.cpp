@@ -9,7 +9,6 @@
 #include "editors/Window1.h"
 #include "lists/SpanList.h"
 #include "lists/Window3.h"
-#include "timeline/NewTimelineW.h"
 #include "media/WmediaList.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -94,27 +93,16 @@ bool App::_newevent_Action()
 
 // ---- The record lists ------------------------------------------------------
 
-// The whole document's list; with a timeline window in front (which hands
-// its list commands on to these), the list of that window's records.
-namespace {
-
-int frontTimelineIndex()
-{
-    const auto *w = dynamic_cast<const NewTimelineW *>(Window::FrontVisibleWindow());
-    return w && w->index >= 0 ? w->index : -1;
-}
-
-} // namespace
-
+// The whole document's list (a timeline window in front lists its own records).
 bool App::_WindowsEventList_Action()
 {
-    Window3::Instance()->showFor(frontTimelineIndex());
+    Window3::Instance()->showFor(-1);
     return false;
 }
 
 bool App::_WindowsSpansList_Action()
 {
-    SpanList::Instance()->showFor(frontTimelineIndex());
+    SpanList::Instance()->showFor(-1);
     return false;
 }
 

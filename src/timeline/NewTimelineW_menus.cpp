@@ -4,6 +4,8 @@
 
 #include "app/App.h"
 #include "app/Menu.h"
+#include "lists/SpanList.h"
+#include "lists/Window3.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
@@ -57,9 +59,8 @@ const Binding bindings[] = {
     {"TimeLineStats", &NewTimelineW::_TimeLineStats_Action},
     {"windowstimecircle", &NewTimelineW::_windowstimecircle_Action},
     {"windowstimeLine", &NewTimelineW::_windowstimeLine_Action},
-    // The application's list commands list the front timeline window's records.
-    {"windowseventList"},
-    {"windowsspanslist"},
+    {"windowseventList", nullptr, nullptr, true}, // bound below, to the list windows
+    {"windowsspanslist", nullptr, nullptr, true},
     {"checkResizing", &NewTimelineW::_checkResizing_Action},
     {"copypartevent"},
     {"copypartspan"},
@@ -121,6 +122,15 @@ void NewTimelineW::AddMenuHandlers()
         else
             addMenuHandler(name, std::function<bool()>([takes = b.takes] { return takes; }));
     }
+    // The event and span lists of the records this window shows.
+    addMenuHandler(QStringLiteral("windowseventList"), std::function<bool()>([this] {
+                       Window3::Instance()->showFor(index);
+                       return true;
+                   }));
+    addMenuHandler(QStringLiteral("windowsspanslist"), std::function<bool()>([this] {
+                       SpanList::Instance()->showFor(index);
+                       return true;
+                   }));
 }
 
 void NewTimelineW::Event_EnableMenuItems()

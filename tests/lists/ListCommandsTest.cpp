@@ -93,7 +93,9 @@ TEST_F(ListCommands, ShowFrontTimelineAndShowAllSwitchTheSource)
     main->W_Name = QStringLiteral("main");
     main->ebycat = {2, 4, 5};
     main->QWidget::show(); // visible, without the activation that would rebuild its lists
-    Window3 *w = openEvents(); // the command reaches the application from the timeline in front
+    EXPECT_TRUE(main->menuHandler(QStringLiteral("WindowsEventList"))(0)) << "the timeline window's own command";
+    Window3 *w = Window3::Find();
+    w->systemActivated();
     EXPECT_EQ(w->Windex, 0);
     EXPECT_TRUE(w->subIsShowing);
     EXPECT_EQ(w->Title(), QStringLiteral("main Events"));

@@ -56,6 +56,7 @@ void makeDocument()
         Sseconds1[std::size_t(i)] = ESeconds[std::size_t(i)];
         Sseconds2[std::size_t(i)] = ParametersModule::GetSeconds(Sstring[std::size_t(i)][2]);
         Scategory[std::size_t(i)] = i % 2;
+        E_tz[std::size_t(i)].reset();
         if (i % 4 == 0) {
             E_tz[std::size_t(i)] = std::make_shared<ZORVtimezone>();
             E_tz[std::size_t(i)]->shift = 2;
@@ -123,9 +124,11 @@ protected:
     }
 };
 
+// (With every record gone, one at a time leaves the extent of whichever
+// record went last; the batch leaves it as it was. Neither measures anything.)
 TEST_F(BatchDelete, EndsAsDeletingOneAtATimeFromTheHighestIndex)
 {
-    const std::vector<std::vector<int>> cases{{1}, {N}, {5, 9, 2}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+    const std::vector<std::vector<int>> cases{{1}, {N}, {5, 9, 2}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
                                               {13, 12, 4, 9}};
     for (const std::vector<int> &deleted : cases) {
         std::vector<int> descending = deleted;
@@ -145,7 +148,11 @@ TEST_F(BatchDelete, EndsAsDeletingOneAtATimeFromTheHighestIndex)
         withNoise.push_back(deleted.front());
         deleteEvents(withNoise);
         deleteSpans(withNoise);
-        EXPECT_EQ(state(), oneByOne) << deleted.size() << " deleted, first " << deleted.front();
+        const QStringList batch = state();
+        ASSERT_EQ(batch.size(), oneByOne.size()) << deleted.size() << " deleted, first " << deleted.front();
+        for (int i = 0; i < batch.size(); ++i)
+            EXPECT_EQ(batch[i].toStdString(), oneByOne[i].toStdString())
+                << deleted.size() << " deleted, first " << deleted.front();
     }
 }
 

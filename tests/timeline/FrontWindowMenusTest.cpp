@@ -181,6 +181,7 @@ TEST_F(FrontWindowMenus, ChosenItemsReachTheFrontWindowThenTheApplication)
     MenuDispatcher::choose(newevent());
     MenuDispatcher::choose(WindowsEventList());
     EXPECT_EQ(reached, QStringList{QStringLiteral("newevent")}) << "the window takes the events list itself";
+    w.Show(); // the events list it showed came to the front
 
     w.EditField1->setText(QStringLiteral("one\rtwo"));
     MenuDispatcher::choose(deref(App::MenuBar()).Lookup(QStringLiteral("alignmentleft"), 2));

@@ -4,6 +4,7 @@
 #include "TimelineFixture.h"
 
 #include "editors/Window1.h"
+#include "lists/Window3.h"
 #include "platform/Canvas.h"
 #include "platform/DragItem.h"
 #include "platform/Group2D.h"
@@ -24,8 +25,6 @@
 
 using namespace RecordsModule;
 
-// A stand-in for the event list: the timeline finds it by its class name.
-class Window3 : public Window, public TimelineListLink {};
 
 namespace {
 
@@ -213,10 +212,11 @@ TEST_F(KeysBlurDrag, ReturnOpensThePanelsRecordOrWithOptionItsListRow)
     selectE2();
     EXPECT_FALSE(key({Qt::Key_Alt, Qt::Key_Return}, QString()));
     EXPECT_EQ(list->Windex, 0);
-    EXPECT_EQ(list->AV, 1);
-    EXPECT_TRUE(list->MessageFrom);
     EXPECT_TRUE(list->subIsShowing);
     EXPECT_TRUE(list->Visible());
+    EXPECT_FALSE(list->MessageFrom) << "the list's activation took the request";
+    ASSERT_EQ(list->ListBox1()->SelCount(), 1);
+    EXPECT_EQ(list->recordOfRow(list->ListBox1()->ListIndex()), 2) << "the row of the event";
     EXPECT_FALSE(editor->Visible());
 
     list->Hide();
