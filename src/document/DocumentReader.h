@@ -28,6 +28,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -66,6 +67,33 @@ public:
     // Compares two version texts of digits with at most one point, exactly
     // as decimals (no rounding): below 0, 0 or above 0.
     static int compareVersions(const QString &a, const QString &b);
+
+    // ---- the read-only walk of a document's records part ----
+    // (DocumentReader_walk.cpp) One item of the records part as the walk
+    // meets it, in file order. The walk changes nothing of the program.
+    struct RecordsItem {
+        enum Kind {
+            Events,     // the event count line: index holds the count
+            EventLine,  // index 1..n: the event's line
+            EventTexts, // where the event text blocks begin (index 0)
+            EventText,  // index 1..n: offset of the block's count line, bytes its text
+            EventZone,  // index 1..n: the event's zone line (documents above version 1)
+            Spans,      // the span count line: index holds the count
+            SpanLine, SpanTexts, SpanText, SpanZone
+        };
+        Kind kind;
+        int index;
+        qint64 offset;        // byte offset from the start of the file
+        QByteArrayView bytes; // the line's or text's bytes, valid during the call
+    };
+    enum class WalkResult { Done, Stopped, Unreadable };
+    // Walks the records part of f (the events with their texts and zones,
+    // the event categories skipped, the spans with theirs) and hands each
+    // item to visit; visit returns false to stop the walk. The file is
+    // checked whole before the first item is handed on: a missing file, one
+    // that is not a timeline document, is cut short or claims counts beyond
+    // its bytes gives Unreadable without a message and without any item.
+    static WalkResult WalkRecords(const FolderItemPtr &f, const std::function<bool(const RecordsItem &)> &visit);
 
     explicit DocumentReader(std::shared_ptr<BinaryStream> stream);
 

@@ -272,6 +272,7 @@ Color getinvertcolor(const Color &c)
 
 void resetToEmptyDocument()
 {
+    ++documentGeneration;
     dbRecDic.Clear();
     icalGlobalisImporting = false;
     DatabaseEcount = 0;

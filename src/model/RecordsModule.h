@@ -129,6 +129,7 @@ inline bool searchCaseSensitive = false; // letter case must match
 inline QString searchstringtext;         // the text as typed
 inline QString searchString;             // the search pattern made from the typed text
 inline bool searchNotFirstRecent = false; // a document has been opened or saved since the last new document
+inline quint64 documentGeneration = 0;    // counts the times the store was emptied for another document (found rows of the open timeline keep it)
 
 // ---- Record lists ----
 inline std::vector<Color> Listboxcolor{RGB(200, 255, 255), RGB(255, 200, 255)}; // alternating row backgrounds

@@ -65,7 +65,19 @@ RegExMatch::RegExMatch(const QString &target, const QRegularExpressionMatch &mat
         const qsizetype start = i < count ? match.capturedStart(i) : -1;
         m_strings.push_back(start < 0 ? QString() : match.captured(i));
         m_startsB.push_back(start < 0 ? -1 : byteOffsetOf(target, start));
+        m_starts.push_back(start);
+        m_ends.push_back(start < 0 ? -1 : match.capturedEnd(i));
     }
+}
+
+qsizetype RegExMatch::SubExpressionStart(int i) const
+{
+    return at(m_starts, i);
+}
+
+qsizetype RegExMatch::SubExpressionEnd(int i) const
+{
+    return at(m_ends, i);
 }
 
 QString RegExMatch::SubExpressionString(int i) const
@@ -132,28 +144,55 @@ std::shared_ptr<RegExMatch> RegEx::searchFrom(qsizetype startChar)
     return std::make_shared<RegExMatch>(m_lastTarget, m);
 }
 
-QString RegEx::Replace(const QString &target)
+void RegEx::forEachMatch(const QString &target, const std::function<bool(const QRegularExpressionMatch &)> &f)
 {
     const QRegularExpression &re = compiled();
-    QString out;
-    qsizetype copied = 0; // target[0, copied) is already in out
     qsizetype pos = 0;
     // The engine checks the whole text's encoding on every call unless told
     // not to: once the first match has checked it, the later ones skip that,
-    // else replacing every match of a long text costs its length squared.
+    // else going over every match of a long text costs its length squared.
     auto check = QRegularExpression::NoMatchOption;
     while (pos <= target.size()) {
         const QRegularExpressionMatch m = re.match(target, pos, QRegularExpression::NormalMatch, check);
-        if (!m.hasMatch())
+        if (!m.hasMatch() || !f(m))
             break;
         check = QRegularExpression::DontCheckSubjectStringMatchOption;
+        pos = m.capturedLength(0) == 0 ? stepPast(target, m.capturedEnd(0)) : m.capturedEnd(0);
+    }
+}
+
+int RegEx::CountMatches(const QString &target)
+{
+    int count = 0;
+    forEachMatch(target, [&count](const QRegularExpressionMatch &) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+bool RegEx::IsValid(QString *error)
+{
+    try {
+        compiled();
+        return true;
+    } catch (const RegExException &e) {
+        if (error)
+            *error = e.Message();
+        return false;
+    }
+}
+
+QString RegEx::Replace(const QString &target)
+{
+    QString out;
+    qsizetype copied = 0; // target[0, copied) is already in out
+    forEachMatch(target, [&](const QRegularExpressionMatch &m) {
         out += QStringView(target).mid(copied, m.capturedStart(0) - copied);
         out += expandReplacement(target, m);
         copied = m.capturedEnd(0);
-        if (!Options.ReplaceAllMatches)
-            break;
-        pos = m.capturedLength(0) == 0 ? stepPast(target, copied) : copied;
-    }
+        return Options.ReplaceAllMatches;
+    });
     out += QStringView(target).mid(copied);
     return out;
 }

@@ -22,6 +22,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,10 +45,16 @@ public:
     // The 0-based byte offset of group i in the UTF-8 form of the searched
     // text; -1 when the group took no part.
     long long SubExpressionStartB(int i) const;
+    // The 0-based character (UTF-16 unit) positions where group i starts
+    // and ends; -1 when the group took no part.
+    qsizetype SubExpressionStart(int i) const;
+    qsizetype SubExpressionEnd(int i) const;
 
 private:
     std::vector<QString> m_strings;
     std::vector<long long> m_startsB;
+    std::vector<qsizetype> m_starts;
+    std::vector<qsizetype> m_ends;
 };
 
 class RegEx {
@@ -70,9 +77,20 @@ public:
     // expanded ReplacementPattern.
     QString Replace(const QString &target);
 
+    // The number of successive non-overlapping matches in target (one
+    // character further after an empty match), without making match
+    // objects: for counting over many texts.
+    int CountMatches(const QString &target);
+    // Whether the pattern compiles with the options; when not, error gets
+    // the fault's description (the text a search would raise).
+    bool IsValid(QString *error = nullptr);
+
 private:
     const QRegularExpression &compiled();
     std::shared_ptr<RegExMatch> searchFrom(qsizetype startChar);
+    // Calls f with each successive non-overlapping match of target (one
+    // character further after an empty match) until f returns false.
+    void forEachMatch(const QString &target, const std::function<bool(const QRegularExpressionMatch &)> &f);
     QString expandReplacement(const QString &target, const QRegularExpressionMatch &m) const;
 
     QRegularExpression m_regex;

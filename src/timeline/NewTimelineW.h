@@ -139,6 +139,11 @@ public:
     // name (renamed first when a view has it); returns false.
     bool _saveView_Action();
     bool _EditUndo_Action();
+    // Find... opens the search dialog as a sheet; its Search comes back
+    // through SearchDo, which starts the Found window's search
+    // (NewTimelineW_find.cpp).
+    bool _EditFind_Action();
+    void SearchDo();
     bool _EditRedo_Action();
     bool _EditClear_Action();
     // Shows the range and title of the undo entry at UndoRedoStrCount.

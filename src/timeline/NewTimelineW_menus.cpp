@@ -83,7 +83,7 @@ const Binding bindings[] = {
     {"OptionsFonts", &NewTimelineW::_OptionsFonts_Action},
     {"OptionsSpanSizeWindow"},
     {"AxisParameters"},
-    {"EditFind"},
+    {"EditFind", &NewTimelineW::_EditFind_Action},
     {"EditClear", &NewTimelineW::_EditClear_Action},
     {"EditUndo", &NewTimelineW::_EditUndo_Action},
     {"EditRedo", &NewTimelineW::_EditRedo_Action},

@@ -1,0 +1,55 @@
+#include "platform/EventPump.h"
+
+#include <QCoreApplication>
+
+namespace {
+int &slice()
+{
+    static int ms = 20;
+    return ms;
+}
+
+std::function<void()> &hook()
+{
+    static std::function<void()> h;
+    return h;
+}
+} // namespace
+
+EventPump::EventPump()
+{
+    m_since.start();
+}
+
+bool EventPump::Pump()
+{
+    if (m_since.elapsed() < slice())
+        return false;
+    DoEvents();
+    m_since.restart();
+    return true;
+}
+
+void EventPump::DoEvents()
+{
+    QCoreApplication::processEvents();
+    if (hook()) {
+        const std::function<void()> h = hook(); // the hook may replace itself
+        h();
+    }
+}
+
+int EventPump::SliceMs()
+{
+    return slice();
+}
+
+void EventPump::setSliceMs(int ms)
+{
+    slice() = ms < 0 ? 0 : ms;
+}
+
+void EventPump::setHook(std::function<void()> h)
+{
+    hook() = std::move(h);
+}

@@ -1,0 +1,280 @@
+// The Found window and the search of the open timeline: rows, counts,
+// whole words and letter case, the pattern of odd characters, the layout,
+// re-indexing, sorting and bands, Stop and closing during a run.
+
+#include "SearchFixture.h"
+
+#include "app/WHelp.h"
+#include "model/RecordsModule_dates.h"
+#include "platform/Label.h"
+#include "platform/MenuItem.h"
+#include "platform/ProgressWheel.h"
+#include "platform/TextArea.h"
+
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QUrl>
+
+class FoundWindow : public SearchFixture {
+protected:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        addEvent(QStringLiteral("cat"), QStringLiteral("the cat."));
+        addEvent(QStringLiteral("cats"));
+        addEvent(QStringLiteral("cat cat"));
+        addEvent(QStringLiteral("cat, cat"));
+        addSpan(QStringLiteral("Cat"));
+    }
+};
+
+TEST_F(FoundWindow, ANewSearchListsNameRowsThenTextRowsWithTheirCounts)
+{
+    Wfind *w = search(QStringLiteral("cat"));
+    EXPECT_EQ(w->Title(), "Search = cat");
+    EXPECT_EQ(column(w, CellName), QStringList({"cat", "cats", "cat cat", "cat, cat", "Cat", "cat"}));
+    EXPECT_EQ(column(w, CellField), QStringList({"N", "N", "N", "N", "N", "D"}));
+    EXPECT_EQ(column(w, CellKind), QStringList({"E", "E", "E", "E", "S", "E"}));
+    EXPECT_EQ(column(w, CellCount), QStringList({"0001", "0001", "0002", "0002", "0001", "0001"}));
+    EXPECT_EQ(column(w, CellSequence).mid(0, 3), QStringList({"-00001", "00000", "00001"}));
+    EXPECT_EQ(column(w, CellFile).first(), "Memory");
+    EXPECT_EQ(column(w, CellIndex), QStringList({"1", "2", "3", "4", "1", "1"}));
+    EXPECT_EQ(column(w, CellSource), QStringList(6, "M"));
+    EXPECT_FALSE(w->PushButton1()->isVisible()) << "Stop shows only during a run";
+    EXPECT_FALSE(w->ProgressWheel1()->isVisible());
+}
+
+TEST_F(FoundWindow, WholeWordAndCaseSensitiveNarrowTheMatches)
+{
+    struct Case {
+        bool wholeWord, caseSensitive;
+        QStringList names, counts;
+    };
+    const Case cases[] = {
+        {true, false, {"cat", "cat cat", "cat, cat", "Cat", "cat"}, {"0001", "0001", "0002", "0001", "0001"}},
+        {false, true, {"cat", "cats", "cat cat", "cat, cat", "cat"}, {"0001", "0001", "0002", "0002", "0001"}},
+    };
+    for (const Case &c : cases) {
+        Wfind *w = search(QStringLiteral("cat"), c.wholeWord, c.caseSensitive);
+        EXPECT_EQ(column(w, CellName), c.names) << c.wholeWord;
+        EXPECT_EQ(column(w, CellCount), c.counts) << c.wholeWord;
+    }
+}
+
+TEST_F(FoundWindow, OddCharactersMatchOnlyThemselvesAndNeverBreakThePattern)
+{
+    addEvent(QStringLiteral("a.b 1"));
+    addEvent(QStringLiteral("axb 1"));
+    addEvent(QStringLiteral("x\\^]y"));
+    Wfind *w = search(QStringLiteral("a.b 1"));
+    EXPECT_EQ(column(w, CellName), QStringList({"a.b 1"}));
+    w = search(QStringLiteral("\\^]"));
+    EXPECT_EQ(column(w, CellName), QStringList({"x\\^]y"}));
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
+}
+
+TEST_F(FoundWindow, TextsHeldAsNoTextAreNeverSearched)
+{
+    RecordsModule::Etext[2] = QStringLiteral("NOTEXT");
+    Wfind *w = search(QStringLiteral("text"));
+    EXPECT_EQ(column(w, CellName), QStringList()) << "the record store's placeholder is no text";
+}
+
+TEST_F(FoundWindow, EnlargingKeepsTheControlsFittedAndCtrlWCloses)
+{
+    Wfind *w = search(QStringLiteral("cat"));
+    w->setSize(400, 400);
+    w->Event_Resized();
+    EXPECT_EQ(w->ListBox1()->geometry(), QRect(5, 55, 395, 345));
+    EXPECT_EQ(w->PBTEXT()->x(), 341);
+    EXPECT_EQ(w->StaticText2()->x(), 338);
+    EXPECT_EQ(w->EFTEXT()->width(), 395);
+    EXPECT_EQ(w->PushButton1()->pos(), QPoint(20, 7));
+
+    holdModifiers(Qt::ControlModifier);
+    EXPECT_FALSE(w->Event_KeyDown(QStringLiteral("x")));
+    EXPECT_EQ(Wfind::Find(), w);
+    EXPECT_FALSE(w->Event_KeyDown(QStringLiteral("W")));
+    EXPECT_EQ(Wfind::Find(), nullptr);
+}
+
+TEST_F(FoundWindow, ADeletedEventReindexesAtTheNextActivation)
+{
+    Wfind *w = search(QStringLiteral("cat"));
+    // Event 1 goes, as the event editor deletes it, and flags the window.
+    using namespace RecordsModule;
+    for (int i = 1; i < Ecount; ++i) {
+        Ename[std::size_t(i)] = Ename[std::size_t(i + 1)];
+        Etext[std::size_t(i)] = Etext[std::size_t(i + 1)];
+    }
+    --Ecount;
+    w->eventschanged = true;
+    bool indexingShown = false;
+    EventPump::setHook([&] { indexingShown = indexingShown || w->StaticText2()->isVisible(); });
+    w->Event_Activate();
+    EXPECT_TRUE(indexingShown);
+    EXPECT_EQ(column(w, CellName), QStringList({"cats", "cat cat", "cat, cat", "Cat"}));
+    EXPECT_EQ(column(w, CellIndex), QStringList({"1", "2", "3", "1"}));
+    EXPECT_FALSE(w->eventschanged);
+    EXPECT_EQ(w->Title(), "Search = cat");
+    EXPECT_FALSE(w->StaticText2()->isVisible());
+}
+
+TEST_F(FoundWindow, ARowOfAReplacedDocumentSearchesAgainInsteadOfNamingAnotherRecord)
+{
+    Wfind *w = search(QStringLiteral("cat"));
+    RecordsModule::resetToEmptyDocument(); // another document
+    addEvent(QStringLiteral("dog"));
+    w->ListBox1()->setListIndex(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->ListBox1()->ListCount(), 0) << "the search ran again on the new document";
+}
+
+TEST_F(FoundWindow, AltOrShiftClickAfterASortOrdersWithinTheGroups)
+{
+    for (Qt::KeyboardModifier held : {Qt::AltModifier, Qt::ShiftModifier}) {
+        Wfind *w = search(QStringLiteral("cat"));
+        ListBox *list = w->ListBox1();
+        list->setCell(0, CellFile, QStringLiteral("b"));
+        list->setCell(5, CellFile, QStringLiteral("a"));
+        list->PressHeader(CellName);
+        ASSERT_TRUE(w->enablesecondsort);
+        const QStringList names = column(w, CellName);
+        holdModifiers(held);
+        EXPECT_TRUE(w->ListBox1_HeaderPressed(CellFile));
+        holdModifiers(Qt::NoModifier);
+        EXPECT_EQ(column(w, CellName).join("|").toLower(), names.join("|").toLower()) << "the groups keep their places";
+        EXPECT_EQ(list->SortedColumn(), int(CellName));
+        // The "cat" group (event 1's name and text, the span "Cat") now goes by file.
+        const int first = int(names.indexOf(QRegularExpression("^cat$", QRegularExpression::CaseInsensitiveOption)));
+        EXPECT_EQ(column(w, CellFile).mid(first, 3), QStringList({"a", "b", "Memory"}));
+        // A group shares a band (names equal but for letter case); the next group takes the other.
+        EXPECT_EQ(w->rowBand(first), w->rowBand(first + 2));
+        EXPECT_NE(w->rowBand(first + 2), w->rowBand(first + 3));
+    }
+}
+
+TEST_F(FoundWindow, WithoutASortAltClickSortsLikeAPlainClick)
+{
+    Wfind *w = search(QStringLiteral("cat"));
+    holdModifiers(Qt::AltModifier);
+    EXPECT_FALSE(w->ListBox1_HeaderPressed(CellName));
+    EXPECT_NE(w->rowBand(0), w->rowBand(1)) << "unsorted rows alternate";
+}
+
+TEST_F(FoundWindow, StopKeepsTheRowsFoundSoFarAndEndsTheRun)
+{
+    for (int i = 0; i < 20; ++i)
+        addEvent(QStringLiteral("cat %1").arg(i));
+    RecordsModule::searchRecent = true;
+    setRecentFiles({writeDocument(QStringLiteral("other.zorv"), {{QStringLiteral("cat")}})});
+    Wfind *w = Wfind::Instance();
+    int turns = 0;
+    EventPump::setHook([&] {
+        if (++turns == 4)
+            w->PushButton1_Action();
+    });
+    search(QStringLiteral("cat"));
+    const int rows = w->ListBox1()->ListCount();
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, 10);
+    EXPECT_EQ(column(w, CellSource).filter(QStringLiteral("0")).size(), 0) << "the recent files were not searched";
+    EXPECT_TRUE(w->interrupted);
+    EXPECT_FALSE(w->PushButton1()->isVisible());
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
+    RecordsModule::searchRecent = false;
+}
+
+TEST_F(FoundWindow, StopDuringAReindexReportsAndClosesTheWindow)
+{
+    Wfind *w = search(QStringLiteral("cat"));
+    w->eventschanged = true;
+    EventPump::setHook([w] { w->PushButton1_Action(); });
+    w->Event_Activate();
+    EventPump::setHook(nullptr);
+    ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
+    EXPECT_EQ(ScriptedDialogs::messages().first(),
+              "Search reindex (due to deleted record) Stopped.\rClosing window to avoid wrong index value.");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Wfind::Find(), nullptr);
+}
+
+TEST_F(FoundWindow, ClosingMidRunStopsTheRunAndClosesAfterIt)
+{
+    for (int i = 0; i < 20; ++i)
+        addEvent(QStringLiteral("cat %1").arg(i));
+    Wfind *w = Wfind::Instance();
+    QPointer<Wfind> alive(w);
+    bool closedDuringRun = false;
+    EventPump::setHook([&] {
+        if (alive && alive->Running()) {
+            alive->Close();
+            closedDuringRun = closedDuringRun || !alive || alive->isClosed();
+        }
+    });
+    search(QStringLiteral("cat"));
+    EventPump::setHook(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(closedDuringRun);
+    EXPECT_TRUE(alive.isNull()) << "the window closed once the run had unwound";
+}
+
+TEST_F(FoundWindow, AFindOrADropDuringARunStartsNothing)
+{
+    Wfind *w = Wfind::Instance();
+    const QString doc = writeDocument(QStringLiteral("dropped.zorv"), {{QStringLiteral("cat")}});
+    bool tried = false;
+    EventPump::setHook([&] {
+        if (tried)
+            return;
+        tried = true;
+        RecordsModule::searchstringtext = QStringLiteral("dog");
+        w->wakeup(false);
+        Window::setModalHook([](Window *dialog) { dialog->Close(); });
+        EXPECT_TRUE(w->_editfind_Action());
+        Window::setModalHook(nullptr);
+        EXPECT_EQ(Window::FindAny<WSearch>(), nullptr);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(doc)});
+        w->Event_DropObject(&data, 10, 10);
+    });
+    search(QStringLiteral("cat"));
+    EventPump::setHook(nullptr);
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(w->Title(), "Search = cat");
+    EXPECT_EQ(column(w, CellSource), QStringList(6, "M")) << "the drop searched nothing";
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
+}
+
+TEST_F(FoundWindow, ChoosingRowsShowsTheirDatesAndTheMenuFitsTheSource)
+{
+    RecordsModule::Estring[1] = QStringLiteral("2000,03,04,5,06,07");
+    RecordsModule::Sstring[1] = {QString(), QStringLiteral("1999,01,02,0,00,00"), QStringLiteral("2001,12,31,23,59,59")};
+    Wfind *w = search(QStringLiteral("cat"));
+    w->ListBox1()->setListIndex(0);
+    EXPECT_TRUE(w->StaticText1()->isVisible());
+    EXPECT_TRUE(w->PBTEXT()->isVisible());
+    EXPECT_EQ(w->StaticText1()->Text(), RecordsModule::makedatestring(RecordsModule::Estring[1], true, true));
+    w->ListBox1()->setListIndex(4);
+    EXPECT_EQ(w->StaticText1()->Text().count(QLatin1Char('\n')), 1) << "a span shows start and end";
+    MenuItem base;
+    EXPECT_TRUE(w->ListBox1_ConstructContextualMenu(&base, 0, 0));
+    ASSERT_EQ(base.Count(), 1);
+    EXPECT_EQ(base.Item(0)->Text(), "Edit Record");
+    w->ListBox1()->setListIndex(-1);
+    EXPECT_FALSE(w->StaticText1()->isVisible());
+    EXPECT_FALSE(w->PBTEXT()->isVisible());
+}
+
+TEST_F(FoundWindow, HelpNamesRightClickAndTheSecondSortGestures)
+{
+    Wfind *w = search(QStringLiteral("cat"));
+    w->_ZORVHelpWindow_Action();
+    EXPECT_EQ(WHelp::Instance()->Title(), "search Help");
+    const QString help = WHelp::Instance()->EditField1()->toPlainText();
+    EXPECT_TRUE(help.startsWith("Listbox legend: \nN = Name, D = descriptive text;\nE = Event,  S = Span."));
+    EXPECT_TRUE(help.contains("Right-click selected item for options."));
+    EXPECT_TRUE(help.contains("Alt-click or Shift-click"));
+}
