@@ -7,6 +7,8 @@
 
 #include "app/AboutZOR.h"
 #include "app/WHelp.h"
+#include "search/WSearch.h"
+#include "search/Wfind.h"
 #include "app/WMessage.h"
 #include "app/WindowClass.h"
 #include "app/myErrorWindow.h"
@@ -343,6 +345,32 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             w->WakeUp(FolderItem::GetFolderItem(path));
             w->iLB()->setSelected(1, true);
             w->iLB_CellClick(1, 0);
+            return w;
+        },
+        [] { return Window::Make<WSearch>(); },
+        [] {
+            // The Found window with rows of the open timeline, one chosen.
+            using namespace RecordsModule;
+            const char *names[] = {"Ides of March", "Caesar crosses the Rubicon", "Battle of Actium"};
+            for (const char *name : names) {
+                ++Ecount;
+                Ename[std::size_t(Ecount)] = QLatin1String(name);
+                Etext[std::size_t(Ecount)] = QStringLiteral("Caesar and the senate of Rome, in the year of the consuls.");
+                Estring[std::size_t(Ecount)] = QStringLiteral("-44,03,15,12,00,00");
+            }
+            searchstringtext = QStringLiteral("Caesar");
+            searchString = WSearch::pattern(searchstringtext);
+            Wfind *w = Wfind::Instance();
+            w->wakeup(false);
+            w->setSize(420, 320);
+            w->Event_Resized();
+            w->ListBox1()->setListIndex(1);
+            return w;
+        },
+        [] {
+            // The same window in its record text view.
+            Wfind *w = Wfind::Instance();
+            w->PBTEXT_Action();
             return w;
         },
         [] {
