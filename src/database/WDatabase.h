@@ -21,6 +21,14 @@
 //   WDatabase_trash.cpp    the trash commands and compaction
 //   WDatabase_files.cpp    the files view and its commands
 //   WDatabase_categories.cpp the categories view and its commands
+//   WDatabase_addfile.cpp  the open timeline into the database
+//   WDatabase_addselection.cpp database records into the open timeline
+//   WDatabase_media.cpp    media strings of records and the media commands
+//   WDatabase_editpanel.cpp the edit panel's handlers and the record choosers
+//   WDatabase_editload.cpp loading a record into the panel, the zone drawer
+//   WDatabase_save.cpp     the panel's checks and its Save/Update
+//   WDatabase_text.cpp     the record text window beside this one, speech
+//   WDatabase_subset.cpp   the subset, find and time-zone commands
 //   WDatabase_later.cpp    commands whose work is built elsewhere (stand-ins)
 //
 // Every command that changes the database runs in one command scope: its
@@ -38,6 +46,8 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -267,24 +277,81 @@ public:
     bool _CategoriesMoveRecords_Action();
     bool _CategoriesDelete_Action();
 
-    // ---- Commands whose work is built with the records' own issues --------------
+    // ---- The open timeline into and out of the database -------------------------
+    // Sets the "Add ... to db" item's wording for the open document.
     void filecheck();
-    bool _databaseMedia_Action();
-    bool _ZORVwindowsMediaList_Action();
-    bool _DatabaseAddtoSubset_Action();
-    bool _DatabaseShowSubset_Action();
-    bool _DatabaseShowText_Action();
     bool _DatabaseADDXtoDB_Action();
+    void AddFileToDB();
     bool _AddtoTimeLineIncludeMedia_Action();
     bool _AddtoTimeLineAddSelection_Action();
-    bool _DatabaseSpeak_Action();
-    bool _editfind_Action();
-    bool _DB_time_zoneMenu_Action();
-    void showthetext0(int row, int pane);
+    void AddSelectionToTimeline();
+
+    // ---- Record media ------------------------------------------------------------
+    // The entries of a media string; touches no table.
+    static int dbCountMedia(const QString &media);
+    // The stored location of entry n (from 1) of a record of the open
+    // timeline; empty when none is stored.
+    static QString getmediapath(const QString &key, const QString &media, int n);
+    // The location look-up key of entry n: the media key, its kind and its name.
+    static QString getmediapathKey(const QString &media, const QString &key, int n);
+    bool _databaseMedia_Action();
+    bool _ZORVwindowsMediaList_Action();
+
+    // ---- The record chooser ------------------------------------------------------
+    // Shows the chooser of file names as a sheet, proposing efdbfile's text;
+    // the answer is in ismessagecancel, App::databaseNotSavedName,
+    // itisanewdbtextfile and efdbfile when it returns. The argument is not used.
+    void getdbfielname(const QString &unused);
+    // The same for a category name, proposed from and answered into STcat.
+    void geteditCategory();
+
+    // ---- The record editor panel ----------------------------------------------------
+    bool EFY1TRUE = false;         // the start year has the keyboard focus
+    bool EFY2istrue = false;       // the end year has the keyboard focus
+    QString ZORVtimeHold;          // time key of the start, made by the checks for the save
+    // The key filter of the twelve date and time fields; always false.
+    bool dateField_KeyDown(TextField *field, const QString &key);
+    // which: 1 the start year (EFY1, StaticText4), 2 the end year (EFY2, StaticText5).
+    void yearField_GotFocus(int which);
+    void yearField_LostFocus(int which);
+    void yearField_TextChange(int which);
+    bool eraLabel_MouseDown(int which);
+    bool StaticText10_MouseDown();
+    bool STcat_MouseDown();
+    bool Rcolor_MouseDown();
+    void BevelButton1_Action(int index);
+    // Checks and normalises the date fields; false (message shown) at the
+    // first rule that fails. start, end and isEvent as the save needs them.
+    bool Check_dbRecordValues(QString &start, QString &end, bool &isEvent);
+    void PBsavedbedit_Action();
+    // Loads the record of row of pane 1 into the panel ("Update").
     void edittherecord(int row);
-    void showtimezone();
+    // The panel takes a new record ("Save"): no name, no zone, no text window.
+    void newRecordState();
+    // Pane 0 with all records, pane 1 with those that live only in the database.
+    void refillEditables();
+    // The zone of a stored timezone text: none when it is shorter than 3
+    // once its first blank is taken out, else the whole text unpacked.
+    static std::shared_ptr<ZORVtimezone> storedZone(const QString &stored);
+
+    // ---- The record text window ------------------------------------------------------
+    // Shows the description of a row read-only, and speaks it when speech is on.
+    void showthetext0(int row, int pane);
+    void TextReposition(int position);
+    // Sizes the text window for textPosition and shows it as a drawer there.
+    void dodrawer();
     // The record text window, when one is open.
     Window *recordTextWindow() const;
+    bool _DatabaseShowText_Action();
+    bool _DatabaseSpeak_Action();
+
+    // ---- Subset, find and time zone ------------------------------------------------------
+    bool _DatabaseAddtoSubset_Action();
+    bool _DatabaseShowSubset_Action();
+    bool _editfind_Action();
+    bool _DB_time_zoneMenu_Action();
+    // Replaces the time-zone drawer with one showing holdTZ.
+    void showtimezone();
     // The list display options dialog, shown as a sheet; returns when it closes.
     void showListsDisplay();
 
@@ -364,6 +431,27 @@ private:
     bool recomputeKeys(const QString &table, int &unreadable);
     bool rebuildStringColumns(const QString &table);
     void placeOnScreen(int left, int top, int width, int height);
+
+    // The edit panel (WDatabase_editpanel.cpp, WDatabase_editload.cpp, WDatabase_save.cpp).
+    void BindEditPanel();
+    std::vector<TextField *> dateFields() const;
+    TextField *yearField(int which) const;
+    Label *eraLabel(int which) const;
+    void showYearHint(int which);
+    static void setEra(Label *label, bool bc);
+    static void showDate(const QString &stored, TextField *year, TextField *month, TextField *day, Label *era);
+    static void showTime(const QString &stored, TextField *hour, TextField *minute, TextField *second);
+    enum class SaveOutcome { Saved, Failed, Vanished };
+    SaveOutcome writeEditedRecord(bool isNew, const QString &start, const QString &end, bool isEvent);
+    bool registerFileName(const QString &name);
+    // Copies of the rows of pane 0 that are wanted, in order.
+    std::vector<QStringList> rowsOfPane0(const std::function<bool(int row)> &wanted) const;
+
+    // Adding to the open timeline (WDatabase_addfile.cpp, WDatabase_addselection.cpp).
+    bool addTimelineRows(bool fileMode, const QString &name, const QString &path);
+    enum class AddOutcome { Added, Passed, Failed };
+    AddOutcome addRowToTimeline(const ListBox &list, int row, bool withMedia);
+    bool copyMediaToTimeline(const QString &id, const QString &mediaKey);
 
     std::vector<ListBox *> m_listbox1;
     Label *m_StaticText1 = nullptr;

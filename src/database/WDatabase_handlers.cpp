@@ -1,7 +1,7 @@
 // The controls' events bound to the window's handlers, and the controls'
 // own opening steps, run once the whole design exists. The edit placard's
-// fields and buttons are bound with the record editor, and the export and
-// import placards' controls with the text export and import.
+// fields and buttons are bound in WDatabase_editpanel.cpp, and the export
+// and import placards' controls with the text export and import.
 
 #include "database/WDatabase.h"
 
@@ -45,6 +45,7 @@ void WDatabase::BindControlEvents()
         p->MouseDrag = [this, p](int, int) { placardDrag(p, QCursor::pos().x(), QCursor::pos().y()); };
         p->MouseUp = [this, p](int, int) { placardUp(p, QCursor::pos().x(), QCursor::pos().y()); };
     }
+    BindEditPanel();
     PlacardEdit_Open();
     PlacardExport_Open();
     PlacardImport_Open();

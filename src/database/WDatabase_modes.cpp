@@ -257,20 +257,7 @@ void WDatabase::doshoweditables()
 {
     if (!EditisOpened) {
         WaitCursor wait;
-        ShowRecords(0);
-        ListBox *all = listbox1(0);
-        ListBox *editable = listbox1(1);
-        editable->DeleteAllRows();
-        std::vector<QStringList> rows;
-        for (int i = 0; i < all->ListCount(); ++i) {
-            if (all->Cell(i, 7) != QLatin1String("db"))
-                continue;
-            QStringList cells;
-            for (int c = 0; c < 12; ++c)
-                cells << all->Cell(i, c);
-            rows.push_back(cells);
-        }
-        editable->AddRows(rows);
+        refillEditables();
         theedittext.clear();
         SubsetShowing = false;
     }

@@ -156,12 +156,8 @@ bool WDatabase::listbox1_CellClick(int index, int row, int, int, int)
     list->Refresh();
     if (Window *text = recordTextWindow())
         text->Hide();
-    if (CurrentProcess == 1) {
-        EFname()->setText(QString());
-        if (Window *text = recordTextWindow())
-            text->Close();
-        PBsavedbedit()->setText(QStringLiteral("Save"));
-    }
+    if (CurrentProcess == 1)
+        newRecordState();
     return true;
 }
 
@@ -184,12 +180,8 @@ void WDatabase::listbox1_Change(int index)
             TZW->Close();
             TZW = nullptr;
         }
-        if (CurrentProcess == 1) {
-            EFname()->setText(QString());
-            if (Window *text = recordTextWindow())
-                text->Close();
-            PBsavedbedit()->setText(QStringLiteral("Save"));
-        }
+        if (CurrentProcess == 1)
+            newRecordState();
         if (Window *text = recordTextWindow(); text && text->isVisible())
             text->Hide();
     } else if (count == 1 && CurrentProcess < 1) {
@@ -202,13 +194,8 @@ void WDatabase::listbox1_Change(int index)
             return;
         }
         rs->MoveFirst();
-        if (!rs->EOF_()) {
-            const QString zone = rs->Field(QStringLiteral("timezone")).StringValue();
-            QString rest = zone;
-            if (const int blank = rest.indexOf(QLatin1Char(' ')); blank >= 0)
-                rest.remove(blank, 1);
-            holdTZ = rest.length() < 3 ? nullptr : App::Unpack_tz(zone);
-        }
+        if (!rs->EOF_())
+            holdTZ = storedZone(rs->Field(QStringLiteral("timezone")).StringValue());
         rs->Close();
     } else if (count == 1 && CurrentProcess == 1) {
         if (Window *text = recordTextWindow())

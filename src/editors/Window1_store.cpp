@@ -72,12 +72,15 @@ void Window1::SortEvents(int n)
 {
     App::theErrorWindow = QStringLiteral("1g");
     const ExtFloat &seconds = at(ESeconds, n);
-    int i = 1;
-    while (i < Ecount && seconds > ESeconds[std::size_t(Esorted[std::size_t(i)])])
-        ++i;
-    if (i < Ecount)
-        std::move_backward(Esorted.begin() + i, Esorted.begin() + Ecount, Esorted.begin() + Ecount + 1);
-    at(Esorted, i) = n;
+    at(Esorted, Ecount);
+    // The others are in order: a binary search finds the first at or after n.
+    const auto first = Esorted.begin() + 1;
+    const auto others = Esorted.begin() + std::max(Ecount, 1);
+    const auto place = std::lower_bound(first, others, seconds, [](int k, const ExtFloat &s) {
+        return ESeconds[std::size_t(k)] < s;
+    });
+    std::move_backward(place, others, others + 1);
+    *place = n;
 }
 
 // ---- The buttons ----------------------------------------------------------------------
