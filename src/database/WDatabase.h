@@ -309,6 +309,8 @@ public:
     bool EFY1TRUE = false;         // the start year has the keyboard focus
     bool EFY2istrue = false;       // the end year has the keyboard focus
     QString ZORVtimeHold;          // time key of the start, made by the checks for the save
+    // The twelve date and time fields: the start's, then the end's.
+    std::vector<TextField *> dateFields() const;
     // The key filter of the twelve date and time fields; always false.
     bool dateField_KeyDown(TextField *field, const QString &key);
     // which: 1 the start year (EFY1, StaticText4), 2 the end year (EFY2, StaticText5).
@@ -434,7 +436,6 @@ private:
 
     // The edit panel (WDatabase_editpanel.cpp, WDatabase_editload.cpp, WDatabase_save.cpp).
     void BindEditPanel();
-    std::vector<TextField *> dateFields() const;
     TextField *yearField(int which) const;
     Label *eraLabel(int which) const;
     void showYearHint(int which);

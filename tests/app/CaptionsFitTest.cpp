@@ -12,7 +12,9 @@
 #include "app/WMessage.h"
 #include "app/WindowClass.h"
 #include "app/myErrorWindow.h"
+#include "database/DBEditRecs.h"
 #include "database/WDatabase.h"
+#include "database/wDbEdit.h"
 #include "dialogs/Wglobalsettings.h"
 #include "editors/WSpanPlacement.h"
 #include "timeline/WbackgroundTransparency.h"
@@ -190,6 +192,12 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             ScriptedDialogs::clear();
             return w;
         },
+        [] {
+            DBEditRecs *w = DBEditRecs::Instance();
+            w->cue = 1;
+            return w;
+        },
+        [] { return wDbEdit::Instance(); },
         [] { return WgetMedia::Instance(); },
         [] {
             WmediaList *w = WmediaList::Instance();
