@@ -420,8 +420,8 @@ public:
     // and cycles; _views: the view switches and clock options) ----
     int cradius = 0;             // radius of the clock face, in pixels
     bool ithasbeendone = false;  // the margin dialog was closed with OK: rebuild the window
-    int tapestart1 = 0;          // x where the line view's tape starts, in picture pixels (at least marginL)
-    int tapeend = 0;             // x where it ends
+    int tapestart1 = 0;          // where the tape starts: line x in picture pixels (at least marginL), clock degrees
+    int tapeend = 0;             // line: x where it ends; clock: its extent in whole degrees clockwise
     int theYoffsetcursor = 0;    // y of the tape line in the line overlay
     // Sizes and makes cbuffer and cdrawbuffer, the view offset and ccenter;
     // false (and the old pictures kept) when a picture cannot be made.
@@ -439,6 +439,9 @@ public:
     // The face's text for units axis units of time (unit as
     // z1lineEndPointsAtNearest): "7.5", "30.0", long year counts as "123c".
     static QString clockLabelText(const ExtFloat &units, int unit);
+    // The value rounded to a billionth: a product of seconds that should be
+    // whole but came out a hair below in 104 bits is whole again.
+    static ExtFloat nearBillionth(const ExtFloat &v);
     // The events of etoprint as radial marks with their names; fills a1eventAngles.
     void Wdrawclockevents(std::shared_ptr<Picture> &picture);
     // The first `levels` levels of spans (grouped by the level counts
@@ -555,6 +558,35 @@ public:
     // Offers the span's range and name in the window settings sheet.
     void loadsubtimeline(int spanIndex);
 
+    // ---- Pointer on the clock view (_clockpointer: press dispatch, hit
+    // tests, selection, dial readout and the angled picture's move;
+    // _clocktape: its tape measure; _mediarect: both views' media
+    // rectangle gesture) ----
+    int holdx = 0, holdy = 0;      // canvas point of the press of a media rectangle or a picture move
+    bool isaanglecirclemove = false;             // the angled clock picture follows the pointer
+    int cbufferleftHold = 0, cbuffertopHold = 0; // the view offset the moved picture springs back to
+    Point cmoveBy;                 // how far the moved picture is shown from its view offset while held
+    int circledatex1 = 0, circledatey1 = 0; // canvas point of the dial readout's press on its own radius
+    int circledatex2 = 0, circledatey2 = 0; // canvas point 10 pixels from the dial's centre at that angle
+    QString circledatestring;      // the dial readout's instant, a record date string
+    double tapestartarc = 0;       // the clock tape's start in radians clockwise from twelve o'clock
+    void Ccircle_Open();
+    bool Ccircle_MouseDown(int x, int y);
+    void Ccircle_MouseDrag(int x, int y);
+    void Ccircle_MouseUp(int x, int y);
+    void Ccircle_MouseEnter();
+    // Drawn position of the first event marked within 2 degrees of angle a
+    // (no wrap at twelve o'clock); 0 for none.
+    int clockEventAt(int a) const;
+    // Drawn position of the first span of the shown cycle whose sector holds
+    // distance d and angle a, its ring (1 outermost) in ring; 0 for none.
+    int clockSpanAt(int d, int a, int &ring) const;
+    // The dial readout at angle a and distance d of a press; false (nothing
+    // shown) when the angle gives no date.
+    bool clockDialReadout(int a, int d);
+    // The counts of a level list "3,1,2", up to its first empty field.
+    static std::vector<int> levelCounts(const QString &counts);
+
     // ---- Scroll bars and readouts ----
     void ScrollBar2_ValueChanged();
     void ScrollBar1_ValueChanged();
@@ -603,7 +635,8 @@ private:
     void drawLinePicturesInto(Graphics &g);
     void hideLineReadout();
     void makeSelectionShapes();
-    bool emptyPress(int x, int y);
+    // A press that took nothing on the line (mode 1) or clock view (2).
+    bool emptyPress(int mode, int x, int y);
     void placeBlurList(int top);
     // Moves (or with Shift sizes) the record panel by the arrow held down;
     // false when no arrow is.
@@ -613,6 +646,36 @@ private:
     void eraseTapeLine();
     bool m_blurMenu = false; // the contextual menu shown is the blur list's
     void armTape();
+    // Strictly inside the visible record panel.
+    bool insideShownPanel(int x, int y) const;
+    void selectClockEvent(int k);
+    void selectClockSpan(int n, int ring);
+    // A span replacing another record in the shown panel ends the link.
+    void endLinkForOtherSpan(bool panelWasVisible, int n);
+    // The clock picture's angle and distance of a canvas point.
+    int clockAngleAt(int x, int y) const;
+    int clockDistanceAt(int x, int y) const;
+    // Centres the readout's placard on the dial as the canvas shows it;
+    // answers how far it moved.
+    Point placeDialPlacard();
+    // The placard back at the dial's centre, its line moved along.
+    void centreDialReadout();
+    void startAngledMove(int x, int y);
+    void dragAngledMove(int x, int y);
+    void endAngledMove();
+    bool startClockTape(int x, int y);
+    void dragClockTape(int x, int y);
+    void finishClockTape();
+    // Puts the tape's length field on the rim at the angle.
+    void placeClockTapeField(int degrees);
+    // The tape's length cut to three decimals with the axis unit, and the
+    // field as wide as it.
+    void showTapeLength();
+    // Pens of both overlays back to 1 by 1 after a press's release.
+    void resetOverlayPens();
+    void startMediaRectangle(bool clock, int x, int y);
+    void dragMediaRectangle(bool clock, int x, int y);
+    void endMediaRectangle(bool clock, int x, int y);
     // Starts the line tape at canvas x; false when x lies right of the drawing.
     bool startLineTape(int x);
     void dragLineTape(int x);

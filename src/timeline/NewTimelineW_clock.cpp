@@ -26,15 +26,6 @@ namespace {
 
 const Color white = RGB(255, 255, 255);
 
-// Whole units or degrees that a product of seconds should give exactly can
-// come out a hair below in 104 bits; rounding to a billionth first keeps
-// them whole.
-ExtFloat nearBillionth(const ExtFloat &v)
-{
-    const ExtFloat billion(1e9);
-    return (v * billion).Round() / billion;
-}
-
 // A value that misses a whole number by rounding alone is that number.
 double wholeIfNear(double v)
 {
@@ -48,6 +39,12 @@ int halfOf(int length)
 }
 
 } // namespace
+
+ExtFloat NewTimelineW::nearBillionth(const ExtFloat &v)
+{
+    const ExtFloat billion(1e9);
+    return (v * billion).Round() / billion;
+}
 
 // ---- Pictures and geometry -------------------------------------------------
 
@@ -120,12 +117,14 @@ void NewTimelineW::RadiansRadiusToScreenpoint(double angle, double radius)
                                ccenter.y - int(std::lround(radius * std::sin(a))));
 }
 
+// A move of the angled picture shows it displaced while the button is held.
 void NewTimelineW::paintClockPictures(Graphics &g)
 {
+    const int left = int(cmoveBy.x) - cbufferLeft, top = int(cmoveBy.y) - cbuffertop;
     if (cbuffer)
-        g.DrawPicture(*cbuffer, -cbufferLeft, -cbuffertop);
+        g.DrawPicture(*cbuffer, left, top);
     if (cdrawbuffer)
-        g.DrawPicture(*cdrawbuffer, -cbufferLeft, -cbuffertop);
+        g.DrawPicture(*cdrawbuffer, left, top);
 }
 
 void NewTimelineW::Ccircle_Paint(Graphics &g)

@@ -28,21 +28,6 @@ constexpr double halfTurn = 3.141592653589793;
 constexpr double quarterTurn = 1.57079632;
 constexpr double degreesPerRadian = 57.29577950560105;
 
-// The level counts of a text "3,1,2"; reading stops at the first empty
-// field, as a list ending in "," has no further level.
-std::vector<int> levelCounts(const QString &counts)
-{
-    std::vector<int> out;
-    if (counts.isEmpty())
-        return out;
-    for (const QString &field : counts.split(QLatin1Char(','))) {
-        if (field.isEmpty())
-            break;
-        out.push_back(field.toInt());
-    }
-    return out;
-}
-
 QString joinedCounts(const std::vector<int> &counts, std::size_t from, std::size_t to)
 {
     QStringList fields;
@@ -209,6 +194,21 @@ void NewTimelineW::wdrawclockspans(std::shared_ptr<Picture> &picture, const std:
 }
 
 // ---- Cycles ---------------------------------------------------------------------
+
+// Reading stops at the first empty field, as a list ending in "," has no
+// further level.
+std::vector<int> NewTimelineW::levelCounts(const QString &counts)
+{
+    std::vector<int> out;
+    if (counts.isEmpty())
+        return out;
+    for (const QString &field : counts.split(QLatin1Char(','))) {
+        if (field.isEmpty())
+            break;
+        out.push_back(field.toInt());
+    }
+    return out;
+}
 
 void NewTimelineW::getthecycles()
 {

@@ -250,6 +250,10 @@ void NewTimelineW::bindControlEvents()
     CLine->MouseDrag = [this](int x, int y) { CLine_MouseDrag(x, y); };
     CLine->MouseUp = [this](int x, int y) { CLine_MouseUp(x, y); };
     CLine->MouseEnter = [this] { CLine_MouseEnter(); };
+    Ccircle->MouseDown = [this](int x, int y) { return Ccircle_MouseDown(x, y); };
+    Ccircle->MouseDrag = [this](int x, int y) { Ccircle_MouseDrag(x, y); };
+    Ccircle->MouseUp = [this](int x, int y) { Ccircle_MouseUp(x, y); };
+    Ccircle->MouseEnter = [this] { Ccircle_MouseEnter(); };
     EditField2->installEventFilter(new PressFilter(EditField2, [this](int x, int y) {
         bool taken = false;
         Application::guarded([&] { taken = EditField2_MouseDown(x, y); });
@@ -260,6 +264,7 @@ void NewTimelineW::bindControlEvents()
     EditField1->KeyDown = [this](const QString &key) { return EditField1_KeyDown(key); };
     LBblur->DoubleClick = [this](int, int) { LBblur_DoubleClick(); };
     CLine_Open();
+    Ccircle_Open();
     EditField1_Open();
     LBblur_Open();
     EditField2_Open();

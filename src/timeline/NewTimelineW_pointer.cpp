@@ -28,26 +28,6 @@
 
 namespace {
 
-// Strictly inside the visible record panel (window coordinates; the line
-// canvas sits at the window's origin).
-bool insidePanel(const TextArea &panel, int x, int y)
-{
-    return !panel.isHidden() && panel.x() < x && x < panel.x() + panel.width() && panel.y() < y &&
-           y < panel.y() + panel.height();
-}
-
-// The leading non-empty fields of a level list "3,2,1" as numbers.
-std::vector<int> levelCounts(const QString &counts)
-{
-    std::vector<int> out;
-    for (const QString &field : counts.split(QLatin1Char(','))) {
-        if (field.isEmpty())
-            break;
-        out.push_back(int(Val(field)));
-    }
-    return out;
-}
-
 void hideEventEditor()
 {
     for (int i = 0; i < Window::WindowCount(); ++i) {
@@ -61,18 +41,28 @@ void hideEventEditor()
 
 } // namespace
 
+// Window coordinates: both canvases sit at the window's origin.
+bool NewTimelineW::insideShownPanel(int x, int y) const
+{
+    const TextArea &panel = *EditField1;
+    return !panel.isHidden() && panel.x() < x && x < panel.x() + panel.width() && panel.y() < y &&
+           y < panel.y() + panel.height();
+}
+
 bool NewTimelineW::CLine_MouseDown(int x, int y)
 {
     if (Keyboard::CommandKey()) {
-        if (Keyboard::OptionKey())
-            return true; // the media rectangle; its drag and release come with the media code
+        if (Keyboard::OptionKey()) {
+            startMediaRectangle(false, x, y);
+            return true;
+        }
         autotaping = true;
         armTape();
     }
     App::theErrorWindow = QStringLiteral("7C1");
     if (imageMultiply == 1)
         Xforstretch = x - marginL;
-    if (insidePanel(*EditField1, x, y))
+    if (insideShownPanel(x, y))
         return false;
     if (taping) {
         if (startLineTape(x))
@@ -81,18 +71,18 @@ bool NewTimelineW::CLine_MouseDown(int x, int y)
     }
     ShouldiDrag = true;
     if (x < marginL || x > CLine->width() - marginL)
-        return emptyPress(x, y);
+        return emptyPress(1, x, y);
     const int axisTop = eventplacement + eHeight;
     const int axisHeight = Axisbuffer ? Axisbuffer->Height() : axisheight;
     if (axisTop < y && y < axisTop + axisHeight)
-        return lineAxisReadout(x) || emptyPress(x, y);
+        return lineAxisReadout(x) || emptyPress(1, x, y);
     if (eventplacement / 2 + eHeight < y && y < axisTop - 4) {
         if (const int m = lineEventAt(x - Lineleft)) {
             selectLineEvent(m);
             return true;
         }
         recordisselectedL = false;
-        return emptyPress(x, y);
+        return emptyPress(1, x, y);
     }
     if (y > spanplacement + eHeight) {
         int level = 0;
@@ -102,21 +92,22 @@ bool NewTimelineW::CLine_MouseDown(int x, int y)
         }
         recordisselectedL = false;
     }
-    return emptyPress(x, y);
+    return emptyPress(1, x, y);
 }
 
-// A press that took nothing ends a stamp's selection and drags the picture
-// out, without the selection marks while the panel shows them.
-bool NewTimelineW::emptyPress(int x, int y)
+// A press that took nothing ends a stamp's selection (when the view has
+// stamps, whichever view the selected one belongs to) and drags the
+// picture out, without the selection marks while the panel shows them.
+bool NewTimelineW::emptyPress(int mode, int x, int y)
 {
-    if (StampcountL > 0) {
+    if ((mode == 1 ? StampcountL : StampcountC) > 0) {
         stampDeSelect();
         stampisselected = false;
         stampSelected.clear();
     }
     if (!EditField1->isHidden())
         dumpselections();
-    dragit(1, x, y);
+    dragit(mode, x, y);
     if (!EditField1->isHidden())
         LoadSelections();
     return false;
@@ -191,6 +182,15 @@ void NewTimelineW::clearRecordPicture(const QString &key)
     }
 }
 
+void NewTimelineW::endLinkForOtherSpan(bool panelWasVisible, int n)
+{
+    if (!panelWasVisible || n == myRecord)
+        return;
+    if (MenuDispatcher::appMenuBar())
+        deref(ZORVOptionsLink()).setChecked(false);
+    LinkedSandE = false;
+}
+
 void NewTimelineW::speakRecord(const QString &name, const QString &separator, const QString &text)
 {
     if (!MenuDispatcher::appMenuBar() || !deref(Musespeech()).Checked())
@@ -235,11 +235,7 @@ void NewTimelineW::selectLineSpan(int n, int level)
     const bool wasVisible = !EditField1->isHidden();
     showRecordPanel();
     speakRecord(at(RecordsModule::Sname, s), QStringLiteral(", "), at(RecordsModule::Stext, s));
-    if (wasVisible && n != myRecord) {
-        if (MenuDispatcher::appMenuBar())
-            deref(ZORVOptionsLink()).setChecked(false);
-        LinkedSandE = false;
-    }
+    endLinkForOtherSpan(wasVisible, n);
     myRecord = tabrecord = n;
     mytype = QStringLiteral("S");
     ShouldiDrag = false;

@@ -167,8 +167,7 @@ namespace {
 
 QString durationText(const ExtFloat &offsetSeconds)
 {
-    const ExtFloat nano(1e9);
-    return ParametersModule::SecondsToDateString((offsetSeconds * nano).Round() / nano);
+    return ParametersModule::SecondsToDateString(NewTimelineW::nearBillionth(offsetSeconds));
 }
 
 } // namespace

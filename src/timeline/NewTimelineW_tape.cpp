@@ -16,6 +16,7 @@
 #include "platform/Arrays.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
+#include "platform/Keyboard.h"
 #include "platform/Picture.h"
 #include "platform/TextArea.h"
 
@@ -87,11 +88,13 @@ bool NewTimelineW::startLineTape(int x)
     return true;
 }
 
-void NewTimelineW::CLine_MouseDrag(int x, int)
+void NewTimelineW::CLine_MouseDrag(int x, int y)
 {
     App::theErrorWindow = QStringLiteral("7C2");
     if (taping)
         dragLineTape(x);
+    if (Keyboard::CommandKey() && Keyboard::OptionKey())
+        dragMediaRectangle(false, x, y);
 }
 
 void NewTimelineW::dragLineTape(int x)
@@ -122,20 +125,26 @@ void NewTimelineW::dragLineTape(int x)
     CLine->Refresh();
 }
 
-void NewTimelineW::CLine_MouseUp(int, int)
+void NewTimelineW::CLine_MouseUp(int x, int y)
 {
     App::theErrorWindow = QStringLiteral("7C3");
     if (taping)
         finishLineTape();
     autotaping = taping = DoNotDoDialog = false;
-    for (const std::shared_ptr<Picture> &overlay : {drawbuffer, cdrawbuffer})
-        if (overlay)
-            overlay->graphics().PenWidth = overlay->graphics().PenHeight = 1;
+    resetOverlayPens();
+    if (Keyboard::CommandKey() && Keyboard::OptionKey())
+        endMediaRectangle(false, x, y);
     CLine->setMouseCursor(Qt::ArrowCursor);
 }
 
-// The length with three decimals and the axis unit, beside the tape.
-void NewTimelineW::finishLineTape()
+void NewTimelineW::resetOverlayPens()
+{
+    for (const std::shared_ptr<Picture> &overlay : {drawbuffer, cdrawbuffer})
+        if (overlay)
+            overlay->graphics().PenWidth = overlay->graphics().PenHeight = 1;
+}
+
+void NewTimelineW::showTapeLength()
 {
     const QString live = EditField2->text();
     const int dot = live.indexOf(QLatin1Char('.'));
@@ -146,13 +155,20 @@ void NewTimelineW::finishLineTape()
     // The field's frame and margins come on top of the text's own width.
     const int width = QFontMetrics(EditField2->font()).horizontalAdvance(text) + 10;
     EditField2->resize(width, EditField2->height());
+    EditField2->setCursorPosition(0);
+}
+
+// The length beside the tape, kept inside the canvas.
+void NewTimelineW::finishLineTape()
+{
+    showTapeLength();
+    const int width = EditField2->width();
     if (EditField2->x() + width > CLine->width()) {
         int left = tapestart1 + Lineleft - width - 3;
         if (left < 0)
             left = CLine->width() / 2 - width / 2;
         EditField2->move(left, EditField2->y());
     }
-    EditField2->setCursorPosition(0);
     if (edit1wasvisible)
         EditField1->show();
     if (autotaping) {
@@ -165,12 +181,22 @@ void NewTimelineW::finishLineTape()
     }
 }
 
+// Back over an armed tape's canvas the pointer is the tape again (a release
+// gave it the canvas's own).
 void NewTimelineW::CLine_MouseEnter()
 {
     if (!taping)
         return;
     unsetCursor();
     setTapeCursor(*CLine);
+}
+
+void NewTimelineW::Ccircle_MouseEnter()
+{
+    if (!ctaping)
+        return;
+    unsetCursor();
+    setTapeCursor(*Ccircle);
 }
 
 bool NewTimelineW::tapeDate(int pictureX, QString &date) const

@@ -1,0 +1,67 @@
+// The media rectangle of either view: a Ctrl-Alt drag over the canvas
+// shows a grey, half-transparent rectangle centred on the press and as
+// large as the drag's distances, and the release stores it as the view's
+// rectangle for record pictures fitted to it. The feedback is drawn into
+// the view's overlay at the overlay's origin; white wipes it, as white is
+// the overlay's clear.
+#include "timeline/NewTimelineW.h"
+
+#include "platform/Arrays.h"
+#include "platform/Canvas.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/RectShape.h"
+
+namespace {
+
+const Color grey = RGB(50, 50, 50);
+const Color white = RGB(255, 255, 255);
+
+void paint(Picture &overlay, RectShape &shape, const Color &colour, double fill)
+{
+    shape.FillColor = colour;
+    shape.Fill = fill;
+    overlay.graphics().DrawObject(shape, 0, 0);
+}
+
+} // namespace
+
+// The clock takes a fresh shape; the line goes on with the window's one.
+void NewTimelineW::startMediaRectangle(bool clock, int x, int y)
+{
+    deref(clock ? Ccircle : CLine).setMouseCursor(Qt::SizeFDiagCursor);
+    if (clock || !Background_rectshape)
+        Background_rectshape = std::make_shared<RectShape>();
+    holdx = x;
+    holdy = y;
+    RectShape &shape = *Background_rectshape;
+    shape.Fill = 50;
+    shape.FillColor = grey;
+    shape.BorderWidth = 0;
+    shape.BorderColor = white;
+}
+
+void NewTimelineW::dragMediaRectangle(bool clock, int x, int y)
+{
+    const std::shared_ptr<Picture> &overlay = clock ? cdrawbuffer : drawbuffer;
+    if (!overlay || !Background_rectshape)
+        return;
+    RectShape &shape = *Background_rectshape;
+    paint(*overlay, shape, white, 100);
+    shape.X = holdx;
+    shape.Y = holdy;
+    shape.Width = x - holdx;
+    shape.Height = y - holdy;
+    paint(*overlay, shape, grey, 50);
+    deref(clock ? Ccircle : CLine).Refresh();
+}
+
+void NewTimelineW::endMediaRectangle(bool clock, int x, int y)
+{
+    const std::shared_ptr<Picture> &overlay = clock ? cdrawbuffer : drawbuffer;
+    if (overlay && Background_rectshape) {
+        paint(*overlay, *Background_rectshape, white, 100);
+        deref(clock ? Ccircle : CLine).Refresh();
+    }
+    setMediaRectangle(clock, holdx, holdy, x, y);
+}
