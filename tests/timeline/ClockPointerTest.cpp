@@ -300,6 +300,9 @@ TEST_F(ClockPointer, EachReleaseOfTheArmedTapeBringsThePanelBack)
         win().EditField1->hide();
     }
     EXPECT_EQ(drags, 0);
+    EXPECT_EQ(win().Ccircle->cursor().shape(), Qt::PointingHandCursor) << "every release";
+    win().Ccircle_MouseEnter();
+    EXPECT_EQ(win().Ccircle->cursor().shape(), Qt::BitmapCursor) << "the tape's own, back over the canvas";
 }
 
 // ---- Media rectangles -------------------------------------------------------------------
