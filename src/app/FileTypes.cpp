@@ -45,6 +45,7 @@ const std::vector<Declaration> &declarations()
         {&pApplicationText, "application/text", ".1st;.nfo;.readme;readme", "", "TEXT", "text", {}},
         {&pImagePict, "image/pict", ".pict;.pic;.pct", "image/x-pict", "PICT", "ttxt", {}},
         {&pImageXPict, "image/x-pict", ".mac;.pict;.pic;.pct", "", "PICT", "????", {}},
+        {&pImageSvg, "image/svg+xml", ".svg", "image/svg+xml", "", "", {}},
         {&pZORVprefs, "ZORVprefs", "", "", "Pref", "ZOVA", &SniffPreferences},
         {&pFOLDER, "FOLDER", "", "inode/directory", "fold", "????", {}},
     };

@@ -41,7 +41,8 @@ inline Held pZORVDatabase;         // the timeline database file
 inline Held pEngineDatabase;       // the SQL engine's own database files
 inline Held pApplicationText;      // text exported from the database
 inline Held pImagePict;            // media (kept as references; not shown)
-inline Held pImageXPict;           // pictures saved from the picture window
+inline Held pImageXPict;           // the picture file type of old, kept declared
+inline Held pImageSvg;             // pictures saved from the picture window
 inline Held pZORVprefs;            // the preferences file
 inline Held pFOLDER;               // folders dropped on the search window
 

@@ -81,10 +81,10 @@ void Menu::Constructor()
     Untitled11();
 }
 
-void Menu::appendRow(const Row &row)
+void Menu::appendRowTo(MenuItem &bar, const Row &row)
 {
     // The parent first: a missing one stops the build before an item is made.
-    MenuItem *parent = this;
+    MenuItem *parent = &bar;
     const QString chain = QString::fromUtf8(row.in);
     if (!chain.isEmpty()) {
         for (const QString &name : chain.split(QLatin1Char('>'))) {

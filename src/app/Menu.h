@@ -56,7 +56,9 @@ public:
     };
     // Makes the row's item and appends it to its parent, found by name one
     // level at a time; NilObjectException when a parent is missing.
-    void appendRow(const Row &row);
+    void appendRow(const Row &row) { appendRowTo(*this, row); }
+    // The same for any menu bar (the picture windows' bar is built the same way).
+    static void appendRowTo(MenuItem &bar, const Row &row);
     template <size_t N> void appendRows(const Row (&rows)[N])
     {
         for (const Row &row : rows)

@@ -4,6 +4,7 @@
 #include "app/AppResources.h"
 #include "app/FileTypes.h"
 #include "app/Menu.h"
+#include "picture/MBNewGraph.h"
 #include "platform/MenuDispatcher.h"
 
 #include <cstdio>
@@ -91,6 +92,7 @@ void Finalise()
     FileTypes::ReleaseAll();
     App::setMenuBar(nullptr);
     Menu::ReleaseInstance();
+    MBNewGraph::ReleaseInstance();
 }
 
 QString LastResortReport(const QString &kind, const QString &message)

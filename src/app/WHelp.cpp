@@ -1,6 +1,7 @@
 #include "app/WHelp.h"
 
 #include "app/App.h"
+#include "picture/MBNewGraph.h"
 #include "platform/Application.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
@@ -29,11 +30,10 @@ void setPointSize(QWidget *w, int size)
     w->setFont(f);
 }
 
-// The picture window's own menu bar, once the picture window provides it;
-// until then the help window keeps the application's bar for every title.
+// The picture windows' own menu bar.
 MenuBar *pictureMenuBar()
 {
-    return nullptr;
+    return MBNewGraph::Instance();
 }
 
 } // namespace

@@ -13,17 +13,22 @@
 //
 // Files: _build (wakemeup, getparameters, dopicture), _window (opening,
 // placement, composition, paint, scrolling, resize, activation, close),
-// _events (drawevents), _axis (drawaxis, dotitles), _spans (drawspans).
+// _events (drawevents), _axis (drawaxis, dotitles), _spans (drawspans),
+// _stagger (doEventsStaggared, textColorChange), _menus (the bar's
+// handlers and enabling), _options (the view options), _output (copy,
+// save, print and the window commands).
 
 #include "picture/CL_events.h"
 #include "picture/CL_spans.h"
 #include "picture/LabelWidths.h"
+#include "picture/MBNewGraph.h"
 #include "picture/wPicText.h"
 #include "platform/Color.h"
 #include "platform/ExtFloat.h"
 #include "platform/Window.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
 
 #include <array>
@@ -36,6 +41,7 @@ class Graphics;
 class Group2D;
 class Label;
 class Picture;
+class QPainter;
 class ScrollBar;
 class StringShape;
 
@@ -170,6 +176,56 @@ public:
 
     // The warning shown once when the records changed under the picture.
     static QString recordsChangedWarning();
+    // Warns once (warned) while changed, and shows the notice exactly while changed.
+    static void recordsChangedNotice(Window &w, Label &notice, bool changed, bool &warned, const QString &warning);
+
+    // ---- Staggered labels and label colours ------------------------------------------------
+    void doEventsStaggared();
+    void textColorChange(bool events, bool spans, bool recordColors, const Color &color);
+
+    // ---- Menus ------------------------------------------------------------------------
+    // One accessor per entry of the bar, looked up at every call.
+#define ZORV_NEWGRAPH_ITEM(name) \
+    MenuItem *name() const { return pictureBarItem(*this, QStringLiteral(#name)); }
+    ZORV_MBNEWGRAPH_ITEMS(ZORV_NEWGRAPH_ITEM)
+    ZORV_NEWGRAPH_ITEM(UntitledMenu9)
+#undef ZORV_NEWGRAPH_ITEM
+    void AddMenuHandlers();
+    void Event_EnableMenuItems() override;
+
+    // View options; only the stagger commands and the two dialogs return true.
+    bool _TimeGoesup_Action();
+    bool _TimeGoesdown_Action();
+    bool _TimeGoesflat_Action();
+    bool _EventsgoLeft_Action();
+    bool _EventsgoRight_Action();
+    bool _drawBoxspans_Action();
+    bool _backgroundcoloraxis_Action();
+    bool _backgroundcolorevents_Action();
+    bool _backgroundcolorspans_Action();
+    bool _optionsdisplaytime_Action();
+    bool _OptionsEventStaggerText_Action();
+    bool _OptionsBoxEvents_Action();
+    bool _OptionsStaggerEventText2_Action();
+    bool _Optionsspacing_Action();
+    bool _Optionstextcolor_Action();
+
+    // Output and window commands; all return false.
+    bool _editcopy_Action();
+    bool _zorVwindowscloseMe_Action();
+    bool _zoRVwindowsSourceTimeline_Action();
+    bool _filesaveasPicture_Action();
+    bool _zoRVwindowsText_Action();
+    bool _textdescriptions_Action();
+    bool _fileprint_Action();
+    bool _zorvhelpHelp_Action();
+
+    // The composed picture, picwidth x picheight, as the canvas shows it
+    // unscrolled: pixels (null when they cannot be made) and SVG.
+    QImage outputImage() const;
+    QByteArray outputSVG() const;
+    // The largest output picture in pixels.
+    static constexpr qint64 maxOutputPixels = 100'000'000;
 
 private:
     // One part picture rendered to pixels for painting, kept until the part
@@ -185,6 +241,20 @@ private:
     void takeSourceRecords(int source);
     void takeSourceAxis(int source);
     void removeFromPictureList();
+    void drawStaggeredRows(const std::vector<std::vector<int>> &rows, int rightmost, const LabelWidths &widths,
+                           const Graphics &measure);
+    // Time direction or event side: the plain labels, every part anew.
+    bool rebuildUnstaggered(int direction, bool left);
+    // A stagger command: the mode and boxes given, then the rows anew.
+    bool restagger(bool low, bool boxes);
+    // The five parts and where each stands in the composed picture.
+    std::array<std::pair<const std::shared_ptr<Picture> *, QPoint>, 5> partsInPlace() const;
+    // Draws the five parts at their places, unscrolled.
+    void paintOutput(QPainter &painter) const;
+    // The text window, made anew (hidden) when the user closed it.
+    wPicText &textWindow();
+    // Lists the text window with or without record texts and shows it.
+    void showTextListing(bool withTexts);
     // One span on the level r from the edge its levels count from.
     void drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T);
 

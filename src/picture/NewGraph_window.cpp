@@ -51,6 +51,7 @@ NewGraph::NewGraph()
     setMinimumContentSize(64, 64);
     setMaximumContentSize(32000, 32000);
     setResizable(true);
+    setMenuBar(MBNewGraph::Instance());
 
     Canvas1 = new Canvas;
     placeControl(Canvas1, 0, 0, 356, 300, false, true);
@@ -82,6 +83,7 @@ NewGraph::NewGraph()
     SBH->ValueChanged = [this] { SBH_ValueChanged(); };
 
     Canvas1_Open();
+    AddMenuHandlers();
 }
 
 NewGraph::~NewGraph() = default;
@@ -207,15 +209,20 @@ const QImage &NewGraph::cachedPart(PartCache &cache, const std::shared_ptr<Pictu
     return cache.image;
 }
 
-void NewGraph::Canvas1_Paint(Graphics &g)
+std::array<std::pair<const std::shared_ptr<Picture> *, QPoint>, 5> NewGraph::partsInPlace() const
 {
-    const std::array<std::pair<const std::shared_ptr<Picture> *, QPoint>, 5> parts{{
+    return {{
         {&eventpic, {eventL, eventT}},
         {&AxisPic, {axisL, axisT}},
         {&spanpic, {spanL, spanT}},
         {&picstart, {title1L, title1T}},
         {&picend, {title2L, title2T}},
     }};
+}
+
+void NewGraph::Canvas1_Paint(Graphics &g)
+{
+    const auto parts = partsInPlace();
     const qreal ratio = Canvas1->devicePixelRatioF();
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::shared_ptr<Picture> &part = *parts[i].first;
@@ -264,23 +271,26 @@ QString NewGraph::recordsChangedWarning()
 
 void NewGraph::Event_Activate()
 {
-    if (my911 && !thedummy) {
-        thedummy = true;
+    recordsChangedNotice(*this, *StaticText1, my911, thedummy, recordsChangedWarning());
+}
+
+void NewGraph::recordsChangedNotice(Window &w, Label &notice, bool changed, bool &warned, const QString &warning)
+{
+    if (changed && !warned) {
+        warned = true;
         MessageDialog d;
         d.icon = MessageDialog::Caution;
-        d.Message = recordsChangedWarning();
-        Dialogs::ShowMessageDialog(d, this);
+        d.Message = warning;
+        Dialogs::ShowMessageDialog(d, &w);
     }
-    StaticText1->setVisible(my911);
-    StaticText1->setEnabled(my911);
-    StaticText1->update();
+    notice.setVisible(changed);
+    notice.setEnabled(changed);
+    notice.update();
 }
 
 bool NewGraph::StaticText1_MouseDown(int, int)
 {
-    StaticText1->hide();
-    StaticText1->setEnabled(false);
-    StaticText1->update();
+    recordsChangedNotice(*this, *StaticText1, false, thedummy, {});
     return false;
 }
 

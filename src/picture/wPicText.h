@@ -1,19 +1,118 @@
 #pragma once
-// The picture's companion text window, as far as the picture window needs
-// it until the listing is built: a hidden window, titled "Picture Text",
-// that records what the picture window asked of it (addtext, wakemeup).
+// The picture's companion text window ("Picture Text"): the events and spans
+// of one picture window listed as editable styled text, with a find box, a
+// one-step undo of a removed selection and a choice of text size. It shows
+// the picture windows' menu bar.
+//
+// The window holds a weak reference to its picture window, so a picture
+// that closed or moved in the picture list is never read past: a closed
+// picture counts as absent.
+//
+// Files: wPicText.cpp (layout, window events, menus), _listing (wakemeup),
+// _find (find, undo, text size).
 
+#include "picture/MBNewGraph.h"
 #include "platform/Window.h"
+
+#include <memory>
+
+class Label;
+class NewGraph;
+class QPushButton;
+class QTextDocument;
+class Rectangle;
+class TextArea;
+class TextField;
 
 class wPicText : public Window {
     Q_OBJECT
 public:
     wPicText();
 
-    bool addtext = false;  // the listing includes each record's text
-    int sourceW = 0;       // position of its picture window in w_LinePics
-    int wakeups = 0;       // wakemeup calls so far
-    bool shown = false;    // what the last wakemeup asked: show or hide
+    bool addtext = false;       // list each record's text under its line
+    bool textusecolors = false; // entries in their records' colours
+    bool thedummy = false;      // the records-changed warning was shown here
+    int sourceW = 0;            // its picture window's position in w_LinePics at the last listing
 
+    // ---- Controls ----------------------------------------------------------------------
+    TextArea *EditField1 = nullptr;     // the listing
+    Rectangle *FindRect = nullptr;      // the find box
+    QPushButton *FindButton = nullptr;  // "Find"
+    TextField *FindEditfield = nullptr; // the text to find
+    Label *StaticText1 = nullptr;       // the records-changed notice
+
+    // ---- The listing ---------------------------------------------------------------------
+    // Lists the picture window at index of w_LinePics; shows or hides the window.
     void wakemeup(bool show, int index);
+    void dowindow();
+    // The picture window listed, or null when it is gone or closed.
+    NewGraph *picture() const;
+
+    // ---- Find, undo, text size --------------------------------------------------------------
+    void findopen();
+    void findclose();
+    void Findthetext();
+    void FindButton_Action();
+    void FindEditfield_TextChange();
+    bool FindEditfield_KeyDown(const QString &key);
+    bool EditField1_MouseDown(int x, int y);
+    void EditField1_SelChange();
+    bool EditField1_ConstructContextualMenu(MenuItem *base);
+    bool EditField1_ContextualMenuAction(MenuItem *hitItem);
+    void EditField1_Open();
+    bool StaticText1_MouseDown(int x, int y);
+    bool undoArmed() const { return ISDELETED; }
+    int searchPosition() const { return searchstart; }
+
+    // ---- Menus ---------------------------------------------------------------------------
+#define ZORV_WPICTEXT_ITEM(name) \
+    MenuItem *name() const { return pictureBarItem(*this, QStringLiteral(#name)); }
+    ZORV_MBNEWGRAPH_ITEMS(ZORV_WPICTEXT_ITEM)
+#undef ZORV_WPICTEXT_ITEM
+    void AddMenuHandlers();
+    bool _zorvwindowscloseMe_Action();
+    bool _zorvwindowstext_Action();
+    bool _Textdescriptions_Action();
+    bool _zorvwindowsSourceTimeline_Action();
+    bool _findfind_Action();
+    bool _findnext_Action();
+    bool _EDITUndo_Action();
+    bool _edituseColors_Action();
+    bool _optionsdisplaytime_Action();
+
+    void Event_Open() override;
+    void Event_Activate() override;
+    void Event_EnableMenuItems() override;
+    void Event_Resized() override;
+    bool Event_Close() override;
+
+    // The warning shown once while the picture's records changed.
+    static QString recordsChangedWarning();
+
+protected:
+    bool Event_ConstructContextualMenu(MenuItem *base, int x, int y) override;
+    bool Event_ContextualMenuAction(MenuItem *hitItem) override;
+
+private:
+    void CreateControls();
+    // Lists again, shown, for the picture listed last.
+    bool listAgain();
+    // Writes the listing of picture into a new document for the text area.
+    void writeListing(const NewGraph &picture, QTextDocument &document) const;
+    // Follows the text area's document: undo is armed only when the held
+    // selection is really removed or typed over.
+    void watchDocument();
+    void documentChanged(int position, int removed, int added);
+    void scrollLineToTop(int position);
+
+    std::weak_ptr<NewGraph> m_picture;
+    int searchstart = 0;     // 1-based position of the next search; 0 the beginning
+    QString searchtext;      // the text searched for
+    QString HELDTEXT;        // what Undo puts back
+    int HELDPOSITION = 0;    // where it goes back (0-based)
+    bool ISDELETED = false;  // an undo is pending
+    int m_selStart = 0;      // the selection as it stands, for telling a removal
+    int m_selLength = 0;
+    int m_typed = 0;         // characters typed at HELDPOSITION since the removal
+    bool m_listing = false;  // the listing is being written
 };

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 std::function<bool(int, int, int)> &failureHook()
 {
@@ -19,7 +21,10 @@ void Picture::setFailureHook(std::function<bool(int, int, int)> hook)
 
 std::shared_ptr<Picture> Picture::Make(int width, int height, int depth)
 {
-    if (width <= 0 || height <= 0 || qint64(width) * height > maxPixels)
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    // Pixels cost memory; a vector picture only needs coordinates painters take.
+    if (depth != 0 ? qint64(width) * height > maxPixels : std::max(width, height) > maxVectorSide)
         return nullptr;
     if (failureHook() && failureHook()(width, height, depth))
         return nullptr;

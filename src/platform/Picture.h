@@ -65,9 +65,11 @@ public:
     // drawing, then the object group.
     void drawInto(QPainter &painter, const QRectF &dest, const QRectF &source) const;
 
-    // The largest number of pixels one picture may have, 64 MB (a larger one
-    // cannot be made).
+    // The largest number of pixels one pixel picture may have, 64 MB (a larger
+    // one cannot be made).
     static constexpr qint64 maxPixels = qint64(1) << 24;
+    // The longest side of a vector picture (it has no pixels to limit).
+    static constexpr int maxVectorSide = 1 << 24;
 
 private:
     Picture(int width, int height, int depth);

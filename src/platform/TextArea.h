@@ -15,7 +15,15 @@ public:
     std::function<void(int x, int y)> MouseUp;
     std::function<bool(const QString &key)> KeyDown;
 
-    QString Text() const { return toPlainText(); }
+    // The text; with CR line ends when the area is set to give them.
+    QString Text() const
+    {
+        QString text = toPlainText();
+        if (m_crLineEnds)
+            text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+        return text;
+    }
+    void setCRLineEnds(bool cr) { m_crLineEnds = cr; }
     void setText(const QString &text) { setPlainText(text); }
     // The text size of the whole area (and of text typed later).
     void setTextSize(int pixels);
@@ -25,4 +33,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_crLineEnds = false;
 };

@@ -3,6 +3,13 @@
 // how it is placed. Start-up gives them their defaults; the print settings
 // window changes them for the rest of the run.
 
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class Picture;
+
 namespace PrintingModule {
 
 inline bool ptime = true;           // print the times of the records
@@ -20,5 +27,23 @@ inline int theHRdpi = 72;
 inline int theVRdpi = 72;
 inline int theWidth = 0;
 inline int theHeight = 0;
+
+// The printer setup of the run: its stored setup text (empty until a page
+// setup is confirmed).
+struct PrinterSetup {
+    QString SetupString;
+};
+inline std::shared_ptr<PrinterSetup> theps;  // none until the first page setup
+inline QString thePrintSettings;             // the confirmed setup text
+inline bool PrintDataForTimelines = false;   // print the records' text after the picture
+inline QString ptitle;                       // the printed title
+
+// Makes a new printer setup in theps and asks for the page setup.
+void getpagesetup();
+// Prints a picture: source 1 is a picture window at index of w_LinePics,
+// whose text window's listing follows when PrintDataForTimelines is set;
+// the index lists are read for a timeline window (source 0) only.
+void PrintThis(int source, int index, bool flag, const std::vector<int> &events, const std::vector<int> &spans,
+               const std::shared_ptr<Picture> &picture);
 
 } // namespace PrintingModule

@@ -20,6 +20,8 @@
 #include "platform/TextHelpers.h"
 
 #include <QPainter>
+
+#include <algorithm>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -123,10 +125,19 @@ void NewTimelineW::Event_MouseUp(int, int)
     update();
 }
 
+// The tick count, moved on where it would repeat: two pictures of one
+// window made within a tick still get different stamps.
+static std::int64_t pictureStamp()
+{
+    static std::int64_t last = 0;
+    last = std::max(Ticks(), last + 1);
+    return last;
+}
+
 bool NewTimelineW::_Timelinepicture_Action()
 {
     using RecordsModule::w_LinePics;
-    thepicticks = Ticks();
+    thepicticks = pictureStamp();
     const std::shared_ptr<NewGraph> picture = NewGraph::Make();
     int position = 0;
     if (RecordsModule::w_LinePicsCount == 0) {

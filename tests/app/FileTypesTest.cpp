@@ -94,7 +94,7 @@ TEST_F(FileTypesTest, TypesKeepTheirOrderCodesAndDialogFilters)
         "ZORVdocument", "icalendar", "text/plain", "image/jpeg", "image/gif", "image/tiff", "video/quicktime",
         "video/avi", "audio/basic", "audio/mp3", "audio/m4p", "website", "audio/aiff", "image/photoshop",
         "audio/mpg3", "text/html", "Explorer", "image/x-jpeg2000-image", "ZORV/database",
-        "application/vnd.sqlite3", "application/text", "image/pict", "image/x-pict", "ZORVprefs", "FOLDER"};
+        "application/vnd.sqlite3", "application/text", "image/pict", "image/x-pict", "image/svg+xml", "ZORVprefs", "FOLDER"};
     EXPECT_EQ(names, declared);
 
     struct Codes {

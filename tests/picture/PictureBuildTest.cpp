@@ -82,7 +82,7 @@ TEST_F(PictureBuild, TakesTheSourcesScaleRecordsAndTicks)
     EXPECT_TRUE(g.Visible());
     ASSERT_TRUE(g.mytextW);
     EXPECT_TRUE(g.mytextW->addtext);
-    EXPECT_EQ(g.mytextW->wakeups, 1);
+    EXPECT_EQ(g.mytextW->Title(), "Picture Text: my line") << "listed, hidden";
     EXPECT_FALSE(g.mytextW->Visible());
     EXPECT_EQ(g.eventscolor, RGB(255, 255, 255));
     EXPECT_EQ(g.labelcolor, g.myaxiscolor);

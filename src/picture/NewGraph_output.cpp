@@ -1,0 +1,203 @@
+// The picture window's commands that take the picture out of the window or
+// move between windows: Copy, Save as Picture, Print, Source Timeline, the
+// text listing, Close Me and Help. Each returns false.
+
+#include "picture/NewGraph.h"
+
+#include "app/AppResources.h"
+#include "app/FileTypes.h"
+#include "app/WHelp.h"
+#include "model/GraphicsModule.h"
+#include "model/RecordsModule.h"
+#include "picture/wPicText.h"
+#include "platform/AtomicFile.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/FileType.h"
+#include "platform/Picture.h"
+#include "printing/PrintingModule.h"
+#include "printing/Window4.h"
+#include "timeline/NewTimelineW.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <QTextEdit>
+
+namespace {
+
+const QString noMemory = QStringLiteral("no memory for buffer");
+
+} // namespace
+
+// ---- The output picture -------------------------------------------------------------------
+
+void NewGraph::paintOutput(QPainter &painter) const
+{
+    for (const auto &[part, at] : partsInPlace()) {
+        if (!*part)
+            continue;
+        const Picture &p = **part;
+        const QRectF whole(0, 0, p.Width(), p.Height());
+        p.drawInto(painter, whole.translated(at), whole);
+    }
+}
+
+QImage NewGraph::outputImage() const
+{
+    if (picwidth <= 0 || picheight <= 0 || qint64(picwidth) * picheight > maxOutputPixels)
+        return {};
+    QImage image(picwidth, picheight,
+                 GraphicsModule::thecolordepth == 16 ? QImage::Format_RGB16 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintOutput(painter);
+    return image;
+}
+
+QByteArray NewGraph::outputSVG() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(72);
+    svg.setSize(QSize(picwidth, picheight));
+    svg.setViewBox(QRect(0, 0, picwidth, picheight));
+    {
+        QPainter painter(&svg);
+        paintOutput(painter);
+    }
+    return bytes;
+}
+
+bool NewGraph::_editcopy_Action()
+{
+    const QImage image = outputImage();
+    if (image.isNull()) {
+        Dialogs::MsgBox(noMemory, this);
+        return false;
+    }
+    Clipboard c;
+    c.setPicture(image, outputSVG());
+    c.Close();
+    return false;
+}
+
+bool NewGraph::_filesaveasPicture_Action()
+{
+    FileDialog d;
+    d.Title = QStringLiteral("Save Picture");
+    d.PromptText = QStringLiteral("Save Picture as");
+    d.Filters = FileTypeSet::Registered().Filters(QStringLiteral("image/svg+xml"));
+    if (picwidth <= 0 || picheight <= 0) {
+        Dialogs::MsgBox(noMemory, this);
+        return false;
+    }
+    const QString path = Dialogs::GetSaveFile(d, this);
+    if (path.isEmpty())
+        return false;
+    // Written whole or not at all: a failed save leaves the old file.
+    if (!writeFileAtomically(path, outputSVG()))
+        Dialogs::MsgBox(QStringLiteral("could not save the picture."), this);
+    return false;
+}
+
+// ---- Printing -------------------------------------------------------------------------------
+
+bool NewGraph::_fileprint_Action()
+{
+    using namespace PrintingModule;
+    if (thePrintSettings.isEmpty() || !theps) {
+        getpagesetup();
+        if (thePrintSettings.isEmpty() || !theps)
+            return false;
+    }
+    theps->SetupString = thePrintSettings;
+    std::shared_ptr<Picture> output = Picture::Make(picwidth, picheight, 0);
+    if (!output) {
+        Dialogs::MsgBox(noMemory, this);
+        return false;
+    }
+    Graphics &g = output->graphics();
+    g.DrawPicture(*eventpic, eventL, eventT);
+    g.DrawPicture(*AxisPic, axisL, axisT);
+    g.DrawPicture(*spanpic, spanL, spanT);
+    g.DrawPicture(*picstart, title1L, title1T);
+    g.DrawPicture(*picend, title2L, title2T);
+    Window4 *settings = Window4::Instance();
+    settings->isfrompicture = true;
+    settings->EFtitle = mytitle;
+    settings->ngdisplaytime = ngdisplaytime;
+    settings->addtext = textWindow().addtext;
+    settings->answered = false;
+    settings->ShowModalWithin(this);
+    // Closed rather than answered: nothing is printed.
+    if (!settings->answered)
+        return false;
+    PrintThis(1, index, true, {0}, {0}, output);
+    return false;
+}
+
+// ---- Windows ------------------------------------------------------------------------------
+
+bool NewGraph::_zoRVwindowsSourceTimeline_Action()
+{
+    const auto &windows = RecordsModule::w_timeline;
+    NewTimelineW *source = sourcewindow >= 0 && std::size_t(sourcewindow) < windows.size()
+                               ? windows[std::size_t(sourcewindow)]
+                               : nullptr;
+    if (source && source->thepicticks == thepicticks)
+        source->Show();
+    else
+        Dialogs::MsgBox(QStringLiteral("source window lost"), this);
+    return false;
+}
+
+wPicText &NewGraph::textWindow()
+{
+    if (!mytextW || mytextW->isClosed()) {
+        mytextW = Window::Make<wPicText>();
+        mytextW->Hide();
+    }
+    return *mytextW;
+}
+
+void NewGraph::showTextListing(bool withTexts)
+{
+    wPicText &text = textWindow();
+    text.addtext = withTexts;
+    text.wakemeup(true, index);
+}
+
+bool NewGraph::_zoRVwindowsText_Action()
+{
+    showTextListing(false);
+    return false;
+}
+
+bool NewGraph::_textdescriptions_Action()
+{
+    showTextListing(true);
+    return false;
+}
+
+bool NewGraph::_zorVwindowscloseMe_Action()
+{
+    Close();
+    return false;
+}
+
+bool NewGraph::_zorvhelpHelp_Action()
+{
+    WHelp *help = WHelp::Instance();
+    help->setTitle(WHelp::pictureHelpTitle);
+    help->EditField1()->setPlainText(Hnewgraph());
+    help->Show();
+    return false;
+}

@@ -1,0 +1,188 @@
+// The picture text window: the listing, its placement, find and undo.
+
+#include "PictureFixture.h"
+
+#include "app/WindowPrefs.h"
+#include "model/RecordsModule_dates.h"
+#include "picture/wPicText.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/ShapeControl.h"
+#include "platform/TextArea.h"
+#include "platform/TextField.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+using namespace RecordsModule;
+
+class PictureText : public PictureFixture {
+protected:
+    // A picture of events 1 and 2 and span 1 on level 1, listed.
+    wPicText &listed(bool texts)
+    {
+        picture = blankPicture();
+        picture->mytitle = QStringLiteral("pic");
+        for (int i : {1, 2})
+            picture->NGevent.push_back(std::make_shared<CL_events>(0, i));
+        picture->NGspan.push_back(std::make_shared<CL_spans>(0, 10, 1));
+        picture->spansperlevel = QStringLiteral("1");
+        picture->NumberOfSpanLevels = 1;
+        RecordsModule::w_LinePics.assign(1, picture);
+        Etext[1] = QStringLiteral("first text");
+        Etext[2] = QStringLiteral("second text");
+        Stext[1] = QStringLiteral("span text");
+        wPicText &t = *picture->mytextW;
+        t.addtext = texts;
+        t.wakemeup(false, 0);
+        return t;
+    }
+    static QStringList lines(const wPicText &t) { return t.EditField1->Text().split(QLatin1Char('\r')); }
+
+    static void select(TextArea &area, int start, int length)
+    {
+        QTextCursor c(area.document());
+        c.setPosition(start);
+        c.setPosition(start + length, QTextCursor::KeepAnchor);
+        area.setTextCursor(c);
+    }
+    static void key(TextArea &area, Qt::Key k, const QString &text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(&area, &press);
+    }
+
+    std::shared_ptr<NewGraph> picture;
+};
+
+TEST_F(PictureText, TwoEventsAndASpanLineByLine)
+{
+    const QString e1 = "1) E1   [" + makedatestring(Estring[1], true, true) + "]";
+    const QString e2 = "2) E2   [" + makedatestring(Estring[2], true, true) + "]";
+    const QString s1 = "1.1) A   [" + makedatestring(Sstring[1][1], true, true) + "  TO  " +
+                       makedatestring(Sstring[1][2], true, true) + "]";
+    EXPECT_EQ(lines(listed(false)), QStringList({"Events", "", e1, e2, "", "", "Spans:  Level 1", s1, ""}));
+    wPicText &t = listed(true);
+    EXPECT_EQ(lines(t), QStringList({"Events", "", e1, "first text", "", e2, "second text", "", "Spans:  Level 1", s1,
+                                     "span text", "", ""}));
+    EXPECT_EQ(t.Title(), "Picture Text: pic");
+    EXPECT_FALSE(t.Visible());
+    EXPECT_EQ(t.EditField1->textCursor().position(), t.EditField1->toPlainText().size()) << "caret at the end";
+}
+
+TEST_F(PictureText, ColoursFollowTheRecordsAndHeadingsStayBlack)
+{
+    Ecolor[2] = RGB(200, 0, 0);
+    wPicText &t = listed(false);
+    t.textusecolors = true;
+    t.wakemeup(false, 0);
+    auto colourOfLine = [&](int line) {
+        const QTextBlock b = t.EditField1->document()->findBlockByNumber(line);
+        return b.begin().fragment().charFormat().foreground().color();
+    };
+    EXPECT_EQ(colourOfLine(0), QColor(0, 0, 0));
+    EXPECT_EQ(colourOfLine(3), QColor(200, 0, 0));
+    EXPECT_EQ(colourOfLine(6), QColor(0, 0, 0));
+    t.textusecolors = false;
+    t.wakemeup(false, 0);
+    EXPECT_EQ(colourOfLine(3), QColor(0, 0, 0)) << "replaced, not recoloured";
+
+    // A record deleted since the build is left out.
+    picture->NGevent[1]->record = Ecount + 3;
+    t.wakemeup(false, 0);
+    EXPECT_FALSE(t.EditField1->Text().contains("1) E1"));
+    EXPECT_TRUE(t.EditField1->Text().contains("2) E2"));
+}
+
+TEST_F(PictureText, PlacementFromTheRowAndStoredAtClosing)
+{
+    wPicText &t = listed(false);
+    WindowPrefs::storeText(WindowPrefs::PictureTextColumn, QStringLiteral("NGT,10,20,300,400"));
+    t.wakemeup(false, 0);
+    EXPECT_EQ(QRect(t.Left(), t.Top(), t.Width(), t.Height()), QRect(20, 10, 400, 300));
+    EXPECT_EQ(t.EditField1->size(), QSize(400, 280));
+
+    t.setTop(44);
+    t.setLeft(300);
+    t.setSize(520, 200);
+    t.Close();
+    EXPECT_EQ(WindowPrefs::readText(WindowPrefs::PictureTextColumn), "NGT,44,300,200,520");
+    EXPECT_FALSE(App::newgraphtextopen);
+}
+
+TEST_F(PictureText, FindSelectsStepsOnAndReportsTheEnd)
+{
+    wPicText &t = listed(false);
+    t.EditField1->setPlainText(QStringLiteral("The Dog and a dog."));
+    t._findfind_Action();
+    EXPECT_TRUE(t.FindRect->isVisibleTo(&t));
+    t.FindEditfield->setText(QStringLiteral("dog"));
+    t.FindEditfield_KeyDown(QString(QChar(13)));
+    EXPECT_FALSE(t.FindRect->isVisibleTo(&t)) << "Return searches and closes the box";
+    QTextCursor c = t.EditField1->textCursor();
+    EXPECT_EQ(c.selectionStart(), 4);
+    EXPECT_EQ(c.selectedText().size(), 3);
+    EXPECT_EQ(t.searchPosition(), 8);
+
+    t._findnext_Action();
+    EXPECT_EQ(t.EditField1->textCursor().selectionStart(), 14);
+    t._findnext_Action();
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), "\"dog\"\r could not be found.");
+    EXPECT_EQ(t.EditField1->textCursor().selectionStart(), 14) << "the selection stays";
+}
+
+TEST_F(PictureText, UndoPutsBackARemovedSelectionOnly)
+{
+    wPicText &t = listed(false);
+    TextArea &area = *t.EditField1;
+    area.setPlainText(QStringLiteral("0123456789abcdefghij"));
+
+    // A plain click arms nothing.
+    select(area, 10, 3);
+    select(area, 18, 0);
+    t.Event_EnableMenuItems();
+    EXPECT_FALSE(t.EditUndo()->Enabled());
+    t._EDITUndo_Action();
+    EXPECT_EQ(area.Text(), "0123456789abcdefghij");
+
+    // Deleted: Undo puts "abc" back at 10 and is spent.
+    select(area, 10, 3);
+    key(area, Qt::Key_Backspace);
+    EXPECT_EQ(area.Text(), "0123456789defghij");
+    t.Event_EnableMenuItems();
+    EXPECT_TRUE(t.EditUndo()->Enabled());
+    t._EDITUndo_Action();
+    EXPECT_EQ(area.Text(), "0123456789abcdefghij");
+    EXPECT_FALSE(t.undoArmed());
+
+    // Typed over: what was typed is replaced, nothing more.
+    select(area, 10, 3);
+    key(area, Qt::Key_X, "x");
+    key(area, Qt::Key_Y, "y");
+    EXPECT_EQ(area.Text(), "0123456789xydefghij");
+    EXPECT_EQ(area.textCursor().position(), 12);
+    select(area, 18, 0); // the caret moved away after typing
+    t._EDITUndo_Action();
+    EXPECT_EQ(area.Text(), "0123456789abcdefghij");
+}
+
+TEST_F(PictureText, TextSizeFromTheContextualMenuKeepsCaretAndScroll)
+{
+    wPicText &t = listed(true);
+    MenuItem base;
+    ASSERT_TRUE(t.EditField1_ConstructContextualMenu(&base));
+    ASSERT_EQ(base.Count(), 4);
+    EXPECT_EQ(base.Item(2)->Text(), "14");
+    select(*t.EditField1, 30, 0);
+    t.EditField1_ContextualMenuAction(base.Item(2));
+    EXPECT_EQ(t.EditField1->textCursor().position(), 30);
+    const QTextCharFormat f = t.EditField1->document()->firstBlock().begin().fragment().charFormat();
+    EXPECT_EQ(f.property(QTextFormat::FontPixelSize).toInt(), 14);
+    t.Event_EnableMenuItems();
+    EXPECT_FALSE(t.EditUndo()->Enabled()) << "resizing is no removal";
+}
+
+} // namespace
