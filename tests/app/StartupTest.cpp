@@ -41,7 +41,7 @@ TEST_F(StartupTest, TheFirstEventFindsTypesBarAndCommandsButNoWindow)
                                   "wMenu", "debug"}));
     for (const Startup::Binding &b : Startup::ApplicationMenuBindings())
         EXPECT_TRUE(MenuDispatcher::hasAppMenuHandler(QString::fromLatin1(b.name))) << b.name;
-    EXPECT_EQ(FileTypeSet::Registered().Count(), 25);
+    EXPECT_EQ(FileTypeSet::Registered().Count(), 26);
     EXPECT_NE(FileTypes::pZORVprefs, nullptr);
     EXPECT_EQ(Window::WindowCount(), 0);
 
@@ -49,7 +49,7 @@ TEST_F(StartupTest, TheFirstEventFindsTypesBarAndCommandsButNoWindow)
     Startup::_Startup();
     EXPECT_EQ(App::MenuBar(), bar);
     EXPECT_EQ(bar->Count(), 11);
-    EXPECT_EQ(FileTypeSet::Registered().Count(), 25);
+    EXPECT_EQ(FileTypeSet::Registered().Count(), 26);
 }
 
 } // namespace

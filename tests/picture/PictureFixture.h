@@ -71,6 +71,17 @@ protected:
         return found;
     }
 
+    // ZORV_SHOTS=<folder> keeps a picture of a window to look at.
+    static void keepWindowShot(Window &w, const QString &name)
+    {
+        const QString shots = qEnvironmentVariable("ZORV_SHOTS");
+        if (shots.isEmpty())
+            return;
+        w.Show();
+        QCoreApplication::processEvents();
+        w.grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
     static QLineF lineOf(const CurveShape &c) { return QLineF(c.X, c.Y, c.X2, c.Y2); }
     static QPointF posOf(const Object2D &s) { return QPointF(s.X, s.Y); }
 };

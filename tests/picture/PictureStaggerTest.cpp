@@ -10,6 +10,7 @@
 #include "platform/TextHelpers.h"
 
 #include <map>
+#include <random>
 
 namespace {
 
@@ -134,6 +135,41 @@ TEST_F(PictureStagger, BoxEventsTwiceGivesTheSameRowsAndUpEndsStaggering)
     EXPECT_EQ(g->timearrow, 0);
     EXPECT_DOUBLE_EQ(g->NGevent[1]->name->Rotation, 0);
     EXPECT_EQ(g->eventpic->Height(), 600 + 2 * 30) << "the plain labels along an upright time line";
+}
+
+TEST_F(PictureStagger, MeasuredLabelsOfARowNeverOverlap)
+{
+    LabelWidths::setHook(nullptr); // the fonts' own widths, as drawn
+    auto g = staggerable();
+    g->NGevent.resize(1);
+    std::mt19937 random(5);
+    for (int i = 1; i <= 40; ++i) {
+        auto e = std::make_shared<CL_events>(0, 1 + i % 3);
+        e->name->Text = QStringLiteral("Event %1 %2").arg(i).arg(QString(i % 7 + 1, QLatin1Char('w')));
+        e->name->FillColor = i % 2 ? RGB(160, 0, 0) : RGB(0, 0, 160);
+        e->seconds = ExtFloat(std::uniform_int_distribution<int>(0, 580)(random));
+        g->NGevent.push_back(e);
+    }
+    g->dopicture();
+    for (bool low : {false, true}) {
+        g->drawEventBoxes = true;
+        low ? g->_OptionsStaggerEventText2_Action() : g->_OptionsEventStaggerText_Action();
+        const LabelWidths widths(g->Efont, g->efontsize);
+        std::map<double, std::vector<std::pair<double, double>>> rows;
+        for (std::size_t k = 1; k < g->NGevent.size(); ++k) {
+            const StringShape &l = *g->NGevent[k]->name;
+            const double w = widths.of(l.Text);
+            rows[l.Y].push_back({l.X - w / 2, l.X + w / 2});
+        }
+        EXPECT_GT(rows.size(), 1u);
+        for (auto &[y, spans] : rows) {
+            std::sort(spans.begin(), spans.end());
+            for (std::size_t i = 1; i < spans.size(); ++i)
+                EXPECT_GT(spans[i].first - spans[i - 1].second, g->Hspacing - 2) << "row at " << y;
+        }
+        g->setSize(700, 420);
+        keepWindowShot(*g, low ? QStringLiteral("staggered-low") : QStringLiteral("staggered-high"));
+    }
 }
 
 TEST_F(PictureStagger, NoLabelsStillMakeAPicture)

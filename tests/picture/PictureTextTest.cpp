@@ -86,6 +86,7 @@ TEST_F(PictureText, ColoursFollowTheRecordsAndHeadingsStayBlack)
     EXPECT_EQ(colourOfLine(0), QColor(0, 0, 0));
     EXPECT_EQ(colourOfLine(3), QColor(200, 0, 0));
     EXPECT_EQ(colourOfLine(6), QColor(0, 0, 0));
+    keepWindowShot(t, QStringLiteral("picture-text"));
     t.textusecolors = false;
     t.wakemeup(false, 0);
     EXPECT_EQ(colourOfLine(3), QColor(0, 0, 0)) << "replaced, not recoloured";
