@@ -11,7 +11,6 @@
 #include "platform/ListBox.h"
 
 #include <QItemSelectionModel>
-#include <QMouseEvent>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
 
@@ -51,14 +50,6 @@ Lists &lists()
         return l;
     }();
     return made;
-}
-
-void holdModifiers(Qt::KeyboardModifiers modifiers)
-{
-    QWidget target;
-    QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
-                      modifiers);
-    QApplication::sendEvent(&target, &click);
 }
 
 void BM_FillEventList(benchmark::State &state)
@@ -114,12 +105,8 @@ void BM_SecondSort(benchmark::State &state)
         state.PauseTiming();
         w->ListBox1_SortColumn(1);
         w->ListBox1_SortColumn(2);
-        holdModifiers(Qt::AltModifier);
         state.ResumeTiming();
-        w->ListBox1_HeaderPressed(3);
-        state.PauseTiming();
-        holdModifiers(Qt::NoModifier);
-        state.ResumeTiming();
+        w->secondSort(3);
     }
 }
 BENCHMARK(BM_SecondSort)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -89,6 +89,9 @@ public:
     // the sorted column's texts (the whole row when none), after every fill
     // and sort; painting reads it, so the bands never depend on paint order.
     void computeBands();
+    // Orders the rows inside each run of equal sorted-column texts by the
+    // pressed heading (its key column when it has one), ascending.
+    void secondSort(int column);
     int bandOf(int row) const;
 
     // ---- Menu commands (RecordList_commands.cpp, RecordList_text.cpp) ----

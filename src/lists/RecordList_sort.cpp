@@ -31,13 +31,21 @@ bool RecordList::ListBox1_HeaderPressed(int column)
         return false;
     if (!(secondSortKeyHeld() && enablesecondsort) || list.SortedColumn() < 0)
         return false;
+    secondSort(column);
+    return true;
+}
+
+void RecordList::secondSort(int column)
+{
+    ListBox &list = *m_ListBox1;
+    if (list.SortedColumn() < 0)
+        return;
     const int key = keyColumnOf(m_kind, column);
     const int scroll = list.ScrollPosition();
     list.SortWithinRuns(list.SortedColumn(), key >= 0 ? key : column, ListBox::SortAscending);
     list.setScrollPosition(scroll);
     computeBands();
     list.Refresh();
-    return true;
 }
 
 bool RecordList::ListBox1_SortColumn(int column)
@@ -55,11 +63,9 @@ bool RecordList::ListBox1_SortColumn(int column)
         // Time (or length) order through the key, always ascending; the key
         // column becomes the sorted one.
         list.setColumnSortDirection(key, ListBox::SortAscending);
-        list.setHeadingIndex(key);
-        list.setColumnSortDirection(column, ListBox::SortNone);
-        list.setHeadingIndex(column);
-        list.setHeadingIndex(key);
         list.setColumnSortDirection(column, ListBox::SortAscending);
+        list.setSortedColumn(key);
+        list.Sort();
         computeBands();
         return true;
     }
@@ -94,15 +100,15 @@ void RecordList::computeBands()
     ListBox &list = *m_ListBox1;
     const int n = list.ListCount();
     const int sorted = list.SortedColumn();
-    auto text = [&](int row) {
-        if (sorted >= 0)
-            return list.Cell(row, sorted);
-        QStringList cells;
-        for (int c = 0; c < list.ColumnCount(); ++c)
-            cells << list.Cell(row, c);
-        return cells.join(u'\t');
-    };
     m_bands.assign(std::size_t(n), 0);
+    // Unsorted, whole rows are compared, and no two are alike: column 0
+    // holds each row's own fill position. The bands alternate.
+    if (sorted < 0) {
+        for (int row = 0; row < n; ++row)
+            m_bands[std::size_t(row)] = row % 2;
+        return;
+    }
+    auto text = [&](int row) { return list.Cell(row, sorted); };
     int band = 0;
     QString previous;
     for (int row = 0; row < n; ++row) {

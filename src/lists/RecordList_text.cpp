@@ -141,7 +141,9 @@ void RecordList::cleardetailtext()
 QString RecordList::copyForTableText() const
 {
     QString text;
-    for (int row : chosenRows()) {
+    const std::vector<int> rows = chosenRows();
+    text.reserve(qsizetype(rows.size()) * 80);
+    for (int row : rows) {
         for (std::size_t i = 0; i < m_kind.dataColumns.size(); ++i) {
             if (i > 0)
                 text += TAB;

@@ -156,11 +156,14 @@ public:
         std::vector<int> order(static_cast<std::size_t>(n));
         std::iota(order.begin(), order.end(), 0);
         const std::size_t c = std::size_t(column);
+        // Each text is folded once, so the comparisons are plain ones.
+        std::vector<QString> keys(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            keys[std::size_t(i)] = rows[std::size_t(i)].cells[c].toCaseFolded();
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             if (runs && (*runs)[std::size_t(a)] != (*runs)[std::size_t(b)])
                 return (*runs)[std::size_t(a)] < (*runs)[std::size_t(b)];
-            const int cmp = QString::compare(rows[std::size_t(a)].cells[c], rows[std::size_t(b)].cells[c],
-                                             Qt::CaseInsensitive);
+            const int cmp = QString::compare(keys[std::size_t(a)], keys[std::size_t(b)], Qt::CaseSensitive);
             return ascending ? cmp < 0 : cmp > 0;
         });
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -680,10 +683,14 @@ void ListBox::setMultipleSelection(bool multiple)
 std::vector<int> ListBox::selectedRows() const
 {
     std::vector<int> rows;
-    for (const QModelIndex &i : m_view->selectionModel()->selectedIndexes())
-        if (i.column() == 0)
-            rows.push_back(i.row());
+    for (const QItemSelectionRange &range : m_view->selectionModel()->selection()) {
+        if (range.left() > 0 || range.right() < 0)
+            continue;
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(row);
+    }
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
