@@ -146,6 +146,7 @@ private:
     };
 
     // ---- text helpers ----
+    static bool isViewsLine(const QString &line);
     static bool textIs(const QString &text, const char *word); // letter case ignored
     static int numberField(const QString &text, int k);         // field k (from 1) of a comma list as a number
 

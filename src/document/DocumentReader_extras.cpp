@@ -2,6 +2,7 @@
 // colour inversion, the notes, the media and the window data.
 
 #include "document/DocumentReader.h"
+#include "document/DocumentItemBytes.h"
 
 #include "app/App.h"
 #include "media/MediaRefs.h"
@@ -104,7 +105,7 @@ void DocumentReader::readNotes()
         highest = 0;
     }
     // Each note beyond the first is at least a name line and a text block.
-    highest = boundedCount(highest, 3, "notes");
+    highest = boundedCount(highest, DocumentItemBytes::note, "notes");
     redim(notenames, 0);
     redim(filenotes, 0);
     notenames[0] = line();
@@ -132,8 +133,7 @@ void DocumentReader::checkFonts()
 
 void DocumentReader::readMedia()
 {
-    // Each group is at least its key, media string, terminator line and block.
-    const int groups = boundedCount(numberField(line(), 1), 6, "media records");
+    const int groups = boundedCount(numberField(line(), 1), DocumentItemBytes::mediaGroup, "media records");
     MediaCount = 0;
     for (int i = 0; i < groups; ++i) {
         if (atEnd()) {

@@ -2,6 +2,7 @@
 // texts, zones and categories, and the category menu items.
 
 #include "document/DocumentReader.h"
+#include "document/DocumentItemBytes.h"
 #include "document/RecordFields.h"
 
 #include "app/App.h"
@@ -45,13 +46,6 @@ void addCategoryItems(const QString &name, int &showCount, int &hideCount)
     ++hideCount;
 }
 
-// Smallest bytes of one item in the file, used to bound counts: a line is at
-// least its length byte, a text block at least "0" and its length byte, and
-// a category line at least ";r,g,b".
-constexpr qint64 kLine = 1;
-constexpr qint64 kBlock = 2;
-constexpr qint64 kCategoryLine = 7;
-
 } // namespace
 
 // The record lines are split in place; App::fString, the last line handled,
@@ -77,8 +71,7 @@ void DocumentReader::readRecords()
 
 void DocumentReader::readEvents()
 {
-    const qint64 perEvent = kLine + kBlock + (hasZones() ? kLine : 0);
-    const int n = boundedCount(countLine(), perEvent, "events");
+    const int n = boundedCount(countLine(), DocumentItemBytes::record(hasZones()), "events");
     if (n > 50)
         EventsRedimension(n);
     Ecount = n;
@@ -125,8 +118,7 @@ void DocumentReader::readEventCategories()
 
 void DocumentReader::readSpans()
 {
-    const qint64 perSpan = kLine + kBlock + (hasZones() ? kLine : 0);
-    const int n = boundedCount(countLine(), perSpan, "spans");
+    const int n = boundedCount(countLine(), DocumentItemBytes::record(hasZones()), "spans");
     App::fString = QString::number(n);
     if (n > 50)
         SpansRedimension(n);
@@ -176,7 +168,7 @@ void DocumentReader::readSpanCategories()
 
 void DocumentReader::readCategories(const CategorySection &c)
 {
-    const int n = boundedCount(countLine(), kCategoryLine, "categories");
+    const int n = boundedCount(countLine(), DocumentItemBytes::categoryLine, "categories");
     if (n > 20)
         c.grow(n);
     c.count = n;

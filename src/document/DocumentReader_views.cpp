@@ -1,6 +1,7 @@
 // The saved views of a document and the stamps placed on them.
 
 #include "document/DocumentReader.h"
+#include "document/DocumentItemBytes.h"
 
 #include "app/App.h"
 #include "model/GraphicsModule.h"
@@ -11,19 +12,12 @@
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
-namespace {
 
-bool isViewsLine(const QString &line)
+// The line that opens the views part: "VIEWS,count" in any letter case.
+bool DocumentReader::isViewsLine(const QString &line)
 {
     return NthField(line, QStringLiteral(","), 1).compare(QLatin1String("VIEWS"), Qt::CaseInsensitive) == 0;
 }
-
-// Smallest bytes of one view: nine lines, two text blocks, two stamp counts.
-constexpr qint64 kViewBytes = 9 + 2 * 2 + 2 * 4;
-// Smallest bytes of one stamp: eleven 4-byte numbers, two booleans, two lines.
-constexpr qint64 kStampBytes = 11 * 4 + 2 + 2;
-
-} // namespace
 
 void DocumentReader::readViews()
 {
@@ -42,7 +36,7 @@ void DocumentReader::readViews()
     }
 
     m_viewsFound = true;
-    const int n = boundedCount(numberField(m_current, 2), kViewBytes, "views");
+    const int n = boundedCount(numberField(m_current, 2), DocumentItemBytes::view, "views");
     Wviewpoints[0] = std::make_shared<windowViewPoint>();
     wviewpointscount = 0;
     for (int m = 0; m < n; ++m) {
@@ -106,7 +100,7 @@ void DocumentReader::readStampGroups(int n)
 
 void DocumentReader::readStamps(std::vector<std::shared_ptr<stamp>> &list, int &count)
 {
-    const int n = boundedCount(readLong(), kStampBytes, "stamps");
+    const int n = boundedCount(readLong(), DocumentItemBytes::stamp, "stamps");
     count = 0;
     for (int k = 0; k < n; ++k) {
         if (atEnd()) {

@@ -1,4 +1,5 @@
 #include "document/MergeReader.h"
+#include "document/DocumentItemBytes.h"
 
 #include "document/RecordFields.h"
 #include "media/MediaRefs.h"
@@ -10,21 +11,6 @@
 #include <QSet>
 
 namespace {
-
-// Smallest bytes of one item, used to bound counts: a line is at least its
-// length byte, a text block "0" and its length byte, a category line
-// ";r,g,b", a view nine lines, two blocks and two stamp counts.
-constexpr qint64 kLine = 1;
-constexpr qint64 kBlock = 2;
-constexpr qint64 kCategoryLine = 7;
-constexpr qint64 kViewBytes = 9 * kLine + 2 * kBlock + 2 * 4;
-// A media group: its key, media string, terminator line and block.
-constexpr qint64 kMediaGroup = 6;
-
-bool isViewsLine(const QString &line)
-{
-    return NthField(line, QStringLiteral(","), 1).compare(QLatin1String("VIEWS"), Qt::CaseInsensitive) == 0;
-}
 
 template <typename T> void sizeTo(std::vector<T> &v, int upper)
 {
@@ -81,8 +67,7 @@ bool MergeReader::Read()
 
 void MergeReader::readMergedEvents()
 {
-    const qint64 perEvent = kLine + kBlock + (hasZones() ? kLine : 0);
-    const int n = boundedCount(countLine(), perEvent, "events");
+    const int n = boundedCount(countLine(), DocumentItemBytes::record(hasZones()), "events");
     for (auto *v : {&m_s.mrgEstring, &m_s.mrgEname, &m_s.mrgEtext})
         sizeTo(*v, n);
     sizeTo(m_s.mrgEcolor, n);
@@ -106,8 +91,7 @@ void MergeReader::readMergedEvents()
 
 void MergeReader::readMergedSpans()
 {
-    const qint64 perSpan = kLine + kBlock + (hasZones() ? kLine : 0);
-    const int n = boundedCount(countLine(), perSpan, "spans");
+    const int n = boundedCount(countLine(), DocumentItemBytes::record(hasZones()), "spans");
     sizeTo(m_s.mrgSstring, n);
     for (auto *v : {&m_s.mrgSname, &m_s.mrgStext})
         sizeTo(*v, n);
@@ -134,7 +118,7 @@ void MergeReader::readMergedSpans()
 void MergeReader::readMergedCategories(int &count, std::vector<QString> &names, std::vector<Color> &colours,
                                        std::vector<int> &recordCategory, int recordCount)
 {
-    count = boundedCount(countLine(), kCategoryLine, "categories");
+    count = boundedCount(countLine(), DocumentItemBytes::categoryLine, "categories");
     if (count > 0) {
         sizeTo(names, count);
         sizeTo(colours, count);
@@ -166,7 +150,7 @@ void MergeReader::readMergedUpdateList()
 // carried over; every other note is.
 void MergeReader::readMergedNotes()
 {
-    const int highest = boundedCount(countLine(), 3, "notes");
+    const int highest = boundedCount(countLine(), DocumentItemBytes::note, "notes");
     for (int k = 0; k <= highest; ++k) {
         if (k > 0 && atEnd()) {
             damage(QStringLiteral("the file ends inside the notes"));
@@ -183,7 +167,7 @@ void MergeReader::readMergedNotes()
 
 void MergeReader::readMergedMedia()
 {
-    const int groups = boundedCount(numberField(line(), 1), kMediaGroup, "media records");
+    const int groups = boundedCount(numberField(line(), 1), DocumentItemBytes::mediaGroup, "media records");
     for (int g = 0; g < groups; ++g) {
         if (atEnd()) {
             damage(QStringLiteral("the file ends inside the media"));
@@ -244,7 +228,7 @@ void MergeReader::readMergedViews()
         l = line();
     if (!isViewsLine(l))
         return; // a document without saved views
-    const int n = boundedCount(numberField(l, 2), kViewBytes, "views");
+    const int n = boundedCount(numberField(l, 2), DocumentItemBytes::view, "views");
     for (int m = 0; m < n; ++m) {
         auto v = std::make_shared<windowViewPoint>();
         readViewItems(*v);
