@@ -1,5 +1,7 @@
 #include "lists/RecordList.h"
 
+#include "platform/ParallelFor.h"
+
 #include "app/App.h"
 #include "app/AppResources.h"
 #include "app/Menu.h"
@@ -13,6 +15,7 @@
 #include "platform/DragItem.h"
 #include "platform/Keyboard.h"
 #include "platform/ListBox.h"
+#include "platform/ParallelFor.h"
 #include "platform/TextArea.h"
 #include "timeline/NewTimelineW.h"
 
@@ -231,11 +234,12 @@ void RecordList::fillthelist(int windowIndex)
     const int available = int(order.size()) - 1;
     const int count = std::clamp(w ? (order.empty() ? 0 : order[0]) : recordCount(), 0, std::max(0, available));
     const int width = ListKeys::positionWidth(count);
-    std::vector<QStringList> rows;
-    rows.reserve(std::size_t(count));
-    for (int p = 0; p < count; ++p)
-        rows.push_back(rowCells(order[std::size_t(p + 1)], p, width));
-    m_ListBox1->AddRows(rows);
+    std::vector<std::vector<QString>> rows(std::size_t(std::max(0, count)));
+    parallelChunks(count, [&](int begin, int end) {
+        for (int p = begin; p < end; ++p)
+            rows[std::size_t(p)] = rowCells(order[std::size_t(p + 1)], p, width);
+    });
+    m_ListBox1->AddRows(std::move(rows));
     if (count > 0)
         RowCount = count;
     if (!w)

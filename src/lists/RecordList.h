@@ -179,7 +179,8 @@ protected:
     // The records a timeline window lists (element 0 the count).
     virtual const std::vector<int> &windowOrder(const NewTimelineW &w) const = 0;
     // The cells of the row of record r at fill position p.
-    virtual QStringList rowCells(int r, int p, int keyWidth) const = 0;
+    // Called from several threads at once while a list fills: reads only.
+    virtual std::vector<QString> rowCells(int r, int p, int keyWidth) const = 0;
     // After a whole-document fill (the event list marks equal seconds).
     virtual void afterDocumentFill() {}
     // The record's zone, date strings (one per date column), text and colour.

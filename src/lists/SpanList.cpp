@@ -68,7 +68,7 @@ const std::vector<int> &SpanList::windowOrder(const NewTimelineW &w) const
     return w.sbycat;
 }
 
-QStringList SpanList::rowCells(int s, int p, int keyWidth) const
+std::vector<QString> SpanList::rowCells(int s, int p, int keyWidth) const
 {
     const auto dates = ListRows::at(Sstring, s);
     const QString length = SubtractDates(dates[2], dates[1]);

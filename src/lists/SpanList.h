@@ -26,7 +26,7 @@ protected:
     const std::vector<int> &timeOrder() const override;
     int recordCount() const override;
     const std::vector<int> &windowOrder(const NewTimelineW &w) const override;
-    QStringList rowCells(int r, int p, int keyWidth) const override;
+    std::vector<QString> rowCells(int r, int p, int keyWidth) const override;
     std::shared_ptr<ZORVtimezone> zoneOf(int r) const override;
     std::vector<QString> datesOf(int r) const override;
     QString textOf(int r) const override;

@@ -45,7 +45,7 @@ const std::vector<int> &Window3::windowOrder(const NewTimelineW &w) const
     return w.ebycat;
 }
 
-QStringList Window3::rowCells(int e, int p, int keyWidth) const
+std::vector<QString> Window3::rowCells(int e, int p, int keyWidth) const
 {
     return {QString::number(p),
             ListRows::at(Ename, e),

@@ -99,6 +99,7 @@ public:
             return;
         const int at = int(rows.size());
         beginInsertRows({}, at, at + int(added.size()) - 1);
+        rows.reserve(rows.size() + added.size());
         for (ListBoxRow &row : added) {
             row.cells.resize(std::size_t(columns));
             rows.push_back(std::move(row));
@@ -517,6 +518,22 @@ void ListBox::AddRows(const std::vector<QStringList> &rows)
         added[i].cells.assign(rows[i].begin(), rows[i].begin() + std::min<qsizetype>(rows[i].size(), columns));
     m_model->appendRows(std::move(added));
     if (!rows.empty())
+        m_lastIndex = ListCount() - 1;
+}
+
+void ListBox::AddRows(std::vector<std::vector<QString>> &&rows)
+{
+    const bool any = !rows.empty();
+    std::vector<ListBoxRow> added(rows.size());
+    const std::size_t columns = std::size_t(ColumnCount());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        added[i].cells = std::move(rows[i]);
+        if (added[i].cells.size() > columns)
+            added[i].cells.resize(columns);
+    }
+    rows.clear();
+    m_model->appendRows(std::move(added));
+    if (any)
         m_lastIndex = ListCount() - 1;
 }
 

@@ -87,6 +87,8 @@ public:
     void AddRow(const QStringList &cells);
     // Appends many rows at once (one model change: for lists of many rows).
     void AddRows(const std::vector<QStringList> &rows);
+    // The same, taking the cells over instead of copying them.
+    void AddRows(std::vector<std::vector<QString>> &&rows);
     // Removes the given rows in one pass; the other selected rows stay selected.
     void RemoveRows(std::vector<int> rows);
     // Inserts a row before row (row = ListCount appends).
