@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/MakerContact.h"
+#include "dialogs/Wsplash.h"
 #include "model/DateFields.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
@@ -222,6 +223,10 @@ void AboutZOR::PushButton2_Action()
 
 void AboutZOR::PushButton3_Action()
 {
-    // The disclaimer window is not part of the program yet; until it is, the
-    // button has nothing to show.
+    // Held by this window, so the disclaimer takes clicks while the About
+    // window waits modally.
+    Wsplash *disclaimer = Wsplash::Instance();
+    if (disclaimer->parentWidget() != this)
+        disclaimer->setParent(this, disclaimer->windowFlags());
+    disclaimer->Show();
 }

@@ -4,6 +4,7 @@
 #include "app/App.h"
 
 #include "app/Menu.h"
+#include "dialogs/WsplashScreen.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
@@ -39,10 +40,15 @@ void makeDrawingScratch()
     aArc = std::make_shared<ArcShape>();
 }
 
-// The window system's default interface font, which the drawing fonts start from.
+// The concrete name of the system font, which the drawing fonts start from,
+// as the loading notice's text area shows it; the notice goes at once.
 QString systemFontName()
 {
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    WsplashScreen *notice = WsplashScreen::Instance();
+    notice->Show();
+    const QString name = notice->selectedFontName();
+    notice->Close();
+    return name;
 }
 
 void setListAndSearchDefaults()

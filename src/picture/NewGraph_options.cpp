@@ -95,12 +95,12 @@ bool NewGraph::_optionsdisplaytime_Action()
 
 bool NewGraph::_Optionsspacing_Action()
 {
-    Window::Make<WeventStaggarSpacing>(this)->ShowWithin(this);
+    (new WeventStaggarSpacing)->ShowWithin(this);
     return true;
 }
 
 bool NewGraph::_Optionstextcolor_Action()
 {
-    Window::Make<Wpictextcolor>(this)->ShowWithin(this);
+    (new Wpictextcolor)->ShowWithin(this);
     return true;
 }

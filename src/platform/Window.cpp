@@ -485,6 +485,10 @@ void Window::showAsSheet(Window *parent)
 
 void Window::ShowModalWithin(Window *parent)
 {
+    // A window first shown within parent opens knowing its owner, so its
+    // Event_Open can read the window it serves.
+    if (!m_opened && parent && parent != this)
+        m_owner = parent;
     ensureOpened();
     if (m_closed)
         return;
@@ -498,6 +502,10 @@ void Window::ShowModalWithin(Window *parent)
 
 void Window::ShowWithin(Window *parent, int edge)
 {
+    // A window first shown within parent opens knowing its owner, so its
+    // Event_Open can read the window it serves.
+    if (!m_opened && parent && parent != this)
+        m_owner = parent;
     ensureOpened();
     if (m_closed)
         return;

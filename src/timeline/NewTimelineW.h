@@ -457,6 +457,8 @@ public:
     bool _windowstimeLine_Action();
     bool _timeclockchange_Action();
     bool _timelinecirclemargins_Action();
+    // The sheet for AngleCircleExtraSpace; waits for it, then true.
+    bool _OptionsAngleEventsPicSize_Action();
     // Empty the selection shapes of the line or the clock view.
     void DUMPSELECTIONS_L();
     void DUMPSELECTIONS_C();

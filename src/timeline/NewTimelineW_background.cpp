@@ -13,7 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/TextArea.h"
 #include "platform/TextHelpers.h"
-#include "timeline/WbackgroundTransparency.h"
+#include "dialogs/WbackgroundTransparency.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -175,7 +175,7 @@ bool NewTimelineW::_mediatest_Action()
 
 bool NewTimelineW::_backgroundTransparency_Action()
 {
-    (new WbackgroundTransparency(this))->ShowWithin(this);
+    WbackgroundTransparency::ShowOn(this);
     return true;
 }
 

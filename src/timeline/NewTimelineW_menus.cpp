@@ -87,7 +87,7 @@ const Binding bindings[] = {
     {"EditClear", &NewTimelineW::_EditClear_Action},
     {"EditUndo", &NewTimelineW::_EditUndo_Action},
     {"EditRedo", &NewTimelineW::_EditRedo_Action},
-    {"OptionsAngleEventsPicSize", nullptr, nullptr, true},
+    {"OptionsAngleEventsPicSize", &NewTimelineW::_OptionsAngleEventsPicSize_Action},
     {"mediatest", &NewTimelineW::_mediatest_Action},
     {"backgroundTransparency", &NewTimelineW::_backgroundTransparency_Action},
     {"copyCopymediapics", &NewTimelineW::_copyCopymediapics_Action},

@@ -13,7 +13,7 @@
 #include "platform/Canvas.h"
 #include "platform/MenuItem.h"
 #include "platform/TextHelpers.h"
-#include "timeline/Wrename.h"
+#include "dialogs/Wrename.h"
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
@@ -273,7 +273,7 @@ bool NewTimelineW::_saveView_Action()
         if (deref(at(Wviewpoints, i)).name.compare(W_Name, Qt::CaseInsensitive) != 0)
             continue;
         viewNameNew = false; // only the dialog's OK says yes
-        auto *dialog = new Wrename(this);
+        auto *dialog = new Wrename;
         QPointer<Wrename> guard(dialog);
         dialog->ShowModalWithin(this);
         if (guard && !guard->isClosed())
@@ -281,11 +281,11 @@ bool NewTimelineW::_saveView_Action()
         if (!viewNameNew)
             return false;
     }
+    // The new view goes right after the saved ones: views an earlier
+    // document left past the count are dropped, never counted.
     auto v = std::make_shared<windowViewPoint>();
-    if (wviewpointscount == 0 && !Wviewpoints.empty())
-        Wviewpoints[0] = v;
-    else
-        Wviewpoints.push_back(v);
+    redim(Wviewpoints, wviewpointscount);
+    Wviewpoints[std::size_t(wviewpointscount)] = v;
     v->name = W_Name;
     v->starttime = W_tlstart;
     v->endtime = W_tlend;

@@ -17,10 +17,16 @@
 #include "database/wDbEdit.h"
 #include "dialogs/Wglobalsettings.h"
 #include "editors/WSpanPlacement.h"
-#include "timeline/WbackgroundTransparency.h"
 #include "timeline/Werasestamp.h"
 #include "timeline/Window7.h"
-#include "timeline/Wrename.h"
+#include "dialogs/WAngleEventPicSize.h"
+#include "dialogs/WbackgroundTransparency.h"
+#include "dialogs/WeventStaggarSpacing.h"
+#include "dialogs/Wpictextcolor.h"
+#include "dialogs/Wrename.h"
+#include "dialogs/Wsplash.h"
+#include "dialogs/WsplashScreen.h"
+#include "picture/NewGraph.h"
 #include "editors/Wcalendar.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
@@ -159,6 +165,20 @@ Window *zoneDrawer()
     return host->TZW;
 }
 
+// A sheet shown on the window it serves.
+Window *sheetOn(Window *sheet, Window *owner)
+{
+    sheet->ShowWithin(owner);
+    return sheet;
+}
+
+// A picture window held for the rest of the run, as the picture command holds it.
+Window *pictureWindow()
+{
+    RecordsModule::w_LinePics.push_back(NewGraph::Make());
+    return RecordsModule::w_LinePics.back().get();
+}
+
 } // namespace
 
 TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
@@ -215,8 +235,13 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
         zoneDrawer,
         [] { return Window::Make<Window7>(); }, // the main timeline window's event margin
         [] { return Window::Make<Werasestamp>(RecordsModule::w_timeline[0]); },
-        [] { return Window::Make<WbackgroundTransparency>(RecordsModule::w_timeline[0]); },
-        [] { return Window::Make<Wrename>(RecordsModule::w_timeline[0]); },
+        [] { return sheetOn(new WbackgroundTransparency, RecordsModule::w_timeline[0]); },
+        [] { return sheetOn(new Wrename, RecordsModule::w_timeline[0]); },
+        [] { return sheetOn(new WAngleEventPicSize, RecordsModule::w_timeline[0]); },
+        [] { return sheetOn(new WeventStaggarSpacing, pictureWindow()); },
+        [] { return sheetOn(new Wpictextcolor, pictureWindow()); },
+        [] { return WsplashScreen::Instance(); },
+        [] { return Wsplash::Instance(); },
         [] { return Wglobalsettings::Instance(); },
         [] {
             Wglobalsettings *w = Wglobalsettings::Instance();

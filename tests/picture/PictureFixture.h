@@ -5,6 +5,7 @@
 
 #include "../timeline/TimelineFixture.h"
 
+#include "picture/CL_spans.h"
 #include "picture/LabelWidths.h"
 #include "picture/NewGraph.h"
 #include "platform/CurveShape.h"
@@ -59,6 +60,47 @@ protected:
         g->linewidths = 1;
         g->smargin = 10;
         return g;
+    }
+
+    // A picture of three labels, 30 pixels wide, at 0, 10 and 50 along a
+    // 600-pixel line (one pixel a second), and one span.
+    std::shared_ptr<NewGraph> staggerable()
+    {
+        auto g = blankPicture();
+        g->sourcelength = 600;
+        g->startseconds = ExtFloat(0);
+        g->endseconds = ExtFloat(600);
+        g->Efont = QStringLiteral("Arial");
+        g->efontsize = 12;
+        g->sfontsize = 10;
+        g->Hspacing = g->Vspacing = 5;
+        const double at[] = {0, 10, 50};
+        for (int i = 1; i <= 3; ++i) {
+            auto e = std::make_shared<CL_events>(0, i);
+            e->name->Text = QString(5, QChar('A' + i - 1));
+            e->seconds = ExtFloat(at[i - 1]);
+            g->NGevent.push_back(e);
+        }
+        auto s = std::make_shared<CL_spans>(30, 90, 1);
+        s->seconds1 = ExtFloat(20);
+        s->seconds2 = ExtFloat(200);
+        g->NGspan.push_back(s);
+        g->spansperlevel = QStringLiteral("1");
+        g->NumberOfSpanLevels = 1;
+        g->dopicture();
+        g->setpics();
+        g->dotitles();
+        return g;
+    }
+
+    // Row height and box height in the picture's label font.
+    static std::pair<double, double> heights(const NewGraph &g)
+    {
+        auto scratch = Picture::Make(30, 20, 16);
+        Graphics &m = scratch->graphics();
+        m.TextFont = g.Efont;
+        m.TextSize = g.efontsize;
+        return {m.StringHeight(QStringLiteral("P"), 100), m.StringHeight(QStringLiteral("Hjg"), 200)};
     }
 
     template <class Shape> static std::vector<std::shared_ptr<Shape>> shapesIn(const Group2D &group)

@@ -3,10 +3,13 @@
 
 #include "PictureFixture.h"
 
+#include "dialogs/SheetControls.h"
 #include "dialogs/WeventStaggarSpacing.h"
 #include "dialogs/Wpictextcolor.h"
 #include "picture/CL_spans.h"
+#include "platform/CheckBox.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/Slider.h"
 #include "platform/TextHelpers.h"
 
 #include <map>
@@ -18,47 +21,6 @@ using namespace RecordsModule;
 
 class PictureStagger : public PictureFixture {
 protected:
-    // A picture of three labels, 30 pixels wide, at 0, 10 and 50 along a
-    // 600-pixel line (one pixel a second), and one span.
-    std::shared_ptr<NewGraph> staggerable()
-    {
-        auto g = blankPicture();
-        g->sourcelength = 600;
-        g->startseconds = ExtFloat(0);
-        g->endseconds = ExtFloat(600);
-        g->Efont = QStringLiteral("Arial");
-        g->efontsize = 12;
-        g->sfontsize = 10;
-        g->Hspacing = g->Vspacing = 5;
-        const double at[] = {0, 10, 50};
-        for (int i = 1; i <= 3; ++i) {
-            auto e = std::make_shared<CL_events>(0, i);
-            e->name->Text = QString(5, QChar('A' + i - 1));
-            e->seconds = ExtFloat(at[i - 1]);
-            g->NGevent.push_back(e);
-        }
-        auto s = std::make_shared<CL_spans>(30, 90, 1);
-        s->seconds1 = ExtFloat(20);
-        s->seconds2 = ExtFloat(200);
-        g->NGspan.push_back(s);
-        g->spansperlevel = QStringLiteral("1");
-        g->NumberOfSpanLevels = 1;
-        g->dopicture();
-        g->setpics();
-        g->dotitles();
-        return g;
-    }
-
-    // Row height and box height in the picture's label font.
-    static std::pair<double, double> heights(const NewGraph &g)
-    {
-        auto scratch = Picture::Make(30, 20, 16);
-        Graphics &m = scratch->graphics();
-        m.TextFont = g.Efont;
-        m.TextSize = g.efontsize;
-        return {m.StringHeight(QStringLiteral("P"), 100), m.StringHeight(QStringLiteral("Hjg"), 200)};
-    }
-
     // Label number -> its baseline, read from the events part.
     static std::map<int, double> baselines(const NewGraph &g)
     {
@@ -122,9 +84,11 @@ TEST_F(PictureStagger, BoxEventsTwiceGivesTheSameRowsAndUpEndsStaggering)
     EXPECT_TRUE(g->EventsStaggared);
 
     // Spacing dialog: the picture is flat on entry, is staggered again and stays so.
-    auto *spacing = Window::Make<WeventStaggarSpacing>(g.get());
-    EXPECT_EQ(spacing->Slider1, 5);
-    spacing->Slider1 = 20;
+    EXPECT_TRUE(g->_Optionsspacing_Action());
+    auto *spacing = sheetOf<WeventStaggarSpacing>(g.get());
+    ASSERT_NE(spacing, nullptr);
+    EXPECT_EQ(spacing->Slider1->Value(), 5);
+    spacing->Slider1->setValue(20);
     spacing->PushButton1_Action();
     EXPECT_TRUE(g->EventsStaggared);
     const auto [h, box2] = heights(*g);
@@ -243,8 +207,10 @@ TEST_F(PictureStagger, TextColoursFromTheDialogOrTheRecords)
     g->NGevent[3]->name->FillColor = RGB(7, 7, 7);
     g->NGspan[1]->name->FillColor = RGB(50, 50, 50);
 
-    auto *dialog = Window::Make<Wpictextcolor>(g.get());
-    dialog->CBevents = true;
+    EXPECT_TRUE(g->_Optionstextcolor_Action());
+    auto *dialog = sheetOf<Wpictextcolor>(g.get());
+    ASSERT_NE(dialog, nullptr);
+    dialog->CBevents->setValue(true);
     dialog->PushButton1_Action();
     for (std::size_t k = 1; k <= 3; ++k)
         EXPECT_EQ(g->NGevent[k]->name->FillColor, RGB(0, 0, 0)) << k;

@@ -14,7 +14,7 @@
 #include "platform/RadioButton.h"
 #include "platform/Slider.h"
 #include "platform/TextArea.h"
-#include "timeline/WbackgroundTransparency.h"
+#include "dialogs/WbackgroundTransparency.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,27 +22,6 @@
 using namespace RecordsModule;
 
 namespace {
-
-QString pictureFile(const QString &name, int w, int h, const QString &format = QStringLiteral("PNG"))
-{
-    const QString path = QDir(TestSupport::scratchFolder()).filePath(name);
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    img.save(path, format.toLatin1().constData());
-    return path;
-}
-
-// The bounding box of the red pixels of a picture.
-QRect redBox(Picture &p)
-{
-    const QImage img = p.toImage();
-    QRect box;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() < 60)
-                box = box.united(QRect(x, y, 1, 1));
-    return box;
-}
 
 class RecordPictures : public TimelineFixture {
 protected:

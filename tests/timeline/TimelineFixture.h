@@ -18,12 +18,14 @@
 #include "platform/Arrays.h"
 #include "platform/FolderItem.h"
 #include "platform/Keyboard.h"
+#include "platform/Picture.h"
 #include "platform/ScriptedDialogs.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -153,6 +155,28 @@ protected:
         App::theFileIsChanged = false;
         App::Event_OpenDocument(path);
         return path;
+    }
+
+    // A red picture file of w x h in the scratch folder.
+    static QString pictureFile(const QString &name, int w, int h, const QString &format = QStringLiteral("PNG"))
+    {
+        const QString path = QDir(TestSupport::scratchFolder()).filePath(name);
+        QImage img(w, h, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        img.save(path, format.toLatin1().constData());
+        return path;
+    }
+
+    // The bounding box of the red pixels of a picture.
+    static QRect redBox(Picture &p)
+    {
+        const QImage img = p.toImage();
+        QRect box;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() < 60)
+                    box = box.united(QRect(x, y, 1, 1));
+        return box;
     }
 
     static void setRange(NewTimelineW &w, const QString &start, const QString &end)

@@ -9,7 +9,7 @@
 #include "platform/Label.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/TextField.h"
-#include "timeline/Wrename.h"
+#include "dialogs/Wrename.h"
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
