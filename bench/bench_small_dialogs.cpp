@@ -93,9 +93,14 @@ void BM_TransparencyChange(benchmark::State &state)
     w.CLine->setBackdrop(backdrop);
     auto *sheet = new WbackgroundTransparency;
     sheet->ShowWithin(&w);
+    // The offscreen platform exposes nothing, so the repaint is drawn into
+    // a pixmap of the view, as a screen would be painted.
     int level = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         sheet->Slider1->setValue(level = level == 230 ? 10 : 230);
+        benchmark::DoNotOptimize(w.CLine->grab());
+    }
+    state.counters["view"] = double(w.CLine->width()) * w.CLine->height();
     sheet->Close();
     state.SetItemsProcessed(state.iterations() * 1920 * 1080);
 }
