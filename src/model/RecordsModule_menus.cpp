@@ -77,14 +77,6 @@ template <class F> void forEachTimelineWindow(F f)
     }
 }
 
-void showEveryCategory(std::vector<char> &shown, int count)
-{
-    if (shown.empty())
-        shown.resize(1);
-    shown[0] = true;
-    shown.insert(shown.end(), std::size_t(count), true);
-}
-
 } // namespace
 
 // The largest number of timeline windows open at once: the main one and nine.
@@ -169,10 +161,9 @@ void UpdateCategoryListMenu()
     AASmcount += spans;
     ARSmcount += spans;
 
-    forEachTimelineWindow([](NewTimelineW &w) {
-        showEveryCategory(w.ShownEcategory, AAEmcount);
-        showEveryCategory(w.ShownScategory, AASmcount);
-    });
+    // Each window marks shown what it does not keep hidden, so its menus
+    // never offer to hide what is hidden.
+    forEachTimelineWindow([](NewTimelineW &w) { w.rebuildShownFlags(); });
 }
 
 // ---- Notes submenu ----------------------------------------------------------

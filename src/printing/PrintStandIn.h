@@ -29,4 +29,11 @@ inline int &count()
     return calls;
 }
 
+// How often the stand-in page setup was asked for.
+inline int &pageSetups()
+{
+    static int calls = 0;
+    return calls;
+}
+
 } // namespace PrintStandIn

@@ -9,6 +9,7 @@ namespace PrintingModule {
 
 void getpagesetup()
 {
+    ++PrintStandIn::pageSetups();
     theps = std::make_shared<PrinterSetup>();
     theps->SetupString = thePrintSettings.isEmpty() ? QStringLiteral("default") : thePrintSettings;
     thePrintSettings = theps->SetupString;

@@ -14,7 +14,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 class ArcShape;
@@ -153,15 +155,37 @@ public:
     // The undo entry of the present range: start, end and title (without TABs).
     QString undoEntry() const;
 
-    // Category filter steps as the view replay calls them. Stand-ins until
-    // the filter commands are built: they set the shown flags and record the
-    // step in w_action_E / w_action_S, without redrawing.
+    // ---- Category filters (_filters: the steps; _spanfilters: the span
+    // steps; _filtercommands: the Options menu's commands and Link) ----
+    // p is a category's menu position (0 "No Category", then the names in
+    // order), c its number (the item's Tag). Each step edits the shown
+    // lists, redraws only its band and the clock, and records itself in
+    // w_action_E / w_action_S.
+    void MeventsShowAll();
     void MeventsShowNone();
-    void MeventsShowCat(int j, int c);
-    void MeventsHideCat(int j, int c);
+    void MeventsShowCat(int p, int c);
+    void MeventsHideCat(int p, int c);
+    void MspansShowAll();
     void MspansShowNone();
-    void MspansShowCat(int j, int c);
-    void MspansHideCat(int j, int c);
+    void MspansShowCat(int p, int c);
+    void MspansHideCat(int p, int c);
+    // The hidden categories by number: the shown flags (by menu position)
+    // are rebuilt from them whenever the category menus are rebuilt.
+    std::set<int> hiddenEcategories, hiddenScategories;
+    void rebuildShownFlags();
+    // A category item's number: the whole number its Tag's text starts with
+    // (0 when it starts with none).
+    static int categoryOfItem(const MenuItem *item);
+    bool _eventCategoriesshowaLL_Action();
+    bool _eventCategoriesshowNONE_Action();
+    bool _hideNoCategory_Action(int index);
+    bool _shownoCategory_Action(int index);
+    bool _spanCategoriesshowaLL_Action();
+    bool _spanCategoriesshowNONE_Action();
+    bool _hideNoCategory2_Action(int index);
+    bool _shownoCategory2_Action(int index);
+    bool _zorVoptionsLink_Action();
+    bool _spanCategoriesplacement_Action();
 
     // Per-event working arrays, kept at least as large as the event arrays.
     std::vector<int> esorted2{0};       // indices of the events to draw, in time order, from 1
@@ -482,6 +506,10 @@ public:
     // The view's pictures on the clipboard (the record picture underneath
     // when asked), without the selection marks.
     void copyView(bool withRecordPicture);
+    // Copy and print of the window's pictures (_output).
+    bool _copypartevent_Action();
+    bool _copypartspan_Action();
+    bool _fileprint_Action();
     bool _alignmentleft_Action(int index);
 
     // ---- Pointer, selection and the record panel (_pointer: presses, hit
@@ -633,6 +661,26 @@ private:
     void bindControlEvents();
     void paintClockPictures(Graphics &g);
     void drawClockContents();
+    // The rings of the cycle shown on the clock.
+    void drawShownRings(std::shared_ptr<Picture> &picture);
+    // The filter steps' redrawing: the shown canvas refreshed, a band put
+    // back into PictureToGo, a band cleared there, a band's empty twin.
+    void redrawShownCanvas();
+    void putEventBandBack();
+    void putSpanBandBack();
+    void clearBand(int top, const Picture &band);
+    static std::shared_ptr<Picture> emptyBand(const std::shared_ptr<Picture> &band);
+    // The span band, PictureToGo and drawbuffer made taller when the levels
+    // drawn need more room than the span band has.
+    void growSpanBand();
+    // After a span step: the clock's rings and cycles from the level list.
+    void redrawClockSpans();
+    // The place of span n among the spans of sbycat for "fill in".
+    void fillInSpans(int c);
+    // Picture of width x height built by draw and put on the clipboard
+    // (cropped below its drawing when asked), without the selection marks;
+    // a picture that cannot be made leaves the clipboard as it was.
+    void copyBuilt(int width, int height, bool crop, const std::function<void(std::shared_ptr<Picture> &)> &draw);
     void leaveLineView();
     void drawLinePicturesInto(Graphics &g);
     void hideLineReadout();

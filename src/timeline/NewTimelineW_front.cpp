@@ -178,34 +178,19 @@ bool NewTimelineW::_copyCopymediapics_Action()
     return true;
 }
 
-// A copy picture that cannot be made leaves the clipboard as it was.
 void NewTimelineW::copyView(bool withRecordPicture)
 {
-    const bool panel = !EditField1->isHidden();
-    if (panel)
-        dumpselections();
     const std::shared_ptr<Picture> &under = z1isALine ? PictureToGo : cbuffer;
     const std::shared_ptr<Picture> &over = z1isALine ? drawbuffer : cdrawbuffer;
     const Picture &frame = deref((z1isALine ? under : over).get());
-    std::shared_ptr<Picture> copy = Picture::Make(frame.Width(), frame.Height(), GraphicsModule::thecolordepth);
-    QImage image;
-    if (!copy) {
-        Dialogs::MsgBox(QStringLiteral("no memory for buffer"));
-    } else {
-        const std::shared_ptr<Picture> backdrop = deref(z1isALine ? CLine : Ccircle).Backdrop();
+    const std::shared_ptr<Picture> backdrop = deref(z1isALine ? CLine : Ccircle).Backdrop();
+    copyBuilt(frame.Width(), frame.Height(), z1isALine, [&](std::shared_ptr<Picture> &copy) {
+        Graphics &g = copy->graphics();
         if (withRecordPicture && backdrop)
-            copy->graphics().DrawPicture(*backdrop, 0, 0);
-        copy->graphics().DrawPicture(deref(under.get()), 0, 0);
-        copy->graphics().DrawPicture(deref(over.get()), 0, 0);
-        image = copy->toImage();
-        if (z1isALine)
-            GraphicsModule::trimpicture(image);
-    }
-    Clipboard clipboard;
-    clipboard.setPicture(image);
-    clipboard.Close();
-    if (panel)
-        LoadSelections();
+            g.DrawPicture(*backdrop, 0, 0);
+        g.DrawPicture(deref(under.get()), 0, 0);
+        g.DrawPicture(deref(over.get()), 0, 0);
+    });
 }
 
 bool NewTimelineW::_alignmentleft_Action(int index)

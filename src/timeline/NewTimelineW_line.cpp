@@ -165,8 +165,11 @@ void NewTimelineW::WdrawSpans(std::shared_ptr<Picture> &targetpic, const std::ve
     g.TextSize = GraphicsModule::FontSpanSize;
     // The count always matches what is drawn, also when nothing is.
     at(printedspans, 0) = startentry;
-    if (spancount <= 0)
+    if (spancount <= 0) {
+        if (psperlevel.isEmpty())
+            psperlevelSize = 0; // nothing drawn at all
         return;
+    }
     const SpanLevels packed = packSpanLevels(spanorder, spancount);
     std::vector<std::vector<int>> byLevel(std::size_t(packed.levelCount));
     for (int k = 1; k <= spancount; ++k)
@@ -268,6 +271,8 @@ bool NewTimelineW::_timeLinedrawbox_Action()
     const std::vector<int> shown = ShowallFlagSpans ? ssorted2 : printedspans;
     const int count = ShowallFlagSpans ? scount2 : at(printedspans, 0);
     WdrawSpans(Sbuffer, shown, count, 0, 0);
+    // The clock's rings and cycles follow the new packing.
+    redrawClockSpans();
     deref(Sbuffer.get()).setTransparent(1);
     whole.graphics().DrawPicture(*Sbuffer, 0, top);
     drawLinePicturesInto(CLine->Graphics());

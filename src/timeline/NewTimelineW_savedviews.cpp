@@ -30,11 +30,6 @@ int wholeField(const QString &text, int n)
     return Int32(Val(NthField(text, QStringLiteral(","), n)));
 }
 
-QString itemText(MenuItem *(*submenu)(), int j)
-{
-    return deref(deref(submenu()).Item(j)).Text();
-}
-
 // Replays the steps of a view filter string: the base "NONE" hides every
 // category first; each TAB-closed entry shows ("+") or hides ("-") the
 // category whose show item carries its name (found by name, so the view
@@ -60,7 +55,7 @@ void replay(NewTimelineW &w, const QString &s, bool spans)
             const MenuItem &item = deref(show.Item(j));
             if (item.Text().compare(name, Qt::CaseInsensitive) != 0)
                 continue;
-            const int c = item.Tag().toInt();
+            const int c = NewTimelineW::categoryOfItem(&item);
             if (entry.startsWith(QLatin1Char('+')))
                 spans ? w.MspansShowCat(j, c) : w.MeventsShowCat(j, c);
             else if (entry.startsWith(QLatin1Char('-')))
@@ -191,48 +186,6 @@ void NewTimelineW::UndoRedoAppend()
 {
     UndoRedoStrs.push_back(undoEntry());
     UndoRedoStrCount = int(UndoRedoStrs.size()) - 1;
-}
-
-// ---- Filter steps (stand-ins) --------------------------------------------------
-
-void NewTimelineW::MeventsShowNone()
-{
-    std::fill(ShownEcategory.begin(), ShownEcategory.end(), 0);
-    ShowallFlagEvents = false;
-    w_action_E = QStringLiteral("NONE;");
-}
-
-void NewTimelineW::MeventsShowCat(int j, int c)
-{
-    at(ShownEcategory, c) = 1;
-    w_action_E += QLatin1Char('+') + itemText(EventCategoriesshow, j) + TAB;
-}
-
-void NewTimelineW::MeventsHideCat(int j, int c)
-{
-    at(ShownEcategory, c) = 0;
-    ShowallFlagEvents = false;
-    w_action_E += QLatin1Char('-') + itemText(EventCategoriesshow, j) + TAB;
-}
-
-void NewTimelineW::MspansShowNone()
-{
-    std::fill(ShownScategory.begin(), ShownScategory.end(), 0);
-    ShowallFlagSpans = false;
-    w_action_S = QStringLiteral("NONE;");
-}
-
-void NewTimelineW::MspansShowCat(int j, int c)
-{
-    at(ShownScategory, c) = 1;
-    w_action_S += QLatin1Char('+') + QLatin1String(SpanStartOnNewLine ? "T" : "F") + itemText(SpanCategoriesshow, j) + TAB;
-}
-
-void NewTimelineW::MspansHideCat(int j, int c)
-{
-    at(ShownScategory, c) = 0;
-    ShowallFlagSpans = false;
-    w_action_S += QLatin1Char('-') + QLatin1String(SpanStartOnNewLine ? "T" : "F") + itemText(SpanCategoriesshow, j) + TAB;
 }
 
 // ---- Saving a view -------------------------------------------------------------

@@ -149,6 +149,12 @@ void NewTimelineW::SetUpTimeline()
         ShownEcategory[std::size_t(i)] = true;
     for (int i = 0; i <= RecordsModule::ARSmcount && i < int(ShownScategory.size()); ++i)
         ShownScategory[std::size_t(i)] = true;
+    // Everything is shown again, and the filter strings say so: a view
+    // saved now replays only what is on screen.
+    hiddenEcategories.clear();
+    hiddenScategories.clear();
+    w_action_E = w_action_S = QStringLiteral("ALL;");
+    ShowallFlagEvents = true;
     DoLine();
     if (GraphicsModule::DoTheCircle)
         DoCircle();

@@ -119,12 +119,7 @@ void NewTimelineW::drawClockContents()
 {
     Wdrawclock(cbuffer);
     Wdrawclockevents(cbuffer);
-    if (cycleflag && cyclenumber > 1 && cyclenumber <= int(ubound(psperclevel))) {
-        const QString counts = psperclevel[std::size_t(cyclenumber)];
-        wdrawclockspans(cbuffer, printedCspans, counts, counts.isEmpty() ? 0 : int(counts.count(u',')) + 1);
-    } else {
-        wdrawclockspans(cbuffer, printedspans, psperlevel, psperlevelSize);
-    }
+    drawShownRings(cbuffer);
 }
 
 bool NewTimelineW::_timeclockchange_Action()

@@ -121,14 +121,14 @@ TEST_F(Views, FilterStringsAreReplayedByCategoryName)
     struct Case {
         const char *events;
         const char *spans;
-        std::vector<char> shownE; // No Category, Zoo, Art
-        std::vector<char> shownS; // No Category, Work, Trip, Home
+        std::vector<char> shownE; // by menu position: No Category, Art, Zoo
+        std::vector<char> shownS; // No Category, Home, Trip, Work
         bool startOnNewLine;
     } cases[] = {
         {"ALL;", "", {1, 1, 1}, {1, 1, 1, 1}, false},
-        {"NONE;", "NONE;+TWork\t", {0, 0, 0}, {0, 1, 0, 0}, true},
-        {"NONE;+zoo\t+Gone\t", "ALL;-FTrip\t", {0, 1, 0}, {1, 1, 0, 1}, false},
-        {"NONE;+Zoo\t+Art", "ALL;-TTrip\t-FHome", {0, 1, 0}, {1, 1, 0, 1}, true}, // last entries lack their TAB
+        {"NONE;", "NONE;+TWork\t", {0, 0, 0}, {0, 0, 0, 1}, true},
+        {"NONE;+zoo\t+Gone\t", "ALL;-FTrip\t", {0, 0, 1}, {1, 1, 0, 1}, false},
+        {"NONE;+Zoo\t+Art", "ALL;-TTrip\t-FHome", {0, 0, 1}, {1, 1, 0, 1}, true}, // last entries lack their TAB
         {"ALL;-No Category\t*Zoo\t", "", {0, 1, 1}, {1, 1, 1, 1}, false},
     };
     NewTimelineW &w = main();

@@ -1,0 +1,215 @@
+// The category filters of a timeline window: the event steps, what the span
+// steps share with them, and the shown flags rebuilt from the categories
+// each window keeps hidden. A step never recomposes the window: it edits
+// the lists of shown records, redraws the band it concerns and the clock,
+// and records itself in the view filter string.
+#include "timeline/NewTimelineW.h"
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "model/GraphicsModule.h"
+#include "model/RecordsModule.h"
+#include "platform/Arrays.h"
+#include "platform/Canvas.h"
+#include "platform/MenuItem.h"
+#include "platform/Picture.h"
+#include "platform/TextHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+const QChar TAB = QLatin1Char('\t');
+
+QString itemText(MenuItem *item)
+{
+    return deref(item).Text();
+}
+
+// Flags by menu position from the numbers hidden; the items of positions
+// 0 .. count carry the numbers.
+void flagsFromHidden(std::vector<char> &flags, int count, MenuItem *(*item)(int), const std::set<int> &hidden)
+{
+    flags.assign(std::size_t(count) + 1, 1);
+    for (int p = 0; p <= count; ++p) {
+        if (MenuItem *it = item(p))
+            flags[std::size_t(p)] = hidden.count(NewTimelineW::categoryOfItem(it)) == 0;
+    }
+}
+
+// Every category number: those the document names and those the records
+// in range carry.
+std::set<int> everyCategory(int count, const std::vector<int> &inRange, int n, const std::vector<int> &category)
+{
+    std::set<int> all;
+    for (int c = 0; c <= count; ++c)
+        all.insert(c);
+    for (int i = 1; i <= n; ++i)
+        all.insert(at(category, at(inRange, i)));
+    return all;
+}
+
+} // namespace
+
+int NewTimelineW::categoryOfItem(const MenuItem *item)
+{
+    return Int32(Val(deref(item).Tag().toString()));
+}
+
+void NewTimelineW::rebuildShownFlags()
+{
+    using namespace RecordsModule;
+    flagsFromHidden(ShownEcategory, AAEmcount, showNoCategory, hiddenEcategories);
+    flagsFromHidden(ShownScategory, AASmcount, showNoCategory2, hiddenScategories);
+}
+
+// ---- Redrawing shared by the steps -------------------------------------------------
+
+void NewTimelineW::redrawShownCanvas()
+{
+    deref(z1isALine ? CLine : Ccircle).Refresh();
+}
+
+// A window never composed (no range yet) has no line picture: its lists
+// and strings still follow the steps.
+void NewTimelineW::putEventBandBack()
+{
+    if (!PictureToGo)
+        return;
+    Graphics &g = PictureToGo->graphics();
+    g.DrawPicture(deref(Ebuffer.get()), 0, 0);
+    g.DrawPicture(deref(Axisbuffer.get()), 0, eventplacement);
+}
+
+void NewTimelineW::putSpanBandBack()
+{
+    if (PictureToGo)
+        PictureToGo->graphics().DrawPicture(deref(Sbuffer.get()), 0, eventplacement + axisheight);
+}
+
+void NewTimelineW::clearBand(int top, const Picture &band)
+{
+    if (!PictureToGo)
+        return;
+    PictureToGo->graphics().ClearRect(0, top, band.Width(), band.Height());
+}
+
+std::shared_ptr<Picture> NewTimelineW::emptyBand(const std::shared_ptr<Picture> &band)
+{
+    const Picture &old = deref(band.get());
+    return Picture::Make(old.Width(), old.Height(), 0);
+}
+
+void NewTimelineW::drawShownRings(std::shared_ptr<Picture> &picture)
+{
+    if (cycleflag && cyclenumber > 1 && cyclenumber <= int(ubound(psperclevel))) {
+        const QString counts = psperclevel[std::size_t(cyclenumber)];
+        wdrawclockspans(picture, printedCspans, counts, int(levelCounts(counts).size()));
+    } else {
+        wdrawclockspans(picture, printedspans, psperlevel, psperlevelSize);
+    }
+}
+
+// ---- Event steps -------------------------------------------------------------------
+
+void NewTimelineW::MeventsShowAll()
+{
+    App::theErrorWindow = QStringLiteral("7i");
+    etoprint.assign(esorted2.begin(), esorted2.begin() + ecount2 + 1);
+    etoprint[0] = ecount2;
+    std::fill(ShownEcategory.begin(), ShownEcategory.end(), 1);
+    hiddenEcategories.clear();
+    ShowallFlagEvents = true;
+    Ebuffer = emptyBand(Ebuffer);
+    a1eventpoints[0] = 0;
+    Wdrawevents(Ebuffer, esorted2);
+    if (GraphicsModule::DoTheCircle && cbuffer)
+        Wdrawclockevents(cbuffer);
+    // Every event is drawn again at its place: the band needs no clearing.
+    putEventBandBack();
+    w_action_E = QStringLiteral("ALL;");
+    redrawShownCanvas();
+}
+
+void NewTimelineW::MeventsShowNone()
+{
+    App::theErrorWindow = QStringLiteral("7j");
+    Ebuffer = emptyBand(Ebuffer);
+    clearBand(0, *Ebuffer);
+    if (PictureToGo)
+        AxisDrawEndLabels(PictureToGo);
+    a1eventpoints[0] = 0;
+    std::fill(ShownEcategory.begin(), ShownEcategory.end(), 0);
+    hiddenEcategories = everyCategory(RecordsModule::ECategoryCount, esorted2, ecount2, RecordsModule::Ecategory);
+    ShowallFlagEvents = false;
+    etoprint[0] = 0;
+    if (GraphicsModule::DoTheCircle && cbuffer) {
+        // The clock keeps its face and spans and loses its events.
+        cbuffer->graphics().ClearRect(0, 0, cbuffer->Width(), cbuffer->Height());
+        Wdrawclock(cbuffer);
+        drawShownRings(cbuffer);
+    }
+    putEventBandBack();
+    update();
+    w_action_E = QStringLiteral("NONE;");
+    redrawShownCanvas();
+}
+
+void NewTimelineW::MeventsHideCat(int p, int c)
+{
+    App::theErrorWindow = QStringLiteral("4L");
+    a1eventpoints[0] = 0;
+    // One stable pass: the events that stay keep their order.
+    const int n = at(etoprint, 0);
+    int kept = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int e = etoprint[std::size_t(k)];
+        if (at(RecordsModule::Ecategory, e) != c)
+            etoprint[std::size_t(++kept)] = e;
+    }
+    etoprint[0] = kept;
+    at(ShownEcategory, p) = 0;
+    hiddenEcategories.insert(c);
+    ShowallFlagEvents = false;
+    Ebuffer = emptyBand(Ebuffer);
+    clearBand(0, *Ebuffer);
+    if (PictureToGo)
+        AxisDrawEndLabels(PictureToGo);
+    Wdrawevents(Ebuffer, etoprint);
+    if (GraphicsModule::DoTheCircle && cbuffer) {
+        cbuffer->graphics().ClearRect(0, 0, cbuffer->Width(), cbuffer->Height());
+        Wdrawclockevents(cbuffer);
+        Wdrawclock(cbuffer);
+        drawShownRings(cbuffer);
+    }
+    putEventBandBack();
+    w_action_E += QLatin1Char('-') + itemText(hideNoCategory(p)) + TAB;
+    redrawShownCanvas();
+}
+
+void NewTimelineW::MeventsShowCat(int p, int c)
+{
+    App::theErrorWindow = QStringLiteral("7L");
+    ebycat[0] = 0;
+    // A category already shown is not added twice: its events are listed.
+    if (hiddenEcategories.erase(c) > 0) {
+        for (int i = 1; i <= ecount2; ++i) {
+            const int e = esorted2[std::size_t(i)];
+            if (at(RecordsModule::Ecategory, e) != c)
+                continue;
+            at(ebycat, ++ebycat[0]) = e;
+            at(etoprint, ++etoprint[0]) = e;
+        }
+    }
+    at(ShownEcategory, p) = 1;
+    ShowallFlagEvents = std::all_of(ShownEcategory.begin(), ShownEcategory.end(), [](char f) { return f != 0; });
+    if (ebycat[0] > 0) {
+        Wdrawevents(Ebuffer, ebycat);
+        if (GraphicsModule::DoTheCircle && cbuffer)
+            Wdrawclockevents(cbuffer);
+        if (PictureToGo)
+            PictureToGo->graphics().DrawPicture(*Ebuffer, 0, 0);
+    }
+    w_action_E += QLatin1Char('+') + itemText(showNoCategory(p)) + TAB;
+    redrawShownCanvas();
+}

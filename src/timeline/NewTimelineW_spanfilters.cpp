@@ -1,0 +1,223 @@
+// The span steps of the category filter. Spans shown again go on new levels
+// below the drawn ones or into the gaps of the drawn levels, as the window's
+// placement option says; the band grows when new levels need the room.
+#include "timeline/NewTimelineW.h"
+
+#include "app/App.h"
+#include "app/Menu.h"
+#include "model/GraphicsModule.h"
+#include "model/RecordsModule.h"
+#include "platform/Arrays.h"
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/MenuItem.h"
+#include "platform/Picture.h"
+#include "platform/ScrollBar.h"
+#include "timeline/SpanGaps.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+const QChar TAB = QLatin1Char('\t');
+
+// The entry a span step records: sign, placement letter, name, TAB.
+QString spanEntry(QChar sign, bool startOnNewLine, MenuItem *item)
+{
+    return sign + QLatin1String(startOnNewLine ? "T" : "F") + deref(item).Text() + TAB;
+}
+
+std::set<int> everySpanCategory(const std::vector<int> &inRange, int n)
+{
+    std::set<int> all;
+    for (int c = 0; c <= RecordsModule::ScategoryCount; ++c)
+        all.insert(c);
+    for (int i = 1; i <= n; ++i)
+        all.insert(at(RecordsModule::Scategory, at(inRange, i)));
+    return all;
+}
+
+} // namespace
+
+void NewTimelineW::redrawClockSpans()
+{
+    if (!GraphicsModule::DoTheCircle || !cbuffer)
+        return;
+    wdrawclockspans(cbuffer, printedspans, psperlevel, psperlevelSize);
+    getthecycles();
+}
+
+void NewTimelineW::growSpanBand()
+{
+    const int needed = (levelstodraw + 1 + 2) * levelPitch();
+    if (!PictureToGo || !drawbuffer)
+        return;
+    Picture &oldBand = deref(Sbuffer.get());
+    if (needed <= oldBand.Height())
+        return;
+    const int width = oldBand.Width();
+    const int whole = Eventheight + axisheight + needed;
+    const int depth = GraphicsModule::thecolordepth;
+    auto band = Picture::Make(width, needed, 0);
+    auto composed = Picture::Make(width, whole, depth);
+    auto overlay = Picture::Make(width, whole, depth);
+    if (!band || !composed || !overlay) {
+        // The new levels stay cut off at the old height.
+        Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));
+        return;
+    }
+    for (const auto &shape : oldBand.Objects().items())
+        band->Objects().Append(shape);
+    composed->graphics().DrawPicture(deref(PictureToGo.get()), 0, 0);
+    composed->setTransparent(1);
+    // The overlay's pixels (stamps) come along; its selection group is
+    // attached again rather than drawn in.
+    Picture &oldOverlay = deref(drawbuffer.get());
+    oldOverlay.setObjects(std::make_shared<Group2D>());
+    overlay->graphics().DrawPicture(oldOverlay, 0, 0);
+    overlay->setTransparent(1);
+    overlay->graphics().TextSize = 10;
+    overlay->setObjects(Gline);
+    Sbuffer = band;
+    PictureToGo = composed;
+    drawbuffer = overlay;
+    spanheight = needed;
+    ScrollBar2->setMaximum(PictureToGo->Height() - CLine->height());
+}
+
+// ---- The four steps ----------------------------------------------------------------
+
+void NewTimelineW::MspansShowAll()
+{
+    std::fill(ShownScategory.begin(), ShownScategory.end(), 1);
+    App::theErrorWindow = QStringLiteral("7o");
+    hiddenScategories.clear();
+    Sbuffer = emptyBand(Sbuffer);
+    clearBand(eventplacement + axisheight, *Sbuffer);
+    psperlevel.clear();
+    WdrawSpans(Sbuffer, ssorted2, scount2, 0, 0);
+    growSpanBand();
+    psperlevelhold.clear();
+    redrawClockSpans();
+    ShowallFlagSpans = true;
+    sbycat.assign(ssorted2.begin(), ssorted2.begin() + scount2 + 1);
+    sbycat[0] = scount2;
+    putSpanBandBack();
+    w_action_S = QStringLiteral("ALL;");
+    redrawShownCanvas();
+}
+
+void NewTimelineW::MspansShowNone()
+{
+    App::theErrorWindow = QStringLiteral("7p");
+    Sbuffer = emptyBand(Sbuffer);
+    clearBand(eventplacement + axisheight, *Sbuffer);
+    ShowallFlagSpans = false;
+    std::fill(ShownScategory.begin(), ShownScategory.end(), 0);
+    hiddenScategories = everySpanCategory(ssorted2, scount2);
+    sbycat[0] = 0;
+    psperlevel.clear();
+    psperlevelSize = 0;
+    printedspans[0] = 0;
+    cycleflag = false;
+    if (GraphicsModule::DoTheCircle && cbuffer) {
+        // The disc the outermost ring lies on covers every ring.
+        Graphics &g = cbuffer->graphics();
+        const Color pen = g.ForeColor;
+        g.ForeColor = RGB(255, 255, 255);
+        const int r = cradius - 20;
+        if (r > 0)
+            g.FillOval(ccenter.x - r, ccenter.y - r, 2 * r, 2 * r);
+        g.ForeColor = pen;
+        Ccircle->Refresh();
+    }
+    // The clock's cycle lists go too, so a press on the blank rings
+    // selects nothing.
+    getthecycles();
+    putSpanBandBack();
+    w_action_S = QStringLiteral("NONE;");
+    redrawShownCanvas();
+}
+
+void NewTimelineW::MspansHideCat(int p, int c)
+{
+    App::theErrorWindow = QStringLiteral("4Lz45");
+    const int n = at(printedspans, 0);
+    int kept = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int s = printedspans[std::size_t(k)];
+        if (at(RecordsModule::Scategory, s) != c)
+            printedspans[std::size_t(++kept)] = s;
+    }
+    printedspans[0] = kept;
+    sbycat.assign(printedspans.begin(), printedspans.begin() + kept + 1);
+    at(ShownScategory, p) = 0;
+    hiddenScategories.insert(c);
+    ShowallFlagSpans = false;
+    psperlevel.clear();
+    Sbuffer = emptyBand(Sbuffer);
+    clearBand(eventplacement + axisheight, *Sbuffer);
+    WdrawSpans(Sbuffer, sbycat, kept, 0, 0);
+    psperlevelhold = psperlevel;
+    redrawClockSpans();
+    putSpanBandBack();
+    w_action_S += spanEntry(QLatin1Char('-'), SpanStartOnNewLine, hideNoCategory2(p));
+    redrawShownCanvas();
+}
+
+void NewTimelineW::MspansShowCat(int p, int c)
+{
+    using namespace RecordsModule;
+    App::theErrorWindow = QStringLiteral("7m");
+    at(ShownScategory, p) = 1;
+    ShowallFlagSpans = std::all_of(ShownScategory.begin(), ShownScategory.end(), [](char f) { return f != 0; });
+    // A category already shown is not drawn twice.
+    const bool wasHidden = hiddenScategories.erase(c) > 0;
+    const std::vector<int> levels = levelCounts(psperlevel);
+    int startlevel = 0, startentry = 0;
+    if (SpanStartOnNewLine) {
+        startlevel = int(levels.size());
+        startentry = std::accumulate(levels.begin(), levels.end(), 0);
+        sbycat[0] = 0;
+        for (int i = 1; wasHidden && i <= scount2; ++i) {
+            const int s = ssorted2[std::size_t(i)];
+            if (at(Scategory, s) == c)
+                at(sbycat, ++sbycat[0]) = s;
+        }
+    } else {
+        sbycat.assign(printedspans.begin(), printedspans.begin() + at(printedspans, 0) + 1);
+        psperlevel.clear();
+        if (wasHidden)
+            fillInSpans(c);
+    }
+    if (sbycat[0] > 0) {
+        if (!psperlevel.isEmpty())
+            psperlevel += QLatin1Char(',');
+        if (!SpanStartOnNewLine) {
+            // Every shown span is drawn again from the first level: the old
+            // drawing goes, or a span that moved would show twice.
+            Sbuffer = emptyBand(Sbuffer);
+            clearBand(eventplacement + axisheight, *Sbuffer);
+        }
+        WdrawSpans(Sbuffer, sbycat, sbycat[0], startlevel, startentry);
+        growSpanBand();
+        psperlevelhold = psperlevel;
+        redrawClockSpans();
+        putSpanBandBack();
+    }
+    w_action_S += spanEntry(QLatin1Char('+'), SpanStartOnNewLine, showNoCategory2(p));
+    redrawShownCanvas();
+}
+
+void NewTimelineW::fillInSpans(int c)
+{
+    std::vector<int> candidates{0};
+    for (int i = 1; i <= scount2; ++i) {
+        const int s = ssorted2[std::size_t(i)];
+        if (at(RecordsModule::Scategory, s) == c)
+            candidates.push_back(s);
+    }
+    candidates[0] = int(candidates.size()) - 1;
+    placeInGaps(sbycat, candidates, thelow, thehigh);
+}

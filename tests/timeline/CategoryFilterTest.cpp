@@ -1,0 +1,513 @@
+// The category filters of a timeline window: the steps through the Options
+// menu's handlers (menu position and Tag), the view filter strings and
+// their replay, the link, the span placements, and copy and print.
+//
+// Menu positions: events 0 No Category, 1 Art (2), 2 Zoo (1); spans
+// 0 No Category, 1 Home (3), 2 Trip (2), 3 Work (1).
+
+#include "TimelineFixture.h"
+
+#include "app/Menu.h"
+#include "model/RecordsModule_menus.h"
+#include "platform/Canvas.h"
+#include "platform/Clipboard.h"
+#include "platform/MenuItem.h"
+#include "platform/Picture.h"
+#include "platform/ScrollBar.h"
+#include "printing/PrintStandIn.h"
+#include "printing/PrintingModule.h"
+#include "printing/Window4.h"
+#include "timeline/SpanGaps.h"
+#include "timeline/SpanPacking.h"
+
+#include <cmath>
+#include <random>
+
+using namespace RecordsModule;
+
+namespace {
+
+std::vector<int> listed(const std::vector<int> &list)
+{
+    return {list.begin() + 1, list.begin() + 1 + list[0]};
+}
+
+// Spans of a category given in days from 2001-01-01, in the store in
+// start order (stable).
+struct DaySpan {
+    int from, to, category;
+};
+
+void setSpans(const std::vector<DaySpan> &spans)
+{
+    const ExtFloat base = ParametersModule::GetSeconds(QStringLiteral("2001,01,01,00,00,00"));
+    const int n = int(spans.size());
+    SpansRedimension(n);
+    for (int i = 1; i <= n; ++i) {
+        const DaySpan &s = spans[std::size_t(i - 1)];
+        Sname[std::size_t(i)] = QStringLiteral("s%1").arg(i);
+        Sseconds1[std::size_t(i)] = base + ExtFloat(s.from * 86400);
+        Sseconds2[std::size_t(i)] = base + ExtFloat(s.to * 86400);
+        Scategory[std::size_t(i)] = s.category;
+        Ssorted[std::size_t(i)] = i;
+    }
+    Scount = n;
+    std::stable_sort(Ssorted.begin() + 1, Ssorted.begin() + 1 + n,
+                     [](int a, int b) { return Sseconds1[std::size_t(a)] < Sseconds1[std::size_t(b)]; });
+}
+
+} // namespace
+
+class CategoryFilter : public TimelineFixture {
+protected:
+    void SetUp() override
+    {
+        TimelineFixture::SetUp();
+        rebuild();
+    }
+    // A window built as its activation leaves it: menus, then set-up.
+    void rebuild()
+    {
+        activation();
+        buildMain();
+    }
+    static void activation()
+    {
+        EraseCategoryListMenu();
+        UpdateCategoryListMenu();
+    }
+    NewTimelineW &w() { return main(); }
+    int pressOnRing(int degrees, int distance)
+    {
+        const double a = (degrees + 0.5) * 3.141592653589793 / 180;
+        const int x = int(std::lround(w().ccenter.x + distance * std::sin(a)));
+        const int y = int(std::lround(w().ccenter.y - distance * std::cos(a)));
+        w().mytype.clear();
+        w().Ccircle_MouseDown(x, y);
+        return w().mytype == QLatin1String("S") ? w().myRecord : 0;
+    }
+    // The clock's shown cycle holds the line view's levels.
+    void expectClockFollows()
+    {
+        EXPECT_EQ(w().psperclevel[1], w().psperlevel);
+        const int n = w().printedCspans[0];
+        EXPECT_EQ(std::vector<int>(w().printedCspans.begin() + 1, w().printedCspans.begin() + 1 + n),
+                  std::vector<int>(w().printedspans.begin() + 1, w().printedspans.begin() + 1 + n));
+    }
+};
+
+TEST_F(CategoryFilter, TheFixturesSequenceThroughTheMenus)
+{
+    NewTimelineW &win = w();
+    const QString tab = QStringLiteral("\t");
+    keepShot(win, QStringLiteral("filter-start")); // shown (and activated) before the steps
+    rebuild();
+
+    win._hideNoCategory_Action(2); // Zoo, Tag 1
+    EXPECT_EQ(listed(win.etoprint), (std::vector<int>{2, 3}));
+    EXPECT_EQ(win.w_action_E, "ALL;-Zoo" + tab);
+    EXPECT_FALSE(win.ShownEcategory[2]);
+    EXPECT_TRUE(win.ShownEcategory[1]) << "Art, category 2, stays shown";
+
+    win._shownoCategory_Action(2);
+    EXPECT_EQ(listed(win.etoprint), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(listed(win.a1eventpoints), (std::vector<int>{329, 617, 30}));
+    EXPECT_EQ(win.w_action_E, "ALL;-Zoo" + tab + "+Zoo" + tab);
+
+    win._hideNoCategory2_Action(2); // Trip
+    EXPECT_EQ(win.psperlevel, "2");
+    EXPECT_EQ(listed(win.printedspans), (std::vector<int>{1, 3})) << "A, C";
+    expectClockFollows();
+
+    win._hideNoCategory2_Action(3); // Work
+    EXPECT_EQ(listed(win.printedspans), (std::vector<int>{3}));
+    keepShot(win, QStringLiteral("filter-line"));
+
+    win.SpanStartOnNewLine = true;
+    win._shownoCategory2_Action(3);
+    EXPECT_EQ(win.psperlevel, "1,1");
+    EXPECT_EQ(listed(win.printedspans), (std::vector<int>{3, 1})) << "C, A";
+    EXPECT_EQ(listed(win.sbycat), (std::vector<int>{1})) << "the step's own list";
+    EXPECT_EQ(win.w_action_S, "ALL;-FTrip" + tab + "-FWork" + tab + "+TWork" + tab);
+    expectClockFollows();
+
+    PrintingModule::thePrintSettings = QStringLiteral("set");
+    PrintingModule::theps = std::make_shared<PrintingModule::PrinterSetup>();
+    Window::setModalHook([](Window *dialog) { qobject_cast<Window4 *>(dialog)->PushButton2_Action(); });
+    const int printed = PrintStandIn::count();
+    win._fileprint_Action();
+    Window::setModalHook(nullptr);
+    ASSERT_EQ(PrintStandIn::count(), printed + 1);
+    EXPECT_EQ(PrintStandIn::last().spans, (std::vector<int>{2, 3, 1})) << "every span still shown: C and A";
+    EXPECT_EQ(PrintStandIn::last().events, (std::vector<int>{3, 2, 3, 1}));
+
+    win._windowstimecircle_Action();
+    keepShot(win, QStringLiteral("filter-clock"));
+    const int ring1 = win.cradius - 30, ring2 = win.cradius - 50; // the middles of the two rings
+    ASSERT_EQ(pressOnRing(50, ring2), 2) << "A, on the second ring";
+    win._spanCategoriesshowNONE_Action();
+    EXPECT_EQ(win.printedspans[0], 0);
+    EXPECT_EQ(win.printedCspans[0], 0);
+    EXPECT_EQ(win.w_action_S, "NONE;");
+    for (int degrees : {50, 150})
+        for (int distance : {ring1, ring2})
+            EXPECT_EQ(pressOnRing(degrees, distance), 0) << degrees << " " << distance;
+}
+
+TEST_F(CategoryFilter, DrawBoxAfterAHideKeepsTheLevelsOfWhatIsShown)
+{
+    NewTimelineW &win = w();
+    win._hideNoCategory2_Action(2);
+    win._timeLinedrawbox_Action();
+    EXPECT_EQ(win.psperlevel, "2");
+    EXPECT_EQ(listed(win.printedspans), (std::vector<int>{1, 3}));
+    expectClockFollows();
+}
+
+TEST_F(CategoryFilter, EventSteps)
+{
+    const QString tab = QStringLiteral("\t");
+    struct Case {
+        const char *what;
+        std::function<void(NewTimelineW &)> steps;
+        std::vector<int> shown;
+        QString filter;
+    } cases[] = {
+        {"none, then Art",
+         [](NewTimelineW &x) {
+             x._eventCategoriesshowNONE_Action();
+             x._shownoCategory_Action(1);
+         },
+         {2},
+         "NONE;+Art" + tab},
+        {"position 0 is No Category", [](NewTimelineW &x) { x._hideNoCategory_Action(0); }, {1, 2},
+         "ALL;-No Category" + tab},
+        {"a hidden category hidden again removes nothing",
+         [](NewTimelineW &x) {
+             x._hideNoCategory_Action(1);
+             x._hideNoCategory_Action(1);
+         },
+         {1, 3},
+         "ALL;-Art" + tab + "-Art" + tab},
+        {"showing a shown category adds nothing",
+         [](NewTimelineW &x) { x._shownoCategory_Action(1); }, {1, 2, 3}, "ALL;+Art" + tab},
+        {"all again", [](NewTimelineW &x) {
+             x._eventCategoriesshowNONE_Action();
+             x._eventCategoriesshowaLL_Action();
+         },
+         {1, 2, 3}, "ALL;"},
+    };
+    for (const Case &c : cases) {
+        rebuild();
+        c.steps(w());
+        EXPECT_EQ(listed(w().etoprint), c.shown) << c.what;
+        EXPECT_EQ(w().a1eventpoints[0], w().etoprint[0]) << c.what;
+        EXPECT_EQ(w().w_action_E, c.filter) << c.what;
+    }
+}
+
+TEST_F(CategoryFilter, ACategoryWithNothingInRangeIsMarkedAndRecorded)
+{
+    Ecategorys[3] = QStringLiteral("Bird");
+    ECategoryCount = 3;
+    rebuild(); // Bird at position 2, Zoo moves to 3
+    w()._eventCategoriesshowNONE_Action();
+    const int drawn = w().Ebuffer->Objects().Count();
+    w()._shownoCategory_Action(2);
+    EXPECT_EQ(w().etoprint[0], 0);
+    EXPECT_EQ(w().Ebuffer->Objects().Count(), drawn) << "nothing drawn";
+    EXPECT_TRUE(w().ShownEcategory[2]);
+    EXPECT_EQ(w().w_action_E, QStringLiteral("NONE;+Bird\t"));
+}
+
+// A window that never had a range has nothing to redraw; its steps are
+// still recorded.
+TEST_F(CategoryFilter, AWindowNeverComposedStillRecordsItsSteps)
+{
+    NewTimelineW *fresh = Window::Make<NewTimelineW>();
+    fresh->MeventsHideCat(2, 1);
+    fresh->MeventsShowCat(2, 1);
+    fresh->MspansShowNone();
+    fresh->MspansShowCat(3, 1);
+    EXPECT_EQ(fresh->w_action_E, QStringLiteral("ALL;-Zoo\t+Zoo\t"));
+    EXPECT_EQ(fresh->w_action_S, QStringLiteral("NONE;+FWork\t"));
+    delete fresh;
+}
+
+TEST_F(CategoryFilter, AnActivationKeepsTheHiddenCategoriesOnOffer)
+{
+    NewTimelineW &win = w();
+    win._hideNoCategory_Action(2);
+    win._hideNoCategory2_Action(1);
+    activation();
+    win.Event_EnableMenuItems();
+    EXPECT_TRUE(showNoCategory(2)->Enabled());
+    EXPECT_FALSE(hideNoCategory(2)->Enabled());
+    EXPECT_FALSE(showNoCategory(1)->Enabled());
+    EXPECT_TRUE(hideNoCategory(1)->Enabled());
+    EXPECT_TRUE(showNoCategory2(1)->Enabled());
+    EXPECT_FALSE(hideNoCategory2(1)->Enabled());
+    EXPECT_TRUE(SpanCategoriesshowALL()->Enabled());
+
+    // A set-up shows everything, and the strings say so.
+    win.SetUpTimeline();
+    activation();
+    win.Event_EnableMenuItems();
+    EXPECT_FALSE(showNoCategory(2)->Enabled());
+    EXPECT_EQ(win.w_action_E, QStringLiteral("ALL;"));
+    EXPECT_EQ(win.w_action_S, QStringLiteral("ALL;"));
+}
+
+// Five spans of Work on levels "3,2" and three of Trip that need "2,1".
+TEST_F(CategoryFilter, ACategoryShownOnNewLinesTakesLevelsBelow)
+{
+    setSpans({{0, 10, 1}, {10, 20, 1}, {20, 30, 1}, {5, 15, 1}, {15, 25, 1}, {40, 46, 2}, {46, 50, 2}, {42, 44, 2}});
+    rebuild();
+    NewTimelineW &win = w();
+    win._hideNoCategory2_Action(2);
+    ASSERT_EQ(win.psperlevel, "3,2");
+    win.SpanStartOnNewLine = true;
+    win._shownoCategory2_Action(2);
+    EXPECT_EQ(win.psperlevel, "3,2,2,1");
+    EXPECT_EQ(std::vector<int>(win.printedspans.begin() + 6, win.printedspans.begin() + 9),
+              (std::vector<int>{6, 7, 8}));
+    EXPECT_EQ(win.printedspans[0], 8);
+    EXPECT_TRUE(win.ShowallFlagSpans);
+}
+
+TEST_F(CategoryFilter, NewLevelsBeyondTheBandGrowItAndTheScrollRange)
+{
+    std::vector<DaySpan> spans;
+    for (int i = 0; i < 20; ++i) {
+        spans.push_back({0, 10, 1});
+        spans.push_back({10, 20, 2});
+    }
+    setSpans(spans);
+    rebuild();
+    NewTimelineW &win = w();
+    const int band = win.Sbuffer->Height();
+    win._hideNoCategory2_Action(2);
+    win.SpanStartOnNewLine = true;
+    win._shownoCategory2_Action(2);
+    ASSERT_EQ(win.levelstodraw, 39);
+    EXPECT_GE(win.Sbuffer->Height(), 42 * NewTimelineW::levelPitch());
+    EXPECT_GT(win.Sbuffer->Height(), band);
+    EXPECT_EQ(win.PictureToGo->Height(), win.Eventheight + win.axisheight + win.Sbuffer->Height());
+    EXPECT_EQ(win.drawbuffer->Height(), win.PictureToGo->Height());
+    EXPECT_EQ(win.ScrollBar2->Maximum(), win.PictureToGo->Height() - win.CLine->height());
+    // The last level is drawn in the picture, not cut off.
+    const int lastRow = win.spanplacement + 39 * NewTimelineW::levelPitch() + 6 + 3;
+    EXPECT_NE(win.PictureToGo->Pixel(win.a1spanpoints1[40], lastRow), RGB(255, 255, 255)) << "its end tick";
+}
+
+TEST_F(CategoryFilter, FillInPutsASpanIntoTheFirstGapThatHoldsIt)
+{
+    struct Case {
+        const char *what;
+        std::vector<DaySpan> spans; // the last one is the category shown again
+        std::vector<int> list;       // sbycat after the show
+        QString levels;
+    } cases[] = {
+        {"inside the gap of level 0", {{0, 10, 1}, {20, 30, 1}, {12, 18, 2}}, {1, 3, 2}, "3"},
+        {"after a level's last span", {{0, 10, 1}, {5, 15, 1}, {12, 30, 2}}, {1, 3, 2}, "2,1"},
+        {"ending after the range's end: last", {{0, 10, 1}, {5, 15, 1}, {12, 100, 2}}, {1, 2, 3}, "2,1"},
+    };
+    for (const Case &c : cases) {
+        setSpans(c.spans);
+        rebuild();
+        w()._hideNoCategory2_Action(2);
+        w().SpanStartOnNewLine = false;
+        w()._shownoCategory2_Action(2);
+        EXPECT_EQ(listed(w().sbycat), c.list) << c.what;
+        EXPECT_EQ(w().psperlevel, c.levels) << c.what;
+        EXPECT_EQ(w().printedspans[0], int(c.spans.size())) << c.what;
+    }
+}
+
+TEST_F(CategoryFilter, ASavedViewReplaysToTheSameLists)
+{
+    NewTimelineW &win = w();
+    win._hideNoCategory_Action(2);
+    win._hideNoCategory_Action(0);
+    win._shownoCategory_Action(2);
+    win._hideNoCategory2_Action(2);
+    win._hideNoCategory2_Action(3);
+    win.SpanStartOnNewLine = true;
+    win._shownoCategory2_Action(3);
+    win.SpanStartOnNewLine = false;
+    win._shownoCategory2_Action(2);
+    const std::vector<int> events = listed(win.etoprint), spans = listed(win.printedspans);
+    const QString levels = win.psperlevel, filterE = win.w_action_E, filterS = win.w_action_S;
+    win._saveView_Action();
+
+    win.SetUpTimeline();
+    ASSERT_EQ(listed(win.etoprint), (std::vector<int>{1, 2, 3}));
+    win.AAAdoview(0);
+    EXPECT_EQ(listed(win.etoprint), events);
+    EXPECT_EQ(listed(win.printedspans), spans);
+    EXPECT_EQ(win.psperlevel, levels);
+    EXPECT_EQ(win.w_action_E, filterE);
+    EXPECT_EQ(win.w_action_S, filterS);
+}
+
+TEST_F(CategoryFilter, LinkShowsTheEventsOfTheCategoryNamedLikeTheSpan)
+{
+    NewTimelineW &win = w();
+    Sname[1] = QStringLiteral("art");
+    win.chosenSpan = 1;
+    win._zorVoptionsLink_Action();
+    EXPECT_EQ(listed(win.etoprint), (std::vector<int>{2}));
+    EXPECT_TRUE(win.LinkedSandE);
+    EXPECT_TRUE(ZORVOptionsLink()->Checked());
+    EXPECT_EQ(win.w_action_E, QStringLiteral("NONE;+Art\t"));
+
+    win._zorVoptionsLink_Action();
+    EXPECT_EQ(listed(win.etoprint), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(win.LinkedSandE);
+    EXPECT_FALSE(ZORVOptionsLink()->Checked());
+    EXPECT_EQ(win.w_action_E, QStringLiteral("ALL;"));
+
+    win._hideNoCategory_Action(0);
+    win.chosenSpan = 2; // "B": no event category
+    win._zorVoptionsLink_Action();
+    EXPECT_EQ(listed(win.etoprint), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(win.LinkedSandE);
+    EXPECT_FALSE(ZORVOptionsLink()->Checked());
+    EXPECT_EQ(win.w_action_E, QStringLiteral("ALL;-No Category\t"));
+}
+
+namespace {
+
+// The lowest row holding a pixel other than white; 0 when none does.
+int lowestDrawnRow(const QImage &image)
+{
+    for (int y = image.height() - 1; y > 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
+                return y;
+    return 0;
+}
+
+QImage composedLine(NewTimelineW &w)
+{
+    QImage whole(w.PictureToGo->Width(), w.PictureToGo->Height(), QImage::Format_ARGB32);
+    auto p = Picture::Make(whole.width(), whole.height(), 32);
+    p->graphics().DrawPicture(*w.PictureToGo, 0, 0);
+    p->graphics().DrawPicture(*w.drawbuffer, 0, 0);
+    return p->toImage();
+}
+
+} // namespace
+
+TEST_F(CategoryFilter, CopiesOfTheViewsAndTheirParts)
+{
+    NewTimelineW &win = w();
+    Clipboard reader;
+    win._editcopy_Action();
+    const int lowest = lowestDrawnRow(composedLine(win));
+    ASSERT_LT(lowest + 10, win.PictureToGo->Height());
+    EXPECT_EQ(reader.Picture().height(), lowest + 10) << "cut 10 rows below the drawing";
+    EXPECT_EQ(reader.Picture().width(), win.PictureToGo->Width());
+
+    win._copypartevent_Action();
+    EXPECT_EQ(reader.Picture().size(), QSize(win.Ebuffer->Width(), win.eventplacement + win.axisheight));
+    EXPECT_EQ(reader.Picture().pixel(win.a1eventpoints[1], win.eventplacement - 2) & 0xffffff, 0u)
+        << "E1's mark, black";
+
+    win._copypartspan_Action();
+    EXPECT_LT(reader.Picture().height(), win.spanheight + win.axisheight) << "cut below the spans";
+    EXPECT_NE(reader.Picture().pixel(win.a1spanpoints1[1], win.axisheight + 6) & 0xffffff, 0xffffffu)
+        << "A's start tick below the axis";
+
+    win._windowstimecircle_Action();
+    win._editcopy_Action();
+    EXPECT_EQ(reader.Picture().size(), QSize(win.cdrawbuffer->Width(), win.cdrawbuffer->Height())) << "not cut";
+    win._copypartevent_Action();
+    EXPECT_EQ(reader.Picture().size(), QSize(win.cdrawbuffer->Width(), win.cdrawbuffer->Height()));
+}
+
+TEST_F(CategoryFilter, ACopyWithoutAPictureLeavesTheClipboardAlone)
+{
+    Clipboard writer;
+    writer.setText(QStringLiteral("keep me"));
+    writer.Close();
+    Picture::setFailureHook([](int, int, int) { return true; });
+    for (bool (NewTimelineW::*copy)() : {&NewTimelineW::_editcopy_Action, &NewTimelineW::_copypartevent_Action,
+                                         &NewTimelineW::_copypartspan_Action}) {
+        ScriptedDialogs::clear();
+        (w().*copy)();
+        EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("no memory for buffer"));
+    }
+    Picture::setFailureHook(nullptr);
+    EXPECT_EQ(Clipboard().Text(), QStringLiteral("keep me"));
+}
+
+TEST_F(CategoryFilter, PrintAsksForAPageSetupOnlyWhenNoneIsStored)
+{
+    NewTimelineW &win = w();
+    QString title;
+    Window::setModalHook([&](Window *dialog) {
+        auto *settings = qobject_cast<Window4 *>(dialog);
+        ASSERT_TRUE(settings);
+        EXPECT_FALSE(settings->isfrompicture);
+        title = settings->EFtitle;
+        settings->PushButton1_Action();
+    });
+    PrintingModule::thePrintSettings.clear();
+    PrintingModule::theps.reset();
+    const int setups = PrintStandIn::pageSetups(), printed = PrintStandIn::count();
+    win._fileprint_Action();
+    EXPECT_EQ(PrintStandIn::pageSetups(), setups + 1) << "no setup stored: asked first";
+    win._fileprint_Action();
+    EXPECT_EQ(PrintStandIn::pageSetups(), setups + 1) << "stored: not asked again";
+    Window::setModalHook(nullptr);
+    ASSERT_EQ(PrintStandIn::count(), printed + 2);
+    const PrintStandIn::Request &r = PrintStandIn::last();
+    EXPECT_EQ(r.source, 0);
+    EXPECT_EQ(r.index, win.index);
+    EXPECT_TRUE(r.flag) << "the line view";
+    EXPECT_EQ(r.spans, (std::vector<int>{3, 1, 2, 3})) << "every span in range, in start order";
+    EXPECT_EQ(title, win.W_Name);
+}
+
+// The index of the gaps places every span where the walk along the list
+// does, on packed lists and on lists in any order (runs that split and
+// join), with spans reaching past both ends of the range.
+TEST(SpanGaps, TheIndexPlacesAsTheWalkDoes)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 200; ++round) {
+        const int n = 2 + int(random() % 40);
+        SpansRedimension(n);
+        std::uniform_int_distribution<int> day(-5, 60), length(0, 25);
+        for (int i = 1; i <= n; ++i) {
+            const int from = day(random);
+            Sseconds1[std::size_t(i)] = ExtFloat(from);
+            Sseconds2[std::size_t(i)] = ExtFloat(from + length(random));
+        }
+        std::vector<int> shown{0}, candidates{0};
+        for (int i = 1; i <= n; ++i)
+            (random() % 3 ? shown : candidates).push_back(i);
+        shown[0] = int(shown.size()) - 1;
+        candidates[0] = int(candidates.size()) - 1;
+        auto byStart = [](int a, int b) { return Sseconds1[std::size_t(a)] < Sseconds1[std::size_t(b)]; };
+        std::stable_sort(candidates.begin() + 1, candidates.end(), byStart);
+        if (round % 2 == 0) {
+            // Level by level, as a drawing lists them.
+            std::stable_sort(shown.begin() + 1, shown.end(), byStart);
+            const SpanLevels levels = packSpanLevels(shown, shown[0]);
+            std::vector<int> packed{shown[0]};
+            for (int L = 0; L < levels.levelCount; ++L)
+                for (int k = 1; k <= shown[0]; ++k)
+                    if (levels.level[std::size_t(k)] == L)
+                        packed.push_back(shown[std::size_t(k)]);
+            shown = packed;
+        } else {
+            std::shuffle(shown.begin() + 1, shown.end(), random);
+        }
+        std::vector<int> byIndex = shown, byScan = shown;
+        placeInGaps(byIndex, candidates, ExtFloat(0), ExtFloat(50));
+        placeInGapsByScan(byScan, candidates, ExtFloat(0), ExtFloat(50));
+        ASSERT_EQ(byIndex, byScan) << "round " << round;
+    }
+}
