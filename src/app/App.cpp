@@ -1,7 +1,9 @@
 #include "app/App.h"
 
 #include "app/AboutZOR.h"
+#include "app/AppResources.h"
 #include "app/Menu.h"
+#include "app/WHelp.h"
 #include "database/WDatabase.h"
 #include "dialogs/Wglobalsettings.h"
 #include "editors/TimeZoneHost.h"
@@ -10,10 +12,14 @@
 #include "lists/SpanList.h"
 #include "lists/Window3.h"
 #include "media/WmediaList.h"
+#include "model/GraphicsModule_media.h"
+#include "platform/Arrays.h"
+#include "platform/MenuItem.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/TextArea.h"
 #include "platform/TextField.h"
+#include "platform/WaitCursor.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 
@@ -108,28 +114,43 @@ bool App::_WindowsSpansList_Action()
 
 // ---- Menu commands still to be written: each does nothing yet ---------------
 
-bool App::_ZORVHelpGeneral_Action() { return false; }
-bool App::_Musespeech_Action() { return false; }
+bool App::_ZORVHelpGeneral_Action()
+{
+    WHelp::ShowText(QStringLiteral("General Help"), thehelptext());
+    return false;
+}
+
+bool App::_MversionReadme_Action()
+{
+    WHelp::ShowText(QStringLiteral("Version Read Me"), ZORVversionreadme());
+    return true;
+}
+
+// The item's check mark is the setting; turning it off silences a record
+// being spoken.
+bool App::_Musespeech_Action()
+{
+    MenuItem &item = deref(Musespeech());
+    if (item.Checked()) {
+        item.setChecked(false);
+        GraphicsModule::stopspeakingit();
+    } else {
+        item.setChecked(true);
+    }
+    return false;
+}
+
 bool App::_ZORVwindowsMediaList_Action()
 {
     WmediaList *list = WmediaList::Instance();
     list->setTitle(QStringLiteral("Media List for ") + fname);
-    list->setmeup();
+    {
+        WaitCursor wait;
+        list->setmeup();
+    }
     list->Show();
     return false;
 }
-bool App::_ZORVwindowsBATF_Action() { return false; }
-bool App::_ZORVwindowsHA_Action() { return false; }
-bool App::_pageSetupprinterresolution_Action() { return false; }
-bool App::_pageSetupscreenresolution_Action() { return false; }
-bool App::_ZORVwShow_Action(int index) { Q_UNUSED(index); return false; }
-bool App::_ZORVwindowsNewTimeline_Action() { return false; }
-bool App::_WFrontclose_Action() { return false; }
-bool App::_wview_Action(int index) { Q_UNUSED(index); return false; }
-bool App::_showtimelinesstackThem_Action() { return false; }
-bool App::_showtimelinesstackReverse_Action() { return false; }
-bool App::_showtimelinesUnStack_Action() { return false; }
-bool App::_FileColorDepth_Action() { return false; }
 // The document's zone opens in a drawer at the front editor (the event or
 // span editor); any other front window gets nothing.
 bool App::_Filetimezone_Action()
@@ -139,7 +160,6 @@ bool App::_Filetimezone_Action()
         host->openTimeZoneDrawer(0);
     return true;
 }
-bool App::_MversionReadme_Action() { return false; }
 
 // The database window; one that closed itself while opening (no database
 // made) is not shown.

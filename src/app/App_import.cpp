@@ -9,20 +9,22 @@
 #include "platform/Dialogs.h"
 #include "platform/FileType.h"
 
-// A cancelled question, save dialog or failed write ends the command with
-// the document as it was.
+// A cancelled question, save dialog, failed write or file dialog ends the
+// command with the document as it was: the calendar file is chosen before
+// the document is reset.
 bool App::_Fileimporticalfile_Action()
 {
     if (!SaveQuestion::goesAhead(SaveQuestion::ask(fname)))
         return false;
-    initializeAll();
-    f.reset();
     dlgO.Title = QStringLiteral("Import iCal file");
     dlgO.Filters = FileTypeSet::Registered().Filters(QStringLiteral("icalendar"));
     dlgO.ActionButtonCaption = QStringLiteral("Import");
     dlgO.PromptText = QStringLiteral("Import");
     RecordsModule::f_ical = FolderItem::GetFolderItem(Dialogs::GetOpenFile(dlgO));
-    if (RecordsModule::f_ical)
-        Wical1::Instance()->WakeUp(RecordsModule::f_ical);
+    if (!RecordsModule::f_ical)
+        return false;
+    initializeAll();
+    f.reset();
+    Wical1::Instance()->WakeUp(RecordsModule::f_ical);
     return false;
 }

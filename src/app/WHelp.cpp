@@ -38,6 +38,14 @@ MenuBar *pictureMenuBar()
 
 } // namespace
 
+void WHelp::ShowText(const QString &title, const QString &text)
+{
+    WHelp *help = Instance();
+    help->setTitle(title);
+    help->EditField1()->setPlainText(text);
+    help->Show();
+}
+
 WHelp::WHelp()
 {
     Layout();

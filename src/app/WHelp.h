@@ -21,6 +21,8 @@ public:
     // The help window's title for the picture window's help, which gives the
     // window the picture window's menu bar.
     static inline const QString pictureHelpTitle = QStringLiteral("VurAdavi Help");
+    // The one help window titled title, showing text.
+    static void ShowText(const QString &title, const QString &text);
 
     // Controls.
     QTextEdit *EditField1() const { return m_EditField1; }     // the help text

@@ -125,10 +125,7 @@ void WDatabase::Event_EnableMenuItems()
 
 void WDatabase::showHelp(const QString &title, const QString &text)
 {
-    WHelp *help = WHelp::Instance();
-    help->setTitle(title);
-    help->EditField1()->setPlainText(text);
-    help->Show();
+    WHelp::ShowText(title, text);
 }
 
 bool WDatabase::_ZORVHelpGeneral_Action()

@@ -134,10 +134,10 @@ int previousInOrder(const std::vector<int> &order, int count, int current)
 
 void showHelp(bool zoneShowing, const QString &title, const QString &text)
 {
-    WHelp *help = WHelp::Instance();
-    help->setTitle(zoneShowing ? QStringLiteral("TimeZoneHelp") : title);
-    help->EditField1()->setPlainText(zoneShowing ? Htimezones() : text);
-    help->Show();
+    if (zoneShowing)
+        WHelp::ShowText(QStringLiteral("TimeZoneHelp"), Htimezones());
+    else
+        WHelp::ShowText(title, text);
 }
 
 void searchFromDialog()

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextCursor>
 
 TextArea::TextArea(QWidget *parent) : QTextEdit(parent)
 {
@@ -19,6 +20,16 @@ void TextArea::setTextSize(int pixels)
     QFont f = Graphics::makeFont(QString(), pixels);
     setFont(f);
     document()->setDefaultFont(f);
+}
+
+void TextArea::setAllTextColor(const QColor &color)
+{
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setForeground(color);
+    all.mergeCharFormat(f);
+    setTextColor(color);
 }
 
 bool TextArea::eventFilter(QObject *watched, QEvent *event)

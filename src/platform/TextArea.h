@@ -27,6 +27,8 @@ public:
     void setText(const QString &text) { setPlainText(text); }
     // The text size of the whole area (and of text typed later).
     void setTextSize(int pixels);
+    // The colour of all the text (and of text typed later).
+    void setAllTextColor(const QColor &color);
     // Whether the tab key is typed as text (otherwise it moves the focus).
     void setAcceptTabs(bool accept) { setTabChangesFocus(!accept); }
 

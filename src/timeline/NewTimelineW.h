@@ -21,6 +21,7 @@
 
 class ArcShape;
 class Canvas;
+class DateInputCC;
 class FolderItem;
 class CurveShape;
 class Graphics;
@@ -84,6 +85,9 @@ public:
     // Selects the stamp at position of the line (true) or clock view's list:
     // the black rectangle around it, the record panel hidden.
     void stampSelect(bool lineView, int position);
+    // The first stamp of the view's list, made in the view's present state,
+    // whose box holds the canvas point; -1 for none.
+    int stampAt(bool lineView, int x, int y) const;
     // Appends a stamp to the list of the line (true) or clock view.
     void stampAdd(bool lineView, std::shared_ptr<stamp> s);
     // Stamps the record panel's visible text onto picture, the current
@@ -512,6 +516,31 @@ public:
     bool _fileprint_Action();
     bool _alignmentleft_Action(int index);
 
+    // ---- Small window commands (_commands) ----
+    // "make a note": the notes window for a new note.
+    bool _makeanote_Action();
+    // A "use note" item: note index (0-based) in the record panel.
+    bool _thenotes_Action(int index);
+    bool _zorvhelpwindow_Action();
+    // Hides or shows this window's vertical scroll bar by the shared item's
+    // text, and retitles the item.
+    bool _OptionsHideScrollbar_Action();
+    bool _OptionsSpanSizeWindow_Action();
+    // The unit threshold sheet; its "set" comes back through AxisparametersReset.
+    bool _AxisParameters_Action();
+    int wtimelinetop = 0, wtimelineleft = 0; // place saved by "Stack Them", restored by "UnStack"
+
+    // ---- Axis redo, reset and options (_axisredo) ----
+    // Draws the axis again with the window's axis settings; when the label
+    // lines changed (AxisChanged, cleared here) the bands below it move and
+    // the pictures are made at the new height.
+    void redoAxis();
+    // New unit thresholds; a unit or scale they change sets the whole window
+    // up again, else only the axis is redone.
+    void AxisparametersReset(int years, int months, int days, int hours, int minutes);
+    // "Axis Display...": the axis picker with this window's axis settings.
+    bool _zorvoptionsaxiscolor_Action();
+
     // ---- Pointer, selection and the record panel (_pointer: presses, hit
     // tests, axis readout; _marks: selection shapes; _panel: panel text,
     // stepping and the panel's own handlers) ----
@@ -587,6 +616,21 @@ public:
     bool _timeLineEndPoints_Action();
     // Offers the span's range and name in the window settings sheet.
     void loadsubtimeline(int spanIndex);
+    // The date under the tape's start or end in the view shown; the clock
+    // view's end offset is rounded to whole seconds when roundClockEnd.
+    // False (date untouched) when that end gives no date.
+    bool tapeEndDate(bool atEnd, QString &date, bool roundClockEnd = false) const;
+
+    // ---- New records at the readouts (_newrecords) ----
+    // "EventRecord": the event editor for a new event, dated at the readout
+    // of the view shown when there is one; false.
+    bool _newevent_Action();
+    // "SpanRecord": the span editor for a new span between the shown tape's
+    // ends, or with empty dates when no tape shows; false.
+    bool _newinterval_Action();
+    // A record date string into a date-input box: year and era, month, day
+    // (a month or day of 0 selects the first row), time.
+    static void filldatebox(DateInputCC &box, const QString &s);
 
     // ---- Pointer on the clock view (_clockpointer: press dispatch, hit
     // tests, selection, dial readout and the angled picture's move;

@@ -95,12 +95,19 @@ bool NewTimelineW::CLine_MouseDown(int x, int y)
     return emptyPress(1, x, y);
 }
 
-// A press that took nothing ends a stamp's selection (when the view has
-// stamps, whichever view the selected one belongs to) and drags the
-// picture out, without the selection marks while the panel shows them.
+// A press that took no record selects the stamp under it; one that takes
+// nothing ends a stamp's selection (when the view has stamps, whichever
+// view the selected one belongs to) and drags the picture out, without the
+// selection marks while the panel shows them.
 bool NewTimelineW::emptyPress(int mode, int x, int y)
 {
     if ((mode == 1 ? StampcountL : StampcountC) > 0) {
+        if (const int hit = stampAt(mode == 1, x, y); hit >= 0) {
+            if (mode == 1)
+                recordisselectedL = false;
+            stampSelect(mode == 1, hit);
+            return true;
+        }
         stampDeSelect();
         stampisselected = false;
         stampSelected.clear();

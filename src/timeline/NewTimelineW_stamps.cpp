@@ -96,6 +96,24 @@ void NewTimelineW::stampSelect(bool lineView, int position)
     stampSelected = QLatin1String(lineView ? "L" : "C") + QString::number(position);
 }
 
+// Canvas points become the overlay's: the line picture is drawn at
+// (Lineleft, eHeight), the clock picture scrolled by its view offset.
+int NewTimelineW::stampAt(bool lineView, int x, int y) const
+{
+    const auto &list = lineView ? StampsL : StampsC;
+    const int count = std::min(lineView ? StampcountL : StampcountC, int(list.size()));
+    const Point p = lineView ? Point(x - Lineleft, y - eHeight) : Point(x + cbufferLeft, y + cbuffertop);
+    for (int i = 0; i < count; ++i) {
+        const stamp *s = list[std::size_t(i)].get();
+        if (!s)
+            continue;
+        const bool current = lineView ? s->magnification == imageMultiply : s->circleisangled == clockeventflag;
+        if (current && s->selectMe(p))
+            return i;
+    }
+    return -1;
+}
+
 void NewTimelineW::stampsClear()
 {
     stampSelected.clear();
@@ -149,16 +167,6 @@ QString visibleText(TextArea &panel)
     return panel.toPlainText().mid(top.position());
 }
 
-void setTextColour(TextArea &area, const Color &c)
-{
-    QTextCursor all(area.document());
-    all.select(QTextCursor::Document);
-    QTextCharFormat f;
-    f.setForeground(c);
-    all.mergeCharFormat(f);
-    area.setTextColor(c);
-}
-
 } // namespace
 
 void NewTimelineW::StampPopup(std::shared_ptr<Picture> &picture, bool)
@@ -192,7 +200,7 @@ void NewTimelineW::StampPopup(std::shared_ptr<Picture> &picture, bool)
         c = reloadcolor;
     if (mytype == QLatin1String("E") || mytype == QLatin1String("S") || mytype == QLatin1String("N") ||
         mytype == QLatin1String("R")) {
-        setTextColour(panel, c);
+        panel.setAllTextColor(c);
         g.ForeColor = c;
     }
     g.TextFont = GraphicsModule::fontboxes;
@@ -207,7 +215,7 @@ void NewTimelineW::StampPopup(std::shared_ptr<Picture> &picture, bool)
                                      panel.font().pixelSize(), line ? imageMultiply : -1, panel.width() - 16,
                                      efdup->height(), c, line ? false : clockeventflag, alignment);
     drawStamp(g, *s);
-    setTextColour(panel, RGB(0, 0, 0));
+    panel.setAllTextColor(RGB(0, 0, 0));
     efdup->setEnabled(false);
     stampAdd(line, std::move(s));
     g.ForeColor = foreColor;

@@ -204,23 +204,27 @@ bool NewTimelineW::tapeDate(int pictureX, QString &date) const
     return offsetDate(ExtFloat(pictureX - marginL) * z1SecondsPerPixel, date);
 }
 
+// The tape's ends are picture x already: no scroll offset comes off them.
+bool NewTimelineW::tapeEndDate(bool atEnd, QString &date, bool roundClockEnd) const
+{
+    if (z1isALine)
+        return tapeDate(atEnd ? tapeend : tapestart1, date);
+    ExtFloat offset = ExtFloat(atEnd ? tapestart1 + tapeend : tapestart1) * z1secondsPerDegree;
+    if (atEnd && roundClockEnd)
+        offset = offset.Round();
+    return offsetDate(offset, date);
+}
+
 bool NewTimelineW::setuptapeEndpoints(bool allowNewWindow)
 {
     App::theErrorWindow = QStringLiteral("7DD");
     QString start, end;
-    if (z1isALine) {
-        // The tape's ends are picture x already: no scroll offset comes off them.
-        if (!tapeDate(tapestart1, start))
-            return false;
-        if (istheendoftimeline)
-            end = W_tlend;
-        else if (!tapeDate(tapeend, end))
-            return false;
-    } else {
-        if (!offsetDate(ExtFloat(tapestart1) * z1secondsPerDegree, start) ||
-            !offsetDate((ExtFloat(tapestart1 + tapeend) * z1secondsPerDegree).Round(), end))
-            return false;
-    }
+    if (!tapeEndDate(false, start))
+        return false;
+    if (z1isALine && istheendoftimeline)
+        end = W_tlend;
+    else if (!tapeEndDate(true, end, true))
+        return false;
     Wakemeup(start, end, allowNewWindow, QStringLiteral("sub: ") + W_Name);
     return true;
 }

@@ -179,6 +179,7 @@ TEST_F(FrontWindowMenus, ChosenItemsReachTheFrontWindowThenTheApplication)
             return false;
         });
     MenuDispatcher::choose(newevent());
+    w.Show(); // the event editor it showed came to the front
     MenuDispatcher::choose(WindowsEventList());
     EXPECT_EQ(reached, QStringList{QStringLiteral("newevent")}) << "the window takes the events list itself";
     w.Show(); // the events list it showed came to the front

@@ -270,6 +270,9 @@ TEST_F(KeysBlurDrag, CommandWClosesOneLayerAPressThenHidesTheWindow)
     EXPECT_TRUE(key({Qt::Key_Control, Qt::Key_W}, QStringLiteral("w")));
     EXPECT_EQ(shown(), std::tuple(false, false, true, true));
     win().LinkedSandE = true;
+    // Ctrl+Shift+W is also "CLOSE WINDOW", whose shortcut the held keys
+    // would fire: only the window's own key handling is tested here.
+    MenuDispatcher::addAppMenuHandler(QStringLiteral("wfrontclose"), [] { return false; });
     EXPECT_TRUE(key({Qt::Key_Control, Qt::Key_Shift, Qt::Key_W}, QStringLiteral("W")));
     EXPECT_EQ(shown(), std::tuple(false, false, false, true));
     EXPECT_EQ(win().Gline->Count(), 0) << "the selection marks go with the panel";

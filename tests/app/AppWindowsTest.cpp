@@ -1,0 +1,218 @@
+// The application's window commands (the timeline window list, new
+// sub-timelines, stacking, closing, views, colour depth) and the record and
+// tool commands that prepare other windows.
+
+#include "../timeline/TimelineFixture.h"
+
+#include "import/Wical1.h"
+#include "media/WmediaList.h"
+#include "model/RecordsModule_menus.h"
+#include "platform/MenuItem.h"
+#include "platform/Picture.h"
+#include "timeline/WSetEndPointsNew.h"
+#include "timeline/windowViewPoint.h"
+
+using namespace RecordsModule;
+
+class AppWindows : public TimelineFixture {
+protected:
+    void SetUp() override
+    {
+        TimelineFixture::SetUp();
+        openFixtureDocument();
+    }
+    void TearDown() override
+    {
+        Window::setModalHook(nullptr);
+        Wviewpoints.assign(1, nullptr);
+        wviewpointscount = 0;
+        TimelineFixture::TearDown();
+    }
+    // New Timeline, its settings sheet answered with cancel; the sheet's
+    // window title is kept in sheetOver.
+    void newTimeline()
+    {
+        Window::setModalHook([this](Window *modal) {
+            auto *sheet = dynamic_cast<WSetEndPointsNew *>(modal);
+            ASSERT_NE(sheet, nullptr);
+            sheetOver = dynamic_cast<NewTimelineW *>(sheet->owner());
+            sheet->cancel();
+        });
+        EXPECT_FALSE(App::_ZORVwindowsNewTimeline_Action());
+    }
+    static std::pair<int, int> placeOf(int i) { return {w_timeline[std::size_t(i)]->Top(), w_timeline[std::size_t(i)]->Left()}; }
+    NewTimelineW *sheetOver = nullptr;
+};
+
+TEST_F(AppWindows, NewTimelineOpensASubWindowOverTheExtentWithItsSheet)
+{
+    newTimeline();
+    ASSERT_EQ(w_timeline.size(), 2u);
+    NewTimelineW &sub = *w_timeline[1];
+    EXPECT_EQ(sheetOver, &sub);
+    EXPECT_EQ(sub.index, 1);
+    EXPECT_EQ(sub.Title(), QStringLiteral("sub: 1"));
+    EXPECT_EQ(sub.W_tlstart, ParametersModule::TLStart);
+    EXPECT_EQ(sub.W_tlend, ParametersModule::TLEnd);
+    EXPECT_TRUE(sub.Visible());
+    EXPECT_EQ(deref(ZORVwShow(1)).Text(), QStringLiteral("sub 1"));
+    EXPECT_EQ(deref(ZORVwShow(1)).CommandKey(), QStringLiteral("OPTION-1"));
+}
+
+TEST_F(AppWindows, NoTenthSubWindowAndNoneForAnEmptyDocument)
+{
+    Window::setModalHook([](Window *modal) { dynamic_cast<WSetEndPointsNew &>(*modal).cancel(); });
+    for (int i = 0; i < 9; ++i)
+        App::_ZORVwindowsNewTimeline_Action();
+    ASSERT_EQ(w_timeline.size(), 10u);
+    ScriptedDialogs::clear();
+    App::_ZORVwindowsNewTimeline_Action();
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("Max = 9 timeline windows.")});
+    EXPECT_EQ(w_timeline.size(), 10u);
+
+    Ecount = Scount = 0;
+    ScriptedDialogs::clear();
+    App::_ZORVwindowsNewTimeline_Action();
+    w_timeline[0]->Hide();
+    App::_ZORVwShow_Action(0);
+    EXPECT_EQ(ScriptedDialogs::messages(), (QStringList{QStringLiteral("NO DATA"), QStringLiteral("NO DATA")}));
+    EXPECT_FALSE(w_timeline[0]->Visible());
+    Ecount = Scount = 3;
+}
+
+TEST_F(AppWindows, StackingCascadesMirrorsAndRestores)
+{
+    newTimeline();
+    newTimeline();
+    const std::pair<int, int> start[] = {{50, 40}, {300, 300}, {100, 600}};
+    for (int i = 0; i < 3; ++i) {
+        w_timeline[std::size_t(i)]->setTop(start[i].first);
+        w_timeline[std::size_t(i)]->setLeft(start[i].second);
+    }
+    App::isstacked = App::isreversed = false;
+    App::_showtimelinesstackThem_Action();
+    EXPECT_EQ(placeOf(0), std::pair(50, 40));
+    EXPECT_EQ(placeOf(1), std::pair(75, 50));
+    EXPECT_EQ(placeOf(2), std::pair(100, 60));
+    EXPECT_TRUE(App::isstacked);
+
+    App::_showtimelinesUnStack_Action();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(placeOf(i), start[i]) << i;
+
+    App::_showtimelinesstackThem_Action();
+    App::_showtimelinesstackReverse_Action();
+    EXPECT_EQ(placeOf(2), std::pair(50, 40));
+    EXPECT_EQ(placeOf(1), std::pair(75, 50));
+    EXPECT_EQ(placeOf(0), std::pair(100, 60));
+    EXPECT_TRUE(App::isreversed);
+    App::isstacked = App::isreversed = false;
+}
+
+TEST_F(AppWindows, ColourDepthSwitchesAndRebuildsEveryWindow)
+{
+    newTimeline();
+    struct Case {
+        int before, after;
+    } cases[] = {{32, 16}, {16, 32}, {8, 32}, {24, 32}};
+    for (const Case &c : cases) {
+        GraphicsModule::thecolordepth = c.before;
+        App::_FileColorDepth_Action();
+        EXPECT_EQ(GraphicsModule::thecolordepth, c.after) << c.before;
+        for (NewTimelineW *w : w_timeline) {
+            EXPECT_FALSE(w->z1ParametersHaveChanged);
+            EXPECT_EQ(deref(w->PictureToGo.get()).Depth(), c.after) << c.before;
+        }
+    }
+}
+
+TEST_F(AppWindows, CloseWindowHidesTheMainWindowAndClosesOthers)
+{
+    NewTimelineW *main = w_timeline[0];
+    main->Show();
+    main->systemActivated();
+    ASSERT_EQ(Window::WindowAt(0), main);
+    App::_WFrontclose_Action();
+    EXPECT_FALSE(main->Visible());
+    EXPECT_FALSE(main->isClosed());
+
+    newTimeline();
+    NewTimelineW *sub = w_timeline[1];
+    sub->systemActivated();
+    App::_WFrontclose_Action();
+    EXPECT_EQ(w_timeline.size(), 1u);
+}
+
+TEST_F(AppWindows, TheViewMenuShowsOrDeletesTheChosenView)
+{
+    for (const char *name : {"Beta", "Alpha"}) {
+        auto v = std::make_shared<windowViewPoint>();
+        v->name = QString::fromLatin1(name);
+        v->dimensions = QStringLiteral("44,10,314,654");
+        v->setableMargins = QStringLiteral("15,20");
+        v->starttime = ParametersModule::TLStart;
+        v->endtime = ParametersModule::TLEnd;
+        v->AxisParameters = QStringLiteral("4,3,36,4,4");
+        v->AxisHashWidth = 30;
+        Wviewpoints.insert(Wviewpoints.begin() + wviewpointscount++, v);
+    }
+    wviewLOAD();
+    ASSERT_EQ(deref(Wview(0)).Text(), QStringLiteral("Alpha"));
+    MenuItem &mode = deref(WindowViewShowView());
+
+    mode.setText(QStringLiteral("Show View in Me"));
+    App::_wview_Action(0);
+    EXPECT_EQ(w_timeline.size(), 1u);
+    EXPECT_EQ(wviewpointscount, 2);
+
+    mode.setText(QStringLiteral("Show View"));
+    App::_wview_Action(0);
+    ASSERT_EQ(w_timeline.size(), 2u);
+    EXPECT_EQ(w_timeline[1]->Title(), QStringLiteral("Alpha"));
+
+    mode.setText(QStringLiteral("Delete View"));
+    App::_wview_Action(0); // "Alpha", stored second
+    ASSERT_EQ(wviewpointscount, 1);
+    EXPECT_EQ(Wviewpoints[0]->name, QStringLiteral("Beta"));
+}
+
+TEST_F(AppWindows, HideAllThenBringAllToFrontLeavesTheHiddenHidden)
+{
+    NewTimelineW *main = w_timeline[0];
+    main->Show();
+    App::_ZORVwindowsHA_Action();
+    EXPECT_FALSE(main->Visible());
+    App::_ZORVwindowsBATF_Action();
+    EXPECT_FALSE(main->Visible());
+}
+
+// ---- Record and tool commands ------------------------------------------------------
+
+TEST_F(AppWindows, TheMediaListIsTitledWithTheDocument)
+{
+    App::_ZORVwindowsMediaList_Action();
+    EXPECT_EQ(WmediaList::Instance()->Title(), QStringLiteral("Media List for f.zorv"));
+    EXPECT_TRUE(WmediaList::Instance()->Visible());
+}
+
+// The calendar file is asked for first: giving up there leaves the
+// document as it was.
+TEST_F(AppWindows, AnImportCancelledAtItsFileDialogChangesNothing)
+{
+    ScriptedDialogs::answerCancel();
+    App::_Fileimporticalfile_Action();
+    EXPECT_EQ(Ecount, 3);
+    EXPECT_EQ(Scount, 3);
+    EXPECT_EQ(App::fname, QStringLiteral("f.zorv"));
+    EXPECT_EQ(Wical1::Find(), nullptr);
+}
+
+TEST_F(AppWindows, SpeechIsTheItemsCheckMark)
+{
+    MenuItem &item = deref(Musespeech());
+    const bool before = item.Checked();
+    App::_Musespeech_Action();
+    EXPECT_NE(item.Checked(), before);
+    App::_Musespeech_Action();
+    EXPECT_EQ(item.Checked(), before);
+}
