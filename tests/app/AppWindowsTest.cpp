@@ -12,7 +12,40 @@
 #include "timeline/WSetEndPointsNew.h"
 #include "timeline/windowViewPoint.h"
 
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QThread>
+
 using namespace RecordsModule;
+
+namespace {
+
+// ZORV_SHOTS=<folder> (with ZORV_TEST_VISIBLE under Xvfb) keeps a picture of
+// the screen with the window's "ZORV Windows" menu open.
+void keepScreenShot(Window &w, const QString &name)
+{
+    const QString shots = qEnvironmentVariable("ZORV_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QMenu *menu = nullptr;
+    if (auto *bar = w.findChild<QMenuBar *>())
+        for (QAction *a : bar->actions())
+            if (a->text().contains(QStringLiteral("Windows")))
+                menu = a->menu();
+    if (menu)
+        menu->popup(w.mapToGlobal(QPoint(120, 0)));
+    for (int i = 0; i < 30; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(30);
+    }
+    QGuiApplication::primaryScreen()->grabWindow(0).save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (menu)
+        menu->hide();
+}
+
+} // namespace
 
 class AppWindows : public TimelineFixture {
 protected:
@@ -106,6 +139,8 @@ TEST_F(AppWindows, StackingCascadesMirrorsAndRestores)
     EXPECT_EQ(placeOf(1), std::pair(75, 50));
     EXPECT_EQ(placeOf(0), std::pair(100, 60));
     EXPECT_TRUE(App::isreversed);
+    App::_showtimelinesstackThem_Action();
+    keepScreenShot(*w_timeline[2], QStringLiteral("stacked-windows-menu"));
     App::isstacked = App::isreversed = false;
 }
 
