@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <functional>
+#include <sqlite3.h>
 
 namespace DatabaseBench {
 
@@ -40,6 +42,26 @@ inline void closeWindow(WDatabase *w)
 {
     w->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs the insert statement count times in one transaction on the file,
+// bind setting the statement's values for row i.
+inline void insertRows(const QString &file, const char *insert, int count,
+                       const std::function<void(sqlite3_stmt *, int i)> &bind)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, insert, -1, &st, nullptr);
+    for (int i = 0; i < count; ++i) {
+        bind(st, i);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
 }
 
 } // namespace DatabaseBench

@@ -29,6 +29,8 @@
 //   WDatabase_save.cpp     the panel's checks and its Save/Update
 //   WDatabase_text.cpp     the record text window beside this one, speech
 //   WDatabase_subset.cpp   the subset, find and time-zone commands
+//   WDatabase_export.cpp   the text export ("Export"), its dates and tags
+//   WDatabase_exportpanel.cpp the export panel's options and sample line
 //   WDatabase_later.cpp    commands whose work is built elsewhere (stand-ins)
 //
 // Every command that changes the database runs in one command scope: its
@@ -69,6 +71,7 @@ class QVariant;
 class QPainter;
 class QRect;
 class TextField;
+struct TextExportOptions;
 
 // The window's controls by name and kind, in the window's control order
 // (listbox1 and StaticText1 have accessors of their own).
@@ -365,6 +368,24 @@ public:
     // shown) when a write failed.
     bool storeprefs();
 
+    // ---- Text export -----------------------------------------------------------
+    // Writes exactly the selected rows of the showing pane to a text file.
+    void PBexport_Action();
+    // One date's export columns, with the TAB before them, by the panel's options.
+    QString doexportdates(const QString &date, const QString &time) const;
+    // The time number tag of a record date string.
+    static QString maketag(const QString &recordDateString);
+    // The export panel's options as they stand.
+    TextExportOptions exportOptions() const;
+    void updatestring();
+    void CBtime_Action();
+    void CBenddates_Action();
+    void CBeBC_Action();
+    bool EFeBCtag_KeyDown(const QString &key);
+    void PMedateformat_Change();
+    void PMeseperator_Open();
+    void PMeseperator_Change();
+
     // Import field mapping (1..9) and the names of the import targets.
     std::vector<int> Tabref = std::vector<int>(10, 0);
     std::vector<QString> titles = std::vector<QString>(10);
@@ -436,6 +457,7 @@ private:
 
     // The edit panel (WDatabase_editpanel.cpp, WDatabase_editload.cpp, WDatabase_save.cpp).
     void BindEditPanel();
+    void BindExportPanel();
     TextField *yearField(int which) const;
     Label *eraLabel(int which) const;
     void showYearHint(int which);

@@ -46,6 +46,7 @@ void WDatabase::BindControlEvents()
         p->MouseUp = [this, p](int, int) { placardUp(p, QCursor::pos().x(), QCursor::pos().y()); };
     }
     BindEditPanel();
+    BindExportPanel();
     PlacardEdit_Open();
     PlacardExport_Open();
     PlacardImport_Open();

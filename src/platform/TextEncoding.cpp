@@ -26,7 +26,7 @@ int utf8SequenceLength(unsigned char b)
 } // namespace
 
 QByteArray convertCharset(const QByteArray &in, const char *to, const char *from, const QByteArray &standIn,
-                          bool sourceIsUtf8)
+                          bool sourceIsUtf8, qsizetype *replaced)
 {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
@@ -53,22 +53,28 @@ QByteArray convertCharset(const QByteArray &in, const char *to, const char *from
         src += skip;
         srcLeft -= skip;
         out.append(standIn);
+        if (replaced)
+            ++*replaced;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     iconv_close(cd);
     return out;
 }
 
-QByteArray encodeText(const QString &text, TextEncoding enc)
+QByteArray encodeText(const QString &text, TextEncoding enc, qsizetype *lost)
 {
     switch (enc) {
     case TextEncoding::UTF8:
         return text.toUtf8();
     case TextEncoding::MacRoman:
-        return convertCharset(text.toUtf8(), "MACINTOSH", "UTF-8", QByteArray("?"), true);
+        return convertCharset(text.toUtf8(), "MACINTOSH", "UTF-8", QByteArray("?"), true, lost);
     case TextEncoding::System: {
         QStringEncoder encoder(QStringConverter::System);
-        return encoder.encode(text);
+        QByteArray out = encoder.encode(text);
+        // Qt writes its own "?" for what the encoding lacks and counts nothing.
+        if (lost && encoder.hasError())
+            *lost += std::max<qsizetype>(0, out.count('?') - text.count(QLatin1Char('?')));
+        return out;
     }
     }
     return text.toUtf8();

@@ -15,12 +15,14 @@ enum class TextEncoding { UTF8, MacRoman, System };
 // target cannot hold becomes standIn and is skipped (one UTF-8 character when
 // the source is UTF-8). Throws IOException when this system has no converter
 // between the two, for empty text would lose the user's text without a word.
+// When replaced is given, each stand-in written is counted into it.
 QByteArray convertCharset(const QByteArray &in, const char *to, const char *from, const QByteArray &standIn,
-                          bool sourceIsUtf8);
+                          bool sourceIsUtf8, qsizetype *replaced = nullptr);
 
 // Text to bytes. A character the encoding cannot hold becomes "?", so the
-// result has one stand-in per lost character and never stops short.
-QByteArray encodeText(const QString &text, TextEncoding enc);
+// result has one stand-in per lost character and never stops short. When
+// lost is given, the number of lost characters is added to it.
+QByteArray encodeText(const QString &text, TextEncoding enc, qsizetype *lost = nullptr);
 
 // Bytes to text. Bytes that are not valid in the encoding become U+FFFD
 // (every byte is valid MacRoman). Both throw IOException when the

@@ -27,7 +27,7 @@ void TextOutputStream::Write(const QString &text)
             m_error = QStringLiteral("the stream is closed");
         return;
     }
-    m_writer->write(encodeText(text, m_encoding));
+    m_writer->write(encodeText(text, m_encoding, &m_lost));
 }
 
 void TextOutputStream::WriteLine(const QString &text)

@@ -25,6 +25,9 @@ public:
     QString Delimiter() const { return m_delimiter; }
     void SetDelimiter(const QString &delimiter) { m_delimiter = delimiter; }
 
+    // Characters written as "?" because the encoding has none for them.
+    qsizetype LostCharacters() const { return m_lost; }
+
     void Write(const QString &text);
     void WriteLine(const QString &text);
     // Puts the file in place; false leaves the old file whole, with the
@@ -38,6 +41,7 @@ private:
     std::unique_ptr<AtomicWriter> m_writer;
     TextEncoding m_encoding;
     QString m_delimiter = QStringLiteral("\n");
+    qsizetype m_lost = 0;
     bool m_closed = false;
     bool m_closeResult = true;
     QString m_error;

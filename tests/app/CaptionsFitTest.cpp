@@ -48,6 +48,8 @@
 #include "model/testwindow.h"
 #include "timeline/Wnotes.h"
 #include "platform/CaptionFit.h"
+#include "platform/CheckBox.h"
+#include "platform/PopupMenu.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
@@ -210,6 +212,15 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             ScriptedDialogs::answerPath(QDir(docs).filePath(QStringLiteral("ZORVdatabase")));
             WDatabase *w = WDatabase::Instance();
             ScriptedDialogs::clear();
+            return w;
+        },
+        [] {
+            // The export panel with every option shown: the BC box under " - ".
+            WDatabase *w = WDatabase::Instance();
+            w->_DatabaseExport_Action();
+            w->PMeseperator()->setListIndex(1);
+            w->CBeBC()->setValue(true);
+            w->CBetag()->setValue(true);
             return w;
         },
         [] {
