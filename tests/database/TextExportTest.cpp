@@ -12,6 +12,7 @@
 #include "platform/TextField.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -235,6 +236,17 @@ protected:
 
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
 
+    // The texts of the message boxes shown, in order.
+    static QStringList boxes()
+    {
+        QStringList out;
+        for (const ShownDialog &d : ScriptedDialogs::shown()) {
+            if (d.kind == ShownDialog::Kind::MessageBox)
+                out << d.message;
+        }
+        return out;
+    }
+
     QTemporaryDir dir;
 };
 
@@ -257,7 +269,7 @@ TEST_F(TextExport, ExportsExactlyTheSelectedRowsAsLinesEndingInLineFeeds)
     const ShownDialog &save = ScriptedDialogs::shown().front();
     EXPECT_EQ(save.message, "Export to plain text file:");
     EXPECT_EQ(save.filters, QStringList({"Text (*.txt *.text *.tsv)", "All files (*)"}));
-    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty()) << ScriptedDialogs::messages().join('|').toStdString();
+    EXPECT_TRUE(boxes().isEmpty()) << boxes().join('|').toStdString();
     EXPECT_EQ(w->listbox1(0)->SelCount(), 2) << "the export leaves the selection alone";
 
     // A record the database no longer has still gets its text column.
@@ -298,7 +310,7 @@ TEST_F(TextExport, EncodingsWriteTheChosenBytesAndCountWhatMacRomanLacks)
 
     w->RBencodeExport(1)->setValue(true);
     EXPECT_EQ(exportTo(path("utf8.txt")), "name\tdate&time\n\xC3\xA9\xE6\x97\xA5\xE6\x9C\xAC\t2004/07/04 15:30:00\n");
-    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_TRUE(boxes().isEmpty());
 
     w->RBencodeExport(0)->setValue(true);
     EXPECT_EQ(exportTo(path("mac.txt")), "name\tdate&time\n\x8E??\t2004/07/04 15:30:00\n");
@@ -310,14 +322,14 @@ TEST_F(TextExport, NothingSelectedCancelledOrUnwritableMakesNoFile)
     addRecords({{"Trip", "2004/07/04", "15:30:00", "", ""}});
     select({});
     w->PBexport()->click();
-    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{"No records selected."});
+    EXPECT_EQ(boxes(), QStringList{"No records selected."});
     EXPECT_EQ(ScriptedDialogs::shown().size(), 1) << "no save dialog";
 
     select({"Trip"});
     ScriptedDialogs::clear();
     ScriptedDialogs::answerCancel();
     w->PBexport()->click();
-    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_TRUE(boxes().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     EXPECT_EQ(exportTo(path("missing/folder/out.txt")), "<no file>");
