@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <functional>
 #include <sqlite3.h>
 
@@ -62,6 +64,34 @@ inline void insertRows(const QString &file, const char *insert, int count,
     sqlite3_finalize(st);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
+}
+
+// A new default database, filled by fill through SQLite directly, kept in a
+// temporary folder as the template of every run; returns its path.
+inline QString makeTemplate(const std::function<void(sqlite3 *)> &fill)
+{
+    static QTemporaryDir dir;
+    static int made = 0;
+    const QString path = dir.filePath(QStringLiteral("filled%1.sqlite").arg(++made));
+    QFile::remove(defaultFile());
+    ScriptedDialogs::answerPath(defaultFile());
+    closeWindow(WDatabase::Instance());
+    sqlite3 *db = nullptr;
+    sqlite3_open(defaultFile().toUtf8().constData(), &db);
+    fill(db);
+    sqlite3_close(db);
+    QFile::copy(defaultFile(), path);
+    return path;
+}
+
+// The window on a fresh copy of a template, all records listed.
+inline WDatabase *windowOnCopyOf(const QString &templatePath)
+{
+    QFile::remove(defaultFile());
+    QFile::copy(templatePath, defaultFile());
+    WDatabase *w = connectDefault();
+    ScriptedDialogs::clear();
+    return w;
 }
 
 } // namespace DatabaseBench

@@ -68,31 +68,14 @@ void fill(sqlite3 *db)
 // A new default database filled once, then copied into place for each run.
 const QString &templateFile()
 {
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    static QTemporaryDir dir;
-    path = dir.filePath(QStringLiteral("filled.sqlite"));
-    QFile::remove(defaultFile());
-    ScriptedDialogs::answerPath(defaultFile());
-    closeWindow(WDatabase::Instance());
-    sqlite3 *db = nullptr;
-    sqlite3_open(defaultFile().toUtf8().constData(), &db);
-    fill(db);
-    sqlite3_close(db);
-    QFile::copy(defaultFile(), path);
+    static const QString path = makeTemplate(fill);
     return path;
 }
 
 // The window on a fresh copy, all records listed.
 WDatabase *freshWindow()
 {
-    const QString from = templateFile();
-    QFile::remove(defaultFile());
-    QFile::copy(from, defaultFile());
-    WDatabase *w = connectDefault();
-    ScriptedDialogs::clear();
-    return w;
+    return windowOnCopyOf(templateFile());
 }
 
 void selectFirst(ListBox *list, int count)

@@ -26,8 +26,8 @@ const std::vector<ExImOption> &exImOptions()
         {"PMclock", "PMclock", ExImOption::Popup, 0, {"0- 23 H", "1-12AM PM", "0-11AM PM"}},
         {"CBemptyfields", "CBemptyfields", ExImOption::Check, true, {}},
         {"PMisep", "PMisep", ExImOption::Popup, 0, {"/", "-", ".          ", "{jan, feb, ..., dec}"}},
-        {"EFstartrecord", "EFstartrecord", ExImOption::Field, QStringLiteral("1"), {}, 3},
-        {"EFnumberofrecords", "Efnumberofrecords", ExImOption::Field, QStringLiteral("99"), {}, 2},
+        {"EFstartrecord", "EFstartrecord", ExImOption::Field, QStringLiteral("1"), {}, 7},
+        {"EFnumberofrecords", "Efnumberofrecords", ExImOption::Field, QStringLiteral("99"), {}, 6},
     };
     return options;
 }

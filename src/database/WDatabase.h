@@ -32,6 +32,10 @@
 //   WDatabase_export.cpp   the text export ("Export"), its dates and tags
 //   WDatabase_exportpanel.cpp the export panel's options and sample line
 //   WDatabase_later.cpp    commands whose work is built elsewhere (stand-ins)
+//   WDatabase_import.cpp   the text import: reading a file, the field mapping
+//   WDatabase_importcheck.cpp the import rows list, its check and the check commands
+//   WDatabase_importinsert.cpp inserting the checked rows
+//   WDatabase_importoptions.cpp the import options and the panel's bindings
 //
 // Every command that changes the database runs in one command scope: its
 // changes are committed together or not at all.
@@ -44,6 +48,7 @@
 #include "platform/Exceptions.h"
 #include "platform/ExtFloat.h"
 #include "platform/FolderItem.h"
+#include "platform/TextEncoding.h"
 #include "platform/Window.h"
 
 #include <QPointer>
@@ -66,6 +71,8 @@ class QColor;
 class Database;
 class Label;
 class ListBox;
+class MenuItem;
+class TextLineReader;
 class PopupMenu;
 class QVariant;
 class QPainter;
@@ -390,6 +397,44 @@ public:
     std::vector<int> Tabref = std::vector<int>(10, 0);
     std::vector<QString> titles = std::vector<QString>(10);
 
+    // ---- Text import ----------------------------------------------------------
+    FolderItemPtr thetextfile;     // the text file "Read" chose; none until then
+    int TextstreamLinenumber = 0;  // file line (from 1) the field list shows
+    int thelinecount = 0;          // that line's place in the line range, from 1
+    QString atextrecordstr;        // " of " + lines in the range + " records"
+    Dictionary<QString, int> fielddic; // record-field name -> its rows-list column, -1 none
+    void PBopentextfile_Action();
+    void ImportLoadTextFile();
+    // The key filter of "From" and "For": digits only; always false.
+    bool rangeField_KeyDown(TextField *field, const QString &key);
+    void PBnextRecord_Action();
+    // Applies a record-field name, "file", "clear" or "clear all" to the field list's current row.
+    void MarkField(const QString &name);
+    void ListBox2_Open();
+    void ListBox2_Change();
+    bool ListBox2_CellClick(int row, int column, int x, int y);
+    bool ListBox2_CellBackgroundPaint(QPainter &g, const QRect &cell, int row, int column);
+    // The items of the field list's contextual menu; none while it shows rows.
+    QStringList ListBox2_ContextualItems() const;
+    bool ListBox2_ContextualMenuAction(const QString &item);
+    void PMfieldlist_Open();
+    void PMfieldlist_Change();
+    void filltextrecords();
+    void checktextrecords();
+    bool dodate(const QString &year, const QString &month, const QString &day, const QString &bcTag, bool fill,
+                QString &result) const;
+    bool doTime(QString &time, int clock) const;
+    void PBchecktext_Action();
+    void PBcheckedits_Action();
+    void PBimport_Action();
+    void CBijoin_Action();
+    void CBibctag_Action();
+    bool efibctag_KeyDown(const QString &key);
+    void PMisep_Open();
+    void CBshortYear_Open();
+    void CBshortYear_Action();
+    void CBemptyfields_Action();
+
 protected:
     void Event_Open() override;
     void Event_Activate() override;
@@ -398,6 +443,8 @@ protected:
     bool Event_Close() override;
     bool Event_KeyDown(const QString &key) override;
     void Event_EnableMenuItems() override;
+    bool Event_ConstructContextualMenu(MenuItem *base, int x, int y) override;
+    bool Event_ContextualMenuAction(MenuItem *hitItem) override;
     void Event_Moved() override;
     void Event_MouseEnter() override;
     void Event_MouseMove(int x, int y) override;
@@ -475,6 +522,21 @@ private:
     enum class AddOutcome { Added, Passed, Failed };
     AddOutcome addRowToTimeline(const ListBox &list, int row, bool withMedia);
     bool copyMediaToTimeline(const QString &id, const QString &mediaKey);
+
+    // The text import (WDatabase_import*.cpp).
+    void BindImportPanel();
+    // The import options' readers: the chosen encoding, a range field's value.
+    TextEncoding importEncoding() const;
+    static int rangeValue(const TextField *field);
+    // Shows the fields of one line in the field list (at most 25; a message above that).
+    void showFieldsOf(const QString &line);
+    QStringList fieldListItems() const;
+    // The mapping popup's items for the join option; no item shown.
+    void fillFieldPopup();
+    bool isFieldList() const;
+    bool runChecks(bool rebuild);
+    // Opens the import's text file; false with a message when it cannot be read.
+    bool openTextFile(TextLineReader &reader, const QString &path);
 
     std::vector<ListBox *> m_listbox1;
     Label *m_StaticText1 = nullptr;

@@ -47,6 +47,7 @@ void WDatabase::BindControlEvents()
     }
     BindEditPanel();
     BindExportPanel();
+    BindImportPanel();
     PlacardEdit_Open();
     PlacardExport_Open();
     PlacardImport_Open();

@@ -117,8 +117,8 @@ const std::vector<Design> &design()
         // ---- import panel
         {"PlacardImport", -1, Panel, "", 647, 82, 580, 213, "", 0, Off, 0},
         {"PBopentextfile", -1, Button, "PlacardImport", 25, 34, 50, 18, "Read", 12, 0, 0},
-        {"EFstartrecord", -1, Field, "PlacardImport", 120, 33, 30, 20, "1", 12, 0, 3},
-        {"Efnumberofrecords", -1, Field, "PlacardImport", 181, 33, 30, 20, "99", 12, 0, 2},
+        {"EFstartrecord", -1, Field, "PlacardImport", 120, 33, 30, 20, "1", 12, 0, 7},
+        {"Efnumberofrecords", -1, Field, "PlacardImport", 181, 33, 30, 20, "99", 12, 0, 6},
         {"stimport", 2, Text, "PlacardImport", 155, 36, 25, 15, "For", 12, 0, 0},
         {"Separator1", 0, Rule, "PlacardImport", 4, 63, 576, 4, "", 0, 0, 0},
         {"Separator1", 1, Rule, "PlacardImport", 220, 9, 4, 57, "", 0, 0, 0},

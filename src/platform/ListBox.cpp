@@ -52,6 +52,7 @@ public:
         const int column = index.column();
         switch (role) {
         case Qt::DisplayRole:
+        case Qt::EditRole:
             return row.cells[std::size_t(column)];
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(alignmentFlags(row, column));
@@ -66,6 +67,24 @@ public:
         }
     }
 
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (index.isValid() && std::size_t(index.column()) < editable.size() && editable[std::size_t(index.column())])
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    // What the user typed into an editable cell.
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+            return false;
+        rows[std::size_t(index.row())].cells[std::size_t(index.column())] = value.toString();
+        emit dataChanged(index, index);
+        return true;
+    }
+
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < int(headings.size()))
@@ -78,6 +97,7 @@ public:
         beginResetModel();
         columns = count;
         headings.resize(std::size_t(count));
+        editable.resize(std::size_t(count), false);
         for (ListBoxRow &row : rows) {
             row.cells.resize(std::size_t(count));
             row.extras.erase(row.extras.lower_bound(count), row.extras.end());
@@ -193,6 +213,7 @@ public:
 
     std::vector<ListBoxRow> rows;
     std::vector<QString> headings;
+    std::vector<bool> editable; // by column: the user may type into its cells
     int columns = 1;
 
 private:
@@ -292,7 +313,8 @@ ListBox::ListBox(QWidget *parent) : QWidget(parent)
     m_view->setSortingEnabled(false);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the cells of editable columns take a double click or F2 (see setColumnEditable).
+    m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_view->setContextMenuPolicy(Qt::NoContextMenu); // the window's contextual menu gets the click
     m_view->header()->setStretchLastSection(false);
@@ -625,6 +647,18 @@ QString ListBox::Cell(int row, int column) const
     checkRow(row);
     checkColumn(column);
     return m_model->rows[std::size_t(row)].cells[std::size_t(column)];
+}
+
+bool ListBox::ColumnEditable(int column) const
+{
+    checkColumn(column);
+    return m_model->editable[std::size_t(column)];
+}
+
+void ListBox::setColumnEditable(int column, bool editable)
+{
+    checkColumn(column);
+    m_model->editable[std::size_t(column)] = editable;
 }
 
 void ListBox::setCell(int row, int column, const QString &text)

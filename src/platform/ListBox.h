@@ -73,6 +73,10 @@ public:
     int ColumnWidthActual(int column) const;
     int ColumnAlignment(int column) const;
     void setColumnAlignment(int column, int alignment);
+    // An editable column's cells are edited in place (double click or F2);
+    // columns are plain when made.
+    bool ColumnEditable(int column) const;
+    void setColumnEditable(int column, bool editable);
     bool ColumnsResizable() const;
     void setColumnsResizable(bool resizable);
 

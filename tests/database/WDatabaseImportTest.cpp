@@ -1,0 +1,596 @@
+// The text import of the database window, driven as the user drives it:
+// "Read" a file, map its fields, "Check (c)", edit, "Check List (d)" and
+// "import" under a file name chosen in the record chooser.
+
+#include "DatabaseWindowFixture.h"
+#include "TestSupport.h"
+#include "database/DBEditRecs.h"
+#include "database/TextLineReader.h"
+#include "platform/CheckBox.h"
+#include "platform/Label.h"
+#include "platform/PopupMenu.h"
+#include "platform/RadioButton.h"
+#include "platform/TextField.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+const QString CR(QChar(13));
+
+class ImportWindow : public DatabaseWindowFixture {
+protected:
+    void SetUp() override
+    {
+        DatabaseWindowFixture::SetUp();
+        RecordsModule::theheldtextfile = QStringLiteral("--1");
+        w->_DatabaseImport_Action();
+        ASSERT_EQ(w->CurrentProcess, 5);
+        ScriptedDialogs::clear();
+    }
+
+    void TearDown() override
+    {
+        Window::setModalHook(nullptr);
+        DatabaseWindowFixture::TearDown();
+    }
+
+    static QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = QDir(TestSupport::scratchFolder()).filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    // n lines "name i<TAB>2000/01/dd"; the day runs 1..28.
+    static QString numberedFile(const QString &name, int n)
+    {
+        QByteArray bytes;
+        for (int i = 1; i <= n; ++i)
+            bytes += "name " + QByteArray::number(i) + "\t2000/01/" + QByteArray::number((i - 1) % 28 + 1) + "\n";
+        return writeFile(name, bytes);
+    }
+
+    void read(const QString &path, const QString &from = QStringLiteral("1"), const QString &count = QStringLiteral("99"))
+    {
+        w->EFstartrecord()->setText(from);
+        w->Efnumberofrecords()->setText(count);
+        ScriptedDialogs::answerPath(path);
+        w->PBopentextfile_Action();
+    }
+
+    void map(int row, const QString &field)
+    {
+        w->ListBox2()->setListIndex(row);
+        w->MarkField(field);
+    }
+
+    // The record chooser answers name.
+    void importAs(const QString &name)
+    {
+        Window::setModalHook([name](Window *win) {
+            if (auto *chooser = dynamic_cast<DBEditRecs *>(win)) {
+                chooser->systemActivated();
+                chooser->EditField1()->setText(name);
+                chooser->PushButton1(0)->click();
+            }
+        });
+        w->PBimport_Action();
+    }
+
+    QString counter() const { return w->stimport(5)->text(); }
+    ListBox *list() const { return w->ListBox2(); }
+    std::vector<int> mapping() const { return {w->Tabref.begin() + 1, w->Tabref.end()}; }
+    int status() const { return list()->ColumnCount() - 3; }
+};
+
+} // namespace
+
+// ---- Read ---------------------------------------------------------------------------------
+
+TEST_F(ImportWindow, ReadCountsTheRangeOrSaysTheFileIsShort)
+{
+    const QString ten = numberedFile("ten.txt", 10), hundred = numberedFile("hundred.txt", 100);
+    const QString empty = writeFile("empty.txt", "");
+    const struct {
+        QString file;
+        const char *from, *count;
+        const char *said;    // the message, or nothing
+        const char *counter; // the record counter after the Read
+        int line;            // TextstreamLinenumber
+    } cases[] = {
+        {empty, "1", "99", "Less than 1 lines in file.", "0 of 0 records", 1},
+        {ten, "11", "99", "Less than 11 lines in file.", "0 of 0 records", 11},
+        {ten, "10", "99", "", "1 of 1 records", 10},
+        {ten, "0", "99", "", "1 of 10 records", 1},
+        {ten, "", "5x", "", "1 of 5 records", 1},
+        {ten, "3", "0", "", "1 of 0 records", 3},
+        {hundred, "1", "5", "", "1 of 5 records", 1},
+        {empty, "0", "99", "Less than 0 lines in file.", "1 of 5 records", 1}, // the counter keeps its text
+        {empty, "", "99", "Less than  lines in file.", "1 of 5 records", 1},
+    };
+    for (const auto &c : cases) {
+        ScriptedDialogs::clear();
+        read(c.file, c.from, c.count);
+        EXPECT_EQ(ScriptedDialogs::lastMessage(), QString::fromLatin1(c.said)) << c.from << " " << c.count;
+        EXPECT_EQ(counter(), QString::fromLatin1(c.counter)) << c.from << " " << c.count;
+        EXPECT_EQ(w->TextstreamLinenumber, c.line);
+        if (!*c.said) {
+            EXPECT_EQ(list()->Cell(0, 0), QStringLiteral("name %1").arg(c.line));
+        }
+        EXPECT_EQ(list()->ColumnCount(), 2);
+        EXPECT_FALSE(w->PBimport()->isEnabled());
+    }
+    // A range near the end of a long file: the range fields take 7 and 6 digits.
+    QByteArray many;
+    for (int i = 1; i <= 100000; ++i)
+        many += "r" + QByteArray::number(i) + "\n";
+    read(writeFile("many.txt", many), "99990", "20");
+    EXPECT_EQ(counter(), QStringLiteral("1 of 11 records"));
+    EXPECT_EQ(list()->Cell(0, 0), QStringLiteral("r99990"));
+}
+
+TEST_F(ImportWindow, FieldListShowsAtMostTwentyFiveFields)
+{
+    read(writeFile("four.txt", "a\t\tb\t\n"));
+    EXPECT_EQ(column(list(), 0), (QStringList{"a", "", "b", ""}));
+    QStringList thirty;
+    for (int i = 1; i <= 30; ++i)
+        thirty << QStringLiteral("f%1").arg(i);
+    read(writeFile("thirty.txt", thirty.join('\t').toUtf8() + "\n"));
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("Will only read the first 25 fields of 30 fields."));
+    EXPECT_EQ(list()->ListCount(), 25);
+    EXPECT_EQ(list()->Cell(24, 0), QStringLiteral("f25"));
+}
+
+TEST_F(ImportWindow, SameFileKeepsTheMappingAnotherClearsIt)
+{
+    const QString path = writeFile("map.txt", "a\tb\tc\n"), other = writeFile("other.txt", "a\tb\n");
+    w->Tabref[1] = 2; // a mapping loaded from the database: the run's first Read clears it
+    read(path);
+    EXPECT_EQ(mapping(), std::vector<int>(9, -1));
+    map(2, "name");
+    map(0, "date1");
+    read(path);
+    EXPECT_EQ(column(list(), 1), (QStringList{"date1", "", "name"}));
+    EXPECT_EQ(w->Tabref[1], 3);
+    // A shorter line of the same file: the label past the end is not shown, and the entry stays.
+    writeFile("map.txt", "a\tb\n");
+    read(path);
+    EXPECT_EQ(column(list(), 1), (QStringList{"date1", ""}));
+    EXPECT_EQ(w->Tabref[1], 3);
+    read(other);
+    EXPECT_EQ(mapping(), std::vector<int>(9, -1));
+}
+
+// ---- Mapping --------------------------------------------------------------------------------
+
+TEST_F(ImportWindow, MarkFieldMovesLabelsAndEntries)
+{
+    read(writeFile("five.txt", "a\tb\tc\td\te\n"));
+    map(1, "name");
+    map(3, "name");
+    EXPECT_EQ(column(list(), 1), (QStringList{"", "", "", "name", ""}));
+    EXPECT_EQ(w->Tabref[1], 4);
+    map(2, "date1");
+    map(2, "category");
+    EXPECT_EQ(w->Tabref[5], -1);
+    EXPECT_EQ(w->Tabref[2], 3);
+    map(0, "clear"); // no label: nothing changes
+    EXPECT_EQ(column(list(), 1), (QStringList{"", "", "category", "name", ""}));
+    map(3, "file"); // "file" only labels its row
+    EXPECT_EQ(column(list(), 1), (QStringList{"", "", "category", "file", ""}));
+    EXPECT_EQ(w->Tabref[1], -1);
+    map(4, "FILE");
+    EXPECT_EQ(column(list(), 1), (QStringList{"", "", "category", "", "FILE"}));
+    map(4, "clear");
+    EXPECT_EQ(list()->Cell(4, 1), QString());
+    map(0, "text");
+    map(1, "time1");
+    map(1, "clear all");
+    EXPECT_EQ(column(list(), 1), QStringList(5, QString()));
+    EXPECT_EQ(mapping(), std::vector<int>(9, -1));
+    EXPECT_EQ(w->Tabref[0], -1);
+}
+
+TEST_F(ImportWindow, PopupAndContextualMenuMapAlike)
+{
+    read(writeFile("three.txt", "a\tb\tc\n"));
+    list()->setListIndex(1);
+    EXPECT_TRUE(w->PMfieldlist()->isEnabled());
+    EXPECT_TRUE(w->stimport(4)->isVisible());
+    PopupMenu *popup = w->PMfieldlist();
+    popup->setListIndex(popup->findText("time1"));
+    EXPECT_EQ(w->Tabref[6], 2);
+    list()->setListIndex(2);
+    w->ListBox2_ContextualMenuAction("time1");
+    EXPECT_EQ(w->Tabref[6], 3);
+    EXPECT_EQ(column(list(), 1), (QStringList{"", "", "time1"}));
+    EXPECT_EQ(popup->Text(), QStringLiteral("time1"));
+    EXPECT_EQ(w->ListBox2_ContextualItems(),
+              (QStringList{"name", "category", "file", "date1", "time1", "date2", "time2", "text", "-", "clear", "clear all"}));
+    // A click on the only selected row leaves none selected.
+    EXPECT_TRUE(w->ListBox2_CellClick(2, 0, 1, 1));
+    EXPECT_EQ(list()->SelCount(), 0);
+    EXPECT_FALSE(w->PMfieldlist()->isEnabled());
+    EXPECT_FALSE(w->stimport(4)->isVisible());
+}
+
+TEST_F(ImportWindow, NextRecordStepsThroughTheRangeKeepingLabels)
+{
+    const QString path = writeFile("lines.txt", "a\tb\tc\nd\te\nf\tg\th\n");
+    read(path, "1", "99");
+    map(2, "name");
+    map(0, "date1");
+    w->PBnextRecord_Action();
+    EXPECT_EQ(counter(), QStringLiteral("2 of 3 records"));
+    EXPECT_EQ(column(list(), 0), (QStringList{"d", "e"}));
+    EXPECT_EQ(column(list(), 1), (QStringList{"date1", ""}));
+    EXPECT_EQ(w->Tabref[1], 3); // the mapping itself does not change
+    w->PBnextRecord_Action();
+    EXPECT_EQ(column(list(), 0), (QStringList{"f", "g", "h"}));
+    EXPECT_EQ(column(list(), 1), (QStringList{"date1", "", ""}));
+    w->PBnextRecord_Action(); // 99 lines asked for, 3 in the file
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("end of file"));
+    read(path, "1", "2");
+    w->PBnextRecord_Action();
+    w->PBnextRecord_Action();
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("end of lines to read"));
+    // From a later start line: the file ends before the range does.
+    read(path, "2", "99");
+    w->PBnextRecord_Action();
+    ScriptedDialogs::clear();
+    w->PBnextRecord_Action();
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("end of file"));
+    EXPECT_EQ(column(list(), 0), (QStringList{"f", "g", "h"}));
+    EXPECT_EQ(counter(), QStringLiteral("2 of 2 records"));
+}
+
+// ---- Check -----------------------------------------------------------------------------------
+
+TEST_F(ImportWindow, ChecksRefuseWhatCannotBeImported)
+{
+    w->PBchecktext_Action();
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), "Nothing to import. You must first..." + CR + "Read (open) a text file, "
+                                                  + CR + "starting at a line number " + CR + "for so many lines.");
+    read(writeFile("refuse.txt", "a\t2000/1/1\t10:00\t2000/1/2\t11:00\n"));
+    const struct {
+        bool join;
+        std::vector<std::pair<int, const char *>> marks;
+        bool tag;
+        const char *tagText;
+        const char *said;
+    } cases[] = {
+        {true, {{1, "date1"}}, false, "", "Need dateTime1 (for start date)"},
+        {false, {{1, "datetime1"}}, false, "", "Need date1 (for start date)"},
+        {true, {{1, "datetime1"}, {2, "time1"}}, false, "", "need date1 for time1"},
+        {false, {{1, "date1"}, {4, "time2"}}, false, "", "need date2 for time2"},
+        {false, {{1, "date1"}, {3, "date2"}}, true, "  ", "bc tag checked, but no tag!"},
+        {false, {{1, "date1"}, {3, "date2"}}, true, " B C ", ""},
+    };
+    for (const auto &c : cases) {
+        ScriptedDialogs::clear();
+        w->CBijoin()->setValue(c.join);
+        std::fill(w->Tabref.begin() + 1, w->Tabref.end(), -1);
+        for (const auto &[row, field] : c.marks) // set directly: the menu offers only one kind of date field
+            w->Tabref[std::size_t(QStringList(w->titles.begin(), w->titles.end()).indexOf(field))] = row + 1;
+        w->CBibctag()->setValue(c.tag);
+        w->efibctag()->setText(QString::fromLatin1(c.tagText));
+        w->PBcheckedits_Action();
+        EXPECT_EQ(ScriptedDialogs::lastMessage(), QString::fromLatin1(c.said)) << c.said;
+    }
+    EXPECT_EQ(w->efibctag()->Text(), QStringLiteral(" B C "));
+}
+
+TEST_F(ImportWindow, RowsListTakesMappedFieldsInFieldOrder)
+{
+    read(writeFile("rows.txt", "1998/5/7\tfirst\n1998/5/8\n1998/5/9\tthird\textra\n"));
+    map(1, "name");
+    map(0, "date1");
+    w->PBchecktext_Action();
+    EXPECT_EQ(list()->ColumnCount(), 6);
+    QStringList headings;
+    for (int c = 0; c < 6; ++c)
+        headings << list()->Heading(c);
+    EXPECT_EQ(headings, (QStringList{"Line", "name", "date1", "status", "1ZORV", "2ZORV"}));
+    EXPECT_EQ(w->fielddic.Value("name"), 1);
+    EXPECT_EQ(w->fielddic.Value("date1"), 2);
+    EXPECT_EQ(w->fielddic.Value("text"), -1);
+    EXPECT_EQ(column(list(), 0), (QStringList{"001", "002", "003"}));
+    EXPECT_EQ(column(list(), 1), (QStringList{"first", "", "third"}));
+    EXPECT_EQ(column(list(), 4), (QStringList{"1998/05/07@00:00:00", "1998/05/08@00:00:00", "1998/05/09@00:00:00"}));
+    EXPECT_TRUE(list()->ColumnEditable(1));
+    EXPECT_FALSE(list()->ColumnEditable(3));
+    EXPECT_FALSE(w->PMfieldlist()->isVisible());
+    EXPECT_FALSE(w->PBnextRecord()->isVisible());
+    EXPECT_TRUE(w->PBimport()->isEnabled());
+    EXPECT_TRUE(w->PBcheckedits()->isEnabled());
+    // The mapping menu does not reach into the rows.
+    EXPECT_TRUE(w->ListBox2_ContextualItems().isEmpty());
+    list()->setListIndex(0);
+    w->ListBox2_ContextualMenuAction("category");
+    EXPECT_EQ(list()->Cell(0, 1), QStringLiteral("first"));
+
+    // An edit and a re-check: the old end does not survive (the cells are cleared first).
+    list()->setCell(1, 2, "1998/13/8");
+    w->PBcheckedits_Action();
+    EXPECT_EQ(list()->Cell(1, status()), QStringLiteral("XX"));
+    EXPECT_EQ(list()->Cell(1, status() + 1), QStringLiteral("invalid date"));
+    // A refused "Check (c)" keeps the rows and the columns they were checked with.
+    w->CBijoin()->setValue(true);
+    w->PBchecktext_Action();
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("Need dateTime1 (for start date)"));
+    EXPECT_EQ(w->fielddic.Value("name"), 1);
+    EXPECT_EQ(list()->ListCount(), 3);
+}
+
+TEST_F(ImportWindow, EncodingChoiceChangesOnlyTheTexts)
+{
+    const QString path = writeFile("enc.txt", "caf\x8E\t2000/1/1\ncaf\xC3\xA9\t2000/1/2\n");
+    w->RB1(0)->setValue(true);
+    read(path);
+    EXPECT_EQ(counter(), QStringLiteral("1 of 2 records"));
+    map(0, "name");
+    map(1, "date1");
+    w->PBchecktext_Action();
+    EXPECT_EQ(list()->Cell(0, 1), QStringLiteral("caf\u00E9"));
+    w->RB1(1)->setValue(true);
+    w->PBchecktext_Action();
+    EXPECT_EQ(list()->Cell(1, 1), QStringLiteral("caf\u00E9"));
+    EXPECT_EQ(list()->Cell(0, 1), QStringLiteral("caf\uFFFD"));
+}
+
+TEST_F(ImportWindow, StatusXXIsPaintedRed)
+{
+    read(writeFile("red.txt", "x\t2000/1/1\ny\tbad\n"));
+    map(1, "date1");
+    w->PBchecktext_Action();
+    QImage image(20, 20, QImage::Format_RGB32);
+    for (int row : {0, 1}) {
+        image.fill(Qt::white);
+        QPainter g(&image);
+        EXPECT_FALSE(w->ListBox2_CellBackgroundPaint(g, QRect(0, 0, 20, 20), row, status()));
+        g.end();
+        EXPECT_EQ(image.pixelColor(10, 10), row == 1 ? QColor(255, 50, 50) : QColor(Qt::white));
+    }
+}
+
+// ---- Import ------------------------------------------------------------------------------------
+
+TEST_F(ImportWindow, ImportFilesOKRowsWithFallingIdsNamesAndCategories)
+{
+    RecordsModule::NameTextLength = 18;
+    read(writeFile("recs.txt", "Exactly18Character\t2000/1/1\tWork\tone\n"
+                               "Nineteen Characters\t2000/1/2\t\t\n"
+                               "\t2000/1/3\tx' OR '1'='1\tthree\n"
+                               "bad\t2000/1/40\tWork\t\n"));
+    map(0, "name");
+    map(1, "date1");
+    map(2, "category");
+    map(3, "text");
+    w->PBchecktext_Action();
+    const int before = w->DBgetrecordcount();
+    importAs("imported");
+    EXPECT_EQ(w->DBgetrecordcount(), before + 3);
+    EXPECT_EQ(sql("select name, category, description, filename, recordtype from zorv_records where id = " + QString::number(before + 3)),
+              "Exactly18Character|Work|one|imported|event");
+    EXPECT_EQ(sql("select name, category, description from zorv_records where id = " + QString::number(before + 2)),
+              "Nineteen Characte\u2026|No Category|Nineteen Characters" + CR);
+    EXPECT_EQ(sql("select name, category, description from zorv_records where id = " + QString::number(before + 1)),
+              "no name|x' OR '1'='1|three");
+    EXPECT_EQ(sql("select count(*) from zorv_categories where name in ('Work', 'x'' OR ''1''=''1', '')"), "2");
+    EXPECT_EQ(sql("select count(*) from zorv_files where filename = 'imported'"), "1");
+    EXPECT_EQ(sql("select date1, time1, ZORVtime = '" + w->timeKeyOf("2000/01/01", "00:00:00")
+                  + "' from zorv_records where name = 'Exactly18Character'"),
+              "2000/01/01|00:00:00|1");
+    // The refused row stays with its status and message: the report of what was skipped.
+    ASSERT_EQ(list()->ListCount(), 1);
+    EXPECT_EQ(list()->Cell(0, status()), QStringLiteral("XX"));
+    EXPECT_EQ(list()->Cell(0, status() + 1), QStringLiteral("day too high"));
+    // Importing again under the same name adds no second file row.
+    w->PBchecktext_Action();
+    importAs("imported");
+    EXPECT_EQ(sql("select count(*) from zorv_files where filename = 'imported'"), "1");
+    EXPECT_EQ(w->DBgetrecordcount(), before + 6);
+}
+
+TEST_F(ImportWindow, ImportTakesExactlyTheSelectedRows)
+{
+    read(numberedFile("sel.txt", 8));
+    map(0, "name");
+    map(1, "date1");
+    w->PBchecktext_Action();
+    list()->setSelected(2, true);
+    list()->setSelected(6, true);
+    const int before = w->DBgetrecordcount();
+    importAs("sel");
+    EXPECT_EQ(sql("select group_concat(name || '=' || (id - " + QString::number(before) + "), ',') from "
+                  "(select name, id from zorv_records where filename = 'sel' order by id)"),
+              "name 7=1,name 3=2");
+    EXPECT_EQ(list()->ListCount(), 6);
+    EXPECT_FALSE(column(list(), 1).contains("name 3"));
+}
+
+TEST_F(ImportWindow, CancelledChooserImportsNothing)
+{
+    read(numberedFile("cancel.txt", 2));
+    map(1, "date1");
+    w->PBchecktext_Action();
+    Window::setModalHook([](Window *win) {
+        if (auto *chooser = dynamic_cast<DBEditRecs *>(win)) {
+            chooser->systemActivated();
+            chooser->PushButton1(1)->click();
+        }
+    });
+    const int before = w->DBgetrecordcount();
+    w->PBimport_Action();
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("Need file name for import, import is cancelled"));
+    EXPECT_EQ(w->DBgetrecordcount(), before);
+    EXPECT_EQ(list()->ListCount(), 2);
+}
+
+TEST_F(ImportWindow, FailedInsertCommitsNothing)
+{
+    read(numberedFile("fail.txt", 6));
+    map(0, "name");
+    map(1, "category");
+    map(1, "date1");
+    w->PBchecktext_Action();
+    const int before = w->DBgetrecordcount();
+    // Row 3 is the third row inserted (the walk runs from the last row up).
+    ASSERT_TRUE(RecordsModule::db->SQLExecute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON zorv_records WHEN NEW.name = 'name 4' BEGIN SELECT RAISE(ABORT, 'disk says no'); END"));
+    RecordsModule::db->Commit();
+    ScriptedDialogs::clear();
+    importAs("broken");
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{"disk says no"});
+    EXPECT_EQ(w->DBgetrecordcount(), before);
+    EXPECT_EQ(sql("select count(*) from zorv_records where filename = 'broken'"), "0");
+    EXPECT_EQ(sql("select count(*) from zorv_files where filename = 'broken'"), "0");
+    EXPECT_EQ(list()->ListCount(), 6);
+    EXPECT_EQ(column(list(), status()), QStringList(6, "OK"));
+}
+
+// ---- The whole runs ---------------------------------------------------------------------
+
+TEST_F(ImportWindow, RoundTripOfTenRecords)
+{
+    // Ten records as the export writes them in UTF-8 with Time, Join and End Dates.
+    QByteArray file;
+    for (int i = 0; i < 10; ++i) {
+        file += "Trip " + QByteArray::number(i) + "\t2004/07/0" + QByteArray::number(i % 9 + 1) + " 15:30:00\t";
+        file += i == 3 ? QByteArray("2004/07/04 15:30:00") : "2004/07/1" + QByteArray::number(i) + " 08:00:00";
+        file += "\n";
+    }
+    const QString path = writeFile("trip.txt", file);
+    w->RB1(1)->setValue(true);
+    w->CBijoin()->setValue(true);
+    read(path);
+    EXPECT_EQ(counter(), QStringLiteral("1 of 10 records"));
+    map(0, "name");
+    map(1, "datetime1");
+    map(2, "datetime2");
+    w->PBchecktext_Action();
+    EXPECT_EQ(column(list(), status()), QStringList(10, "OK"));
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty()) {
+        w->Show();
+        w->setSize(900, 520);
+        QCoreApplication::processEvents();
+        w->grab().save(shots + QStringLiteral("/databaseImport.png"));
+    }
+    const int before = w->DBgetrecordcount();
+    const int rows = sql("select count(*) from zorv_records").toInt();
+    importAs("trip");
+    EXPECT_EQ(list()->ListCount(), 0);
+    EXPECT_EQ(sql("select count(*) from zorv_records").toInt(), rows + 10);
+    EXPECT_EQ(sql("select id, date1, time1, date2, time2, recordtype from zorv_records where name = 'Trip 0'"),
+              QString::number(before + 10) + "|2004/07/01|15:30:00|2004/07/10|08:00:00|span");
+    EXPECT_EQ(sql("select recordtype, date2 is null from zorv_records where name = 'Trip 3'"), "event|1");
+    EXPECT_EQ(w->DBgetrecordcount(), before + 10);
+}
+
+TEST_F(ImportWindow, BadInputIsReportedRowByRowAndTheRestImported)
+{
+    QStringList first;
+    for (int i = 1; i <= 30; ++i)
+        first << (i == 1 ? "alpha" : i == 2 ? "2001/02/03" : QStringLiteral("x%1").arg(i));
+    QByteArray file = first.join('\t').toUtf8() + "\n";
+    file += "short\n";                  // no date field at all
+    file += "beta\t2001/02/30\n";       // no such day
+    file += "gamma\t2001/03/04\textra\n";
+    file += QByteArray(TextLineReader::kMaxLineBytes + 1, 'z') + "\n";
+    read(writeFile("bad.txt", file));
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("Will only read the first 25 fields of 30 fields."));
+    map(0, "name");
+    map(1, "date1");
+    w->PBchecktext_Action();
+    EXPECT_EQ(column(list(), status()), (QStringList{"OK", "XX", "XX", "OK", "XX"}));
+    EXPECT_EQ(column(list(), status() + 1),
+              (QStringList{"2001/02/03@00:00:00", "bad data length", "day too high", "2001/03/04@00:00:00", "line too long"}));
+    w->PBcheckedits_Action(); // a re-check keeps the long line refused
+    EXPECT_EQ(list()->Cell(4, status() + 1), QStringLiteral("line too long"));
+    importAs("bad");
+    EXPECT_EQ(sql("select group_concat(name) from (select name from zorv_records where filename = 'bad' order by name)"),
+              "alpha,gamma");
+    EXPECT_EQ(column(list(), 1), (QStringList{"short", "beta", ""}));
+}
+
+// ---- Options -------------------------------------------------------------------------------------
+
+TEST_F(ImportWindow, JoinOptionSwitchesTheOfferedFields)
+{
+    read(writeFile("join.txt", "a\tb\tc\td\n"));
+    map(0, "name");
+    map(2, "date1");
+    map(3, "text");
+    w->CBijoin()->setValue(true);
+    EXPECT_EQ(column(list(), 1), (QStringList{"name", "", "", "text"}));
+    EXPECT_EQ(mapping(), (std::vector<int>{1, -1, -1, -1, -1, -1, -1, -1, 4}));
+    QStringList offered;
+    for (int i = 0; i < w->PMfieldlist()->ListCount(); ++i)
+        offered << w->PMfieldlist()->List(i);
+    EXPECT_TRUE(offered.contains("datetime1"));
+    EXPECT_FALSE(offered.contains("date1"));
+    EXPECT_TRUE(w->ListBox2_ContextualItems().contains("datetime2"));
+    map(1, "datetime1");
+    w->CBijoin()->setValue(false);
+    EXPECT_EQ(column(list(), 1), (QStringList{"name", "", "", "text"}));
+    EXPECT_EQ(w->Tabref[3], -1);
+}
+
+TEST_F(ImportWindow, OptionControlsFollowTheirStateAndSurviveReopening)
+{
+    EXPECT_EQ(w->CBemptyfields()->Caption(), QStringLiteral("Fill."));
+    EXPECT_EQ(w->stimport(10)->text(), QStringLiteral("no bc tag"));
+    EXPECT_FALSE(w->efibctag()->isVisible());
+    EXPECT_FALSE(w->PM2digit()->isVisible());
+    QStringList separators;
+    for (int i = 0; i < w->PMisep()->ListCount(); ++i)
+        separators << w->PMisep()->List(i);
+    EXPECT_EQ(separators, (QStringList{" / ", " - ", " . ", "", "{jan, feb, ..., dec}"}));
+
+    w->CBibctag()->setValue(true);
+    EXPECT_EQ(w->stimport(10)->text(), QStringLiteral("bc tag = "));
+    EXPECT_TRUE(w->efibctag()->isVisible());
+    for (const char *key : {"7", "-", " "}) {
+        w->efibctag_KeyDown(QString::fromLatin1(key));
+        EXPECT_TRUE(w->efibctag()->ReadOnly()) << key;
+    }
+    for (const char *key : {"B", "."}) {
+        w->efibctag_KeyDown(QString::fromLatin1(key));
+        EXPECT_FALSE(w->efibctag()->ReadOnly()) << key;
+    }
+    w->rangeField_KeyDown(w->EFstartrecord(), "a");
+    EXPECT_TRUE(w->EFstartrecord()->ReadOnly());
+    w->rangeField_KeyDown(w->EFstartrecord(), "4");
+    EXPECT_FALSE(w->EFstartrecord()->ReadOnly());
+
+    w->CBemptyfields()->setValue(false);
+    EXPECT_EQ(w->CBemptyfields()->Caption(), QStringLiteral("No Fill"));
+    w->CBshortYear()->setValue(true);
+    EXPECT_TRUE(w->PM2digit()->isVisible());
+    w->PM2digit()->setListIndex(1);
+    w->PMisep()->setListIndex(4);
+    w->efibctag()->setText("AC");
+    w->CBijoin()->setValue(true);
+    w->Tabref[3] = 2; // a joined mapping stored with the join option
+    w->EFstartrecord()->setText("1234567");
+    w->Efnumberofrecords()->setText("654321");
+    w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    w = WDatabase::Instance();
+    EXPECT_EQ(w->CBemptyfields()->Caption(), QStringLiteral("No Fill"));
+    EXPECT_TRUE(w->CBibctag()->Value());
+    EXPECT_EQ(w->efibctag()->Text(), QStringLiteral("AC"));
+    EXPECT_EQ(w->PM2digit()->ListIndex(), 1);
+    EXPECT_EQ(w->PMisep()->ListIndex(), 4);
+    EXPECT_TRUE(w->CBijoin()->Value());
+    EXPECT_EQ(w->Tabref[3], 2);
+    EXPECT_EQ(w->EFstartrecord()->Text(), QStringLiteral("1234567"));
+    EXPECT_EQ(w->Efnumberofrecords()->Text(), QStringLiteral("654321"));
+}
