@@ -82,6 +82,17 @@ protected:
         w->PBimport_Action();
     }
 
+    // A picture of the window for checking by eye, when ZORV_SHOTS names a folder.
+    void shot(const QString &name)
+    {
+        if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty()) {
+            w->Show();
+            w->setSize(900, 520);
+            QCoreApplication::processEvents();
+            w->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
+    }
+
     QString counter() const { return w->stimport(5)->text(); }
     ListBox *list() const { return w->ListBox2(); }
     std::vector<int> mapping() const { return {w->Tabref.begin() + 1, w->Tabref.end()}; }
@@ -476,12 +487,7 @@ TEST_F(ImportWindow, RoundTripOfTenRecords)
     map(2, "datetime2");
     w->PBchecktext_Action();
     EXPECT_EQ(column(list(), status()), QStringList(10, "OK"));
-    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty()) {
-        w->Show();
-        w->setSize(900, 520);
-        QCoreApplication::processEvents();
-        w->grab().save(shots + QStringLiteral("/databaseImport.png"));
-    }
+    shot("databaseImport");
     const int before = w->DBgetrecordcount();
     const int rows = sql("select count(*) from zorv_records").toInt();
     importAs("trip");
@@ -511,6 +517,7 @@ TEST_F(ImportWindow, BadInputIsReportedRowByRowAndTheRestImported)
     EXPECT_EQ(column(list(), status()), (QStringList{"OK", "XX", "XX", "OK", "XX"}));
     EXPECT_EQ(column(list(), status() + 1),
               (QStringList{"2001/02/03@00:00:00", "bad data length", "day too high", "2001/03/04@00:00:00", "line too long"}));
+    shot("databaseImportRefused");
     w->PBcheckedits_Action(); // a re-check keeps the long line refused
     EXPECT_EQ(list()->Cell(4, status() + 1), QStringLiteral("line too long"));
     importAs("bad");
