@@ -18,8 +18,7 @@ void StringShape::drawShape(QPainter &painter) const
     const bool blank = std::all_of(Text.cbegin(), Text.cend(), [](QChar c) { return c == u' '; });
     if (Text.isEmpty() || Fill <= 0 || (blank && !Underline))
         return;
-    painter.setFont(TextWidths::font(TextFont, TextSize, Bold, Italic, Underline));
     painter.setPen(fillWithOpacity());
     const double width = TextWidths::width(TextFont, TextSize, Bold, Italic, Underline, Text);
-    painter.drawText(QPointF(-width / 2, 0), Text);
+    TextWidths::draw(painter, TextFont, TextSize, Bold, Italic, Underline, Text, -width / 2);
 }

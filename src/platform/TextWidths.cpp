@@ -4,15 +4,37 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QVarLengthArray>
+
+#include <cmath>
+#include <vector>
 
 namespace TextWidths {
 
 namespace {
 
+// A text's glyphs as the font shapes it, kept to be drawn again without
+// shaping: the glyph numbers (a font has at most 65,536) and their places
+// on the baseline from the text's left end, in the 1/64 pixels the text
+// engine counts in. Small, as a timeline keeps one for each of its names.
+struct Shape {
+    QRawFont font; // invalid: the text is drawn by the painter itself
+    std::vector<quint16> glyphs;
+    std::vector<qint32> places;
+};
+
 struct FontEntry {
     QFont font;
     QHash<QString, double> widths;
+    QHash<QString, Shape> shapes;
+    int shapesDpi = 0; // the resolution the shapes were made at
 };
 
 // A font as drawing code names it: the pixel size is whole, as the font
@@ -32,11 +54,13 @@ size_t qHash(const FontKey &k, size_t seed = 0)
 // Bounded so that a long session measuring ever new texts cannot grow
 // without end: past the limit the widths start afresh.
 constexpr qsizetype maxWidths = 1'000'000;
+constexpr qsizetype maxShapes = 300'000;
 
 struct Cache {
     QFont applicationFont;
     QHash<FontKey, FontEntry> fonts;
     qsizetype widthCount = 0;
+    qsizetype shapeCount = 0;
     // Drawing code asks for one font many times in a row.
     FontKey lastKey;
     FontEntry *last = nullptr;
@@ -55,6 +79,7 @@ FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, 
     if (!(app == c.applicationFont)) {
         c.fonts.clear();
         c.widthCount = 0;
+        c.shapeCount = 0;
         c.applicationFont = app;
         c.last = nullptr;
     }
@@ -64,10 +89,89 @@ FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, 
         return *c.last;
     auto it = c.fonts.find(key);
     if (it == c.fonts.end())
-        it = c.fonts.insert(key, FontEntry{Graphics::makeFont(name, pixelSize, bold, italic, underline), {}});
+        it = c.fonts.insert(key, FontEntry{Graphics::makeFont(name, pixelSize, bold, italic, underline), {}, {}, 0});
     c.lastKey = key;
     c.last = &it.value();
     return it.value();
+}
+
+bool reuseShapes = true;
+
+// Text the kept glyphs draw exactly as the painter would: left to right,
+// from Latin letters, digits and punctuation, which shape to one run of
+// one font with no tab, break or control character among them.
+bool plainText(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u > 0x24f)
+            return false;
+    }
+    return true;
+}
+
+// A painter drawing text the way the kept glyphs reproduce: pixels of an
+// image through the raster engine, turned at most, glyphs small enough to
+// come from the engine's glyph cache, no decoration.
+bool plainPainter(const QPainter &painter, const QFont &font)
+{
+    const QPaintDevice *device = painter.device();
+    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1)
+        return false;
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.viewTransformEnabled())
+        return false;
+    if (painter.layoutDirection() == Qt::RightToLeft || painter.pen().style() == Qt::NoPen)
+        return false;
+    if (font.underline() || font.overline() || font.strikeOut())
+        return false;
+    const QTransform &m = painter.transform();
+    const double pixels = font.pixelSize();
+    return m.type() <= QTransform::TxRotate && pixels > 0 && pixels * pixels * std::abs(m.determinant()) < 48 * 48;
+}
+
+// The glyphs of text as the text engine shapes it for the device; an
+// invalid font when they are not one left-to-right run on one baseline.
+Shape shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
+{
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    Shape shape;
+    if (runs.size() != 1 || runs[0].isRightToLeft() || runs[0].overline() || runs[0].underline() ||
+        runs[0].strikeOut())
+        return shape;
+    const QList<quint32> glyphs = runs[0].glyphIndexes();
+    const QList<QPointF> positions = runs[0].positions();
+    if (glyphs.size() != positions.size() || glyphs.isEmpty())
+        return shape;
+    const double baseline = positions[0].y();
+    shape.glyphs.reserve(std::size_t(glyphs.size()));
+    shape.places.reserve(std::size_t(glyphs.size()));
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const double place = positions[i].x() * 64;
+        if (glyphs[i] > 0xffff || positions[i].y() != baseline || place != std::trunc(place))
+            return Shape();
+        shape.glyphs.push_back(quint16(glyphs[i]));
+        shape.places.push_back(qint32(place));
+    }
+    shape.font = runs[0].rawFont();
+    return shape;
+}
+
+// A real number cut to the text engine's 1/64 pixel, towards zero, as the
+// engine takes a position.
+double toEngineUnits(double r)
+{
+    return double(int(r * 64)) / 64;
 }
 
 } // namespace
@@ -92,6 +196,79 @@ double width(const QString &name, double pixelSize, bool bold, bool italic, bool
     e.widths.insert(text, w);
     ++c.widthCount;
     return w;
+}
+
+namespace {
+
+void drawShaped(QPainter &painter, const QFont &font, const QString &text, double x)
+{
+    painter.setFont(font);
+    painter.drawText(QPointF(x, 0), text);
+}
+
+// The kept shape of text for the painter's device, made at the first ask.
+const Shape &keptShape(FontEntry &e, const QString &text, QPaintDevice *device)
+{
+    Cache &c = cache();
+    if (e.shapesDpi != device->logicalDpiY()) {
+        c.shapeCount -= e.shapes.size();
+        e.shapes.clear();
+        e.shapesDpi = device->logicalDpiY();
+    }
+    auto found = e.shapes.constFind(text);
+    if (found != e.shapes.constEnd())
+        return found.value();
+    if (c.shapeCount >= maxShapes) {
+        for (FontEntry &f : c.fonts)
+            f.shapes.clear();
+        c.shapeCount = 0;
+    }
+    ++c.shapeCount;
+    return e.shapes.insert(text, shapeOf(e.font, text, device)).value();
+}
+
+// The painter would start the glyphs at x in engine units, mapped by its
+// transform; unturned, it cuts that start to engine units again before
+// adding the glyphs' places, which a start in whole units leaves exact.
+void drawKept(QPainter &painter, const Shape &shape, double x)
+{
+    const QTransform saved = painter.transform();
+    QTransform m = saved;
+    m.translate(toEngineUnits(x), 0);
+    if (m.m11() == 1 && m.m12() == 0 && m.m21() == 0 && m.m22() == 1)
+        m = QTransform::fromTranslate(toEngineUnits(m.dx()), toEngineUnits(m.dy()));
+    painter.setTransform(m);
+    const int n = int(shape.glyphs.size());
+    QVarLengthArray<quint32, 64> glyphs(n);
+    QVarLengthArray<QPointF, 64> places(n);
+    for (int i = 0; i < n; ++i) {
+        glyphs[i] = shape.glyphs[std::size_t(i)];
+        places[i] = QPointF(shape.places[std::size_t(i)] / 64.0, 0);
+    }
+    QGlyphRun run;
+    run.setRawFont(shape.font);
+    run.setRawData(glyphs.constData(), places.constData(), n);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.setTransform(saved);
+}
+
+} // namespace
+
+void draw(QPainter &painter, const QString &name, double pixelSize, bool bold, bool italic, bool underline,
+          const QString &text, double x)
+{
+    FontEntry &e = entry(name, pixelSize, bold, italic, underline);
+    if (!reuseShapes || !plainText(text) || !plainPainter(painter, e.font))
+        return drawShaped(painter, e.font, text, x);
+    const Shape &shape = keptShape(e, text, painter.device());
+    if (!shape.font.isValid())
+        return drawShaped(painter, e.font, text, x);
+    drawKept(painter, shape, x);
+}
+
+void setReuseShapes(bool reuse)
+{
+    reuseShapes = reuse;
 }
 
 } // namespace TextWidths

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QString>
 
+class QPainter;
+
 namespace TextWidths {
 
 // The font of that name ("System" or empty: the application's), pixel size
@@ -15,5 +17,13 @@ namespace TextWidths {
 const QFont &font(const QString &name, double pixelSize, bool bold, bool italic, bool underline);
 // The advance width of text in that font, in pixels.
 double width(const QString &name, double pixelSize, bool bold, bool italic, bool underline, const QString &text);
+// Draws text in that font with the left end of its baseline at (x, 0),
+// pixel for pixel as QPainter::drawText does, shaping each distinct text
+// once: plain text drawn into an image reuses the glyphs kept from its
+// first drawing.
+void draw(QPainter &painter, const QString &name, double pixelSize, bool bold, bool italic, bool underline,
+          const QString &text, double x);
+// Tests: whether drawing reuses kept glyphs (true) or shapes every time.
+void setReuseShapes(bool reuse);
 
 } // namespace TextWidths

@@ -6,7 +6,12 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <numbers>
+#include <random>
 
 TEST(TextWidths, AreTheFontsOwnAndFollowTheApplicationFont)
 {
@@ -30,4 +35,60 @@ TEST(TextWidths, AreTheFontsOwnAndFollowTheApplicationFont)
     const double now = QFontMetricsF(Graphics::makeFont(QString(), 10)).horizontalAdvance(text);
     EXPECT_DOUBLE_EQ(TextWidths::width(QString(), 10, false, false, false, text), now);
     QApplication::setFont(before);
+}
+
+// Kept glyphs must draw exactly the pixels the painter's own text drawing
+// gives, wherever the text lands: turned a quarter (the line view's names),
+// at any angle (the clock's), unturned at fractions of a pixel, partly
+// outside the image on either side, scaled, and through the overlapping
+// layers a dense timeline paints.
+TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
+{
+    const QStringList texts = {QStringLiteral("Event number 48213 of the big document"),
+                               QStringLiteral("Printing press in Mainz"),
+                               QStringLiteral("Fête à Kraków, A.D. 1410 (Žalgiris) — ok"),
+                               QStringLiteral("  padded  "),
+                               QStringLiteral("W"),
+                               QStringLiteral("東京 and Tokyo"),
+                               QStringLiteral("tab\there"),
+                               QStringLiteral("ﻣﺮﺣﺒﺎ Arabic")};
+    struct Case {
+        const char *what;
+        double rotation;
+        double scale;
+        double size;
+        bool bold;
+    } cases[] = {{"line view names", -1.57079632, 1, 10, false},
+                 {"clock names, angled", 0.7390, 1, 10, false},
+                 {"clock names, left half", 3.9151, 1, 12, true},
+                 {"unturned", 0, 1, 9, false},
+                 {"a half turn", 3.14159265, 1, 11, false},
+                 {"scaled", 0.25, 1.5, 10, false}};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> place(-40, 240);
+    const QColor colours[] = {Qt::black, Qt::red, QColor(20, 120, 200), QColor(0, 128, 0, 128)};
+    for (const Case &c : cases) {
+        QImage reused(200, 200, QImage::Format_ARGB32_Premultiplied), shaped = reused;
+        for (bool reuse : {true, false}) {
+            TextWidths::setReuseShapes(reuse);
+            std::mt19937 same = random;
+            QImage &image = reuse ? reused : shaped;
+            image.fill(Qt::white);
+            QPainter p(&image);
+            for (int i = 0; i < 400; ++i) {
+                const QString &text = texts[i % texts.size()];
+                p.save();
+                p.translate(place(same), place(same));
+                p.rotate(c.rotation * 180 / std::numbers::pi);
+                p.scale(c.scale, c.scale);
+                p.setPen(colours[i % 4]);
+                const double w = TextWidths::width(QString(), c.size, c.bold, false, false, text);
+                TextWidths::draw(p, QString(), c.size, c.bold, false, false, text, -w / 2);
+                p.restore();
+            }
+        }
+        random.discard(800);
+        EXPECT_TRUE(reused == shaped) << c.what;
+    }
+    TextWidths::setReuseShapes(true);
 }
