@@ -5,6 +5,8 @@
 
 #include "platform/Object2D.h"
 
+#include <memory>
+
 class ArcShape : public Object2D {
 public:
     double Width = 0;
@@ -15,6 +17,8 @@ public:
     // The angles as the painter takes them: sixteenths of a degree,
     // counter-clockwise.
     static int toPainterAngle(double radiansClockwise);
+
+    std::shared_ptr<Object2D> clone() const override { return std::make_shared<ArcShape>(*this); }
 
 protected:
     void drawShape(QPainter &painter) const override;

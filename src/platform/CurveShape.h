@@ -4,11 +4,15 @@
 
 #include "platform/Object2D.h"
 
+#include <memory>
+
 class CurveShape : public Object2D {
 public:
     int Order = 0;
     double X2 = 0;
     double Y2 = 0;
+
+    std::shared_ptr<Object2D> clone() const override { return std::make_shared<CurveShape>(*this); }
 
 protected:
     void drawShape(QPainter &painter) const override;

@@ -4,6 +4,8 @@
 
 #include "platform/Object2D.h"
 
+#include <memory>
+
 #include <QPointF>
 #include <vector>
 
@@ -11,6 +13,8 @@ class FigureShape : public Object2D {
 public:
     void AddPoint(double x, double y) { m_points.emplace_back(x, y); }
     int Count() const { return int(m_points.size()); }
+
+    std::shared_ptr<Object2D> clone() const override { return std::make_shared<FigureShape>(*this); }
 
 protected:
     void drawShape(QPainter &painter) const override;

@@ -21,11 +21,14 @@ Graphics::Graphics(std::function<QPaintDevice *()> openDevice, int width, int he
 
 Graphics::~Graphics()
 {
+    m_settle = nullptr; // waiting shapes of a surface that goes are not drawn
     end();
 }
 
 void Graphics::end()
 {
+    if (m_settle)
+        m_settle();
     if (m_own && m_own->isActive())
         m_own->end();
     m_own.reset();
@@ -33,6 +36,8 @@ void Graphics::end()
 
 QPainter &Graphics::painter()
 {
+    if (m_settle)
+        m_settle();
     if (m_external)
         return *m_external;
     if (!m_own)
@@ -172,7 +177,23 @@ void Graphics::DrawImage(const QImage &image, double x, double y)
     changed();
 }
 
+void Graphics::deferObjects(std::function<bool(const Object2D &, double, double)> take,
+                            std::function<void()> settle)
+{
+    m_take = std::move(take);
+    m_settle = std::move(settle);
+}
+
 void Graphics::DrawObject(const Object2D &shape, double x, double y)
+{
+    if (m_take && m_take(shape, x, y)) {
+        changed();
+        return;
+    }
+    drawObjectNow(shape, x, y);
+}
+
+void Graphics::drawObjectNow(const Object2D &shape, double x, double y)
 {
     QPainter &p = painter();
     p.save();

@@ -70,6 +70,15 @@ public:
     // Draws a shape or group moved by (x, y).
     void DrawObject(const Object2D &shape, double x = 0, double y = 0);
 
+    // A surface whose shapes may wait (a picture drawn only when its pixels
+    // are needed): take is offered each shape DrawObject is given and keeps
+    // it (true) or lets it be drawn now; settle runs before any other
+    // drawing or the end of the painter, and draws the kept shapes in order
+    // through drawObjectNow.
+    void deferObjects(std::function<bool(const Object2D &, double, double)> take, std::function<void()> settle);
+    // Draws a shape now, as DrawObject draws it when none may wait.
+    void drawObjectNow(const Object2D &shape, double x, double y);
+
     // The font of the current text settings.
     QFont font() const;
     // The font the framework's settings name, at a pixel size.
@@ -90,4 +99,6 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::function<void()> m_changed;
+    std::function<bool(const Object2D &, double, double)> m_take;
+    std::function<void()> m_settle;
 };

@@ -28,6 +28,14 @@ std::shared_ptr<Object2D> Group2D::Item(int i) const
     return at(m_items, i);
 }
 
+std::shared_ptr<Object2D> Group2D::clone() const
+{
+    auto copy = std::make_shared<Group2D>(*this);
+    for (auto &shape : copy->m_items)
+        shape = shape->clone();
+    return copy;
+}
+
 void Group2D::drawShape(QPainter &painter) const
 {
     for (const auto &shape : m_items)

@@ -19,6 +19,8 @@ public:
     std::shared_ptr<Object2D> Item(int i) const;
     void Clear() { m_items.clear(); }
     const std::vector<std::shared_ptr<Object2D>> &items() const { return m_items; }
+    // A copy of the group with copies of its shapes.
+    std::shared_ptr<Object2D> clone() const override;
 
 protected:
     void drawShape(QPainter &painter) const override;

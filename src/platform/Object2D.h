@@ -7,6 +7,8 @@
 
 #include "platform/Color.h"
 
+#include <memory>
+
 class QPainter;
 
 class Object2D {
@@ -25,6 +27,8 @@ public:
 
     // Draws the shape with its position moved by (dx, dy).
     void draw(QPainter &painter, double dx, double dy) const;
+    // A copy that later changes to this shape leave alone.
+    virtual std::shared_ptr<Object2D> clone() const = 0;
 
 protected:
     // Draws in the shape's own frame: its position is the origin, rotation

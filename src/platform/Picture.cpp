@@ -82,8 +82,36 @@ Graphics &Picture::graphics()
             return m_recordings.back().get();
         };
         m_graphics = std::make_unique<Graphics>(device, m_width, m_height, [this] { touched(); });
+        if (m_defersShapes)
+            useDeferral();
     }
     return *m_graphics;
+}
+
+void Picture::deferShapes()
+{
+    if (m_depth == 0 || m_defersShapes)
+        return;
+    m_defersShapes = true;
+    if (m_graphics)
+        useDeferral();
+}
+
+void Picture::useDeferral()
+{
+    auto take = [this](const Object2D &shape, double x, double y) {
+        m_waiting.push_back({shape.clone(), x, y});
+        return true;
+    };
+    auto settle = [this] {
+        if (m_waiting.empty())
+            return;
+        const std::vector<WaitingShape> waiting = std::move(m_waiting);
+        m_waiting.clear();
+        for (const WaitingShape &w : waiting)
+            m_graphics->drawObjectNow(*w.shape, w.x, w.y);
+    };
+    m_graphics->deferObjects(take, settle);
 }
 
 QImage Picture::toImage() const

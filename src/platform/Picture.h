@@ -53,6 +53,11 @@ public:
     // Makes group the picture's object group (a window keeps its selection
     // shapes in a group it attaches to its picture).
     void setObjects(std::shared_ptr<Group2D> group);
+    // Shapes drawn on this pixel picture with DrawObject from now on wait,
+    // as copies, until its pixels are needed: read, drawn somewhere, or
+    // drawn over by anything else. The pixels are then the same as if they
+    // had been drawn at once; a picture dropped unseen never draws them.
+    void deferShapes();
 
     // The colour of one pixel (a vector picture is rendered first); black
     // outside the picture.
@@ -77,6 +82,13 @@ private:
     void makeWhitelessPixels() const;
     void makeMaskedPixels() const;
     void touched() { ++m_version; }
+    void useDeferral();
+
+    struct WaitingShape {
+        std::shared_ptr<Object2D> shape;
+        double x = 0;
+        double y = 0;
+    };
 
     int m_width = 0;
     int m_height = 0;
@@ -88,6 +100,8 @@ private:
     std::vector<std::unique_ptr<QPicture>> m_recordings;
     std::unique_ptr<Graphics> m_graphics;
     std::shared_ptr<Group2D> m_objects = std::make_shared<Group2D>();
+    bool m_defersShapes = false;
+    std::vector<WaitingShape> m_waiting; // in the order they were drawn
     quint64 m_version = 0;       // bumped by every drawing
     mutable QImage m_whiteless;  // the pixels with white made transparent
     mutable quint64 m_whitelessVersion = ~quint64(0);

@@ -4,10 +4,14 @@
 
 #include "platform/Object2D.h"
 
+#include <memory>
+
 class RectShape : public Object2D {
 public:
     double Width = 0;
     double Height = 0;
+
+    std::shared_ptr<Object2D> clone() const override { return std::make_shared<RectShape>(*this); }
 
 protected:
     void drawShape(QPainter &painter) const override;

@@ -5,6 +5,8 @@
 
 #include "platform/Object2D.h"
 
+#include <memory>
+
 #include <QString>
 
 class QFont;
@@ -19,6 +21,8 @@ public:
     bool Underline = false;
 
     QFont font() const;
+
+    std::shared_ptr<Object2D> clone() const override { return std::make_shared<StringShape>(*this); }
 
 protected:
     void drawShape(QPainter &painter) const override;

@@ -69,6 +69,9 @@ bool NewTimelineW::circlebuffermaker()
     if (!picture || !overlay)
         return false;
     picture->setTransparent(1);
+    // The clock is drawn when it is first seen (or read): a window in the
+    // line view never pays for its hundreds of thousands of shapes.
+    picture->deferShapes();
     overlay->setTransparent(1);
     overlay->setObjects(Gcircle);
     cbuffer = std::move(picture);

@@ -12,11 +12,12 @@
 #include "platform/RectShape.h"
 #include "platform/StringShape.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include <functional>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -270,4 +271,63 @@ TEST(Drawing, TextIsMeasuredInPixelSizes)
     EXPECT_NEAR(g.font().pixelSize(), 20, 0);
     EXPECT_GT(g.TextHeight(), g.TextAscent());
     EXPECT_GT(g.StringHeight(QStringLiteral("one two three four five"), 30), g.TextHeight());
+}
+
+// A picture whose shapes wait until its pixels are needed shows what it
+// would have shown had they been drawn at once: in the order drawn, each
+// shape as it was when drawn (the caller changes and draws it again),
+// before and after other drawing, however the pixels are read.
+TEST(Drawing, ShapesThatWaitDrawTheSamePixels)
+{
+    auto paint = [](Picture &p) {
+        Graphics &g = p.graphics();
+        auto text = std::make_shared<StringShape>();
+        text->TextSize = 11;
+        text->FillColor = RGB(200, 0, 0);
+        auto ring = std::make_shared<OvalShape>();
+        ring->FillColor = RGB(0, 0, 255);
+        ring->Fill = 60;
+        ring->Width = ring->Height = 50;
+        for (int i = 0; i < 6; ++i) {
+            text->Text = QStringLiteral("Name %1 of the clock").arg(i);
+            text->Rotation = i * 0.9;
+            text->X = 40 + 13 * i;
+            text->Y = 35 + 9 * i;
+            g.DrawObject(*text);
+            ring->X = 20 + 17 * i;
+            g.DrawObject(*ring, 0, 30);
+            if (i == 3) {
+                g.ForeColor = RGB(0, 160, 0);
+                g.FillRect(0, 40, 120, 12); // over the shapes drawn so far
+            }
+        }
+        Group2D group;
+        group.Append(text->clone());
+        group.Append(ring->clone());
+        g.DrawObject(group, 5, 5);
+    };
+    auto atOnce = Picture::Make(140, 120, 32);
+    paint(*atOnce);
+    const QImage expected = atOnce->toImage();
+
+    struct Read {
+        const char *how;
+        std::function<QImage(Picture &)> pixels;
+    } reads[] = {{"toImage", [](Picture &p) { return p.toImage(); }},
+                 {"drawn into another picture",
+                  [](Picture &p) {
+                      auto into = Picture::Make(p.Width(), p.Height(), 32);
+                      into->graphics().DrawPicture(p, 0, 0);
+                      return into->toImage();
+                  }},
+                 {"one pixel, then the rest", [](Picture &p) {
+                      p.Pixel(60, 60);
+                      return p.toImage();
+                  }}};
+    for (const Read &r : reads) {
+        auto later = Picture::Make(140, 120, 32);
+        later->deferShapes();
+        paint(*later);
+        EXPECT_TRUE(r.pixels(*later) == expected) << r.how;
+    }
 }
