@@ -13,6 +13,7 @@
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_dates.h"
 #include "platform/Dialogs.h"
+#include "platform/Picture.h"
 #include "platform/ScriptedDialogs.h"
 #include "timeline/NewTimelineW.h"
 
@@ -115,6 +116,8 @@ void BM_ClockPart(benchmark::State &state)
         case 2: w.wdrawclockspans(w.cbuffer, w.printedspans, w.psperlevel, w.psperlevelSize); break;
         default: w.getthecycles(); break;
         }
+        // The picture draws its waiting shapes when read.
+        benchmark::DoNotOptimize(w.cbuffer->Pixel(0, 0));
     }
 }
 

@@ -4,7 +4,7 @@
 // painting the line canvas from its pictures 16 ms, stretching to X5 3 s,
 // the window's pictures 150 MB; 100,000 spans that all overlap pack in
 // 1 s and end in the memory message rather than a picture of 1.3 million
-// rows.
+// rows. The clock's picture is drawn at its first paint, timed apart.
 
 #include "BenchSupport.h"
 #include "TimelineBench.h"
@@ -73,6 +73,22 @@ void BM_PaintLineCanvas(benchmark::State &state)
     }
 }
 
+// The clock's picture is drawn when it is first seen: its first paint after
+// a rebuild, which the rebuild itself no longer pays for.
+void BM_FirstClockPaint(benchmark::State &state)
+{
+    NewTimelineW &w = mainWindow();
+    QImage screen(w.Ccircle->width(), w.Ccircle->height(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.SetUpTimeline();
+        state.ResumeTiming();
+        QPainter painter(&screen);
+        Graphics g(&painter, screen.width(), screen.height());
+        w.Ccircle_Paint(g);
+    }
+}
+
 void BM_StretchToX5(benchmark::State &state)
 {
     NewTimelineW &w = mainWindow();
@@ -116,6 +132,7 @@ void BM_SetUpAllOverlapping(benchmark::State &state)
 BENCHMARK(BM_SetUpTimeline)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ActivateWithoutRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintLineCanvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstClockPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StretchToX5)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PackAllOverlapping)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SetUpAllOverlapping)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -8,11 +8,15 @@
 #include "model/ParametersModule_extent.h"
 #include "model/RecordsModule_dates.h"
 #include "platform/Canvas.h"
+#include "platform/Picture.h"
 #include "platform/ScrollBar.h"
+#include "platform/TextWidths.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+
+#include <utility>
 
 namespace {
 
@@ -180,4 +184,27 @@ TEST_F(CenturiesDocument, StretchedThreeTimesAndScrolledTheMiddleIsDrawn)
     EXPECT_GT(inked(0, w.eventplacement), 200);
     EXPECT_GT(inked(w.eventplacement, w.spanplacement), 50);
     EXPECT_GT(inked(w.spanplacement, shown.height()), 200);
+}
+
+// The names drawn from kept glyphs give the very pixels of names shaped at
+// each drawing: the line view's upright names, the clock's level and
+// angled ones, and the spans' names along the rings.
+TEST_F(CenturiesDocument, KeptGlyphsDrawTheSamePictures)
+{
+    App::Event_OpenDocument(TestSupport::dataPath(QStringLiteral("centuries.zorv")));
+    NewTimelineW &w = main();
+    for (bool angled : {false, true}) {
+        w.clockeventflag = angled;
+        auto pictures = [&w](bool reuse) {
+            TextWidths::setReuseShapes(reuse);
+            w.SetUpTimeline();
+            return std::pair{w.PictureToGo->toImage(), w.cbuffer->toImage()};
+        };
+        const auto shaped = pictures(false);
+        pictures(true); // the glyphs are kept
+        const auto kept = pictures(true);
+        TextWidths::setReuseShapes(true);
+        EXPECT_TRUE(kept.first == shaped.first) << "line view, angled " << angled;
+        EXPECT_TRUE(kept.second == shaped.second) << "clock view, angled " << angled;
+    }
 }
