@@ -534,13 +534,10 @@ void ListBox::AddRow(const QStringList &cells)
 
 void ListBox::AddRows(const std::vector<QStringList> &rows)
 {
-    std::vector<ListBoxRow> added(rows.size());
-    const qsizetype columns = ColumnCount();
+    std::vector<std::vector<QString>> cells(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
-        added[i].cells.assign(rows[i].begin(), rows[i].begin() + std::min<qsizetype>(rows[i].size(), columns));
-    m_model->appendRows(std::move(added));
-    if (!rows.empty())
-        m_lastIndex = ListCount() - 1;
+        cells[i].assign(rows[i].begin(), rows[i].end());
+    AddRows(std::move(cells));
 }
 
 void ListBox::AddRows(std::vector<std::vector<QString>> &&rows)
