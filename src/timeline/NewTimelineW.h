@@ -88,6 +88,8 @@ public:
     // The first stamp of the view's list, made in the view's present state,
     // whose box holds the canvas point; -1 for none.
     int stampAt(bool lineView, int x, int y) const;
+    // Place of record in a time-order list (1 .. count); 0 when it is not there.
+    static int timeOrderPlace(const std::vector<int> &sorted, int count, int record);
     // Appends a stamp to the list of the line (true) or clock view.
     void stampAdd(bool lineView, std::shared_ptr<stamp> s);
     // Stamps the record panel's visible text onto picture, the current
@@ -132,6 +134,7 @@ public:
     // The media key of the panel's event or span at a drawn position;
     // empty for any other panel.
     QString panelMediaKey(int position) const;
+    void pointSpanList(int span);
 
     // ---- Saved views and range undo (NewTimelineW_savedviews.cpp) ----
     // Rebuilds the window from saved view n of RecordsModule::Wviewpoints:

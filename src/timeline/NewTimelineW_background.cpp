@@ -4,6 +4,7 @@
 
 #include "timeline/NewTimelineW.h"
 
+#include "lists/SpanList.h"
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_menus.h"
 #include "platform/Arrays.h"
@@ -168,9 +169,21 @@ bool NewTimelineW::_mediatest_Action()
     if (EditField1->isHidden())
         return false;
     const QString key = panelMediaKey(tabrecord);
+    if (mytype == QLatin1String("S"))
+        pointSpanList(key.mid(1).toInt());
     if (!key.isEmpty() && !BackgroundpicDicDoFile(key))
         backgroundBlank();
     return false;
+}
+
+// The span list (made hidden when it is not open) selects the span's row at
+// its next activation, so the list follows the record whose picture shows.
+void NewTimelineW::pointSpanList(int span)
+{
+    SpanList *list = SpanList::Instance();
+    list->Windex = index;
+    list->MessageFrom = true;
+    list->AV = timeOrderPlace(RecordsModule::Ssorted, RecordsModule::Scount, span) - 1;
 }
 
 bool NewTimelineW::_backgroundTransparency_Action()

@@ -44,16 +44,6 @@ TimelineListLink *openList(const char *className, Window *&window)
     return nullptr;
 }
 
-// Place of record in a time-order list (1 .. count); 0 when it is not there.
-int timeOrderPlace(const std::vector<int> &sorted, int count, int record)
-{
-    const int last = std::min(count, int(sorted.size()) - 1);
-    for (int p = 1; p <= last; ++p)
-        if (sorted[std::size_t(p)] == record)
-            return p;
-    return 0;
-}
-
 template <class Shape> const Object2D *shapeOf(const std::shared_ptr<Shape> &shape)
 {
     return shape.get();
@@ -65,6 +55,15 @@ bool isType(const QString &mytype, const char *letter)
 }
 
 } // namespace
+
+int NewTimelineW::timeOrderPlace(const std::vector<int> &sorted, int count, int record)
+{
+    const int last = std::min(count, int(sorted.size()) - 1);
+    for (int p = 1; p <= last; ++p)
+        if (sorted[std::size_t(p)] == record)
+            return p;
+    return 0;
+}
 
 bool NewTimelineW::Event_KeyDown(const QString &key)
 {

@@ -5,6 +5,7 @@
 #include "TimelineFixture.h"
 
 #include "app/Menu.h"
+#include "lists/SpanList.h"
 #include "media/WshowMedia.h"
 #include "platform/Canvas.h"
 #include "platform/Clipboard.h"
@@ -186,6 +187,27 @@ TEST_F(RecordPictures, PicOnTimelineFollowsThePanelsRecord)
     EXPECT_FALSE(redBox(backdrop()).isEmpty());
     w._mediatest_Action();
     EXPECT_TRUE(redBox(backdrop()).isEmpty());
+}
+
+// With a span in the panel, "pic on timeline" also points the span list,
+// made hidden when it is not open, at that span's row in time order.
+TEST_F(RecordPictures, PicOnTimelinePointsTheSpanListAtThePanelsSpan)
+{
+    NewTimelineW &w = main();
+    buildMain();
+    w.Show();
+    ASSERT_GT(w.printedspans.size(), 2u);
+    const int span = w.printedspans[2];
+    w.EditField1->show();
+    w.tabrecord = 2;
+    w.mytype = QStringLiteral("S");
+    w._mediatest_Action();
+    SpanList *list = SpanList::Instance();
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_TRUE(list->MessageFrom);
+    EXPECT_EQ(list->Windex, w.index);
+    EXPECT_EQ(Ssorted[std::size_t(list->AV + 1)], span);
+    list->Close();
 }
 
 // The sheet starts from the window's values; the slider fades the picture
