@@ -22,6 +22,11 @@ public:
 
     int wherewegoing = 0; // Graph Span sets it; nothing reads it
 
+    // The span list's own names for properties both lists share.
+    bool &messagefrom = MessageFrom;
+    bool &cbtimevalue = CBtimeValue;
+    int &Srowcount = RowCount;
+
 protected:
     const std::vector<int> &timeOrder() const override;
     int recordCount() const override;

@@ -15,6 +15,8 @@ public:
     static const Kind &kindOfList();
     void edittherecord(int n) override;
 
+    int AVL = 0; // the event list's own spare row number; nothing reads it
+
 protected:
     const std::vector<int> &timeOrder() const override;
     int recordCount() const override;

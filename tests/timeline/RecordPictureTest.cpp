@@ -204,7 +204,7 @@ TEST_F(RecordPictures, PicOnTimelinePointsTheSpanListAtThePanelsSpan)
     w._mediatest_Action();
     SpanList *list = SpanList::Instance();
     EXPECT_TRUE(list->isHidden());
-    EXPECT_TRUE(list->MessageFrom);
+    EXPECT_TRUE(list->messagefrom);
     EXPECT_EQ(list->Windex, w.index);
     EXPECT_EQ(Ssorted[std::size_t(list->AV + 1)], span);
     list->Close();
