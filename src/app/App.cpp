@@ -168,5 +168,5 @@ bool App::_ZORVdatabase_Action()
     WDatabase *w = WDatabase::Instance();
     if (!w->isClosed())
         w->Show();
-    return true;
+    return false;
 }
