@@ -8,9 +8,13 @@
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
 #include "platform/Canvas.h"
+#include "platform/CheckBox.h"
 #include "platform/Dialogs.h"
+#include "platform/Line.h"
 #include "platform/Picture.h"
+#include "platform/PopupMenu.h"
 #include "platform/ScrollBar.h"
+#include "platform/Slider.h"
 #include "timeline/WaxisPicker.h"
 #include "timeline/stamp.h"
 
@@ -104,6 +108,9 @@ void NewTimelineW::AxisparametersReset(int years, int months, int days, int hour
         redoAxis();
 }
 
+// The picker gets the selected record's dates ("NIL" with none selected;
+// nothing for a stamp), the scale and the axis settings; setting its slider
+// and label option runs their handlers as a user's change would.
 bool NewTimelineW::_zorvoptionsaxiscolor_Action()
 {
     using namespace RecordsModule;
@@ -126,16 +133,15 @@ bool NewTimelineW::_zorvoptionsaxiscolor_Action()
     picker->LineLength = deref(Axisbuffer.get()).Width() - 2 * marginL;
     picker->endpointatnearest = z1lineEndPointsAtNearest;
     picker->ByNumbersStartStr = z1Boundarylow;
-    picker->PixPerSec = z1pixelsPersecond;
     picker->SecPerpix = z1SecondsPerPixel;
-    picker->CBcentered = AxisIsCentered;
+    picker->CBcentered->setValue(AxisIsCentered);
     picker->starttime = z1Boundarylow;
     picker->endtime = z1Boundaryhigh;
-    picker->Line1 = myaxiscolor;
-    picker->Sbc = mybccolor;
-    picker->sad = myadcolor;
-    picker->SaxisWidth = AxisHashWidth;
-    picker->PMTextOptions = AxisTextOption;
+    picker->Line1->BorderColor = myaxiscolor;
+    picker->Sbc->setTextColor(mybccolor);
+    picker->sad->setTextColor(myadcolor);
+    picker->SaxisWidth->setValue(AxisHashWidth);
+    picker->PMTextOptions->setListIndex(AxisTextOption);
     picker->AxisZeroTime = AxisZeroTime;
     picker->ShowModalWithin(this);
     return false;

@@ -11,6 +11,7 @@
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
+#include "platform/PopupMenu.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextArea.h"
 #include "timeline/WAxisParameters.h"
@@ -190,7 +191,7 @@ TEST_F(WindowCommands, ASecondLabelLineMovesSpansAndLowStampsOnce)
     w.stampAdd(true, lineStamp(300, 20));                 // among them: stays
 
     whenShown<WaxisPicker>([](WaxisPicker &picker) {
-        picker.PMTextOptions = 1; // staggered: two lines
+        picker.PMTextOptions->setListIndex(1); // staggered: two lines
         picker.PushButton1_Action();
     });
     w._zorvoptionsaxiscolor_Action();
@@ -208,7 +209,7 @@ TEST_F(WindowCommands, ASecondLabelLineMovesSpansAndLowStampsOnce)
     EXPECT_EQ(w.spanplacement, spans + 19);
 
     whenShown<WaxisPicker>([](WaxisPicker &picker) {
-        picker.PMTextOptions = 0;
+        picker.PMTextOptions->setListIndex(0);
         picker.PushButton1_Action();
     });
     w._zorvoptionsaxiscolor_Action();
