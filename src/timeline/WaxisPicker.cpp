@@ -100,14 +100,14 @@ void WaxisPicker::CreateControls()
     for (int i : {0, 2}) {
         m_StaticText1[std::size_t(i)]->setBold(true);
         m_StaticText1[std::size_t(i)]->setTextSize(10);
-        add("StaticText1", m_StaticText1[std::size_t(i)], 8, i == 0 ? 172 : 208, 52, 16, i);
+        add("StaticText1", m_StaticText1[std::size_t(i)], 8, i == 0 ? 172 : 208, i == 0 ? 52 : 38, 16, i);
     }
     Separator1 = new Separator;
     add("Separator1", Separator1, 6, 162, 344, 4);
     Separator2 = new Separator;
     add("Separator2", Separator2, 6, 198, 344, 4);
     PMTextOptions = new PopupMenu;
-    add("PMTextOptions", PMTextOptions, 56, 204, 92, 22);
+    add("PMTextOptions", PMTextOptions, 48, 204, 82, 22);
     for (const char *row : {"Default", "Stagger", "± Time"})
         PMTextOptions->AddRow(QString::fromUtf8(row));
     PMTextOptions->setListIndex(0);
@@ -141,8 +141,8 @@ void WaxisPicker::createDatesTab()
     m_StaticText2[1]->setTextAlign(Label::AlignRight);
     onDatesTab("StStart", m_StStart[0], 40, 28, 276, 18, 0);
     onDatesTab("StStart", m_StStart[1], 40, 72, 276, 18, 1);
-    onDatesTab("StAdd", m_StAdd[0], 90, 94, 196, 18, 0);
-    onDatesTab("StAdd", m_StAdd[1], 90, 136, 196, 18, 1);
+    onDatesTab("StAdd", m_StAdd[0], 93, 94, 105, 18, 0);
+    onDatesTab("StAdd", m_StAdd[1], 93, 136, 105, 18, 1);
     Separator3 = new Separator;
     onDatesTab("Separator3", Separator3, 10, 91, 336, 4);
 
@@ -199,10 +199,10 @@ void WaxisPicker::createTimeZeroGroup()
     };
     Sttime = sized(new Label(QStringLiteral("Time = 0 —>")), 12);
     Sttime->setBold(true);
-    add("Sttime", Sttime, 154, 206, 90, 20);
+    add("Sttime", Sttime, 134, 206, 84, 20);
     PMtime = new PopupMenu;
     PMtime->Change = [this] { PMtime_Change(); };
-    add("PMtime", PMtime, 246, 204, 104, 22);
+    add("PMtime", PMtime, 220, 204, 132, 22);
     struct ZeroField {
         TextField *&field;
         const char *name, *text;
@@ -220,7 +220,7 @@ void WaxisPicker::createTimeZeroGroup()
         TextField *field = f.field;
         field->KeyDown = [this, field](const QString &key) { return timeZeroField_KeyDown(field, key); };
         field->TextChange = [this] { timeZeroField_TextChange(); };
-        add(f.name, field, f.left, 248, f.width, 22);
+        add(f.name, field, f.left, 242, f.width, 22);
     }
     // Captions above month, day, year, hour, minute and second.
     const char *captions[] = {"M", "d", "Year", "h", "m", "s"};
@@ -231,15 +231,15 @@ void WaxisPicker::createTimeZeroGroup()
         caption->setTextAlign(Label::AlignCenter);
         m_STinput.push_back(caption);
         const QRect r = over[i]->geometry();
-        add("STinput", caption, r.x(), 232, r.width(), 14, i);
+        add("STinput", caption, r.x(), 227, r.width(), 14, i);
     }
     STad = new Label(QStringLiteral("AD"));
     STad->setTextAlign(Label::AlignCenter);
     STad->MouseDown = [this](int x, int y) { return STad_MouseDown(x, y); };
-    add("STad", STad, 78, 250, 26, 20);
+    add("STad", STad, 78, 244, 26, 20);
     stbaddata = new Label(QString::fromUtf8("BadData—>"));
     stbaddata->setTextColor(QColor(255, 0, 0));
-    add("stbaddata", stbaddata, 4, 250, 74, 20);
+    add("stbaddata", stbaddata, 4, 244, 74, 20);
 }
 
 void WaxisPicker::createButtons()
@@ -253,10 +253,10 @@ void WaxisPicker::createButtons()
         connect(b, &QPushButton::clicked, this, [this, action] { Application::guarded([this, action] { (this->*action)(); }); });
         return b;
     };
-    PushButton1 = button("PushButton1", "save", 126, 276, 90, &WaxisPicker::PushButton1_Action);
+    PushButton1 = button("PushButton1", "save", 126, 274, 90, &WaxisPicker::PushButton1_Action);
     PushButton1->setDefault(true);
-    PushButton2 = button("PushButton2", "Make Default", 226, 276, 120, &WaxisPicker::PushButton2_Action);
-    PushButton3 = button("PushButton3", "cancel", 26, 276, 90, &WaxisPicker::PushButton3_Action);
+    PushButton2 = button("PushButton2", "Make Default", 226, 274, 120, &WaxisPicker::PushButton2_Action);
+    PushButton3 = button("PushButton3", "cancel", 26, 274, 90, &WaxisPicker::PushButton3_Action);
     DefaultButtons::setCancel(PushButton3, true);
     PushButton4 = button("PushButton4", "Axis", 66, 168, 70, &WaxisPicker::PushButton4_Action);
 }

@@ -55,8 +55,10 @@
 #include "platform/ListBox.h"
 #include "platform/TabPanel.h"
 #include "platform/ShapeControl.h"
+#include "platform/Slider.h"
 #include "platform/TextField.h"
 #include "timeline/WSetEndPointsNew.h"
+#include "timeline/WaxisPicker.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -172,6 +174,26 @@ Window *sheetOn(Window *sheet, Window *owner)
 {
     sheet->ShowWithin(owner);
     return sheet;
+}
+
+// The axis picker of the main timeline window: a line of 600 pixels, unit
+// days, a span selected and a recorded time zero; page 0 or 1 in front, or
+// the time-zero group shown.
+Window *axisPicker(int page, bool timeZero)
+{
+    auto *w = new WaxisPicker(RecordsModule::w_timeline[0]);
+    w->time1 = QStringLiteral("2001,01,02,00,00,00");
+    w->time2 = QStringLiteral("2001,01,20,00,00,00");
+    w->LineLength = 600;
+    w->SecPerpix = ExtFloat(3600);
+    w->endpointatnearest = 3;
+    w->ByNumbersStartStr = w->starttime = QStringLiteral("2001,01,01,00,00,00");
+    w->endtime = QStringLiteral("2001,02,01,00,00,00");
+    w->AxisZeroTime = QStringLiteral("-753,04,21,00,00,00");
+    w->SaxisWidth->setValue(60);
+    w->PMTextOptions->setListIndex(timeZero ? 2 : 0);
+    w->TabPanel1->setValue(page);
+    return sheetOn(w, RecordsModule::w_timeline[0]);
 }
 
 // A picture window held for the rest of the run, as the picture command holds it.
@@ -417,6 +439,9 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             w->PBTEXT_Action();
             return w;
         },
+        [] { return axisPicker(0, false); },
+        [] { return axisPicker(1, false); },
+        [] { return axisPicker(0, true); },
         [] {
             // A sub-timeline with its unit legend shown.
             NewTimelineW *w = RecordsModule::appendSubTimeline();

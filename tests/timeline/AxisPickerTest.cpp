@@ -585,6 +585,12 @@ TEST_F(AxisPicker, SaveWithPlusMinusTimeNeedsADateWithAYear)
         w.AxisTwoLines = false;
         w.redoAxis();
     }
+    w.AxisTextOption = 2;
+    openFromWindow([](WaxisPicker &p) {
+        EXPECT_FALSE(p.Sttime->isHidden()) << "the window's \"± Time\" opens with the group shown";
+        EXPECT_EQ(p.PMtime->Text(), QStringLiteral("Recorded value"));
+        EXPECT_EQ(p.getAxisZeroTime(), QStringLiteral("1990,1,1,0,0,0"));
+    });
 }
 
 // Two label lines make the strip 34 high and move low stamps down once,
