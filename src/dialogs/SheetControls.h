@@ -2,7 +2,8 @@
 // Control making shared by the small settings sheets and the splash windows:
 // each control is placed at its laid-out left, top, width and height and
 // registered under its name, so the windows stay a list of their controls.
-// ownerAs gives the window a sheet serves.
+// ownerAs gives the window a sheet serves. A control given an index >= 0 is
+// registered as that element of the control array of its name.
 
 #include "platform/Arrays.h"
 #include "platform/Exceptions.h"
@@ -13,7 +14,9 @@
 #include <functional>
 
 class CheckBox;
+class PopupMenu;
 class QPushButton;
+class Rectangle;
 class Slider;
 
 class SheetControls {
@@ -22,25 +25,29 @@ public:
 
     // A label in the system font; size 0 is the system size.
     Label *label(const char *name, const QString &text, int left, int top, int width, int height,
-                 int align = Label::AlignDefault, int size = 0);
+                 int align = Label::AlignDefault, int size = 0, int index = -1);
     // A horizontal slider with line step 1, no tick marks, reporting a
     // change only when the thumb is let go.
     Slider *slider(const char *name, int left, int top, int width, int height, int minimum, int maximum,
                    int pageStep);
-    CheckBox *checkBox(const char *name, const QString &caption, int left, int top, int width, int height);
+    CheckBox *checkBox(const char *name, const QString &caption, int left, int top, int width, int height,
+                       int index = -1);
+    PopupMenu *popup(const char *name, int left, int top, int width, int height);
+    // A rectangle with a 1-pixel black border.
+    Rectangle *rectangle(const char *name, int left, int top, int width, int height);
     // The default button (Return) and the cancel button (Escape).
     QPushButton *okButton(const char *name, const QString &caption, int left, int top, int width, int height,
-                          std::function<void()> action);
+                          std::function<void()> action, int index = -1);
     QPushButton *cancelButton(const char *name, const QString &caption, int left, int top, int width, int height,
-                              std::function<void()> action);
+                              std::function<void()> action, int index = -1);
 
 private:
     QPushButton *button(const char *name, const QString &caption, int left, int top, int width, int height,
-                        std::function<void()> action);
-    template <class C> C *add(const char *name, C *control, int left, int top, int width, int height)
+                        std::function<void()> action, int index);
+    template <class C> C *add(const char *name, C *control, int left, int top, int width, int height, int index = -1)
     {
         m_window->placeControl(control, left, top, width, height);
-        m_window->registerControl(QString::fromLatin1(name), control);
+        m_window->registerControl(QString::fromLatin1(name), control, index);
         return control;
     }
 

@@ -5,6 +5,8 @@
 #include "app/App.h"
 #include "app/AppResources.h"
 #include "editors/RecordEditing.h"
+#include "lists/WListsDisplay.h"
+#include "lists/WListsOutput.h"
 #include "model/RecordsModule.h"
 #include "model/testwindow.h"
 #include "timeline/NewTimelineW.h"
@@ -23,15 +25,20 @@ bool RecordList::_ZORVHelpWindow_Action()
     return false;
 }
 
-// The display and output option sheets come with their own issue; the
-// commands pass on until then.
+// The option sheets wait on the list; closing a sheet brings no new
+// activation here, so the list then does what its activation does and shows
+// the new date forms at once.
 bool RecordList::_OptionsAppearance_Action()
 {
+    WListsDisplay::Instance()->ShowModalWithin(this);
+    if (!isClosed())
+        Event_Activate();
     return false;
 }
 
 bool RecordList::_OptionsExport_Action()
 {
+    WListsOutput::Instance()->ShowModalWithin(this);
     return false;
 }
 

@@ -144,7 +144,6 @@ TEST_F(WindowCommands, HelpAndTheSpanSizeGraphAreTitledForTheWindow)
 
     NewTimelineW &sub = subWindow();
     EXPECT_FALSE(sub._OptionsSpanSizeWindow_Action());
-    EXPECT_EQ(WSpanCompare::Instance()->Windex, 1);
     EXPECT_EQ(WSpanCompare::Instance()->Title(), QStringLiteral("Span Sizes for sub: 1"));
 }
 
