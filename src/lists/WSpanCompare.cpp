@@ -163,12 +163,13 @@ QString WSpanCompare::lengthText(const QString &end, const QString &start)
         + u':' + f[5];
 }
 
-// One row per drawn span (element 0 of spans unused), built on every core:
-// a row only reads the span arrays.
+// One row per drawn span, built on every core: a row only reads the span
+// arrays. The line view keeps its drawn spans from element 1 and their
+// count in element 0 (the list itself grows with the span arrays).
 void WSpanCompare::fillRows(const std::vector<int> &spans)
 {
     using namespace RecordsModule;
-    const int count = std::max(0, int(spans.size()) - 1);
+    const int count = spans.empty() ? 0 : std::clamp(spans[0], 0, int(spans.size()) - 1);
     std::vector<Row> rows(static_cast<std::size_t>(count));
     parallelChunks(count, [&](int begin, int end) {
         for (int i = begin; i < end; ++i) {

@@ -61,7 +61,8 @@ public:
     Label *StaticText1() const { return m_StaticText1; }
 
     // ---- Opening and drawing ----
-    // Fills the window for timeline window n of RecordsModule::w_timeline and shows it.
+    // Fills the window with the spans timeline window n of
+    // RecordsModule::w_timeline has drawn, and shows it.
     void wakeup(int n);
     // Sorts the rows, rebuilds the picture for the canvas's width, ends the
     // selection and scrolls back to the top.

@@ -21,7 +21,7 @@
 #include "platform/Placard.h"
 #include "platform/RectShape.h"
 
-#include <QPainter>
+#include <QFontMetrics>
 
 void WSpanCompare::AddMenuHandlers()
 {
@@ -164,10 +164,13 @@ QString WSpanCompare::recordInfoText() const
         + makedatestring(Sstring[s][2], true, true);
 }
 
+// Three lines of the label's text and 6 pixels: the label's size is in
+// points, so its lines are measured in its font rather than taken as the
+// size itself, and the third line is never cut off.
 void WSpanCompare::placeInfo()
 {
     const int width = m_Canvas1->width();
-    const int height = m_StaticText1->TextSize() * 3 + 6;
+    const int height = QFontMetrics(m_StaticText1->font()).lineSpacing() * 3 + 6;
     const int bottom = int(selrec->Y + selrec->Height / 2) - yOffset;
     const int top = int(selrec->Y - selrec->Height / 2) - yOffset;
     const int placardTop = m_Canvas1->height() < height + bottom ? top - height : bottom;

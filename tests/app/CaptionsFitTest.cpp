@@ -32,6 +32,14 @@
 #include "editors/Window1.h"
 #include "editors/Window2.h"
 #include "editors/Wupdate.h"
+#include "lists/SpanList.h"
+#include "lists/WListsDisplay.h"
+#include "lists/WListsOutput.h"
+#include "lists/WSpanCompare.h"
+#include "lists/Window3.h"
+#include "lists/WspcompairDisplay.h"
+#include "model/GraphicsModule.h"
+#include "model/ParametersModule.h"
 #include "editors/Wmergedup.h"
 #include "document/Wmerge.h"
 #include "editors/addcategories.h"
@@ -194,6 +202,53 @@ Window *axisPicker(int page, bool timeZero)
     w->PMTextOptions->setListIndex(timeZero ? 2 : 0);
     w->TabPanel1->setValue(page);
     return sheetOn(w, RecordsModule::w_timeline[0]);
+}
+
+// The span-size window over spans whose labels go inside, split about and
+// beside their bars, and one too short for a bar.
+WSpanCompare *spanSizesWindow()
+{
+    using namespace RecordsModule;
+    struct S {
+        const char *name, *start, *end;
+        Color colour;
+    };
+    const S spans[] = {
+        {"Roman Republic", "-509,01,01,00,00,00", "-27,01,16,00,00,00", RGB(160, 30, 40)},
+        {"Han dynasty", "-206,01,01,00,00,00", "220,12,11,00,00,00", RGB(200, 150, 40)},
+        {"Tang dynasty", "618,06,18,00,00,00", "907,06,01,00,00,00", RGB(40, 120, 60)},
+        {"Hundred Years' War", "1337,05,24,00,00,00", "1453,10,19,00,00,00", RGB(60, 60, 160)},
+        {"Inca empire", "1438,01,01,00,00,00", "1533,07,26,00,00,00", RGB(120, 40, 120)},
+        {"Apollo program", "1961,05,25,00,00,00", "1972,12,19,00,00,00", RGB(90, 90, 90)},
+        {"Moon walk", "1969,07,21,02,56,00", "1969,07,21,05,11,00", RGB(150, 60, 150)},
+    };
+    std::vector<int> drawn{0};
+    for (const S &s : spans) {
+        SpansRedimension(Scount + 1);
+        ++Scount;
+        const std::size_t i = std::size_t(Scount);
+        Sname[i] = QLatin1String(s.name);
+        Sstring[i] = {QString(), QLatin1String(s.start), QLatin1String(s.end)};
+        Sseconds1[i] = ParametersModule::GetSeconds(Sstring[i][1]);
+        Sseconds2[i] = ParametersModule::GetSeconds(Sstring[i][2]);
+        Scolor[i] = s.colour;
+        scolorinv[i] = getinvertcolor(s.colour);
+        drawn.push_back(Scount);
+    }
+    drawn[0] = int(drawn.size()) - 1; // the line view's count of drawn spans
+    w_timeline[0]->printedspans = drawn;
+    WSpanCompare *w = WSpanCompare::Instance();
+    w->wakeup(0);
+    w->Canvas1_MouseDown(5, 45); // the third bar framed
+    return w;
+}
+
+// The list display options over window, made anew.
+Window *listsDisplayOn(Window *owner)
+{
+    if (WListsDisplay *old = WListsDisplay::Find())
+        old->Close();
+    return sheetOn(WListsDisplay::Instance(), owner);
 }
 
 // A picture window held for the rest of the run, as the picture command holds it.
@@ -442,6 +497,33 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
         [] { return axisPicker(0, false); },
         [] { return axisPicker(1, false); },
         [] { return axisPicker(0, true); },
+        spanSizesWindow,
+        [] {
+            WSpanCompare *w = WSpanCompare::Instance();
+            w->_SPreversesort_Action();
+            w->Canvas1_MouseDown(5, 5);
+            w->_SPRecordInfo_Action();
+            return w;
+        },
+        [] {
+            WSpanCompare *w = WSpanCompare::Instance();
+            WspcompairDisplay *sheet = WspcompairDisplay::Instance();
+            sheet->wakeup(w->textfont, w->textheight, w->textcolor, w->rectcolor, w->DoNotUseRecColor);
+            return sheetOn(sheet, w);
+        },
+        [] {
+            App::_WindowsEventList_Action();
+            return listsDisplayOn(Window3::Find());
+        },
+        [] { return listsDisplayOn(WDatabase::Instance()); },
+        [] {
+            App::_WindowsSpansList_Action();
+            SpanList *list = SpanList::Find();
+            list->UseGraphSize = true;
+            list->AddTextToExport = true;
+            list->EmbedTextInNames = true;
+            return sheetOn(WListsOutput::Instance(), list);
+        },
         [] {
             // A sub-timeline with its unit legend shown.
             NewTimelineW *w = RecordsModule::appendSubTimeline();

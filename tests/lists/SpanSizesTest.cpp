@@ -26,6 +26,7 @@
 #include "platform/StringShape.h"
 
 #include <QDate>
+#include <QFontMetrics>
 #include <QPushButton>
 
 namespace {
@@ -62,8 +63,10 @@ protected:
     {
         setSpans(spans);
         auto &printed = RecordsModule::w_timeline[0]->printedspans;
-        printed.assign(spans.size() + 1, 0);
-        std::iota(printed.begin() + 1, printed.end(), 1);
+        // Grown with the span arrays, as the store grows it; element 0 counts the drawn ones.
+        printed.assign(spans.size() + 26, 0);
+        std::iota(printed.begin() + 1, printed.begin() + 1 + std::ptrdiff_t(spans.size()), 1);
+        printed[0] = int(spans.size());
     }
     // Spans named after their lengths in days, all from 2001-01-01.
     static void daySpans(const std::vector<int> &days)
@@ -546,7 +549,9 @@ TEST_F(SpanSizes, RecordInfoShowsTheSpanBelowItsBarOrAboveItNearTheBottom)
     w.Canvas1_MouseDown(5, 5);
     w._SPRecordInfo_Action();
     EXPECT_FALSE(w.Placard1()->isHidden());
-    EXPECT_EQ(w.Placard1()->geometry(), QRect(0, 18, w.Canvas1()->width(), 36));
+    const int height = w.Placard1()->height();
+    EXPECT_GE(w.StaticText1()->height(), 3 * QFontMetrics(w.StaticText1()->font()).lineSpacing()) << "three whole lines";
+    EXPECT_EQ(w.Placard1()->geometry(), QRect(0, 18, w.Canvas1()->width(), height)) << "under the bar";
     EXPECT_EQ(w.StaticText1()->Text(),
               QStringLiteral("d16\n") + RecordsModule::makedatestring(dateAfter(0), true, true) + u'\n'
                   + RecordsModule::makedatestring(dateAfter(16), true, true));
@@ -554,7 +559,7 @@ TEST_F(SpanSizes, RecordInfoShowsTheSpanBelowItsBarOrAboveItNearTheBottom)
     w.Canvas1_MouseDown(5, 15 * 20 + 5); // the last row: bottom edge at 318
     EXPECT_TRUE(w.Placard1()->isHidden()) << "a press hides the box";
     w._SPRecordInfo_Action();
-    EXPECT_EQ(w.Placard1()->y(), 300 - 36);
+    EXPECT_EQ(w.Placard1()->y(), 300 - height) << "over the bar";
 
     // The box keeps its place on the picture while it scrolls.
     daySpans(std::vector<int>(30, 1));
