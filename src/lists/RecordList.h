@@ -27,7 +27,7 @@
 class ListBox;
 class QLabel;
 class QPainter;
-class QPagedPaintDevice;
+class PrinterGraphics;
 class QPaintDevice;
 class TextArea;
 class ZORVtimezone;
@@ -147,7 +147,7 @@ public:
     // Prints the detail text with an inch of margin at the left, right and
     // top of the printable area (PrintingModule's resolution and size) and
     // none at the bottom; the number of pages printed.
-    int printDetailText(QPagedPaintDevice &printer);
+    int printDetailText(PrinterGraphics &printer);
     // Empties EditField1 and makes it 10 by 10 again.
     void cleardetailtext();
     // The Copy for Table text of the selected rows.

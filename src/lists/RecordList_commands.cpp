@@ -9,13 +9,21 @@
 #include "lists/WListsOutput.h"
 #include "model/RecordsModule.h"
 #include "model/testwindow.h"
+#include "platform/Dialogs.h"
+#include "platform/PrinterGraphics.h"
+#include "platform/PrinterSetup.h"
+#include "printing/PrintingModule.h"
 #include "timeline/NewTimelineW.h"
 
 bool RecordList::_FilePrint_Action()
 {
     App::theErrorWindow = QString::fromLatin1(m_kind.printCode);
-    // The page setup and the print dialog come with the printing module;
-    // until then there is no printer to choose, and nothing is printed.
+    if (!PrintingModule::readyPrinterSetup())
+        return false;
+    std::unique_ptr<PrinterGraphics> printer = Dialogs::OpenPrinterDialog(*PrintingModule::theps, this);
+    PrintingModule::storeprintsettings();
+    if (printer)
+        printDetailText(*printer);
     return false;
 }
 

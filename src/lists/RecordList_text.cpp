@@ -8,13 +8,12 @@
 #include "model/RecordsModule.h"
 #include "platform/Clipboard.h"
 #include "platform/ListBox.h"
+#include "platform/PrinterGraphics.h"
 #include "platform/StyledTextPrinter.h"
 #include "platform/TextArea.h"
 #include "printing/PrintingModule.h"
 #include "timeline/NewTimelineW.h"
 
-#include <QPagedPaintDevice>
-#include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -114,20 +113,19 @@ RecordList::DetailText RecordList::filldetailtext(QPaintDevice *device)
     return d;
 }
 
-int RecordList::printDetailText(QPagedPaintDevice &printer)
+int RecordList::printDetailText(PrinterGraphics &printer)
 {
     using namespace PrintingModule;
     isprint = true;
-    filldetailtext(&printer);
+    filldetailtext(printer.layoutDevice());
     isprint = false;
-    QPainter painter(&printer);
-    StyledTextPrinter text(*m_EditField1->document(), &printer, theWidth - 2 * theHRdpi);
+    StyledTextPrinter text(*m_EditField1->document(), printer, theWidth - 2 * theHRdpi);
+    text.AlwaysOneLine = true;
     int pages = 1;
-    while (text.DrawBlock(painter, theHRdpi, theVRdpi, theHeight - theVRdpi)) {
-        printer.newPage();
+    while (text.DrawBlock(theHRdpi, theVRdpi, theHeight - theVRdpi) && !text.Eof()) {
+        printer.NextPage();
         ++pages;
     }
-    painter.end();
     cleardetailtext();
     return pages;
 }

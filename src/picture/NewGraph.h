@@ -226,6 +226,10 @@ public:
     QByteArray outputSVG() const;
     // The largest output picture in pixels.
     static constexpr qint64 maxOutputPixels = 100'000'000;
+    // The text window, made anew (hidden) when the user closed it.
+    wPicText &textWindow();
+    // The text window, made anew (hidden) and listed when the user closed it.
+    wPicText &listedTextWindow();
 
 private:
     // One part picture rendered to pixels for painting, kept until the part
@@ -251,8 +255,6 @@ private:
     std::array<std::pair<const std::shared_ptr<Picture> *, QPoint>, 5> partsInPlace() const;
     // Draws the five parts at their places, unscrolled.
     void paintOutput(QPainter &painter) const;
-    // The text window, made anew (hidden) when the user closed it.
-    wPicText &textWindow();
     // Lists the text window with or without record texts and shows it.
     void showTextListing(bool withTexts);
     // One span on the level r from the edge its levels count from.

@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileType.h"
 #include "platform/Picture.h"
+#include "platform/TextField.h"
 #include "printing/PrintingModule.h"
 #include "printing/Window4.h"
 #include "timeline/NewTimelineW.h"
@@ -113,12 +114,8 @@ bool NewGraph::_filesaveasPicture_Action()
 bool NewGraph::_fileprint_Action()
 {
     using namespace PrintingModule;
-    if (thePrintSettings.isEmpty() || !theps) {
-        getpagesetup();
-        if (thePrintSettings.isEmpty() || !theps)
-            return false;
-    }
-    theps->SetupString = thePrintSettings;
+    if (!readyPrinterSetup())
+        return false;
     std::shared_ptr<Picture> output = Picture::Make(picwidth, picheight, 0);
     if (!output) {
         Dialogs::MsgBox(noMemory, this);
@@ -132,12 +129,12 @@ bool NewGraph::_fileprint_Action()
     g.DrawPicture(*picend, title2L, title2T);
     Window4 *settings = Window4::Instance();
     settings->isfrompicture = true;
-    settings->EFtitle = mytitle;
+    settings->EFtitle->setText(mytitle);
     settings->ngdisplaytime = ngdisplaytime;
-    settings->addtext = textWindow().addtext;
+    settings->addtext = listedTextWindow().addtext;
     settings->answered = false;
     settings->ShowModalWithin(this);
-    // Closed rather than answered: nothing is printed.
+    // Closed rather than answered (Quit): nothing is printed.
     if (!settings->answered)
         return false;
     PrintThis(1, index, true, {0}, {0}, output);
@@ -166,6 +163,15 @@ wPicText &NewGraph::textWindow()
         mytextW->Hide();
     }
     return *mytextW;
+}
+
+wPicText &NewGraph::listedTextWindow()
+{
+    const bool remade = !mytextW || mytextW->isClosed();
+    wPicText &text = textWindow();
+    if (remade)
+        text.wakemeup(false, index);
+    return text;
 }
 
 void NewGraph::showTextListing(bool withTexts)

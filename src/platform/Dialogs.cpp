@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/PrinterGraphics.h"
+#include "platform/PrinterSetup.h"
 #include "platform/QtDialogsBackend.h"
 
 std::unique_ptr<DialogsBackend> &Dialogs::slot()
@@ -64,4 +66,20 @@ bool Dialogs::SelectColor(Color &c, const QString &prompt, QWidget *parent)
         return false;
     c = *chosen;
     return true;
+}
+
+bool Dialogs::PageSetup(PrinterSetup &setup, QWidget *parent)
+{
+    return backend().pageSetup(setup, parent);
+}
+
+std::unique_ptr<PrinterGraphics> Dialogs::OpenPrinterDialog(PrinterSetup &setup, QWidget *parent)
+{
+    if (!backend().printDialog(setup, parent))
+        return nullptr;
+    std::unique_ptr<PrinterGraphics> g = setup.makeGraphics();
+    auto *paged = dynamic_cast<PagedPrinterGraphics *>(g.get());
+    if (paged && !paged->isActive())
+        return nullptr;
+    return g;
 }

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+class PrinterGraphics;
+class PrinterSetup;
 class QWidget;
 
 // The buttons of a message dialog, as the caller learns which was pressed.
@@ -67,6 +69,10 @@ public:
     virtual QString selectFolder(const QString &prompt, const QString &initialFolder, QWidget *parent) = 0;
     // Returns the chosen colour, or nothing when the user cancelled.
     virtual std::optional<Color> selectColor(const Color &start, const QString &prompt, QWidget *parent) = 0;
+    // The page setup and print dialogs work on the setup's printer; true
+    // when the user confirmed.
+    virtual bool pageSetup(PrinterSetup &setup, QWidget *parent) = 0;
+    virtual bool printDialog(PrinterSetup &setup, QWidget *parent) = 0;
 };
 
 class Dialogs {
@@ -90,6 +96,12 @@ public:
     // The colour picker, starting from c. True when the user confirmed (c is
     // then the choice); false when cancelled, and c keeps the starting colour.
     static bool SelectColor(Color &c, const QString &prompt, QWidget *parent = nullptr);
+    // The page setup dialog on setup; true when the user confirmed it.
+    static bool PageSetup(PrinterSetup &setup, QWidget *parent = nullptr);
+    // The print dialog on setup: the printer's graphics, the job open on its
+    // first page, or null when the user cancelled (or the printer could not
+    // be opened). The job ends when the graphics are destroyed.
+    static std::unique_ptr<PrinterGraphics> OpenPrinterDialog(PrinterSetup &setup, QWidget *parent = nullptr);
 
     // Replaces the backend and hands back the previous one (null when none
     // was installed). Installing null restores the default.

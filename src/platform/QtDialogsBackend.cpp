@@ -1,5 +1,10 @@
 #include "platform/QtDialogsBackend.h"
 
+#include "platform/PrinterSetup.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -206,4 +211,16 @@ std::optional<Color> QtDialogsBackend::selectColor(const Color &start, const QSt
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
+}
+
+bool QtDialogsBackend::pageSetup(PrinterSetup &setup, QWidget *parent)
+{
+    QPageSetupDialog dialog(&setup.printer(), parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogsBackend::printDialog(PrinterSetup &setup, QWidget *parent)
+{
+    QPrintDialog dialog(&setup.printer(), parent);
+    return dialog.exec() == QDialog::Accepted;
 }

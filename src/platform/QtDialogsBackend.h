@@ -18,6 +18,8 @@ public:
     QString saveFile(const FileDialog &d, QWidget *parent) override;
     QString selectFolder(const QString &prompt, const QString &initialFolder, QWidget *parent) override;
     std::optional<Color> selectColor(const Color &start, const QString &prompt, QWidget *parent) override;
+    bool pageSetup(PrinterSetup &setup, QWidget *parent) override;
+    bool printDialog(PrinterSetup &setup, QWidget *parent) override;
 
     // The message dialog as a QMessageBox: visible buttons with their
     // captions, the action button as default, the cancel button on Escape.

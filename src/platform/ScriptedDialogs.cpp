@@ -33,6 +33,10 @@ QString kindName(ShownDialog::Kind kind)
         return QStringLiteral("select-folder dialog");
     case ShownDialog::Kind::SelectColor:
         return QStringLiteral("colour picker");
+    case ShownDialog::Kind::PageSetup:
+        return QStringLiteral("page setup dialog");
+    case ShownDialog::Kind::Print:
+        return QStringLiteral("print dialog");
     }
     return QString();
 }
@@ -348,4 +352,20 @@ std::optional<Color> ScriptedDialogs::selectColor(const Color &start, const QStr
     if (!a || a->kind == Answer::Kind::Cancel)
         return std::nullopt;
     return a->color;
+}
+
+bool ScriptedDialogs::pageSetup(PrinterSetup &, QWidget *parent)
+{
+    ShownDialog d;
+    d.kind = ShownDialog::Kind::PageSetup;
+    d.sheet = parent != nullptr;
+    return confirm(d);
+}
+
+bool ScriptedDialogs::printDialog(PrinterSetup &, QWidget *parent)
+{
+    ShownDialog d;
+    d.kind = ShownDialog::Kind::Print;
+    d.sheet = parent != nullptr;
+    return confirm(d);
 }

@@ -20,7 +20,10 @@
 
 // What the test saw of one dialog.
 struct ShownDialog {
-    enum class Kind { MessageBox, YesNo, OkCancel, MessageDialog, OpenFile, SaveFile, SelectFolder, SelectColor };
+    enum class Kind {
+        MessageBox, YesNo, OkCancel, MessageDialog, OpenFile, SaveFile, SelectFolder, SelectColor, PageSetup,
+        Print
+    };
 
     Kind kind = Kind::MessageBox;
     QString title;
@@ -44,7 +47,7 @@ public:
 
     // Queue one answer.
     static void answerButton(MessageDialogButton button);
-    static void answerYes(bool yes); // Yes/No and OK/Cancel: true for Yes or OK
+    static void answerYes(bool yes); // Yes/No, OK/Cancel, page setup and print: true for Yes or OK
     static void answerPath(const QString &absolutePath); // open, save, select folder
     static void answerColor(const Color &c);
     static void answerCancel(); // file, folder and colour dialogs, message dialog with cancel
@@ -73,6 +76,8 @@ public:
     QString saveFile(const FileDialog &d, QWidget *parent) override;
     QString selectFolder(const QString &prompt, const QString &initialFolder, QWidget *parent) override;
     std::optional<Color> selectColor(const Color &start, const QString &prompt, QWidget *parent) override;
+    bool pageSetup(PrinterSetup &setup, QWidget *parent) override;
+    bool printDialog(PrinterSetup &setup, QWidget *parent) override;
 
 private:
     struct Answer {

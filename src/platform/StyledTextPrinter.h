@@ -1,34 +1,52 @@
 #pragma once
-// Prints a styled text page by page: the text is laid out at a wrap width,
-// and each DrawBlock draws the whole lines that fit into a block of a given
-// height, keeping the rest for the next block. A block always takes at least
-// one line (clipped to the block when it is taller), so printing a text
-// always comes to an end, whatever the page height.
+// Prints a styled text block by block: each DrawBlock lays the rest of the
+// text out at the current Width and draws the whole lines that fit into a
+// block of a given height at a given place, then remembers how far it got;
+// the next block, in another column, beside a picture or on the next page,
+// goes on from there. A changed width lays out again only what is left of
+// the paragraph it stopped in, and a paragraph is laid out only when it is
+// reached, so a long text is printed in one pass with little held at once.
+//
+// Sizes are those of the document for the printer's resolution (the
+// printer's dots); a block of negative height or width prints nothing. With
+// AlwaysOneLine set, a block that cannot hold the next line still takes it,
+// cut to the block, so a page loop always comes to an end.
 
-#include <QTextDocument>
+#include <QTextBlock>
 
 #include <memory>
 
-class QPaintDevice;
-class QPainter;
+class PrinterGraphics;
+class QTextDocument;
+class QTextLayout;
 
 class StyledTextPrinter {
 public:
-    // The text of document (copied), laid out for device and wrapped at
-    // width pixels of it.
-    StyledTextPrinter(const QTextDocument &document, QPaintDevice *device, double width);
+    // The text of document (copied), for g, wrapped at width dots.
+    StyledTextPrinter(const QTextDocument &document, PrinterGraphics &g, double width);
     ~StyledTextPrinter();
+    StyledTextPrinter(const StyledTextPrinter &) = delete;
+    StyledTextPrinter &operator=(const StyledTextPrinter &) = delete;
 
-    // Draws the next lines with the block's top-left corner at (x, y) while
-    // their bottom stays within height; true while text is left after it.
-    bool DrawBlock(QPainter &painter, double x, double y, double height);
-    bool TextLeft() const;
+    double Width() const { return m_width; }
+    void setWidth(double width) { m_width = width; }
+    bool AlwaysOneLine = false;
+
+    // Prints what fits at (x, y) within height; true when it printed a line.
+    bool DrawBlock(double x, double y, double height);
+    // All of the text has been printed.
+    bool Eof() const { return !m_block.isValid(); }
 
 private:
-    struct Line {
-        double top, bottom;
-    };
+    void layOut();
+    void nextParagraph();
+
     std::unique_ptr<QTextDocument> m_document;
-    std::vector<Line> m_lines; // every laid-out line, top to bottom, in document coordinates
-    std::size_t m_next = 0;    // the first line not drawn yet
+    PrinterGraphics &m_graphics;
+    double m_width;
+    QTextBlock m_block;                   // the paragraph printing goes on in
+    int m_offset = 0;                     // where its laid-out rest starts
+    std::unique_ptr<QTextLayout> m_layout; // that rest, laid out at m_laidWidth
+    double m_laidWidth = -1;
+    int m_line = 0;                       // the first line of m_layout not printed
 };

@@ -1,7 +1,13 @@
 #pragma once
-// Print settings shared by every print command: what goes on the page and
-// how it is placed. Start-up gives them their defaults; the print settings
-// window changes them for the rest of the run.
+// What printing keeps from one print to the next during a run: the printer
+// setup with its stored setup string, the printable size and resolutions
+// taken from it, and the print settings the Print Settings window edits.
+// Nothing here is saved; every run starts from these values (start-up sets
+// the ones it names again).
+//
+// Files: PrintingModule.cpp (page setup, the printer-setup step),
+// _job.cpp (PrintThis: the picture, the text size and the text pages),
+// _text.cpp (the record text of a timeline window and of a picture).
 
 #include <QString>
 
@@ -9,41 +15,73 @@
 #include <vector>
 
 class Picture;
+class PrinterGraphics;
+class PrinterSetup;
+class QTextDocument;
 
 namespace PrintingModule {
 
-inline bool ptime = true;           // print the times of the records
-inline bool pdescriptions = true;   // print the records' descriptions
-inline bool pnotesAtTop = true;     // notes go at the top of the page
-inline bool pusenotes = true;       // print the notes
-inline int PVplacement = 1;         // vertical placement of the timeline on the page
-inline int phPlacement = 1;         // horizontal placement of the timeline on the page
-inline double pmagnification = 0.99; // scale of the printed timeline
-// Page setup at the printer's own resolution (true) or at 72 dots per inch.
-inline bool P_resolutionHigh = false;
-// The printer's resolution in dots per inch and its printable width and
-// height in dots, less one (what the last page setup or print dialog gave).
-inline int theHRdpi = 72;
-inline int theVRdpi = 72;
-inline int theWidth = 0;
-inline int theHeight = 0;
+// ---- The printer and its page -------------------------------------------------------------
+inline std::shared_ptr<PrinterSetup> theps; // the current printer setup; none until the first page setup
+inline QString thePrintSettings;            // its setup string at the last store; empty: none confirmed yet
+inline bool P_resolutionHigh = false;       // page setup at the printer's own resolution (else 72 dpi)
+inline int theHRdpi = 0;                    // horizontal dots per inch at the last store
+inline int theVRdpi = 0;                    // vertical dots per inch at the last store
+inline int theWidth = 0;                    // printable width in dots, less one
+inline int theHeight = 0;                   // printable height in dots, less one
+inline int thePageWidth = 0;                // printable width in dots
+inline int thePageHeight = 0;               // printable height in dots
 
-// The printer setup of the run: its stored setup text (empty until a page
-// setup is confirmed).
-struct PrinterSetup {
-    QString SetupString;
-};
-inline std::shared_ptr<PrinterSetup> theps;  // none until the first page setup
-inline QString thePrintSettings;             // the confirmed setup text
-inline bool PrintDataForTimelines = false;   // print the records' text after the picture
-inline QString ptitle;                       // the printed title
+// ---- The print settings ---------------------------------------------------------------------
+inline bool PrintDataForTimelines = false; // the records' text follows the picture ("Yes")
+inline QString ptitle;                     // title of the printed text; may be empty
+inline QString printfont;                  // font of a timeline window's printed text
+inline int printsize = 0;                  // its size in points
+inline bool Printcolors = false;           // each record in its own colour
+inline bool useMonthnames = false;         // months as names
+inline bool ptime = true;                  // dates with their times of day
+inline bool pdescriptions = true;          // long blocks with category, description and length
+inline bool pusenotes = true;              // the document's notes are printed
+inline bool pnotesAtTop = true;            // the notes come before the records
+inline bool ptwocolumns = false;           // the text in two columns
+inline bool psamepage = false;             // the text starts on the picture's page
+inline bool pwrap = false;                 // on that page also beside the picture
+inline float pmargins = 0;                 // margin in inches: 0, 0.5 or 1
+inline double pmagnification = 0.99;       // share of the page the picture may take
+inline int phPlacement = 1;                // 0 left, 1 middle, 2 right
+inline int PVplacement = 1;                // 0 top, 1 centre, 2 bottom
 
-// Makes a new printer setup in theps and asks for the page setup.
+// Copies the current printer setup's resolutions, sizes and setup string.
+void storeprintsettings();
+// A new printer setup at the chosen resolution, the stored string put in,
+// and the page setup dialog; a confirmed dialog is stored.
 void getpagesetup();
-// Prints a picture: source 1 is a picture window at index of w_LinePics,
-// whose text window's listing follows when PrintDataForTimelines is set;
-// the index lists are read for a timeline window (source 0) only.
-void PrintThis(int source, int index, bool flag, const std::vector<int> &events, const std::vector<int> &spans,
-               const std::shared_ptr<Picture> &picture);
+// The printer-setup step of every print command: the stored setup put back
+// into theps, after a page setup when none is stored; false when there is
+// still none (the command then prints nothing).
+bool readyPrinterSetup();
+
+// Prints one job: source 0 the timeline window at index of w_timeline
+// (with its events and spans to list), 1 the picture window at index of
+// w_LinePics with its picture. isline is not read.
+void PrintThis(int source, int index, bool isline, const std::vector<int> &theevents,
+               const std::vector<int> &thespans, const std::shared_ptr<Picture> &thepicture);
+
+// ---- Steps of a job, apart for tests ----------------------------------------------------------
+struct PlacedPicture {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// The picture of width x height scaled to pmagnification of the page and
+// placed by phPlacement and PVplacement; width 0 when it is not drawn.
+PlacedPicture placePicture(int pictureWidth, int pictureHeight, int pageWidth, int pageHeight);
+// The records' text of the timeline window at index into buffer.
+void writeTimelineText(QTextDocument &buffer, int index, const std::vector<int> &theevents,
+                       const std::vector<int> &thespans);
+// The text of the picture window at index into buffer.
+void writePictureText(QTextDocument &buffer, int index);
+// Every character of buffer at size dots on a device of dpi dots per inch.
+void setTextSize(QTextDocument &buffer, double dots, int dpi);
+// Lays the buffer out on the pages of g after the picture at picture.
+void printTextPages(PrinterGraphics &g, const QTextDocument &buffer, const PlacedPicture &picture);
 
 } // namespace PrintingModule

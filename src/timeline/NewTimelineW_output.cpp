@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "platform/TextArea.h"
+#include "platform/TextField.h"
 #include "printing/PrintingModule.h"
 #include "printing/Window4.h"
 
@@ -99,17 +100,13 @@ bool NewTimelineW::_fileprint_Action()
     const bool panel = !EditField1->isHidden();
     if (panel)
         dumpselections();
-    const auto stored = [] { return !thePrintSettings.isEmpty() && theps; };
-    if (!stored())
-        getpagesetup();
-    if (stored()) {
-        theps->SetupString = thePrintSettings;
+    if (readyPrinterSetup()) {
         Window4 *settings = Window4::Instance();
         settings->isfrompicture = false;
-        settings->EFtitle = W_Name;
+        settings->EFtitle->setText(W_Name);
         settings->answered = false;
         settings->ShowModalWithin(this);
-        // Closed rather than answered: nothing is printed.
+        // Closed rather than answered (Quit): nothing is printed.
         if (settings->answered)
             PrintThis(0, index, z1isALine, counted(etoprint),
                       counted(ShowallFlagSpans ? ssorted2 : printedspans), nullptr);

@@ -12,6 +12,9 @@
 #include "app/WMessage.h"
 #include "app/WindowClass.h"
 #include "app/myErrorWindow.h"
+#include "platform/TextField.h"
+#include "printing/PrintingModule.h"
+#include "printing/Window4.h"
 #include "database/DBEditRecs.h"
 #include "database/WDatabase.h"
 #include "database/wDbEdit.h"
@@ -338,6 +341,14 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             return w;
         },
         [] { return Wnotes::Instance(); },
+        [] {
+            Window4 *w = Window4::Instance();
+            PrintingModule::theVRdpi = 300;
+            w->EFtitle->setText(QStringLiteral("Trip to the coast"));
+            sheetOn(w, RecordsModule::w_timeline[0]);
+            w->Event_Activate();
+            return w;
+        },
         [] { return RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]; },
         [] {
             // A zoned event in edit mode, with quick entry on and the zone drawer open.

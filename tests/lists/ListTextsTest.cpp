@@ -5,6 +5,10 @@
 #include "platform/Clipboard.h"
 #include "platform/DragItem.h"
 #include "platform/TextArea.h"
+#include "platform/PrinterGraphics.h"
+#include "platform/PrinterSetup.h"
+#include "platform/RecordingPrinter.h"
+#include "platform/ScriptedDialogs.h"
 #include "printing/PrintingModule.h"
 
 #include <QFile>
@@ -142,7 +146,11 @@ TEST_F(ListTexts, PrintingGoesOnOverPagesAndEmptiesTheBuffer)
     PrintingModule::theHRdpi = PrintingModule::theVRdpi = 300;
     PrintingModule::theWidth = pdf.width() - 1;
     PrintingModule::theHeight = pdf.height() - 1;
-    const int pages = w->printDetailText(pdf);
+    int pages = 0;
+    {
+        PagedPrinterGraphics printer(pdf);
+        pages = w->printDetailText(printer);
+    }
     EXPECT_GT(pages, 1);
     EXPECT_LT(pages, 10);
     EXPECT_TRUE(w->EditField1()->toPlainText().isEmpty());
@@ -151,7 +159,35 @@ TEST_F(ListTexts, PrintingGoesOnOverPagesAndEmptiesTheBuffer)
     PrintingModule::theHeight = PrintingModule::theVRdpi; // no room below the top margin
     QPdfWriter cramped(folder.filePath(QStringLiteral("cramped.pdf")));
     cramped.setResolution(300);
-    EXPECT_GT(w->printDetailText(cramped), 60) << "every line still goes on a page of its own";
+    PagedPrinterGraphics crampedPrinter(cramped);
+    EXPECT_GT(w->printDetailText(crampedPrinter), 60) << "every line still goes on a page of its own";
+}
+
+TEST_F(ListTexts, PrintAsksForAPageSetupThenPrintsAnInchIn)
+{
+    Window3 *w = openEvents();
+    auto log = std::make_shared<PrintLog>();
+    PrinterSetup::setGraphicsHook([log](PrinterSetup &s) -> std::unique_ptr<PrinterGraphics> {
+        return std::make_unique<RecordingPrinter>(s.Width(), s.Height(), s.HorizontalResolution(), log);
+    });
+    PrintingModule::theps.reset();
+    PrintingModule::thePrintSettings.clear();
+    ScriptedDialogs::answerYes(false); // page setup cancelled: nothing more
+    EXPECT_FALSE(w->_FilePrint_Action());
+    EXPECT_TRUE(log->entries.empty());
+    ScriptedDialogs::answerYes(true); // page setup
+    ScriptedDialogs::answerYes(true); // printer
+    w->_FilePrint_Action();
+    const auto blocks = log->of(PrintLogEntry::Kind::Block);
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_EQ(blocks[0].x, 72);
+    EXPECT_EQ(blocks[0].y, 72);
+    EXPECT_EQ(blocks[0].width, PrintingModule::theWidth - 2 * 72);
+    EXPECT_TRUE(blocks[0].text.contains(Ename[1]));
+    EXPECT_TRUE(w->EditField1()->toPlainText().isEmpty());
+    PrinterSetup::setGraphicsHook(nullptr);
+    PrintingModule::theps.reset();
+    PrintingModule::thePrintSettings.clear();
 }
 
 TEST_F(ListTexts, CopyForTableCopiesTheVisibleDataColumnsOfTheSelectedRows)

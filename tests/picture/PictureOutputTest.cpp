@@ -7,7 +7,9 @@
 #include "platform/Clipboard.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ScrollBar.h"
-#include "printing/PrintStandIn.h"
+#include "platform/PrinterSetup.h"
+#include "platform/RecordingPrinter.h"
+#include "platform/TextField.h"
 #include "printing/PrintingModule.h"
 #include "printing/Window4.h"
 
@@ -138,30 +140,34 @@ TEST_F(PictureOutput, PrintFillsTheSettingsAndHandsThePictureOn)
     Window::setModalHook([&](Window *w) {
         seen = qobject_cast<Window4 *>(w);
         ASSERT_TRUE(seen);
-        title = seen->EFtitle;
+        title = seen->EFtitle->Text();
         time = seen->ngdisplaytime;
         texts = seen->addtext;
         EXPECT_TRUE(seen->isfrompicture);
-        seen->PushButton1_Action();
+        seen->PushButton2_Action();
     });
-    const int printed = PrintStandIn::count();
+    auto log = std::make_shared<PrintLog>();
+    PrinterSetup::setGraphicsHook([log](PrinterSetup &s) -> std::unique_ptr<PrinterGraphics> {
+        return std::make_unique<RecordingPrinter>(s.Width(), s.Height(), s.HorizontalResolution(), log);
+    });
+    ScriptedDialogs::answerYes(true); // page setup
+    ScriptedDialogs::answerYes(true); // printer
     EXPECT_FALSE(g._fileprint_Action());
     ASSERT_TRUE(seen);
     EXPECT_EQ(title, g.mytitle);
     EXPECT_FALSE(time);
     EXPECT_FALSE(texts);
-    ASSERT_EQ(PrintStandIn::count(), printed + 1);
-    const PrintStandIn::Request &r = PrintStandIn::last();
-    EXPECT_EQ(r.source, 1);
-    EXPECT_EQ(r.index, g.index);
-    EXPECT_TRUE(r.withText);
-    ASSERT_TRUE(r.picture);
-    EXPECT_EQ(QSize(r.picture->Width(), r.picture->Height()), QSize(g.picwidth, g.picheight));
+    const auto pictures = log->of(PrintLogEntry::Kind::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(QSize(int(pictures[0].sourceWidth), int(pictures[0].sourceHeight)), QSize(g.picwidth, g.picheight));
+    EXPECT_EQ(log->pages(), 1);
 
     // Closed without an answer: nothing is printed.
+    log->entries.clear();
     Window::setModalHook([](Window *w) { w->Hide(); });
     g._fileprint_Action();
-    EXPECT_EQ(PrintStandIn::count(), printed + 1);
+    EXPECT_TRUE(log->entries.empty());
+    PrinterSetup::setGraphicsHook(nullptr);
 }
 
 TEST_F(PictureOutput, OnlyTheNewerPictureFindsItsSource)

@@ -14,7 +14,9 @@
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
 #include "platform/ScrollBar.h"
-#include "printing/PrintStandIn.h"
+#include "platform/PrinterSetup.h"
+#include "platform/RecordingPrinter.h"
+#include "platform/TextArea.h"
 #include "printing/PrintingModule.h"
 #include "printing/Window4.h"
 #include "timeline/SpanGaps.h"
@@ -26,6 +28,34 @@
 using namespace RecordsModule;
 
 namespace {
+
+// Prints the window with its records' text (names only) into a recording
+// printer; the printed text's record lines, "k) name".
+QStringList printedRecordLines(NewTimelineW &win)
+{
+    using namespace PrintingModule;
+    auto log = std::make_shared<PrintLog>();
+    PrinterSetup::setGraphicsHook([log](PrinterSetup &s) -> std::unique_ptr<PrinterGraphics> {
+        return std::make_unique<RecordingPrinter>(s.Width(), s.Height(), s.HorizontalResolution(), log);
+    });
+    Window::setModalHook([](Window *dialog) {
+        auto *settings = qobject_cast<Window4 *>(dialog);
+        settings->Event_Activate();
+        settings->CBdescriptions->setValue(false);
+        settings->CBnotes->setValue(false);
+        settings->PushButton1_Action();
+    });
+    ScriptedDialogs::answerYes(true); // the printer dialog
+    win._fileprint_Action();
+    Window::setModalHook(nullptr);
+    PrinterSetup::setGraphicsHook(nullptr);
+    QStringList lines;
+    for (const QString &line : Window4::Instance()->EditField1->Text().split(QChar(13)))
+        if (!line.isEmpty() && line[0].isDigit())
+            lines << line.left(line.indexOf(QStringLiteral("   [")));
+    return lines;
+}
+
 
 std::vector<int> listed(const std::vector<int> &list)
 {
@@ -131,15 +161,12 @@ TEST_F(CategoryFilter, TheFixturesSequenceThroughTheMenus)
     EXPECT_EQ(win.w_action_S, "ALL;-FTrip" + tab + "-FWork" + tab + "+TWork" + tab);
     expectClockFollows();
 
-    PrintingModule::thePrintSettings = QStringLiteral("set");
-    PrintingModule::theps = std::make_shared<PrintingModule::PrinterSetup>();
-    Window::setModalHook([](Window *dialog) { qobject_cast<Window4 *>(dialog)->PushButton2_Action(); });
-    const int printed = PrintStandIn::count();
-    win._fileprint_Action();
-    Window::setModalHook(nullptr);
-    ASSERT_EQ(PrintStandIn::count(), printed + 1);
-    EXPECT_EQ(PrintStandIn::last().spans, (std::vector<int>{2, 3, 1})) << "every span still shown: C and A";
-    EXPECT_EQ(PrintStandIn::last().events, (std::vector<int>{3, 2, 3, 1}));
+    PrintingModule::theps = std::make_shared<PrinterSetup>();
+    PrintingModule::thePrintSettings = PrintingModule::theps->SetupString();
+    // Every span still shown: C and A.
+    EXPECT_EQ(printedRecordLines(win), QStringList({"1) E2", "2) E3", "3) E1", "1) C", "2) A"}));
+    PrintingModule::theps.reset();
+    PrintingModule::thePrintSettings.clear();
 
     win._windowstimecircle_Action();
     keepShot(win, QStringLiteral("filter-clock"));
@@ -442,32 +469,18 @@ TEST_F(CategoryFilter, ACopyWithoutAPictureLeavesTheClipboardAlone)
     EXPECT_EQ(Clipboard().Text(), QStringLiteral("keep me"));
 }
 
-TEST_F(CategoryFilter, PrintAsksForAPageSetupOnlyWhenNoneIsStored)
+TEST_F(CategoryFilter, PrintListsEverySpanInRangeInStartOrder)
 {
     NewTimelineW &win = w();
-    QString title;
-    Window::setModalHook([&](Window *dialog) {
-        auto *settings = qobject_cast<Window4 *>(dialog);
-        ASSERT_TRUE(settings);
-        EXPECT_FALSE(settings->isfrompicture);
-        title = settings->EFtitle;
-        settings->PushButton1_Action();
-    });
     PrintingModule::thePrintSettings.clear();
     PrintingModule::theps.reset();
-    const int setups = PrintStandIn::pageSetups(), printed = PrintStandIn::count();
-    win._fileprint_Action();
-    EXPECT_EQ(PrintStandIn::pageSetups(), setups + 1) << "no setup stored: asked first";
-    win._fileprint_Action();
-    EXPECT_EQ(PrintStandIn::pageSetups(), setups + 1) << "stored: not asked again";
-    Window::setModalHook(nullptr);
-    ASSERT_EQ(PrintStandIn::count(), printed + 2);
-    const PrintStandIn::Request &r = PrintStandIn::last();
-    EXPECT_EQ(r.source, 0);
-    EXPECT_EQ(r.index, win.index);
-    EXPECT_TRUE(r.flag) << "the line view";
-    EXPECT_EQ(r.spans, (std::vector<int>{3, 1, 2, 3})) << "every span in range, in start order";
-    EXPECT_EQ(title, win.W_Name);
+    ScriptedDialogs::answerYes(true); // the page setup, asked first
+    const QStringList lines = printedRecordLines(win);
+    EXPECT_EQ(lines.mid(lines.size() - 3), QStringList({"1) A", "2) B", "3) C"}));
+    EXPECT_EQ(Window4::Instance()->EditField1->Text().section(QChar(13), 0, 0),
+              QStringLiteral("***** ") + win.W_Name + QStringLiteral(" *****"));
+    PrintingModule::theps.reset();
+    PrintingModule::thePrintSettings.clear();
 }
 
 // The index of the gaps places every span where the walk along the list

@@ -1,0 +1,259 @@
+// The Print Settings window's behaviour: activation fills the controls
+// from the print settings; "Yes" and "No" store them and hide the window;
+// the page-flow boxes follow the slider and the placement.
+
+#include "printing/Window4.h"
+
+#include "app/App.h"
+#include "app/AppResources.h"
+#include "app/WHelp.h"
+#include "model/GraphicsModule.h"
+#include "model/ParametersModule.h"
+#include "platform/CheckBox.h"
+#include "platform/DefaultButtons.h"
+#include "platform/Keyboard.h"
+#include "platform/Label.h"
+#include "platform/MenuBar.h"
+#include "platform/MenuDispatcher.h"
+#include "platform/MenuItem.h"
+#include "platform/PopupMenu.h"
+#include "platform/RadioButton.h"
+#include "platform/Slider.h"
+#include "platform/TextArea.h"
+#include "platform/TextField.h"
+#include "printing/PrintingModule.h"
+
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace PrintingModule;
+
+namespace {
+
+// The margin of each item of the margins menu, in inches.
+constexpr float marginOfItem[] = {0.0f, 0.5f, 1.0f};
+
+} // namespace
+
+void Window4::Event_Activate()
+{
+    theflag = true;
+    App::theErrorWindow += QStringLiteral("+") + QStringLiteral("15");
+    setTitle(QStringLiteral("Printing at ") + QString::number(theVRdpi) + QStringLiteral(" dpi"));
+    CBnotes->setValue(pusenotes);
+    CbnotesTop->setValue(pnotesAtTop);
+    CbnotesTop_Action();
+    Pmfont->DeleteAllRows();
+    CBtime->setEnabled(!isfrompicture);
+    CBdescriptions->setEnabled(!isfrompicture);
+    if (isfrompicture) {
+        CBdescriptions->setValue(addtext);
+        CBtime->setValue(ngdisplaytime);
+        CBtwocolumns->setEnabled(true);
+        CBtwocolumns->setValue(ptwocolumns);
+        Pmfont->setEnabled(false);
+    } else {
+        CBtime->setValue(ptime);
+        CBdescriptions->setValue(pdescriptions);
+        Pmfont->setEnabled(true);
+        fillFonts();
+    }
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(pmargins - marginOfItem[i]) < 1e-6f)
+            Pmmargins->setListIndex(i);
+    PMsize->setEnabled(!isfrompicture);
+    // A size without an item keeps the menu within its items.
+    if (!isfrompicture)
+        PMsize->setListIndex(std::clamp(GraphicsModule::FontSpanSize - 8, 0, PMsize->ListCount() - 1));
+    for (int i = 0; i < 3; ++i) {
+        rbvert[std::size_t(i)]->setValue(false);
+        Rbhor[std::size_t(i)]->setValue(false);
+    }
+    if (PVplacement >= 0 && PVplacement < 3)
+        rbvert[std::size_t(PVplacement)]->setValue(true);
+    if (phPlacement >= 0 && phPlacement < 3)
+        Rbhor[std::size_t(phPlacement)]->setValue(true);
+    myvplacement = PVplacement;
+    myhplacement = phPlacement;
+    Slider1->setValue(int(std::lround(pmagnification * 100)));
+    Slider1->update();
+    Cbsamepage->setValue(psamepage);
+    Cbwrap->setValue(pwrap);
+    applyEnablingRule();
+    CBcolors[0]->setEnabled(!isfrompicture);
+    CBcolors[1]->setEnabled(!isfrompicture);
+    update();
+}
+
+// The installed fonts, in the system's order; the record-names font is
+// selected unless it is the first font, then the system font (or the first).
+void Window4::fillFonts()
+{
+    const QStringList families = QFontDatabase::families();
+    Pmfont->AddRows(families);
+    int names = -1, system = -1;
+    for (int i = 0; i < families.size(); ++i) {
+        if (families[i].compare(GraphicsModule::fontnames, Qt::CaseInsensitive) == 0)
+            names = i;
+        else if (families[i].compare(ParametersModule::system_font, Qt::CaseInsensitive) == 0)
+            system = i;
+    }
+    if (families.isEmpty())
+        return;
+    Pmfont->setListIndex(names > 0 ? names : std::max(system, 0));
+}
+
+void Window4::applyEnablingRule()
+{
+    if (Slider1->Value() > 75) {
+        Cbsamepage->setEnabled(false);
+        Cbwrap->setEnabled(false);
+        return;
+    }
+    Cbsamepage->setEnabled(true);
+    Cbwrap->setEnabled(!rbvert[1]->Value() && !Rbhor[1]->Value());
+}
+
+void Window4::applyPlacementRule()
+{
+    Cbwrap->setEnabled(Slider1->Value() <= 75 && !rbvert[1]->Value() && !Rbhor[1]->Value());
+}
+
+// What both buttons store.
+void Window4::storeShared()
+{
+    printfont = Pmfont->ListIndex() >= 0 ? Pmfont->Text() : QString();
+    printsize = PMsize->ListIndex() + 8;
+    Printcolors = CBcolors[0]->Value();
+    pusenotes = CBnotes->Value();
+    ptitle = EFtitle->Text();
+    pnotesAtTop = CbnotesTop->Value();
+    useMonthnames = CBcolors[1]->Value();
+    PVplacement = myvplacement;
+    phPlacement = myhplacement;
+    pdescriptions = CBdescriptions->Value();
+    ptime = CBtime->Value();
+    pmagnification = Slider1->Value() / 100.0;
+    const int margin = Pmmargins->ListIndex();
+    if (margin >= 0 && margin < 3)
+        pmargins = marginOfItem[margin];
+}
+
+void Window4::PushButton1_Action()
+{
+    if (theflag) {
+        PrintDataForTimelines = true;
+        storeShared();
+        ptwocolumns = CBtwocolumns->Value();
+        pwrap = Cbwrap->isEnabled() && Cbwrap->Value();
+        psamepage = Cbsamepage->isEnabled() && Cbsamepage->Value();
+    }
+    isfrompicture = false;
+    answered = true;
+    Hide();
+}
+
+void Window4::PushButton2_Action()
+{
+    PrintDataForTimelines = false;
+    storeShared();
+    answered = true;
+    Hide();
+    isfrompicture = false;
+}
+
+void Window4::CBcolors_Action(int index)
+{
+    if (index == 1)
+        CBcolors[1]->setCaption(CBcolors[1]->Value() ? QStringLiteral("Month Names") : QStringLiteral("Month Numbers"));
+}
+
+void Window4::CbnotesTop_Action()
+{
+    CbnotesTop->setCaption(CbnotesTop->Value() ? QStringLiteral("first") : QStringLiteral("last"));
+}
+
+void Window4::PMsize_Open()
+{
+    for (int size = 8; size <= 14; ++size)
+        PMsize->AddRow(QString::number(size));
+    PMsize->setListIndex(0);
+}
+
+void Window4::Pmmargins_Open()
+{
+    Pmmargins->AddRows({QStringLiteral("0"), QStringLiteral("1/2"), QStringLiteral("1")});
+    Pmmargins->setListIndex(0);
+}
+
+void Window4::Slider1_ValueChanged()
+{
+    StaticText2->setText(QString::number(Slider1->Value()));
+    applyEnablingRule();
+}
+
+void Window4::rbvert_Action(int index)
+{
+    if (!rbvert[std::size_t(index)]->Value())
+        return; // the button the group turned off
+    myvplacement = index;
+    applyPlacementRule();
+}
+
+void Window4::Rbhor_Action(int index)
+{
+    if (!Rbhor[std::size_t(index)]->Value())
+        return;
+    myhplacement = index;
+    applyPlacementRule();
+}
+
+// Alt+Return chooses "No"; the Return then also reaches the default "Yes",
+// which, with theflag cleared, only hides the window.
+bool Window4::Event_KeyDown(const QString &key)
+{
+    if (Keyboard::OptionKey() && Keyboard::AsyncKeyDown(Keyboard::KeyReturn)) {
+        theflag = false;
+        PushButton2->click();
+    }
+    DefaultButtons::pressFor(surface(), key);
+    return false;
+}
+
+void Window4::AddMenuHandlers()
+{
+    addMenuHandler(QStringLiteral("zorvhelpWindow"), std::function<bool()>([this] { return _zorvhelpWindow_Action(); }));
+    addMenuHandler(QStringLiteral("filequit"), std::function<bool()>([this] { return _filequit_Action(); }));
+}
+
+void Window4::Event_EnableMenuItems()
+{
+    if (MenuBar *bar = MenuDispatcher::appMenuBar())
+        if (MenuItem *item = bar->Lookup(QStringLiteral("FileQuit")))
+            item->Enable();
+}
+
+bool Window4::_zorvhelpWindow_Action()
+{
+    WHelp::ShowText(QStringLiteral("Printing Window Help"), Hprinting());
+    return false;
+}
+
+// Closed, not answered: the print command that showed the window prints
+// nothing, and the application's quit goes on.
+bool Window4::_filequit_Action()
+{
+    Close();
+    return false;
+}
+
+void Window4::takeBuffer(std::unique_ptr<QTextDocument> buffer)
+{
+    // The area deletes the document it held before, its own child.
+    buffer->setParent(EditField1);
+    EditField1->setDocument(buffer.release());
+}

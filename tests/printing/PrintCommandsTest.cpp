@@ -1,0 +1,214 @@
+// The Print commands of the timeline and picture windows end to end, the
+// records' text they print, and jobs printed into a PDF file.
+
+#include "PrintingFixture.h"
+
+#include "model/ZORVtimezone.h"
+#include "picture/wPicText.h"
+#include "platform/Clipboard.h"
+#include "platform/PopupMenu.h"
+#include "platform/TextField.h"
+
+#include <QTextCursor>
+
+namespace {
+
+using namespace PrintingModule;
+using namespace RecordsModule;
+
+class PrintCommands : public PrintingFixture {
+protected:
+    void SetUp() override
+    {
+        PrintingFixture::SetUp();
+        buildMain();
+    }
+
+    // The Print Settings window answered with button (1 "Yes", 2 "No"),
+    // after change has set its controls.
+    void answerSettings(int button, std::function<void(Window4 &)> change = nullptr)
+    {
+        Window::setModalHook([this, button, change](Window *w) {
+            auto *settings = qobject_cast<Window4 *>(w);
+            ASSERT_TRUE(settings);
+            ++m_settingsShown;
+            settings->Event_Activate();
+            if (change)
+                change(*settings);
+            button == 1 ? settings->PushButton1_Action() : settings->PushButton2_Action();
+        });
+    }
+    int m_settingsShown = 0;
+};
+
+TEST_F(PrintCommands, ANewRunAsksForAPageSetupFirstAndItsCancelPrintsNothing)
+{
+    answerSettings(2);
+    ScriptedDialogs::answerYes(false); // page setup
+    EXPECT_FALSE(main()._fileprint_Action());
+    EXPECT_EQ(m_settingsShown, 0) << "no Print Settings without a page setup";
+    EXPECT_TRUE(log().entries.empty());
+    ASSERT_EQ(ScriptedDialogs::shown().size(), 1);
+    EXPECT_EQ(ScriptedDialogs::shown()[0].kind, ShownDialog::Kind::PageSetup);
+
+    ScriptedDialogs::clear();
+    ScriptedDialogs::answerYes(true);  // page setup
+    ScriptedDialogs::answerYes(false); // the printer dialog, cancelled
+    theHRdpi = 0;
+    main()._fileprint_Action();
+    EXPECT_EQ(m_settingsShown, 1);
+    EXPECT_EQ(theHRdpi, 72) << "a cancelled printer dialog still stores";
+    EXPECT_TRUE(log().entries.empty()) << "and prints nothing";
+
+    ScriptedDialogs::clear();
+    ScriptedDialogs::answerYes(true); // the printer dialog only: the setup is stored
+    main()._fileprint_Action();
+    EXPECT_EQ(ScriptedDialogs::shown().size(), 1);
+    EXPECT_EQ(log().pages(), 1) << "\"No\": the picture's page alone";
+    EXPECT_EQ(log().of(PrintLogEntry::Kind::Picture).size(), 2u) << "the view and its overlay";
+}
+
+TEST_F(PrintCommands, QuitWhileTheSettingsAreShownCancelsThePrint)
+{
+    storePage(72);
+    Window::setModalHook([](Window *w) { qobject_cast<Window4 *>(w)->_filequit_Action(); });
+    main()._fileprint_Action();
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "no printer dialog";
+    EXPECT_TRUE(log().entries.empty());
+}
+
+TEST_F(PrintCommands, ATimelinePrintListsItsRecordsAsTheTripExample)
+{
+    Ename[1] = QStringLiteral("Departure");
+    Estring[1] = QStringLiteral("2004,05,17,00,00,00");
+    Ename[2] = QStringLiteral("Arrival");
+    Estring[2] = QStringLiteral("2004,05,19,00,00,00");
+    E_tz[2] = std::make_shared<ZORVtimezone>();
+    E_tz[2]->zone = 2;
+    Sname[1] = QStringLiteral("Stay");
+    Sstring[1] = {QString(), QStringLiteral("2004,05,17,00,00,00"), QStringLiteral("2004,05,19,00,00,00")};
+    Scategory[1] = 0;
+    Stext[1] = QStringLiteral("a week away");
+    NewTimelineW &w = main();
+    w.etoprint = {2, 1, 2};
+    w.printedspans = {1, 1};
+    ptitle = QStringLiteral("Trip");
+    pusenotes = pdescriptions = ptime = useMonthnames = Printcolors = false;
+    QTextDocument buffer;
+    writeTimelineText(buffer, 0, {2, 1, 2}, {1, 1});
+    const QString CR(QChar(13));
+    const QStringList expected{"***** Trip *****",
+                               "*** EVENTS:",
+                               "1) Departure   [2004/05/17]",
+                               "2) Arrival   [2004/05/19 [2]]",
+                               "",
+                               "",
+                               "*** SPANS:",
+                               "1) Stay   [2004/05/17 TO 2004/05/19]",
+                               ""};
+    EXPECT_EQ(buffer.toPlainText().split(QChar('\n')), expected);
+
+    pdescriptions = true;
+    writeTimelineText(buffer, 0, {2, 1, 2}, {1, 1});
+    const QStringList lines = buffer.toPlainText().split(QChar('\n'));
+    const int span = int(lines.indexOf(QStringLiteral("1) Stay   (No Category)")));
+    ASSERT_GT(span, 0);
+    EXPECT_EQ(lines.mid(span, 5), QStringList({"1) Stay   (No Category)", "2004/05/17 TO 2004/05/19",
+                                               "Length = 0/00/02.00:00:00", "   a week away", ""}));
+
+    // Notes at the top without a title; a record no longer in the store is left out.
+    notenames = {QStringLiteral("First")};
+    filenotes = {QStringLiteral("the note")};
+    pusenotes = pnotesAtTop = true;
+    pdescriptions = false;
+    ptitle.clear();
+    w.etoprint = {2, 1, 99};
+    writeTimelineText(buffer, 0, {2, 1, 99}, {1, 1});
+    EXPECT_EQ(buffer.toPlainText().split(QChar('\n')).mid(0, 7),
+              QStringList({"*** Notes: ", "0) First:", "the note", "", "*** EVENTS:  ", "", "1) Departure   [2004/05/17]"}));
+    EXPECT_FALSE(buffer.toPlainText().contains(QStringLiteral("2) ")));
+}
+
+TEST_F(PrintCommands, ATimelinePrintWithTextPrintsItsListingAtThePrintSize)
+{
+    storePage(72);
+    pusenotes = false;
+    main().W_Name = QStringLiteral("The main line");
+    answerSettings(1, [](Window4 &w) { w.PMsize->setListIndex(3); }); // 11 points
+    ScriptedDialogs::answerYes(true);
+    // Timeline window 3 with no picture window open: the size is the print size.
+    w_timeline.resize(4, nullptr);
+    w_timeline[3] = &main();
+    const int mainIndex = main().index;
+    main().index = 3;
+    main()._fileprint_Action();
+    main().index = mainIndex;
+    w_timeline.resize(1);
+    EXPECT_EQ(printsize, 11);
+    const QStringList lines = bufferLines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("***** ") + main().W_Name + QStringLiteral(" *****"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("*** SPANS:")));
+    QTextCursor first(Window4::Instance()->EditField1->document());
+    first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    EXPECT_DOUBLE_EQ(first.charFormat().font().pointSizeF(), 11.0) << "11 dots at 72 dpi";
+    EXPECT_EQ(log().pages(), 2) << "the text from the next page on";
+    const auto b = blocks();
+    ASSERT_FALSE(b.empty());
+    EXPECT_TRUE(b[0].text.startsWith(QStringLiteral("***** ")));
+}
+
+TEST_F(PrintCommands, APicturePrintWithoutTitleBringsItsListingAndLeavesTheClipboard)
+{
+    storePage(72);
+    pusenotes = false;
+    NewGraph &g = pictureOfMain();
+    {
+        Clipboard c;
+        c.setText(QStringLiteral("keep me"));
+        c.Close();
+    }
+    answerSettings(1, [](Window4 &w) { w.EFtitle->setText(QString()); });
+    ScriptedDialogs::answerYes(true);
+    EXPECT_FALSE(g._fileprint_Action());
+    const QStringList lines = bufferLines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.mid(0, 3), QStringList({"*****  *****", "", "Events"}));
+    EXPECT_EQ(Clipboard().Text(), QStringLiteral("keep me"));
+    const auto pictures = log().of(PrintLogEntry::Kind::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].sourceWidth, g.picwidth);
+
+    // A text window the user closed is made again and lists the picture.
+    g.mytextW->Close();
+    ScriptedDialogs::answerYes(true);
+    g._fileprint_Action();
+    EXPECT_EQ(bufferLines().mid(0, 3), QStringList({"*****  *****", "", "Events"}));
+    EXPECT_GT(bufferLines().size(), 4);
+}
+
+TEST_F(PrintCommands, PdfJobsHaveThePagesTheRecordingPrinterCounted)
+{
+    storePage(72);
+    recordJobs(false);
+    answerSettings(2);
+    ScriptedDialogs::answerYes(true);
+    main()._fileprint_Action();
+    EXPECT_EQ(pdfPages(), 1) << "\"No\": one page";
+
+    // 200 lines in a fixed font over the new-page layout, both ways.
+    auto print = [&](bool record) {
+        recordJobs(record);
+        clearLog();
+        std::unique_ptr<PrinterGraphics> g = theps->makeGraphics();
+        printTextPages(*g, *linesBuffer(200, 12), {0, 0, 100, 100});
+    };
+    psamepage = false;
+    print(true);
+    const int recorded = log().pages();
+    EXPECT_GT(recorded, 2);
+    print(false);
+    EXPECT_EQ(pdfPages(), recorded);
+}
+
+} // namespace
