@@ -101,10 +101,13 @@ void BM_OpenSpanSizeOptions(benchmark::State &state)
     }
 }
 
+// The list is active before its sheet opens, as when its menu opens it: its
+// own activation (a refill of 100,000 rows) is not the sheet's.
 void BM_OpenListDisplayOptions(benchmark::State &state)
 {
     window();
     Window3 *list = Window3::Instance();
+    list->systemActivated();
     for (auto _ : state)
         openAndClose<WListsDisplay>(list);
 }
@@ -113,6 +116,7 @@ void BM_OpenListOutputOptions(benchmark::State &state)
 {
     window();
     Window3 *list = Window3::Instance();
+    list->systemActivated();
     for (auto _ : state)
         openAndClose<WListsOutput>(list);
 }
