@@ -68,10 +68,10 @@ bool DocumentWriter::write(const Sink &sink)
     }
     writeWindowData();
     writeDisplayParameters();
-    if (wviewpointscount > 0) {
-        writeViews();
-        writeAxisDefaultsAndFontGlobals();
-    }
+    // Written even without a saved view: the axis defaults, font globals
+    // and unit thresholds after it are the document's own settings.
+    writeViews();
+    writeAxisDefaultsAndFontGlobals();
     flush();
     m_sink = nullptr;
     return true;

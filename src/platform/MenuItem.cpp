@@ -314,16 +314,14 @@ QKeySequence MenuItem::keyFromCommandKey(const QString &text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    // Command is always part of a command key; the words before "-" add to it.
+    // A bare key goes with Command; words before "-" are the modifiers in
+    // its place ("OPTION-1" is Option+1, the sub-windows' keys).
     QStringList parts = t.split(QLatin1Char('-'));
     QString keyName = parts.takeLast();
     if (keyName.isEmpty() && t.endsWith(QLatin1Char('-'))) // "OPTION--"
         keyName = QStringLiteral("-");
-    QString words = QStringLiteral("Cmd");
-    for (const QString &p : parts) {
-        if (!p.isEmpty())
-            words += QLatin1Char('+') + p;
-    }
+    parts.removeAll(QString());
+    const QString words = parts.isEmpty() ? QStringLiteral("Cmd") : parts.join(QLatin1Char('+'));
     return keyFromShortcutText(words + QLatin1Char('+') + keyName);
 }
 

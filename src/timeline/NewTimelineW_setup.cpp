@@ -64,7 +64,6 @@ void NewTimelineW::Wakemeup(const QString &start, const QString &end, bool allow
     sheet->holdsstring2 = end;
     sheet->editfieldname->setText(name);
     sheet->AllowNewWindow = allowNewWindow;
-    sheet->MessageFrom = QStringLiteral("window1");
     sheet->isopened = false;
     if (isnewfile)
         applyNewFileAxisDefaults();
@@ -82,7 +81,6 @@ void NewTimelineW::Wakemeup(const QString &start, const QString &end, bool allow
     Show();
     if (!resizedone)
         doresize();
-    sheet->MessageFrom = QStringLiteral("window1");
     A1doFromSetup = false;
     if (DoNotDoDialog) {
         DoNotDoDialog = false;

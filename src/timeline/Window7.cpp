@@ -1,11 +1,15 @@
 #include "timeline/Window7.h"
 
+#include "app/App.h"
+#include "app/Menu.h"
 #include "model/RecordsModule.h"
 #include "platform/Application.h"
 #include "platform/Arrays.h"
 #include "platform/Canvas.h"
 #include "platform/CheckBox.h"
+#include "platform/DefaultButtons.h"
 #include "platform/Dialogs.h"
+#include "platform/Keyboard.h"
 #include "platform/Label.h"
 #include "platform/TextField.h"
 #include "platform/TextHelpers.h"
@@ -27,6 +31,7 @@ Window7::Window7()
     setResizable(false);
     setSize(310, 148);
     CreateControls();
+    addMenuHandler(QStringLiteral("filequit"), std::function<bool()>([this] { return _filequit_Action(); }));
 }
 
 void Window7::CreateControls()
@@ -38,6 +43,7 @@ void Window7::CreateControls()
     };
     EditField1 = add(new TextField, "EditField1", 89, 52, 60, 22);
     EditField1->setTextSize(12);
+    EditField1->KeyDown = [this](const QString &key) { return EditField1_KeyDown(key); };
     StaticText1 = add(new Label(QStringLiteral("Pixels")), "StaticText1", 159, 53, 60, 20);
     StaticText2 = add(new Label(QStringLiteral("Label:")), "StaticText2", 20, 16, 270, 20);
     StaticText2->setTextAlign(Label::AlignCenter);
@@ -51,6 +57,7 @@ void Window7::CreateControls()
     PushButton2 = add(new QPushButton(QStringLiteral("Cancel")), "PushButton2", 130, 108, 75, 22);
     PushButton1 = add(new QPushButton(QStringLiteral("OK")), "PushButton1", 215, 108, 75, 22);
     PushButton1->setDefault(true);
+    DefaultButtons::setCancel(PushButton2, true);
     for (auto [button, action] : {std::pair{PushButton1, &Window7::PushButton1_Action},
                                   std::pair{PushButton2, &Window7::PushButton2_Action}})
         QObject::connect(button, &QPushButton::clicked, this,
@@ -59,10 +66,46 @@ void Window7::CreateControls()
 
 NewTimelineW *Window7::timeline() const
 {
+    if (auto *shownWithin = dynamic_cast<NewTimelineW *>(owner()))
+        return shownWithin;
     const auto &list = RecordsModule::w_timeline;
     if (forwhichwindow < 0 || forwhichwindow > int(ubound(list)))
         return nullptr;
     return list[std::size_t(forwhichwindow)];
+}
+
+void Window7::Event_Open()
+{
+    if (App::MenuBar())
+        deref(FileQuit()).setEnabled(true);
+}
+
+bool Window7::Event_KeyDown(const QString &key)
+{
+    if (Keyboard::CommandKey() && key.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0) {
+        PushButton2_Action();
+        return true;
+    }
+    return DefaultButtons::pressFor(surface(), key);
+}
+
+bool Window7::_filequit_Action()
+{
+    Close();
+    return false;
+}
+
+// The field is editable again at every key; a key that is not a digit
+// makes it read-only for this press only.
+bool Window7::EditField1_KeyDown(const QString &key)
+{
+    EditField1->setReadOnly(false);
+    const bool digit = key.size() == 1 && key.at(0) >= QLatin1Char('0') && key.at(0) <= QLatin1Char('9');
+    const bool deleting = key == QString(QChar(8)) || key == QString(QChar(127))
+                          || Keyboard::AsyncKeyDown(Keyboard::KeyDelete);
+    if (!digit && !deleting)
+        EditField1->setReadOnly(true);
+    return false;
 }
 
 void Window7::Event_Activate()

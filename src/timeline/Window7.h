@@ -32,9 +32,19 @@ public:
     void PushButton1_Action();
     void PushButton2_Action();
     void CBlocked_Action();
+    // Digits only: any other key leaves the text as it was, but for
+    // Backspace and the Delete key.
+    bool EditField1_KeyDown(const QString &key);
     void Event_Activate() override;
+
+protected:
+    void Event_Open() override;
+    // Command-W presses Cancel; Return and Escape press OK and Cancel.
+    bool Event_KeyDown(const QString &key) override;
 
 private:
     void CreateControls();
+    bool _filequit_Action();
+    // The window shown within, else the one at forwhichwindow.
     NewTimelineW *timeline() const;
 };

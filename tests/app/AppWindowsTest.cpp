@@ -69,7 +69,7 @@ protected:
             auto *sheet = dynamic_cast<WSetEndPointsNew *>(modal);
             ASSERT_NE(sheet, nullptr);
             sheetOver = dynamic_cast<NewTimelineW *>(sheet->owner());
-            sheet->cancel();
+            sheet->PushButton2_Action();
         });
         EXPECT_FALSE(App::_ZORVwindowsNewTimeline_Action());
     }
@@ -94,7 +94,7 @@ TEST_F(AppWindows, NewTimelineOpensASubWindowOverTheExtentWithItsSheet)
 
 TEST_F(AppWindows, NoTenthSubWindowAndNoneForAnEmptyDocument)
 {
-    Window::setModalHook([](Window *modal) { dynamic_cast<WSetEndPointsNew &>(*modal).cancel(); });
+    Window::setModalHook([](Window *modal) { dynamic_cast<WSetEndPointsNew &>(*modal).PushButton2_Action(); });
     for (int i = 0; i < 9; ++i)
         App::_ZORVwindowsNewTimeline_Action();
     ASSERT_EQ(w_timeline.size(), 10u);

@@ -68,6 +68,7 @@
 #include "platform/ShapeControl.h"
 #include "platform/Slider.h"
 #include "platform/TextField.h"
+#include "timeline/WAxisParameters.h"
 #include "timeline/WSetEndPointsNew.h"
 #include "timeline/WaxisPicker.h"
 
@@ -449,6 +450,7 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
             w->editfieldname->setText(QStringLiteral("main: centuries.zorv"));
             return w;
         },
+        [] { return Window::Make<WAxisParameters>(RecordsModule::w_timeline[0]); },
         [] {
             // The import window with a staged calendar.
             const QString path = QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("staged.ics"));

@@ -502,7 +502,7 @@ TEST_F(Reader, WriteResetReadWriteGivesTheSameBytes)
 
         const QByteArray written = fileBytes(first);
         EXPECT_EQ(written, fileBytes(second)) << c.name;
-        EXPECT_EQ(written.contains("FontGlobals"), c.document.contains("FontGlobals")) << c.name;
+        EXPECT_TRUE(written.contains("FontGlobals")) << c.name << ": written with or without saved views";
         EXPECT_TRUE(written.contains("Early; with semicolon")) << c.name;
     }
 }

@@ -425,7 +425,11 @@ TEST_F(WriterTest, EmptyDocumentWithoutPlacementRowMatchesGoldenFile)
     // Without a placement row every window line is still there, with zeros.
     EXPECT_EQ(w.windowData.value(4), "LE,0,0,0,0");
     EXPECT_EQ(w.display, QList<QByteArray>({"MorePara", "dothecircle;true", "EndMpara", "", ""}));
-    EXPECT_FALSE(doc.contains("VIEWS")) << "no views: the document ends with the picture window line";
+    // No saved view: an empty views section, and the document's axis
+    // defaults, font globals and unit thresholds after it all the same.
+    EXPECT_TRUE(doc.contains(L("VIEWS,0") + L("StampData") + L("ENDVIEWS") + L("AxisDefaults")));
+    EXPECT_TRUE(doc.endsWith(L("4,3,36,4,4")));
+    EXPECT_EQ(w.fontGlobals, QList<QByteArray>({"Names Font", "Axis Font", "Box Font"}));
 }
 
 TEST_F(WriterTest, FourByteIntegersAreBigEndian)

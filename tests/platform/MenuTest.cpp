@@ -250,7 +250,7 @@ TEST(MenuShortcuts, TextsReadAsKeys)
 
     const std::vector<Case> commandKeys = {
         {QStringLiteral("2"), QKeySequence(Qt::CTRL | Qt::Key_2)},
-        {QStringLiteral("OPTION-3"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_3)},
+        {QStringLiteral("OPTION-3"), QKeySequence(Qt::ALT | Qt::Key_3)},
         {QString(), QKeySequence()},
     };
     for (const Case &c : commandKeys)
@@ -258,7 +258,7 @@ TEST(MenuShortcuts, TextsReadAsKeys)
 
     MenuItem both(QStringLiteral("sub 1"));
     both.setCommandKey(QStringLiteral("OPTION-1"));
-    EXPECT_EQ(both.shortcutKey(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_1));
+    EXPECT_EQ(both.shortcutKey(), QKeySequence(Qt::ALT | Qt::Key_1));
     both.setKeyboardShortcut(QStringLiteral("Cmd+A"));
     EXPECT_EQ(both.shortcutKey(), QKeySequence(Qt::CTRL | Qt::Key_A)) << "the shortcut comes first";
 }

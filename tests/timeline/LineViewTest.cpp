@@ -258,7 +258,7 @@ TEST_F(LineView, TheSheetDecidesWhatChanges)
         Window::setModalHook([act](Window *win) { act(*dynamic_cast<WSetEndPointsNew *>(win)); });
     };
     // Cancel keeps range, title and undo list.
-    answer([](WSetEndPointsNew &s) { s.cancel(); });
+    answer([](WSetEndPointsNew &s) { s.PushButton2_Action(); });
     w.Wakemeup(QStringLiteral("2001,01,10,00,00,00"), QStringLiteral("2001,01,20,00,00,00"), false,
                QStringLiteral("other"));
     EXPECT_EQ(w.W_tlstart, QStringLiteral("2001,01,01,00,00,00"));
@@ -266,14 +266,19 @@ TEST_F(LineView, TheSheetDecidesWhatChanges)
     EXPECT_FALSE(w.iscanceled);
     // Set without a change rebuilds nothing.
     const Picture *built = w.PictureToGo.get();
-    answer([&](WSetEndPointsNew &s) { s.set(w.W_tlstart, w.W_tlend, w.overlapTrue); });
+    answer([](WSetEndPointsNew &s) { s.PushButton1_Action(); });
     w.Wakemeup(w.W_tlstart, w.W_tlend, false, QStringLiteral("named\tby tab"));
     EXPECT_EQ(w.PictureToGo.get(), built);
     EXPECT_TRUE(w.AAAisSeeded);
     ASSERT_EQ(w.UndoRedoStrs.size(), 1u);
     EXPECT_EQ(w.UndoRedoStrs[0].count(QLatin1Char('\t')), 2) << "no TAB of the title reaches the entry";
     // A new range rebuilds.
-    answer([](WSetEndPointsNew &s) { s.set(QStringLiteral("2001,01,10,00,00,00"), QStringLiteral("2001,01,20,00,00,00"), true); });
+    answer([](WSetEndPointsNew &s) {
+        s.holdsstring1 = QStringLiteral("2001,01,10,00,00,00");
+        s.holdsstring2 = QStringLiteral("2001,01,20,00,00,00");
+        s.FillDataFields();
+        s.PushButton1_Action();
+    });
     w.Wakemeup(w.W_tlstart, w.W_tlend, false, QStringLiteral("part"));
     Window::setModalHook(nullptr);
     EXPECT_NE(w.PictureToGo.get(), built);

@@ -200,7 +200,7 @@ TEST_F(Tape, APressOnTheReadoutOffersTheMeasuredRangeInTheSheet)
     Window::setModalHook([&](Window *w) {
         auto &sheet = dynamic_cast<WSetEndPointsNew &>(*w);
         offered << sheet.holdsstring1 << sheet.holdsstring2 << sheet.editfieldname->text();
-        sheet.cancel();
+        sheet.PushButton2_Action();
     });
     EXPECT_TRUE(win().EditField2_MouseDown(3, 3));
     EXPECT_EQ(offered, QStringList({"2001,01,06,03,38,10", "2001,01,16,07,16,21", "sub: main: f.zorv"}));
@@ -219,7 +219,7 @@ protected:
             auto &sheet = dynamic_cast<WSetEndPointsNew &>(*w);
             out << sheet.holdsstring1 << sheet.holdsstring2 << sheet.editfieldname->text()
                 << (sheet.Cbnewwindow->isEnabled() ? "new window" : "no new window");
-            sheet.cancel();
+            sheet.PushButton2_Action();
         });
         EXPECT_FALSE(win()._timeLineEndPoints_Action());
         Window::setModalHook(nullptr);

@@ -13,6 +13,7 @@
 #include "platform/Picture.h"
 #include "platform/PopupMenu.h"
 #include "platform/ScrollBar.h"
+#include "platform/Slider.h"
 #include "platform/TextArea.h"
 #include "timeline/WAxisParameters.h"
 #include "timeline/WaxisPicker.h"
@@ -153,15 +154,14 @@ TEST_F(WindowCommands, TheThresholdSheetShowsTheWindowsValuesAndSetsThem)
 {
     win().AxisResDay = 48;
     whenShown<WAxisParameters>([](WAxisParameters &sheet) {
-        EXPECT_EQ(sheet.Sdays, 48);
-        sheet.Syears = 0; // a range of any length now counts in years
+        EXPECT_EQ(sheet.Sdays->Value(), 48);
+        sheet.Syears->setValue(5);
         sheet.PushButton4_Action();
     });
     EXPECT_FALSE(win()._AxisParameters_Action());
-    EXPECT_EQ(win().AxisResYear, 0);
+    EXPECT_EQ(win().AxisResYear, 5);
     EXPECT_EQ(win().AxisResDay, 48);
-    EXPECT_EQ(ParametersModule::AxisResYearFile, 0);
-    EXPECT_EQ(win().z1lineEndPointsAtNearest, 1);
+    EXPECT_EQ(ParametersModule::AxisResYearFile, 5);
 }
 
 // Events and spans follow a scale the thresholds change, not only the axis.
