@@ -102,8 +102,7 @@ public:
     // Meta, Shift is Shift; a key name as Qt knows it ("S", "[", "F5",
     // "Delete"). Empty when the text is empty or not understood.
     static QKeySequence keyFromShortcutText(const QString &text);
-    // Command keys: a bare "2" is Cmd+2; "OPTION-3" is Option+3 (the words
-    // before "-" stand in for Command).
+    // Command keys: "OPTION-3" is Cmd+Option+3, a bare "2" is Cmd+2.
     static QKeySequence keyFromCommandKey(const QString &text);
 
     static bool sameName(const QString &a, const QString &b)

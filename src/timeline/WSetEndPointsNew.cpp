@@ -120,7 +120,9 @@ void WSetEndPointsNew::CreateControls()
 
     StaticText1.assign(12, nullptr);
     auto label = [&](int index, const char *text, int left, int top, int width) {
-        Label *l = add(new Label(QString::fromLatin1(text)), "StaticText1", left, top, width, 20);
+        auto *l = new Label(QString::fromLatin1(text));
+        l->setTextSize(kTextSize);
+        placeControl(l, left, top, width, 20);
         registerControl(QStringLiteral("StaticText1"), l, index);
         StaticText1[std::size_t(index)] = l;
     };
