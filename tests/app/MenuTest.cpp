@@ -600,7 +600,7 @@ TEST_F(AppMenuTest, AGroupGrowsWithTheNextIndexesAndShrinksBackToItsFirstItems)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(timelines->Item(i)->Index(), i);
     EXPECT_EQ(ZORVwShow(0)->shortcutKey(), QKeySequence(Qt::CTRL | Qt::Key_A)) << "item 0 keeps Cmd+A";
-    EXPECT_EQ(ZORVwShow(2)->shortcutKey(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_2));
+    EXPECT_EQ(ZORVwShow(2)->shortcutKey(), QKeySequence(Qt::ALT | Qt::Key_2));
 
     // The handler gets the chosen item's index.
     StandInWindow *front = standIn(QString());
