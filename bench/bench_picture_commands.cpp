@@ -2,7 +2,8 @@
 // 100,000 spans over 5,000 years): staggering 100,000 labels (High and Low,
 // clustered at 40 instants or spread along the line) with all drawing; the
 // row builder alone; a direction, side and text colour command; Copy; the
-// SVG save; the text listing of every entry; a find near the end.
+// SVG save; the text listing of every entry; a find near the end in a laid
+// out listing and straight after a new one.
 // Budgets (Release, 2 cores): staggering 1 s, a command 1 s, Copy 2 s, the
 // SVG save 3 s, the listing 1.5 s, a find 100 ms.
 
@@ -20,7 +21,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <random>
 
@@ -114,6 +119,7 @@ void BM_SaveSVG(benchmark::State &state)
         ScriptedDialogs::answerPath(dir.filePath(QStringLiteral("big.svg")));
         g._filesaveasPicture_Action();
     }
+    state.counters["MB"] = double(QFileInfo(dir.filePath(QStringLiteral("big.svg"))).size()) / 1e6;
 }
 
 void BM_Listing(benchmark::State &state)
@@ -134,9 +140,30 @@ void BM_Find(benchmark::State &state)
     wPicText &t = *g.mytextW;
     t.addtext = true;
     t.wakemeup(false, g.index);
+    // Laid out whole, as the area lays a shown listing out while the user
+    // types what to find (the first find straight after a listing waits
+    // for that layout: timed in BM_FirstFind).
+    QTextDocument &listing = *t.EditField1->document();
+    listing.documentLayout()->blockBoundingRect(listing.lastBlock());
     t.FindEditfield->setText(RecordsModule::Sname[std::size_t(g.NGspan.back()->record)]);
     for (auto _ : state)
         t.FindButton_Action();
+}
+
+// A find at once after a new listing: the layout up to the found line is
+// made then.
+void BM_FirstFind(benchmark::State &state)
+{
+    NewGraph &g = picture();
+    wPicText &t = *g.mytextW;
+    t.addtext = true;
+    t.FindEditfield->setText(RecordsModule::Sname[std::size_t(g.NGspan.back()->record)]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        t.wakemeup(false, g.index);
+        state.ResumeTiming();
+        t.FindButton_Action();
+    }
 }
 
 } // namespace
@@ -148,3 +175,4 @@ BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SaveSVG)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Listing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Find)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstFind)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -75,16 +75,13 @@ void wPicText::wakemeup(bool show, int index)
     auto *document = new QTextDocument(EditField1);
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(EditField1->font());
-    writeListing(*g, *document);
-    document->setUndoRedoEnabled(true);
 
     m_listing = true;
     // The text area deletes the document it held when that was its child.
-    EditField1->setDocument(document);
+    // The caret ends after the listing.
+    EditField1->setDocumentWritten(document, [&] { writeListing(*g, *document); });
+    document->setUndoRedoEnabled(true);
     watchDocument();
-    QTextCursor end(document);
-    end.movePosition(QTextCursor::End);
-    EditField1->setTextCursor(end);
     // The old text is gone, and with it what an undo would have put back.
     ISDELETED = false;
     m_typed = 0;

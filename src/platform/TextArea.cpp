@@ -32,6 +32,20 @@ void TextArea::setAllTextColor(const QColor &color)
     setTextColor(color);
 }
 
+void TextArea::setDocumentWritten(QTextDocument *document, const std::function<void()> &write)
+{
+    // The caret of an empty document stands at 0, where the writing starts,
+    // and is carried along to the end. Without a page size the document's
+    // layout ignores the writing; given the size back, it sees a whole new
+    // document, which it lays out lazily. Placing the caret afterwards instead
+    // would lay out every line before it at once.
+    setDocument(document);
+    const QSizeF page = document->pageSize();
+    document->setPageSize(QSizeF(0, 0)); // a null size (the default one is -1 x -1)
+    write();
+    document->setPageSize(page);
+}
+
 bool TextArea::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == viewport()) {

@@ -29,6 +29,12 @@ public:
     void setTextSize(int pixels);
     // The colour of all the text (and of text typed later).
     void setAllTextColor(const QColor &color);
+    // Makes document (empty) the area's document and has write fill it; the
+    // caret ends after what was written. The text is laid out a piece at a
+    // time as the event loop runs (or as far as something asks for), never
+    // all at once here: a listing of a million lines is handed over in the
+    // time it takes to write it.
+    void setDocumentWritten(QTextDocument *document, const std::function<void()> &write);
     // Whether the tab key is typed as text (otherwise it moves the focus).
     void setAcceptTabs(bool accept) { setTabChangesFocus(!accept); }
 
