@@ -12,16 +12,20 @@ int opacityToAlpha(double opacity)
     return int(std::lround(std::clamp(opacity, 0.0, 100.0) * 2.55));
 }
 
+// Only the placement is undone afterwards: every shape sets the pen and
+// brush it draws with, and whoever draws shapes keeps its own painter state
+// around them (a whole save and restore for each of a timeline's hundreds
+// of thousands of shapes costs more than drawing most of them).
 void Object2D::draw(QPainter &painter, double dx, double dy) const
 {
-    painter.save();
+    const QTransform placement = painter.worldTransform();
     painter.translate(X + dx, Y + dy);
     if (Rotation != 0)
         painter.rotate(Rotation * 180.0 / std::numbers::pi);
     if (Scale != 1)
         painter.scale(Scale, Scale);
     drawShape(painter);
-    painter.restore();
+    painter.setWorldTransform(placement);
 }
 
 QColor Object2D::fillWithOpacity() const

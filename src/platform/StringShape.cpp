@@ -19,6 +19,5 @@ void StringShape::drawShape(QPainter &painter) const
     if (Text.isEmpty() || Fill <= 0 || (blank && !Underline))
         return;
     painter.setPen(fillWithOpacity());
-    const double width = TextWidths::width(TextFont, TextSize, Bold, Italic, Underline, Text);
-    TextWidths::draw(painter, TextFont, TextSize, Bold, Italic, Underline, Text, -width / 2);
+    TextWidths::drawCentred(painter, TextFont, TextSize, Bold, Italic, Underline, Text);
 }

@@ -181,9 +181,10 @@ const QFont &font(const QString &name, double pixelSize, bool bold, bool italic,
     return entry(name, pixelSize, bold, italic, underline).font;
 }
 
-double width(const QString &name, double pixelSize, bool bold, bool italic, bool underline, const QString &text)
+namespace {
+
+double widthIn(FontEntry &e, const QString &text)
 {
-    FontEntry &e = entry(name, pixelSize, bold, italic, underline);
     if (const auto found = e.widths.constFind(text); found != e.widths.constEnd())
         return found.value();
     Cache &c = cache();
@@ -197,8 +198,6 @@ double width(const QString &name, double pixelSize, bool bold, bool italic, bool
     ++c.widthCount;
     return w;
 }
-
-namespace {
 
 void drawShaped(QPainter &painter, const QFont &font, const QString &text, double x)
 {
@@ -252,18 +251,34 @@ void drawKept(QPainter &painter, const Shape &shape, double x)
     painter.setTransform(saved);
 }
 
-} // namespace
-
-void draw(QPainter &painter, const QString &name, double pixelSize, bool bold, bool italic, bool underline,
-          const QString &text, double x)
+void drawIn(QPainter &painter, FontEntry &e, const QString &text, double x)
 {
-    FontEntry &e = entry(name, pixelSize, bold, italic, underline);
     if (!reuseShapes || !plainText(text) || !plainPainter(painter, e.font))
         return drawShaped(painter, e.font, text, x);
     const Shape &shape = keptShape(e, text, painter.device());
     if (!shape.font.isValid())
         return drawShaped(painter, e.font, text, x);
     drawKept(painter, shape, x);
+}
+
+} // namespace
+
+double width(const QString &name, double pixelSize, bool bold, bool italic, bool underline, const QString &text)
+{
+    return widthIn(entry(name, pixelSize, bold, italic, underline), text);
+}
+
+void draw(QPainter &painter, const QString &name, double pixelSize, bool bold, bool italic, bool underline,
+          const QString &text, double x)
+{
+    drawIn(painter, entry(name, pixelSize, bold, italic, underline), text, x);
+}
+
+void drawCentred(QPainter &painter, const QString &name, double pixelSize, bool bold, bool italic, bool underline,
+                 const QString &text)
+{
+    FontEntry &e = entry(name, pixelSize, bold, italic, underline);
+    drawIn(painter, e, text, -widthIn(e, text) / 2);
 }
 
 void setReuseShapes(bool reuse)

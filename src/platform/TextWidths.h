@@ -23,6 +23,10 @@ double width(const QString &name, double pixelSize, bool bold, bool italic, bool
 // first drawing.
 void draw(QPainter &painter, const QString &name, double pixelSize, bool bold, bool italic, bool underline,
           const QString &text, double x);
+// Draws text as draw does with the middle of its baseline at (0, 0): its
+// width and its glyphs found under one look-up of the font.
+void drawCentred(QPainter &painter, const QString &name, double pixelSize, bool bold, bool italic, bool underline,
+                 const QString &text);
 // Tests: whether drawing reuses kept glyphs (true) or shapes every time.
 void setReuseShapes(bool reuse);
 

@@ -14,6 +14,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
 #include "platform/TextHelpers.h"
+#include "timeline/BandShapes.h"
 
 #include <algorithm>
 
@@ -47,6 +48,22 @@ std::set<int> everyCategory(int count, const std::vector<int> &inRange, int n, c
     for (int i = 1; i <= n; ++i)
         all.insert(at(category, at(inRange, i)));
     return all;
+}
+
+// The clock blanked for drawing it again: a new white picture rather than
+// a clear of the old one, which would first draw every shape still waiting
+// on it (the whole clock, when it was never shown) only to wipe it out.
+void blankClock(std::shared_ptr<Picture> &clock)
+{
+    Picture &old = deref(clock.get());
+    auto blank = Picture::Make(old.Width(), old.Height(), old.Depth());
+    if (!blank) {
+        old.graphics().ClearRect(0, 0, old.Width(), old.Height());
+        return;
+    }
+    blank->setTransparent(old.Transparent());
+    blank->deferShapes();
+    clock = std::move(blank);
 }
 
 } // namespace
@@ -145,7 +162,7 @@ void NewTimelineW::MeventsShowNone()
     etoprint[0] = 0;
     if (GraphicsModule::DoTheCircle && cbuffer) {
         // The clock keeps its face and spans and loses its events.
-        cbuffer->graphics().ClearRect(0, 0, cbuffer->Width(), cbuffer->Height());
+        blankClock(cbuffer);
         Wdrawclock(cbuffer);
         drawShownRings(cbuffer);
     }
@@ -177,7 +194,7 @@ void NewTimelineW::MeventsHideCat(int p, int c)
         AxisDrawEndLabels(PictureToGo);
     Wdrawevents(Ebuffer, etoprint);
     if (GraphicsModule::DoTheCircle && cbuffer) {
-        cbuffer->graphics().ClearRect(0, 0, cbuffer->Width(), cbuffer->Height());
+        blankClock(cbuffer);
         Wdrawclockevents(cbuffer);
         Wdrawclock(cbuffer);
         drawShownRings(cbuffer);
@@ -204,11 +221,16 @@ void NewTimelineW::MeventsShowCat(int p, int c)
     at(ShownEcategory, p) = 1;
     ShowallFlagEvents = std::all_of(ShownEcategory.begin(), ShownEcategory.end(), [](char f) { return f != 0; });
     if (ebycat[0] > 0) {
+        const int drawn = deref(Ebuffer.get()).Objects().Count();
         Wdrawevents(Ebuffer, ebycat);
         if (GraphicsModule::DoTheCircle && cbuffer)
             Wdrawclockevents(cbuffer);
-        if (PictureToGo)
-            PictureToGo->graphics().DrawPicture(*Ebuffer, 0, 0);
+        // The names shown already are on the picture: only the new ones go
+        // over them (drawn again, their edges would darken).
+        if (PictureToGo) {
+            const auto added = shapesAddedSince(*Ebuffer, drawn);
+            PictureToGo->graphics().DrawPicture(added ? *added : *Ebuffer, 0, 0);
+        }
     }
     w_action_E += QLatin1Char('+') + itemText(showNoCategory(p)) + TAB;
     redrawShownCanvas();

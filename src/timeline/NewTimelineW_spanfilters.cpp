@@ -13,6 +13,7 @@
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
 #include "platform/ScrollBar.h"
+#include "timeline/BandShapes.h"
 #include "timeline/SpanGaps.h"
 
 #include <algorithm>
@@ -200,11 +201,16 @@ void NewTimelineW::MspansShowCat(int p, int c)
             Sbuffer = emptyBand(Sbuffer);
             clearBand(eventplacement + axisheight, *Sbuffer);
         }
+        const int drawn = deref(Sbuffer.get()).Objects().Count();
         WdrawSpans(Sbuffer, sbycat, sbycat[0], startlevel, startentry);
         growSpanBand();
         psperlevelhold = psperlevel;
         redrawClockSpans();
-        putSpanBandBack();
+        // The levels drawn already are on the picture: only the new spans go on.
+        if (PictureToGo) {
+            const auto added = shapesAddedSince(*Sbuffer, drawn);
+            PictureToGo->graphics().DrawPicture(added ? *added : *Sbuffer, 0, eventplacement + axisheight);
+        }
     }
     w_action_S += spanEntry(QLatin1Char('+'), SpanStartOnNewLine, showNoCategory2(p));
     redrawShownCanvas();

@@ -233,6 +233,32 @@ TEST_F(CategoryFilter, EventSteps)
     }
 }
 
+// A category shown again goes onto the picture once: what was shown
+// already is not drawn a second time (names would darken at their edges),
+// so each band looks as a fresh drawing of what it holds, new levels too.
+TEST_F(CategoryFilter, AShowStepDrawsOnlyWhatItAdds)
+{
+    NewTimelineW &win = w();
+    auto rows = [&win](int top, int height, int margin = 0) {
+        return win.PictureToGo->toImage().copy(margin, top, win.PictureToGo->Width() - 2 * margin, height);
+    };
+    // Between the end labels, which a hide step writes again.
+    const int labels = 26;
+    const QImage events = rows(0, win.eventplacement, labels);
+    win._hideNoCategory_Action(2); // Zoo
+    EXPECT_EQ(win.cbuffer->Transparent(), 1) << "the clock blanked for the step";
+    win._shownoCategory_Action(2);
+    EXPECT_TRUE(rows(0, win.eventplacement, labels) == events) << "the names stand apart: the set-up's picture";
+
+    win._hideNoCategory2_Action(3); // Work
+    win.SpanStartOnNewLine = true;
+    win._shownoCategory2_Action(3);
+    ASSERT_EQ(win.psperlevel, "1,1,1");
+    auto once = Picture::Make(win.Sbuffer->Width(), win.Sbuffer->Height(), 32);
+    once->graphics().DrawPicture(*win.Sbuffer, 0, 0);
+    EXPECT_TRUE(rows(win.spanplacement, win.Sbuffer->Height()) == once->toImage());
+}
+
 TEST_F(CategoryFilter, ACategoryWithNothingInRangeIsMarkedAndRecorded)
 {
     Ecategorys[3] = QStringLiteral("Bird");
