@@ -13,9 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,9 +63,10 @@ WDatabase *filledWindow()
     fill();
     WDatabase *w = connectDefault();
     w->_DatabaseExport_Action();
-    ListBox *list = w->listbox1(0);
-    for (int r = 0; r < list->ListCount(); ++r)
-        list->setSelected(r, true);
+    // One selection of every row, as a shift-click or Select All makes it:
+    // selecting the rows one by one merges each into the selection and lets
+    // the window count it after each, which is quadratic and took minutes.
+    w->listbox1(0)->findChild<QAbstractItemView *>()->selectAll();
     ScriptedDialogs::clear();
     return w;
 }
@@ -81,7 +85,8 @@ void runExport(benchmark::State &state, bool text, bool macRoman)
     }
     state.counters["rows"] = w->listbox1(0)->SelCount();
     state.counters["MB"] = static_cast<double>(QFileInfo(out).size()) / 1e6;
-    state.counters["messages"] = ScriptedDialogs::messages().size();
+    state.counters["message boxes"] = double(std::count_if(ScriptedDialogs::shown().begin(), ScriptedDialogs::shown().end(),
+                                                           [](const ShownDialog &d) { return d.kind == ShownDialog::Kind::MessageBox; }));
     state.counters["peak MB"] = BenchSupport::peakMegabytes();
     closeWindow(w);
 }

@@ -4,7 +4,9 @@
 #include "platform/RecordSet.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -12,6 +14,9 @@ namespace {
 // same file before it reports "database is locked". The document reader
 // opens a short-lived connection while the database window may hold one.
 constexpr int kBusyTimeoutMs = 5000;
+
+// How many prepared insertions a connection keeps (one per table and column list).
+constexpr std::size_t kKeptInserts = 16;
 
 // A lexical piece of an SQL statement. Just enough of the language to tell
 // words from quoted literals and identifiers, so that no decision is ever
@@ -205,6 +210,7 @@ public:
     ~Statement() { sqlite3_finalize(m_stmt); }
     sqlite3_stmt *get() const { return m_stmt; }
     sqlite3_stmt **out() { return &m_stmt; }
+    sqlite3_stmt *release() { return std::exchange(m_stmt, nullptr); }
 
 private:
     sqlite3_stmt *m_stmt = nullptr;
@@ -381,6 +387,7 @@ void DatabaseSession::close()
         runPlain(m_scopeDepth > 0 && m_scopeFailed ? "ROLLBACK" : "COMMIT"); // a failure stays in the error; closing then drops the changes
     m_scopeDepth = 0;
     m_scopeFailed = false;
+    dropKeptInserts();
     sqlite3_close_v2(m_handle);
     m_handle = nullptr;
     ++m_generation;
@@ -528,6 +535,66 @@ bool DatabaseSession::run(const QString &sql, const QVariantList &params, Record
     return rc == SQLITE_DONE || lastCallFailed();
 }
 
+bool DatabaseSession::insert(const QString &table, const DatabaseRecord &record)
+{
+    clearError();
+    if (connectionMissing())
+        return false;
+    const auto &columns = record.columns();
+    const auto sameColumns = [&](const KeptInsert &k) {
+        if (k.table != table || k.columns.size() != qsizetype(columns.size()))
+            return false;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (k.columns[qsizetype(i)] != columns[i].first)
+                return false;
+        return true;
+    };
+    auto kept = std::find_if(m_keptInserts.begin(), m_keptInserts.end(), sameColumns);
+    if (kept == m_keptInserts.end()) {
+        QStringList names, quoted;
+        for (const auto &column : columns) {
+            names << column.first;
+            quoted << quoteIdentifier(column.first);
+        }
+        QString sql = QStringLiteral("INSERT INTO ") + quoteIdentifier(table);
+        if (quoted.isEmpty())
+            sql += QStringLiteral(" DEFAULT VALUES");
+        else
+            sql += QStringLiteral(" (%1) VALUES (%2)").arg(quoted.join(u", "), QStringList(quoted.size(), QStringLiteral("?")).join(u", "));
+        Statement prepared;
+        QString error;
+        if (!prepareOne(m_handle, sql, prepared, error) || !prepared.get())
+            return fail(error.isEmpty() ? QStringLiteral("There is no statement to run.") : error);
+        if (m_keptInserts.size() >= kKeptInserts)
+            dropKeptInserts();
+        m_keptInserts.push_back({table, names, prepared.release()});
+        kept = m_keptInserts.end() - 1;
+    }
+    sqlite3_stmt *stmt = kept->stmt;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (bindValue(stmt, int(i) + 1, columns[i].second) != SQLITE_OK) {
+            lastCallFailed();
+            sqlite3_reset(stmt);
+            return false;
+        }
+    }
+    if (!beginIfNeeded()) {
+        sqlite3_clear_bindings(stmt);
+        return false;
+    }
+    const bool done = sqlite3_step(stmt) == SQLITE_DONE || lastCallFailed();
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt); // no bound text outlives the call
+    return done;
+}
+
+void DatabaseSession::dropKeptInserts()
+{
+    for (auto &kept : m_keptInserts)
+        sqlite3_finalize(kept.stmt);
+    m_keptInserts.clear();
+}
+
 bool DatabaseSession::select(const QString &sql, const QVariantList &params, RecordSetRows &rows)
 {
     clearError();
@@ -616,18 +683,7 @@ bool Database::InsertRecord(const QString &table, const DatabaseRecord &record)
         m_session->clearError();
         return m_session->fail(QStringLiteral("No table is named for the new record."));
     }
-    QStringList names;
-    QStringList marks;
-    QVariantList values;
-    for (const auto &[name, value] : record.columns()) {
-        names << DatabaseSession::quoteIdentifier(name);
-        marks << QStringLiteral("?");
-        values << value;
-    }
-    const QString into = QStringLiteral("INSERT INTO ") + DatabaseSession::quoteIdentifier(table);
-    if (names.isEmpty())
-        return m_session->run(into + QStringLiteral(" DEFAULT VALUES"), {});
-    return m_session->run(QStringLiteral("%1 (%2) VALUES (%3)").arg(into, names.join(u", "), marks.join(u", ")), values);
+    return m_session->insert(table, record);
 }
 
 Database::CommandScope::CommandScope(Database &db) : m_session(db.m_session)

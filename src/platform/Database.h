@@ -18,11 +18,14 @@
 // can never be loaded, so a foreign file cannot run code through us.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 class RecordSet;
 class DatabaseRecord;
 struct RecordSetRows;
@@ -51,6 +54,10 @@ public:
     bool run(const QString &sql, const QVariantList &params, RecordSetRows *rows = nullptr);
     // A selection whose rows carry their rowid when they come from one table.
     bool select(const QString &sql, const QVariantList &params, RecordSetRows &rows);
+    // Inserts the record's values into its columns of table. The statement
+    // is prepared once per table and column list and kept, so a long run of
+    // insertions only binds and steps.
+    bool insert(const QString &table, const DatabaseRecord &record);
     bool commit();
     bool rollback();
 
@@ -78,8 +85,16 @@ private:
     bool runPlain(const char *sql);
     bool connectionMissing();
     bool lastCallFailed();
+    void dropKeptInserts();
 
     sqlite3 *m_handle = nullptr;
+    // Prepared insertions by table and columns; finalized before the connection closes.
+    struct KeptInsert {
+        QString table;
+        QStringList columns;
+        sqlite3_stmt *stmt;
+    };
+    std::vector<KeptInsert> m_keptInserts;
     quint64 m_generation = 0;
     int m_scopeDepth = 0;       // open command scopes
     bool m_scopeFailed = false; // an error happened inside the open scope

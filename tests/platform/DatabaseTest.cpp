@@ -337,6 +337,37 @@ TEST_F(DatabaseTest, FailingStatementsSetTheErrorAndGiveNoRecordSet)
     EXPECT_TRUE(unconnected.Error());
 }
 
+// Insertions keep their prepared statement: a failed one must leave it
+// ready for the next row, a rebuilt table must get the rows, and the kept
+// statement must neither block VACUUM nor outlive the connection.
+TEST_F(DatabaseTest, RepeatedInsertionsSurviveFailuresSchemaChangesAndReconnecting)
+{
+    makeRecords();
+    ASSERT_TRUE(db.SQLExecute("create unique index one_id on zorv_records(id)"));
+    addRecord("first", "", 1);
+    DatabaseRecord twin;
+    twin.Column("name", "twin");
+    twin.Column("description", "");
+    twin.IntegerColumn("id", 1);
+    EXPECT_FALSE(db.InsertRecord("zorv_records", twin));
+    EXPECT_TRUE(db.ErrorMessage().contains("UNIQUE")) << db.ErrorMessage().toStdString();
+    addRecord("second", "", 2);
+    EXPECT_FALSE(db.Error());
+    EXPECT_EQ(count(db), 2);
+
+    ASSERT_TRUE(db.SQLExecute("drop table zorv_records"));
+    ASSERT_TRUE(db.SQLExecute("create table zorv_records(id integer, description text, name text, extra text default 'x')"));
+    addRecord("rebuilt", "d", 3);
+    EXPECT_EQ(count(db, " where name = 'rebuilt' and id = 3 and extra = 'x'"), 1);
+    ASSERT_TRUE(db.Commit());
+    EXPECT_TRUE(db.SQLExecute("VACUUM")) << db.ErrorMessage().toStdString();
+
+    db.Close();
+    ASSERT_TRUE(db.Connect());
+    addRecord("after reconnecting", "", 4);
+    EXPECT_EQ(count(db), 2);
+}
+
 TEST_F(DatabaseTest, ClosingCommitsWhatIsPending)
 {
     makeRecords();
