@@ -470,14 +470,43 @@ TEST_F(ImportWindow, FailedInsertCommitsNothing)
 
 TEST_F(ImportWindow, RoundTripOfTenRecords)
 {
-    // Ten records as the export writes them in UTF-8 with Time, Join and End Dates.
-    QByteArray file;
+    // Ten records, nine spans and one event, exported in UTF-8 with Time,
+    // Join and End Dates ("dup value"), read back and imported as "trip".
     for (int i = 0; i < 10; ++i) {
-        file += "Trip " + QByteArray::number(i) + "\t2004/07/0" + QByteArray::number(i % 9 + 1) + " 15:30:00\t";
-        file += i == 3 ? QByteArray("2004/07/04 15:30:00") : "2004/07/1" + QByteArray::number(i) + " 08:00:00";
-        file += "\n";
+        const bool span = i != 3;
+        ASSERT_TRUE(RecordsModule::db->SQLExecute(
+            "insert into zorv_records (name, category, recordtype, date1, time1, date2, time2, description, ZORVtime, "
+            "filename, filepath, id, color, timezone) values (?, 'cat', ?, ?, ?, ?, ?, '', '', 'old', '', ?, '0,0,0', '')",
+            {QStringLiteral("Trip %1").arg(i), span ? "span" : "event", QStringLiteral("2004/07/0%1").arg(i % 9 + 1),
+             QStringLiteral("15:%1:0%2").arg(30 + i).arg(i), span ? QStringLiteral("2004/07/1%1").arg(i) : QString(),
+             span ? QStringLiteral("08:00:00") : QString(), 100 + i}));
     }
-    const QString path = writeFile("trip.txt", file);
+    RecordsModule::db->Commit();
+    w->_DatabaseImport_Action(); // back to all records, then on to the export
+    w->_DatabaseExport_Action();
+    ASSERT_EQ(w->CurrentProcess, 4);
+    w->ShowRecords(0);
+    w->CBtime()->setValue(true);
+    w->CBjoin()->setValue(true);
+    w->CBenddates()->setValue(true);
+    w->PMeventD2()->setListIndex(0);
+    w->RBencodeExport(1)->setValue(true);
+    ListBox *records = w->listbox1(0);
+    ASSERT_EQ(records->ListCount(), 10);
+    for (int r = 0; r < records->ListCount(); ++r)
+        records->setSelected(r, true);
+    const QString path = QDir(TestSupport::scratchFolder()).filePath("trip.txt");
+    QFile::remove(path);
+    ScriptedDialogs::answerPath(path);
+    w->PBexport_Action();
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{"Export to plain text file:"});
+    QFile exported(path);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exported.readAll().contains("Trip 3\t2004/07/04 15:33:03\t2004/07/04 15:33:03\n"));
+
+    w->_DatabaseExport_Action();
+    w->_DatabaseImport_Action();
+    ASSERT_EQ(w->CurrentProcess, 5);
     w->RB1(1)->setValue(true);
     w->CBijoin()->setValue(true);
     read(path);
@@ -489,13 +518,23 @@ TEST_F(ImportWindow, RoundTripOfTenRecords)
     EXPECT_EQ(column(list(), status()), QStringList(10, "OK"));
     shot("databaseImport");
     const int before = w->DBgetrecordcount();
+    const QString firstName = list()->Cell(0, 1);
     const int rows = sql("select count(*) from zorv_records").toInt();
     importAs("trip");
     EXPECT_EQ(list()->ListCount(), 0);
     EXPECT_EQ(sql("select count(*) from zorv_records").toInt(), rows + 10);
-    EXPECT_EQ(sql("select id, date1, time1, date2, time2, recordtype from zorv_records where name = 'Trip 0'"),
-              QString::number(before + 10) + "|2004/07/01|15:30:00|2004/07/10|08:00:00|span");
-    EXPECT_EQ(sql("select recordtype, date2 is null from zorv_records where name = 'Trip 3'"), "event|1");
+    EXPECT_EQ(sql("select count(*) from zorv_records where filename = 'trip'"), "10");
+    EXPECT_EQ(sql("select id from zorv_records where filename = 'trip' and name = '" + firstName + "'").toInt(),
+              before + 10);
+    // Every imported record has the dates, times and kind of the one it came from.
+    const char *differing = "select count(*) from zorv_records n join zorv_records o on o.name = n.name "
+                            "and o.filename = 'old' where n.filename = 'trip' and (n.date1, n.time1, "
+                            "coalesce(n.date2, ''), coalesce(n.time2, ''), n.recordtype) is not (o.date1, "
+                            "o.time1, coalesce(o.date2, ''), coalesce(o.time2, ''), o.recordtype)";
+    EXPECT_EQ(sql(differing), "0");
+    EXPECT_EQ(sql("select count(*) from zorv_records n join zorv_records o on o.name = n.name and "
+                  "o.filename = 'old' where n.filename = 'trip'"),
+              "10");
     EXPECT_EQ(w->DBgetrecordcount(), before + 10);
 }
 
