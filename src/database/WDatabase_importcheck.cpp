@@ -27,6 +27,18 @@ void showControl(QWidget *control, bool shown)
     control->update();
 }
 
+// The line number and status are short; the result cells hold a whole
+// date and time ("2004/07/04@15:30:00"); the m field columns share the rest.
+// Parts of the list's width, so a narrow list keeps every column.
+QString rowsListWidths(int m)
+{
+    QStringList widths{QStringLiteral("6%")};
+    for (int c = 0; c < m; ++c)
+        widths << QStringLiteral("*");
+    widths << QStringLiteral("6%") << QStringLiteral("20%") << QStringLiteral("20%");
+    return widths.join(QLatin1Char(','));
+}
+
 } // namespace
 
 // ---- The rows list ---------------------------------------------------------------------
@@ -53,7 +65,7 @@ void WDatabase::filltextrecords()
     ListBox *list = ListBox2();
     list->DeleteAllRows();
     list->setColumnCount(m + 4);
-    list->setColumnWidths(QString());
+    list->setColumnWidths(rowsListWidths(m));
     for (int c = 0; c < m + 4; ++c)
         list->setColumnEditable(c, c >= 1 && c <= m);
     list->setHeadings(headings + QStringLiteral("\tstatus\t1ZORV\t2ZORV"));

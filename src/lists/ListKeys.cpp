@@ -1,7 +1,5 @@
 #include "lists/ListKeys.h"
 
-#include "model/DateFields.h"
-
 #include <algorithm>
 
 namespace ListKeys {
@@ -52,14 +50,18 @@ QString endKey(const QString &seconds)
 
 QString lengthKey(const QString &length)
 {
-    using DateFields::field;
-    QString years = field(length, 1);
+    return lengthKey(length.split(QLatin1Char(',')));
+}
+
+QString lengthKey(const QStringList &fields)
+{
+    QString years = fields.value(0);
     const bool negative = years.startsWith(QLatin1Char('-'));
     if (negative)
         years.remove(0, 1);
     QString rest;
-    for (int f = 2; f <= 6; ++f)
-        rest += field(length, f).rightJustified(2, u'0');
+    for (int f = 1; f <= 5; ++f)
+        rest += fields.value(f).rightJustified(2, u'0');
     if (!negative)
         return years.rightJustified(20, u'0') + rest;
     return QLatin1Char('-') + ninesComplement(years.rightJustified(19, u'0') + rest);

@@ -12,6 +12,7 @@
 // also sort in numeric order (-200 before -100).
 
 #include <QString>
+#include <QStringList>
 
 namespace ListKeys {
 
@@ -25,5 +26,7 @@ QString endKey(const QString &seconds);
 // The key of a length given as a record date string (Y,MM,DD,hh,mm,ss, a
 // negative length with "-" in front of the year).
 QString lengthKey(const QString &length);
+// The same from the length's fields, split at "," once by the caller.
+QString lengthKey(const QStringList &fields);
 
 } // namespace ListKeys

@@ -211,7 +211,7 @@ private:
     void restoreSelection(int kept);
     void selectRecordRow(int positionInTimeOrder);
     void scrollNear(int row);
-    void setDateCells(int row, bool fileTime);
+    std::vector<QString> dateTexts(int row, bool fileTime) const;
     void showDrag(int x, int y);
     bool secondSortKeyHeld() const;
     void updateCursor();

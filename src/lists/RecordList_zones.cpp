@@ -9,6 +9,7 @@
 #include "model/RecordsModule_zones.h"
 #include "model/ZORVtimezone.h"
 #include "platform/ListBox.h"
+#include "platform/ParallelFor.h"
 
 namespace {
 
@@ -43,35 +44,54 @@ void RecordList::UpdatelistGMToffset()
     list.setColumnAlignment(zoneColumn, ListBox::AlignCenter);
     list.setColumnWidths(m_kind.zoneWidths);
     list.setHeadings(zoneHeadings());
-    const QString fileZone = zoneTextOr(App::File_tz);
-    for (int row = 0; row < list.ListCount(); ++row)
-        list.setCell(row, zoneColumn, listInFiletime ? fileZone : zoneTextOr(zoneOf(recordOfRow(row))));
+    const int n = list.ListCount();
+    std::vector<QString> zones(std::size_t(n), zoneTextOr(App::File_tz));
+    if (!listInFiletime) {
+        parallelChunks(n, [&](int begin, int end) {
+            for (int row = begin; row < end; ++row)
+                zones[std::size_t(row)] = zoneTextOr(zoneOf(recordOfRow(row)));
+        });
+    }
+    for (int row = 0; row < n; ++row)
+        list.setCell(row, zoneColumn, zones[std::size_t(row)]);
     list.Refresh();
 }
 
 // Record time, or the document's zone for a record whose zone differs from
-// the document's in its hours.
-void RecordList::setDateCells(int row, bool fileTime)
+// the document's in its hours; empty when the row's date cells stay as they are.
+std::vector<QString> RecordList::dateTexts(int row, bool fileTime) const
 {
     const int r = recordOfRow(row);
-    const std::vector<QString> dates = datesOf(r);
     const auto tz = zoneOf(r);
     const bool shift = fileTime && tz && App::File_tz && tz->zone != App::File_tz->zone;
     if (fileTime && !shift)
-        return;
-    for (std::size_t i = 0; i < dates.size() && i < m_kind.dateColumns.size(); ++i) {
-        const QString date = shift ? RecordsModule::TZ_shiftDate(dates[i], tz->shift) : dates[i];
-        m_ListBox1->setCell(row, m_kind.dateColumns[i], RecordsModule::makedatestring(date, ListUseMonths, CBtimeValue));
-    }
+        return {};
+    std::vector<QString> texts = datesOf(r);
+    for (QString &date : texts)
+        date = RecordsModule::makedatestring(shift ? RecordsModule::TZ_shiftDate(date, tz->shift) : date,
+                                             ListUseMonths, CBtimeValue);
+    return texts;
 }
 
 // Both ways end with the zone column brought up to date, so no row keeps a
-// record-zone text under a "TZ-F" heading.
+// record-zone text under a "TZ-F" heading. The rows' texts are worked out
+// on every core (they only read the document and the list), then set.
 void RecordList::UpdatelistFileTime()
 {
+    ListBox &list = *m_ListBox1;
     if (GMT_offset_showing)
-        m_ListBox1->setHeadings(zoneHeadings());
-    for (int row = 0; row < m_ListBox1->ListCount(); ++row)
-        setDateCells(row, listInFiletime);
+        list.setHeadings(zoneHeadings());
+    const int n = list.ListCount();
+    const std::vector<int> &columns = m_kind.dateColumns;
+    std::vector<std::vector<QString>> texts(static_cast<std::size_t>(n));
+    parallelChunks(n, [&](int begin, int end) {
+        for (int row = begin; row < end; ++row)
+            texts[std::size_t(row)] = dateTexts(row, listInFiletime);
+    });
+    for (int row = 0; row < n; ++row) {
+        const std::vector<QString> &dates = texts[std::size_t(row)];
+        for (std::size_t i = 0; i < dates.size() && i < columns.size(); ++i)
+            list.setCell(row, columns[i], dates[i]);
+    }
     UpdatelistGMToffset();
 }

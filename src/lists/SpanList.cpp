@@ -18,6 +18,17 @@
 
 using namespace RecordsModule;
 
+namespace {
+
+// The date strings of a span outside the arrays: all empty.
+const std::array<QString, 3> &noDates()
+{
+    static const std::array<QString, 3> none;
+    return none;
+}
+
+} // namespace
+
 const RecordList::Kind &SpanList::kindOfList()
 {
     static const Kind kind{
@@ -34,10 +45,14 @@ SpanList::SpanList() : RecordList(kindOfList()) {}
 
 QString SpanList::getduration(const QString &duration)
 {
-    using DateFields::field;
+    return getduration(duration.split(QLatin1Char(',')));
+}
+
+QString SpanList::getduration(const QStringList &fields)
+{
     QString f[7];
     for (int i = 1; i <= 6; ++i)
-        f[i] = field(duration, i);
+        f[i] = fields.value(i - 1);
     auto counts = [&](int i) { return DateFields::value(f[i]) != 0; };
     const QString ymd = f[1] + u'/' + f[2] + u'/' + f[3];
     if (counts(6))
@@ -70,18 +85,22 @@ const std::vector<int> &SpanList::windowOrder(const NewTimelineW &w) const
 
 std::vector<QString> SpanList::rowCells(int s, int p, int keyWidth) const
 {
-    const auto dates = ListRows::at(Sstring, s);
-    const QString length = SubtractDates(dates[2], dates[1]);
-    return {QString::number(p),
-            ListRows::at(Sname, s),
-            ListRows::categoryName(SCategorys, ListRows::at(Scategory, s)),
-            makedatestring(dates[1], ListUseMonths, CBtimeValue),
-            makedatestring(dates[2], ListUseMonths, CBtimeValue),
-            getduration(length),
-            ListKeys::positionKey(p, keyWidth),
-            ListKeys::endKey(ListRows::at(Sseconds2, s).ToString()),
-            ListKeys::lengthKey(length),
-            QString::number(s)};
+    const std::array<QString, 3> &dates = s >= 0 && s < int(Sstring.size()) ? Sstring[std::size_t(s)] : noDates();
+    const QStringList length = SubtractDates(dates[2], dates[1]).split(QLatin1Char(','));
+    std::vector<QString> cells;
+    cells.reserve(10);
+    cells.push_back(QString::number(p));
+    cells.push_back(ListRows::at(Sname, s));
+    cells.push_back(ListRows::categoryName(SCategorys, ListRows::at(Scategory, s)));
+    cells.push_back(makedatestring(dates[1], ListUseMonths, CBtimeValue));
+    cells.push_back(makedatestring(dates[2], ListUseMonths, CBtimeValue));
+    cells.push_back(getduration(length));
+    cells.push_back(ListKeys::positionKey(p, keyWidth));
+    cells.push_back(ListKeys::endKey(s >= 0 && s < int(Sseconds2.size()) ? Sseconds2[std::size_t(s)].ToString()
+                                                                          : ExtFloat().ToString()));
+    cells.push_back(ListKeys::lengthKey(length));
+    cells.push_back(QString::number(s));
+    return cells;
 }
 
 std::shared_ptr<ZORVtimezone> SpanList::zoneOf(int s) const

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/Keyboard.h"
+#include "platform/ParallelFor.h"
 
 #include <QAbstractTableModel>
 #include <algorithm>
@@ -36,6 +37,54 @@ struct ListBoxRow {
     QVariant tag;
     std::map<int, ListBoxCellExtra> extras; // by column
 };
+
+namespace {
+
+// A text as the sort compares it, letter case ignored. ASCII texts, the
+// common case, are lowered directly (the same as folding them) and not
+// copied at all when they have no capital.
+QString foldedKey(const QString &text)
+{
+    bool capital = false;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u >= 0x80)
+            return text.toCaseFolded();
+        capital = capital || (u >= u'A' && u <= u'Z');
+    }
+    if (!capital)
+        return text;
+    QString lowered = text;
+    for (QChar &ch : lowered) {
+        if (ch.unicode() >= u'A' && ch.unicode() <= u'Z')
+            ch = QChar(ch.unicode() + (u'a' - u'A'));
+    }
+    return lowered;
+}
+
+// The first kUnits code units of a text packed big-endian into two numbers,
+// missing units as 0: two prefixes order as their texts do, except that
+// texts agreeing in them must be told apart by their length (both no longer
+// than kUnits) or by the whole texts.
+struct SortPrefix {
+    static constexpr qsizetype kUnits = 8;
+    quint64 high = 0, low = 0;
+    qsizetype length = 0;
+
+    static SortPrefix of(const QString &text)
+    {
+        SortPrefix p;
+        p.length = text.size();
+        for (qsizetype i = 0; i < kUnits; ++i) {
+            const quint64 unit = i < text.size() ? text[i].unicode() : 0;
+            quint64 &half = i < kUnits / 2 ? p.high : p.low;
+            half = (half << 16) | unit;
+        }
+        return p;
+    }
+};
+
+} // namespace
 
 class ListBoxModel : public QAbstractTableModel {
 public:
@@ -177,25 +226,38 @@ public:
         std::vector<int> order(static_cast<std::size_t>(n));
         std::iota(order.begin(), order.end(), 0);
         const std::size_t c = std::size_t(column);
-        // Each text is folded once, so the comparisons are plain ones.
+        // Each text is folded once, so the comparisons are plain ones, and
+        // its first code units are packed into numbers that order as the
+        // text does: most comparisons never reach the texts.
         std::vector<QString> keys(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i)
-            keys[std::size_t(i)] = rows[std::size_t(i)].cells[c].toCaseFolded();
+        std::vector<SortPrefix> prefixes(static_cast<std::size_t>(n));
+        parallelChunks(n, [&](int begin, int end) {
+            for (int i = begin; i < end; ++i) {
+                keys[std::size_t(i)] = foldedKey(rows[std::size_t(i)].cells[c]);
+                prefixes[std::size_t(i)] = SortPrefix::of(keys[std::size_t(i)]);
+            }
+        });
+        const auto compareKeys = [&](int a, int b) {
+            const SortPrefix &pa = prefixes[std::size_t(a)], &pb = prefixes[std::size_t(b)];
+            if (pa.high != pb.high)
+                return pa.high < pb.high ? -1 : 1;
+            if (pa.low != pb.low)
+                return pa.low < pb.low ? -1 : 1;
+            if (pa.length <= SortPrefix::kUnits && pb.length <= SortPrefix::kUnits)
+                return pa.length < pb.length ? -1 : pa.length > pb.length ? 1 : 0;
+            return QString::compare(keys[std::size_t(a)], keys[std::size_t(b)], Qt::CaseSensitive);
+        };
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             if (runs && (*runs)[std::size_t(a)] != (*runs)[std::size_t(b)])
                 return (*runs)[std::size_t(a)] < (*runs)[std::size_t(b)];
-            const int cmp = QString::compare(keys[std::size_t(a)], keys[std::size_t(b)], Qt::CaseSensitive);
+            const int cmp = compareKeys(a, b);
             return ascending ? cmp < 0 : cmp > 0;
         });
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         std::vector<int> newPosition(static_cast<std::size_t>(n));
-        std::vector<ListBoxRow> sorted;
-        sorted.reserve(std::size_t(n));
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n; ++i)
             newPosition[std::size_t(order[std::size_t(i)])] = i;
-            sorted.push_back(std::move(rows[std::size_t(order[std::size_t(i)])]));
-        }
-        rows = std::move(sorted);
+        permuteRows(order);
         const QModelIndexList from = persistentIndexList();
         QModelIndexList to;
         to.reserve(from.size());
@@ -203,6 +265,28 @@ public:
             to.append(index(newPosition[std::size_t(i.row())], i.column()));
         changePersistentIndexList(from, to);
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+    // Puts row order[i] at i, moving each row once, with no second table of rows.
+    void permuteRows(const std::vector<int> &order)
+    {
+        std::vector<bool> placed(order.size(), false);
+        for (std::size_t start = 0; start < order.size(); ++start) {
+            if (placed[start] || order[start] == int(start))
+                continue;
+            ListBoxRow first = std::move(rows[start]);
+            std::size_t at = start;
+            while (true) {
+                placed[at] = true;
+                const std::size_t from = std::size_t(order[at]);
+                if (from == start) {
+                    rows[at] = std::move(first);
+                    break;
+                }
+                rows[at] = std::move(rows[from]);
+                at = from;
+            }
+        }
     }
 
     static const ListBoxCellExtra *extraOf(const ListBoxRow &row, int column)

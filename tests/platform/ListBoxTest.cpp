@@ -15,6 +15,9 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 QStringList column(const ListBox &list, int c)
@@ -216,6 +219,44 @@ TEST(ListBoxSort, SortIgnoresLetterCaseAndKeepsTheOrderOfEqualTexts)
     list.setColumnSortDirection(0, ListBox::SortDescending);
     list.Sort();
     EXPECT_EQ(column(list, 0), QStringList({"gamma", "beta", "Beta", "ALPHA", "alpha", "Alpha"}));
+}
+
+// Enough rows for the keys to be made on several threads; texts that agree
+// in their first code units and differ later, in length only, by a NUL, in
+// capitals, or outside ASCII (folding ß, the Kelvin sign, a surrogate pair)
+// must come out as a plain stable sort on the folded texts puts them, both ways.
+TEST(ListBoxSort, ManyTextsSortAsTheirFoldedTextsCompare)
+{
+    const QStringList stems{"Record 1234", "record 1234", "Record 12345", "Record 123", "RECORD",
+                            "record",      "",            QString(QChar(0)), "a" + QString(QChar(0)) + "b",
+                            "a",           "Straße",      "STRASSE",    QString(QChar(0x212A)) + "elvin",
+                            "kelvin",      "\U0001F600x", "\uFFFDz",   "00001234",    "0000123",
+                            "zz",          "ZZ top",      "Éclair",     "éclair",      "eclair"};
+    QStringList texts;
+    for (int i = 0; i < 12000; ++i)
+        texts << stems[(i * 7) % stems.size()] + (i % 3 ? QString::number(i % 11) : QString());
+    ListBox list;
+    list.setColumnCount(2);
+    for (const bool ascending : {true, false}) {
+        std::vector<int> expected(std::size_t(texts.size()));
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const int cmp = QString::compare(texts[a].toCaseFolded(), texts[b].toCaseFolded(), Qt::CaseSensitive);
+            return ascending ? cmp < 0 : cmp > 0;
+        });
+        std::vector<std::vector<QString>> rows; // from the fill order each time
+        for (int i = 0; i < texts.size(); ++i)
+            rows.push_back({texts[i], QString::number(i)});
+        list.DeleteAllRows();
+        list.AddRows(std::move(rows));
+        list.setColumnSortDirection(0, ascending ? ListBox::SortAscending : ListBox::SortDescending);
+        list.setSortedColumn(0);
+        list.Sort();
+        QStringList want;
+        for (int i : expected)
+            want << QString::number(i);
+        ASSERT_EQ(column(list, 1), want) << (ascending ? "ascending" : "descending");
+    }
 }
 
 TEST(ListBoxSort, TextsSortAsTextNotAsNumbers)
