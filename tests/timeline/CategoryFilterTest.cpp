@@ -10,6 +10,7 @@
 #include "app/Menu.h"
 #include "model/RecordsModule_menus.h"
 #include "platform/Canvas.h"
+#include "platform/CheckBox.h"
 #include "platform/Clipboard.h"
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
