@@ -504,8 +504,8 @@ TEST_F(CategoryFilter, PrintListsEverySpanInRangeInStartOrder)
     ScriptedDialogs::answerYes(true); // the page setup, asked first
     const QStringList lines = printedRecordLines(win);
     EXPECT_EQ(lines.mid(lines.size() - 3), QStringList({"1) A", "2) B", "3) C"}));
-    EXPECT_EQ(Window4::Instance()->EditField1->Text().section(QChar(13), 0, 0),
-              QStringLiteral("***** ") + win.W_Name + QStringLiteral(" *****"));
+    ASSERT_TRUE(win.W_Name.isEmpty()); // no title: the text starts with the events heading
+    EXPECT_EQ(Window4::Instance()->EditField1->Text().section(QChar(13), 0, 0), QStringLiteral("*** EVENTS:  "));
     PrintingModule::theps.reset();
     PrintingModule::thePrintSettings.clear();
 }
