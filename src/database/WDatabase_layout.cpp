@@ -143,7 +143,7 @@ const std::vector<Design> &design()
         {"CBibctag", -1, Check, "PlacardImport", 230, 160, 20, 20, "", 12, 0, 0},
         {"efibctag", -1, Field, "PlacardImport", 323, 160, 40, 20, "B.C.", 12, Off, 4},
         {"stimport", 11, Text, "PlacardImport", 12, 110, 76, 20, "Date Format:", 12, 0, 0},
-        {"PMdateformat", -1, Popup, "PlacardImport", 96, 110, 111, 20, "", 12, 0, 0},
+        {"PMdateformat", -1, Popup, "PlacardImport", 96, 110, 128, 20, "", 12, 0, 0},
         {"stimport", 12, Text, "PlacardImport", 25, 135, 60, 20, "Separator:", 12, 0, 0},
         {"PMisep", -1, Popup, "PlacardImport", 95, 138, 112, 20, "", 12, 0, 0},
         {"CBshortYear", -1, Check, "PlacardImport", 13, 161, 90, 20, "2 digit year", 12, 0, 0},
