@@ -11,6 +11,7 @@
 #include "model/ParametersModule.h"
 #include "platform/CheckBox.h"
 #include "platform/DefaultButtons.h"
+#include "platform/FontList.h"
 #include "platform/Keyboard.h"
 #include "platform/Label.h"
 #include "platform/MenuBar.h"
@@ -23,7 +24,6 @@
 #include "platform/TextField.h"
 #include "printing/PrintingModule.h"
 
-#include <QFontDatabase>
 #include <QPushButton>
 #include <QTextDocument>
 
@@ -93,17 +93,12 @@ void Window4::Event_Activate()
 // selected unless it is the first font, then the system font (or the first).
 void Window4::fillFonts()
 {
-    const QStringList families = QFontDatabase::families();
+    const QStringList &families = FontList::Families();
     Pmfont->AddRows(families);
-    int names = -1, system = -1;
-    for (int i = 0; i < families.size(); ++i) {
-        if (families[i].compare(GraphicsModule::fontnames, Qt::CaseInsensitive) == 0)
-            names = i;
-        else if (families[i].compare(ParametersModule::system_font, Qt::CaseInsensitive) == 0)
-            system = i;
-    }
     if (families.isEmpty())
         return;
+    const int names = FontList::lastIndexOf(GraphicsModule::fontnames);
+    const int system = FontList::lastIndexOf(ParametersModule::system_font);
     Pmfont->setListIndex(names > 0 ? names : std::max(system, 0));
 }
 
