@@ -21,7 +21,7 @@
 #include "platform/StringShape.h"
 #include "timeline/NewTimelineW.h"
 
-#include <QFontDatabase>
+#include "platform/FontList.h"
 #include <QGuiApplication>
 #include <QMediaFormat>
 #include <QScreen>
@@ -275,12 +275,7 @@ void App::Event_Deactivate()
 
 bool App::fontavailable(const QString &name)
 {
-    const QStringList families = QFontDatabase::families();
-    for (const QString &family : families) {
-        if (family.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return FontList::indexOf(name) >= 0;
 }
 
 void App::debugdo(int n)

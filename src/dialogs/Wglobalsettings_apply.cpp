@@ -13,13 +13,13 @@
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
 #include "platform/Dialogs.h"
+#include "platform/FontList.h"
 #include "platform/Label.h"
 #include "platform/PopupMenu.h"
 #include "platform/Slider.h"
 #include "platform/WaitCursor.h"
 #include "timeline/NewTimelineW.h"
 
-#include <QFontDatabase>
 
 #include <array>
 
@@ -168,14 +168,10 @@ void Wglobalsettings::PushButton2_Action()
 // in the controls only.
 void Wglobalsettings::PushButton3_Action()
 {
-    const QStringList families = QFontDatabase::families();
-    for (int i = 0; i < families.size(); ++i) {
-        if (families[i].compare(GraphicsModule::fontZORVsys, Qt::CaseInsensitive) == 0) {
-            for (PopupMenu *menu : {FontMenuAxis(), FontMenuboxes(), FontMenuRecords()}) {
-                if (i < menu->ListCount())
-                    menu->setListIndex(i);
-            }
-            break;
+    if (const int i = FontList::indexOf(GraphicsModule::fontZORVsys); i >= 0) {
+        for (PopupMenu *menu : {FontMenuAxis(), FontMenuboxes(), FontMenuRecords()}) {
+            if (i < menu->ListCount())
+                menu->setListIndex(i);
         }
     }
     PMboxsize()->setListIndex(1);

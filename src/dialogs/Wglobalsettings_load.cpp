@@ -9,6 +9,7 @@
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_menus.h"
 #include "platform/CheckBox.h"
+#include "platform/FontList.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
@@ -18,7 +19,6 @@
 #include "platform/TabPanel.h"
 #include "platform/TextField.h"
 
-#include <QFontDatabase>
 
 namespace {
 
@@ -91,14 +91,9 @@ void Wglobalsettings::takeWorkingCopies()
 // the held position stays.
 void Wglobalsettings::fillFontMenu(PopupMenu *menu, const QString &current, int &held)
 {
-    const QStringList families = QFontDatabase::families();
     menu->DeleteAllRows();
-    menu->AddRows(families);
-    int found = -1;
-    for (int i = 0; i < families.size(); ++i) {
-        if (families[i].compare(current, Qt::CaseInsensitive) == 0)
-            found = i;
-    }
+    menu->AddRows(FontList::Families());
+    const int found = FontList::lastIndexOf(current);
     if (found < 0)
         return;
     menu->setListIndex(found);

@@ -21,6 +21,16 @@ const QStringList &Families()
     return *kept();
 }
 
+int indexOf(const QString &name)
+{
+    const QStringList &families = Families();
+    for (int i = 0; i < int(families.size()); ++i) {
+        if (families[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
 int lastIndexOf(const QString &name)
 {
     const QStringList &families = Families();

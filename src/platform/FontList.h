@@ -10,7 +10,9 @@ namespace FontList {
 
 // The installed families, read at the first call and kept.
 const QStringList &Families();
-// The last family equal to name without regard to letter case; -1 for none.
+// The first or last family equal to name without regard to letter case;
+// -1 for none.
+int indexOf(const QString &name);
 int lastIndexOf(const QString &name);
 // Forgets the kept list (fonts were added); the next call reads it again.
 void refresh();
