@@ -3,7 +3,9 @@
 // the styled-text printer laying 100,000 lines over Letter pages at 72 dots
 // per inch, onto the recording printer and into a PDF file. "ms_per_page"
 // is the wall time over the pages printed; "peak_MB" the process's peak
-// memory.
+// resident memory during the benchmark (what earlier ones left resident,
+// such as the big document, included), "job_MB" how far it rose above what
+// was resident when the benchmark began.
 
 #include "TimelineBench.h"
 
@@ -14,6 +16,7 @@
 #include "printing/Window4.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -25,6 +28,41 @@ using namespace PrintingModule;
 namespace {
 
 constexpr int half = 50000;
+
+// A line of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double statusMegabytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// The peak resident memory from the benchmark's start, and its rise over
+// what was resident then: the kernel's high-water mark is reset at start.
+class PeakMemory {
+public:
+    PeakMemory()
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        m_start = statusMegabytes("VmRSS");
+    }
+    void report(benchmark::State &state) const
+    {
+        const double peak = statusMegabytes("VmHWM");
+        state.counters["peak_MB"] = peak;
+        state.counters["job_MB"] = peak - m_start;
+    }
+
+private:
+    double m_start = 0;
+};
 
 NewTimelineW &window()
 {
@@ -46,6 +84,7 @@ void BM_PrintBuffer100k(benchmark::State &state)
     pdescriptions = ptime = useMonthnames = Printcolors = true;
     ptitle = QStringLiteral("Big");
     int paragraphs = 0;
+    const PeakMemory peak;
     for (auto _ : state) {
         QTextDocument buffer;
         buffer.setUndoRedoEnabled(false);
@@ -54,7 +93,7 @@ void BM_PrintBuffer100k(benchmark::State &state)
         paragraphs = buffer.blockCount();
     }
     state.counters["paragraphs"] = paragraphs;
-    state.counters["peak_MB"] = BenchSupport::peakMegabytes();
+    peak.report(state);
 }
 BENCHMARK(BM_PrintBuffer100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -64,8 +103,10 @@ void BM_PrintBufferKept100k(benchmark::State &state)
 {
     NewTimelineW &w = window();
     pdescriptions = ptime = useMonthnames = Printcolors = true;
+    const PeakMemory peak;
     for (auto _ : state) {
         state.PauseTiming();
+        Window4::Instance()->takeBuffer(nullptr); // as a job does first
         auto buffer = std::make_unique<QTextDocument>();
         buffer->setUndoRedoEnabled(false);
         writeTimelineText(*buffer, 0, w.etoprint, w.printedspans);
@@ -74,7 +115,7 @@ void BM_PrintBufferKept100k(benchmark::State &state)
         Window4::Instance()->takeBuffer(std::move(buffer));
         QCoreApplication::processEvents();
     }
-    state.counters["peak_MB"] = BenchSupport::peakMegabytes();
+    peak.report(state);
 }
 BENCHMARK(BM_PrintBufferKept100k)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -96,6 +137,7 @@ void pagesOf(benchmark::State &state, const std::function<std::unique_ptr<Printe
              const std::shared_ptr<PrintLog> &log)
 {
     BenchSupport::startScripted();
+    const PeakMemory peak;
     const std::unique_ptr<QTextDocument> doc = hundredThousandLines();
     theHRdpi = theVRdpi = 72;
     thePageWidth = 576;
@@ -116,7 +158,7 @@ void pagesOf(benchmark::State &state, const std::function<std::unique_ptr<Printe
     }
     state.counters["pages"] = pages;
     state.counters["ms_per_page"] = ms / pages;
-    state.counters["peak_MB"] = BenchSupport::peakMegabytes();
+    peak.report(state);
 }
 
 // Counts the pages a PDF job starts, printing into the PDF as well.
@@ -142,6 +184,7 @@ BENCHMARK(BM_StyledTextRecording100kLines)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_StyledTextPdf100kLines(benchmark::State &state)
 {
+    BenchSupport::startScripted(); // the printer needs the application
     auto log = std::make_shared<PrintLog>();
     static QTemporaryDir folder;
     static PrinterSetup setup;

@@ -9,9 +9,9 @@
 #include <algorithm>
 
 StyledTextPrinter::StyledTextPrinter(const QTextDocument &document, PrinterGraphics &g, double width)
-    : m_document(document.clone()), m_graphics(g), m_width(width)
+    : m_document(document), m_graphics(g), m_width(width)
 {
-    m_block = m_document->begin();
+    m_block = m_document.begin();
 }
 
 StyledTextPrinter::~StyledTextPrinter() = default;
@@ -29,9 +29,9 @@ void StyledTextPrinter::layOut()
         range.length = end - start;
         formats.append(range);
     }
-    m_layout = std::make_unique<QTextLayout>(rest, m_document->defaultFont(), m_graphics.layoutDevice());
+    m_layout = std::make_unique<QTextLayout>(rest, m_document.defaultFont(), m_graphics.layoutDevice());
     m_layout->setFormats(formats);
-    QTextOption option = m_document->defaultTextOption();
+    QTextOption option = m_document.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_layout->setTextOption(option);
     m_layout->setCacheEnabled(true);
@@ -90,7 +90,10 @@ bool StyledTextPrinter::DrawBlock(double x, double y, double height)
         }
         if (printed)
             taken += QLatin1Char('\n');
-        taken += m_layout->text().mid(line.textStart(), line.textLength());
+        QString text = m_layout->text().mid(line.textStart(), line.textLength());
+        if (text.endsWith(QChar::LineSeparator)) // a line break within the paragraph
+            text.chop(1);
+        taken += text;
         used += line.height();
         printed = true;
         if (++m_line >= m_layout->lineCount())

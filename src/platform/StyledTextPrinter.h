@@ -22,7 +22,9 @@ class QTextLayout;
 
 class StyledTextPrinter {
 public:
-    // The text of document (copied), for g, wrapped at width dots.
+    // The text of document, for g, wrapped at width dots. The document is
+    // read as it goes (no copy of a long text is made) and must outlive the
+    // printer unchanged.
     StyledTextPrinter(const QTextDocument &document, PrinterGraphics &g, double width);
     ~StyledTextPrinter();
     StyledTextPrinter(const StyledTextPrinter &) = delete;
@@ -41,7 +43,7 @@ private:
     void layOut();
     void nextParagraph();
 
-    std::unique_ptr<QTextDocument> m_document;
+    const QTextDocument &m_document;
     PrinterGraphics &m_graphics;
     double m_width;
     QTextBlock m_block;                   // the paragraph printing goes on in

@@ -24,6 +24,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <functional>
 
 namespace PrintingModule {
@@ -185,6 +186,16 @@ PlacedPicture placePicture(int pictureWidth, int pictureHeight, int pageWidth, i
     return p;
 }
 
+namespace {
+
+bool sized(const QTextFormat &format)
+{
+    return format.isCharFormat() &&
+           (format.hasProperty(QTextFormat::FontPointSize) || format.hasProperty(QTextFormat::FontPixelSize));
+}
+
+} // namespace
+
 void setTextSize(QTextDocument &buffer, double dots, int dpi)
 {
     if (dpi <= 0 || !(dots > 0))
@@ -193,19 +204,19 @@ void setTextSize(QTextDocument &buffer, double dots, int dpi)
     QFont font = buffer.defaultFont();
     font.setPointSizeF(points);
     buffer.setDefaultFont(font);
+    // Runs without a size of their own take the document's (the records'
+    // text is written so); only sized runs (a picture's listing, in pixels
+    // or points) are gone over, which spares a pass over a long text.
+    const QList<QTextFormat> formats = buffer.allFormats();
+    if (std::none_of(formats.begin(), formats.end(), sized))
+        return;
     QTextCursor all(&buffer);
     all.beginEditBlock();
-    all.select(QTextCursor::Document);
-    QTextCharFormat size;
-    size.setFontPointSize(points);
-    all.mergeCharFormat(size);
-    // Runs sized in pixels (a picture's listing) would keep their pixel
-    // size over the point size: they are given the point size alone.
     for (QTextBlock block = buffer.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             QTextCharFormat format = fragment.charFormat();
-            if (!format.hasProperty(QTextFormat::FontPixelSize))
+            if (!sized(format))
                 continue;
             format.clearProperty(QTextFormat::FontPixelSize);
             format.setFontPointSize(points);
@@ -260,7 +271,9 @@ void PrintThis(int source, int index, bool isline, const std::vector<int> &theev
     drawPictures(*g, pictures, placed);
 
     // The buffer is written detached and handed to the window's text area
-    // when the job is done, so it keeps the job's text until the next one.
+    // when the job is done, so it keeps the job's text until the next one;
+    // the last job's text goes first, so two long texts are never held.
+    Window4::Instance()->takeBuffer(nullptr);
     auto buffer = std::make_unique<QTextDocument>();
     buffer->setUndoRedoEnabled(false);
     buffer->setDocumentMargin(0);

@@ -1,7 +1,11 @@
 // The text a job prints after the picture: the records a timeline window
 // shows, or a picture's own text listing, with a title and the notes. Lines
-// end with CR (a paragraph of the buffer). Text goes in as plain text in
-// runs of one colour; nothing in a record is read as markup.
+// end with CR (a paragraph of the buffer), but the lines of one record's
+// long block are one paragraph broken by line separators: a paragraph costs
+// the document several times what a line break does, and a long listing is
+// mostly such blocks. Either reads back as lines of plain text. Text goes
+// in as plain text in runs of one colour; nothing in a record is read as
+// markup.
 
 #include "printing/PrintingModule.h"
 
@@ -26,6 +30,7 @@ namespace PrintingModule {
 namespace {
 
 const QString CR(QChar(13));
+const QString LS(QChar(QChar::LineSeparator)); // a line break within a paragraph
 const Color black = RGB(0, 0, 0);
 
 // Appends runs at the end of the buffer, each in its colour.
@@ -106,8 +111,8 @@ QString eventBlock(int k, int e)
     const QString date = dateOf(Estring[i]) + zoneSuffix(E_tz, e);
     if (pdescriptions)
         return QString::number(k) + QStringLiteral(") ") + Ename[i] + QStringLiteral("   (") +
-               categoryOf(Ecategorys, Ecategory[i]) + QStringLiteral(")") + CR + date + CR + QStringLiteral("   ") +
-               Etext[i] + CR + CR;
+               categoryOf(Ecategorys, Ecategory[i]) + QStringLiteral(")") + LS + date + LS + QStringLiteral("   ") +
+               Etext[i] + LS + CR;
     return QString::number(k) + QStringLiteral(") ") + Ename[i] + QStringLiteral("   [") + date + QStringLiteral("]") +
            CR;
 }
@@ -119,8 +124,8 @@ QString spanBlock(int k, int s)
     const QString dates = dateOf(Sstring[i][1]) + QStringLiteral(" TO ") + dateOf(Sstring[i][2]) + zoneSuffix(S_tz, s);
     if (pdescriptions)
         return QString::number(k) + QStringLiteral(") ") + Sname[i] + QStringLiteral("   (") +
-               categoryOf(SCategorys, Scategory[i]) + QStringLiteral(")") + CR + dates + CR +
-               QStringLiteral("Length = ") + spanLength(s) + CR + QStringLiteral("   ") + Stext[i] + CR + CR;
+               categoryOf(SCategorys, Scategory[i]) + QStringLiteral(")") + LS + dates + LS +
+               QStringLiteral("Length = ") + spanLength(s) + LS + QStringLiteral("   ") + Stext[i] + LS + CR;
     return QString::number(k) + QStringLiteral(") ") + Sname[i] + QStringLiteral("   [") + dates + QStringLiteral("]") +
            CR;
 }

@@ -82,7 +82,8 @@ public:
     bool _zorvhelpWindow_Action();
     bool _filequit_Action();
 
-    // The print job's text, kept until the next job replaces it.
+    // The print job's text, kept until the next job replaces it (none:
+    // the area is emptied, as a job does before it writes its text).
     void takeBuffer(std::unique_ptr<QTextDocument> buffer);
 
     void Event_Activate() override;

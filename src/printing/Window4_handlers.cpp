@@ -248,7 +248,17 @@ bool Window4::_filequit_Action()
 
 void Window4::takeBuffer(std::unique_ptr<QTextDocument> buffer)
 {
-    // The area deletes the document it held before, its own child.
+    if (!buffer)
+        buffer = std::make_unique<QTextDocument>();
+    // The area deletes only a document it made; one handed to it is its
+    // child and is deleted here, or every job's text would stay behind.
+    QTextDocument *held = EditField1->document();
+    const bool given = held->parent() == EditField1;
     buffer->setParent(EditField1);
     EditField1->setDocument(buffer.release());
+    if (given)
+        delete held;
+    // The area is never shown: a null page size keeps its layout from
+    // going over a long listing line by line whenever the event loop runs.
+    EditField1->document()->setPageSize(QSizeF(0, 0));
 }

@@ -9,7 +9,11 @@
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
 
+#include <QPointer>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+#include <QThread>
 
 namespace {
 
@@ -115,6 +119,14 @@ TEST_F(PrintCommands, ATimelinePrintListsItsRecordsAsTheTripExample)
     ASSERT_GT(span, 0);
     EXPECT_EQ(lines.mid(span, 5), QStringList({"1) Stay   (No Category)", "2004/05/17 TO 2004/05/19",
                                                "Length = 0/00/02.00:00:00", "   a week away", ""}));
+    // Printed, the text comes out line for line as it reads, blank lines kept.
+    storePage(72);
+    auto printLog = std::make_shared<PrintLog>();
+    RecordingPrinter printer(thePageWidth, thePageHeight, 72, printLog);
+    printTextPages(printer, buffer, {});
+    const auto printed = printLog->of(PrintLogEntry::Kind::Block);
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ(printed[0].text.split(QChar('\n')), lines);
 
     // Notes at the top without a title; a record no longer in the store is left out.
     notenames = {QStringLiteral("First")};
@@ -156,6 +168,19 @@ TEST_F(PrintCommands, ATimelinePrintWithTextPrintsItsListingAtThePrintSize)
     const auto b = blocks();
     ASSERT_FALSE(b.empty());
     EXPECT_TRUE(b[0].text.startsWith(QStringLiteral("***** ")));
+
+    // The kept text is not laid out behind the scenes (the layout goes on
+    // on a timer), and the next job frees it.
+    QPointer<QTextDocument> kept = Window4::Instance()->EditField1->document();
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(15);
+    }
+    EXPECT_EQ(kept->lastBlock().layout()->lineCount(), 0);
+    ScriptedDialogs::answerYes(true);
+    main()._fileprint_Action();
+    EXPECT_TRUE(kept.isNull());
+    EXPECT_EQ(bufferLines()[0], lines[0]);
 }
 
 TEST_F(PrintCommands, APicturePrintWithoutTitleBringsItsListingAndLeavesTheClipboard)
