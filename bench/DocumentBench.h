@@ -26,8 +26,9 @@ inline QString dateOf(std::mt19937 &rng)
 }
 
 // Fills the open document with n events and n spans in time order, ten
-// categories of each kind, a text on every record.
-inline void fillDocument(int n, unsigned seed = 7)
+// categories of each kind, a text on every record. Spans last a year, or
+// to the end of their day when oneDay is set.
+inline void fillDocument(int n, unsigned seed = 7, bool oneDay = false)
 {
     using namespace RecordsModule;
     App::initializeAll();
@@ -53,7 +54,8 @@ inline void fillDocument(int n, unsigned seed = 7)
         Ecategory[i] = i % 11;
         Esorted[i] = i;
         Sstring[i][1] = d;
-        Sstring[i][2] = QString::number(d.left(4).toInt() + 1).rightJustified(4, QLatin1Char('0')) + d.mid(4);
+        Sstring[i][2] = oneDay ? d.left(11) + QStringLiteral("23,59,59")
+                               : QString::number(d.left(4).toInt() + 1).rightJustified(4, QLatin1Char('0')) + d.mid(4);
         Sname[i] = QStringLiteral("Span number %1").arg(i);
         Stext[i] = QStringLiteral("What went on during span %1, told in a sentence or two.").arg(i);
         Scategory[i] = i % 11;

@@ -3,8 +3,10 @@
 // script), the appending with the time orders, duplicates and zone shifts,
 // and the closing steps. Budget: a merged document of 100,000 records
 // (events and spans with texts, categories and zones) into an open one of
-// 100,000 in 2 s (run a Release build). The argument is the records of each
-// kind in each document.
+// 100,000 in 2 s (run a Release build). The first argument is the records
+// of each kind in each document, so 50,000 is the budget's size; the second
+// the span length in days (1 or 365): one-day spans pack into a few long
+// levels, which fill the clock's rings.
 
 #include "app/App.h"
 #include "document/DocumentMerge.h"
@@ -43,10 +45,10 @@ std::shared_ptr<ZORVtimezone> zone(float hours, bool dst)
 // n events and n spans in time order with ten categories of each kind
 // (named alike in both documents, so every one clashes) and a text on every
 // record; a zone on the document and on every third record. Written to file.
-void writeDocument(int n, unsigned seed, const FolderItem &file)
+void writeDocument(int n, unsigned seed, bool oneDay, const FolderItem &file)
 {
     using namespace RecordsModule;
-    DocumentBench::fillDocument(n, seed);
+    DocumentBench::fillDocument(n, seed, oneDay);
     App::File_tz = zone(1, false);
     for (int i = 3; i <= n; i += 3) {
         E_tz[std::size_t(i)] = zone(-5, true);
@@ -62,16 +64,17 @@ struct MergeFiles {
     FolderItem merged;
 };
 
-const MergeFiles &files(int n)
+const MergeFiles &files(int n, int spanDays = 365)
 {
     static QTemporaryDir dir;
-    static std::map<int, MergeFiles> made;
-    if (auto it = made.find(n); it != made.end())
+    static std::map<std::pair<int, int>, MergeFiles> made;
+    if (auto it = made.find({n, spanDays}); it != made.end())
         return it->second;
-    MergeFiles f{std::make_shared<FolderItem>(dir.path() + QStringLiteral("/a%1.zorv").arg(n)),
-                 FolderItem(dir.path() + QStringLiteral("/b%1.zorv").arg(n))};
-    writeDocument(n, 7, *f.open);
-    writeDocument(n, 8, f.merged);
+    const QString suffix = QStringLiteral("%1_%2.zorv").arg(n).arg(spanDays);
+    MergeFiles f{std::make_shared<FolderItem>(dir.path() + QStringLiteral("/a") + suffix),
+                 FolderItem(dir.path() + QStringLiteral("/b") + suffix)};
+    writeDocument(n, 7, spanDays == 1, *f.open);
+    writeDocument(n, 8, spanDays == 1, f.merged);
     Window::setModalHook([](Window *w) {
         if (auto *m = dynamic_cast<Wmerge *>(w))
             m->PushButton2_Action();
@@ -80,7 +83,7 @@ const MergeFiles &files(int n)
         else
             w->Hide();
     });
-    return made.emplace(n, f).first->second;
+    return made.emplace(std::make_pair(n, spanDays), f).first->second;
 }
 
 // A fresh open document with one timeline window, as after File > Open
@@ -108,7 +111,7 @@ void BM_MergeDocument(benchmark::State &state)
 {
     startScripted();
     const int n = static_cast<int>(state.range(0));
-    const MergeFiles &f = files(n);
+    const MergeFiles &f = files(n, static_cast<int>(state.range(1)));
     for (auto _ : state) {
         state.PauseTiming();
         openDocument(f);
@@ -118,7 +121,12 @@ void BM_MergeDocument(benchmark::State &state)
     }
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_MergeDocument)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MergeDocument)
+    ->Args({50000, 365})
+    ->Args({50000, 1})
+    ->Args({100000, 365})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The merge's own parts: reading and checking the file alone, then the
 // category clashes and the appending (everything but the closing steps).
