@@ -2,6 +2,8 @@
 // spans): filling, a heading sort, the second sort, the zone columns, Copy
 // for Table and the detail text of every row, and deleting 10,000 selected
 // events. "peak_MB" is the process's peak memory with both lists filled.
+// CPU is the whole process's, every thread's included, so the steps that
+// run on every core count in full: on a quiet machine the time is at most that.
 
 #include "TimelineBench.h"
 #include "lists/SpanList.h"
@@ -60,7 +62,7 @@ void BM_FillEventList(benchmark::State &state)
     state.counters["rows"] = w->ListBox1()->ListCount();
     state.counters["peak_MB"] = BenchSupport::peakMegabytes();
 }
-BENCHMARK(BM_FillEventList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FillEventList)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 void BM_FillSpanList(benchmark::State &state)
 {
@@ -70,7 +72,7 @@ void BM_FillSpanList(benchmark::State &state)
     state.counters["rows"] = w->ListBox1()->ListCount();
     state.counters["peak_MB"] = BenchSupport::peakMegabytes();
 }
-BENCHMARK(BM_FillSpanList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FillSpanList)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 // The date heading after a sort by name: time order through the key column.
 void BM_HeadingSortByDate(benchmark::State &state)
@@ -83,7 +85,7 @@ void BM_HeadingSortByDate(benchmark::State &state)
         w->ListBox1_SortColumn(3);
     }
 }
-BENCHMARK(BM_HeadingSortByDate)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HeadingSortByDate)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 void BM_HeadingSortByName(benchmark::State &state)
 {
@@ -95,7 +97,7 @@ void BM_HeadingSortByName(benchmark::State &state)
         w->ListBox1_SortColumn(1);
     }
 }
-BENCHMARK(BM_HeadingSortByName)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_HeadingSortByName)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 // Category, then Option on the date heading: time order within each category.
 void BM_SecondSort(benchmark::State &state)
@@ -109,7 +111,7 @@ void BM_SecondSort(benchmark::State &state)
         w->secondSort(3);
     }
 }
-BENCHMARK(BM_SecondSort)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SecondSort)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 // The zone column shown, then file time on (half the events shifted).
 void BM_ZoneColumns(benchmark::State &state)
@@ -126,7 +128,7 @@ void BM_ZoneColumns(benchmark::State &state)
     w->GMT_offset_showing = w->listInFiletime = false;
     w->fillthelist(-1);
 }
-BENCHMARK(BM_ZoneColumns)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ZoneColumns)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 // Rows first, first + step, ... selected in one change, as a shift- or
 // control-click selection arrives.
@@ -154,7 +156,7 @@ void BM_CopyForTableAllRows(benchmark::State &state)
     w->ListBox1()->setListIndex(-1);
     state.counters["chars"] = double(size);
 }
-BENCHMARK(BM_CopyForTableAllRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CopyForTableAllRows)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 // No row selected: every row, in the records' colours, into the styled buffer.
 void BM_DetailTextStyledAllRows(benchmark::State &state)
@@ -168,7 +170,7 @@ void BM_DetailTextStyledAllRows(benchmark::State &state)
     }
     w->ExportUseColors = false;
 }
-BENCHMARK(BM_DetailTextStyledAllRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DetailTextStyledAllRows)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 // 10,000 selected rows spread over the list: the deletion and the refill.
 void BM_DeleteTenThousandSelectedEvents(benchmark::State &state)
@@ -184,6 +186,6 @@ void BM_DeleteTenThousandSelectedEvents(benchmark::State &state)
     }
     state.counters["left"] = Ecount;
 }
-BENCHMARK(BM_DeleteTenThousandSelectedEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DeleteTenThousandSelectedEvents)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace ListRows {
@@ -12,6 +13,12 @@ namespace ListRows {
 template <class T> T at(const std::vector<T> &v, int i)
 {
     return i >= 0 && i < int(v.size()) ? v[std::size_t(i)] : T();
+}
+
+// What element i points at, without copying the shared pointer; null outside v.
+template <class T> const T *pointerAt(const std::vector<std::shared_ptr<T>> &v, int i)
+{
+    return i >= 0 && i < int(v.size()) ? v[std::size_t(i)].get() : nullptr;
 }
 
 // The name of category n, the name of category 0 for a number outside the table.

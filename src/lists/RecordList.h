@@ -178,13 +178,15 @@ protected:
     virtual int recordCount() const = 0;
     // The records a timeline window lists (element 0 the count).
     virtual const std::vector<int> &windowOrder(const NewTimelineW &w) const = 0;
-    // The cells of the row of record r at fill position p.
+    // Appends the cells of the row of record r at fill position p to cells
+    // (empty, with room for every column and the zone column).
     // Called from several threads at once while a list fills: reads only.
-    virtual std::vector<QString> rowCells(int r, int p, int keyWidth) const = 0;
+    virtual void rowCells(int r, int p, int keyWidth, std::vector<QString> &cells) const = 0;
     // After a whole-document fill (the event list marks equal seconds).
     virtual void afterDocumentFill() {}
-    // The record's zone, date strings (one per date column), text and colour.
-    virtual std::shared_ptr<ZORVtimezone> zoneOf(int r) const = 0;
+    // The record's zone (held by the store; null when none), date strings
+    // (one per date column), text and colour.
+    virtual const ZORVtimezone *zoneOf(int r) const = 0;
     virtual std::vector<QString> datesOf(int r) const = 0;
     virtual QString textOf(int r) const = 0;
     virtual Color colourOf(int r) const = 0;

@@ -13,10 +13,36 @@
 
 namespace {
 
-QString zoneTextOr(const std::shared_ptr<ZORVtimezone> &tz)
+QString zoneTextOr(const ZORVtimezone *tz)
 {
     return tz ? tz->zoneText() : QStringLiteral("?");
 }
+
+// Zone texts in a run of rows: records mostly share a few zones, so the text
+// of the last zone seen serves again while the next has the same hours and
+// daylight saving (all the text depends on).
+class ZoneTexts {
+public:
+    const QString &of(const ZORVtimezone *tz)
+    {
+        if (!tz)
+            return m_none;
+        if (!m_known || tz->zone != m_zone || tz->dst != m_dst) {
+            m_text = tz->zoneText();
+            m_zone = tz->zone;
+            m_dst = tz->dst;
+            m_known = true;
+        }
+        return m_text;
+    }
+
+private:
+    const QString m_none = zoneTextOr(nullptr);
+    QString m_text;
+    float m_zone = 0;
+    bool m_dst = false;
+    bool m_known = false;
+};
 
 } // namespace
 
@@ -45,11 +71,16 @@ void RecordList::UpdatelistGMToffset()
     list.setColumnWidths(m_kind.zoneWidths);
     list.setHeadings(zoneHeadings());
     const int n = list.ListCount();
-    std::vector<QString> zones(std::size_t(n), zoneTextOr(App::File_tz));
-    if (!listInFiletime) {
+    // Each core writes texts of its own: one text shared by every row would
+    // have all of them counting its references on one spot.
+    std::vector<QString> zones(static_cast<std::size_t>(n));
+    if (listInFiletime) {
+        zones.assign(std::size_t(n), zoneTextOr(App::File_tz.get()));
+    } else {
         parallelChunks(n, [&](int begin, int end) {
+            ZoneTexts texts;
             for (int row = begin; row < end; ++row)
-                zones[std::size_t(row)] = zoneTextOr(zoneOf(recordOfRow(row)));
+                zones[std::size_t(row)] = texts.of(zoneOf(recordOfRow(row)));
         });
     }
     for (int row = 0; row < n; ++row)
@@ -62,7 +93,7 @@ void RecordList::UpdatelistGMToffset()
 std::vector<QString> RecordList::dateTexts(int row, bool fileTime) const
 {
     const int r = recordOfRow(row);
-    const auto tz = zoneOf(r);
+    const ZORVtimezone *tz = zoneOf(r);
     const bool shift = fileTime && tz && App::File_tz && tz->zone != App::File_tz->zone;
     if (fileTime && !shift)
         return {};

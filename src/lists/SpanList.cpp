@@ -83,12 +83,10 @@ const std::vector<int> &SpanList::windowOrder(const NewTimelineW &w) const
     return w.sbycat;
 }
 
-std::vector<QString> SpanList::rowCells(int s, int p, int keyWidth) const
+void SpanList::rowCells(int s, int p, int keyWidth, std::vector<QString> &cells) const
 {
     const std::array<QString, 3> &dates = s >= 0 && s < int(Sstring.size()) ? Sstring[std::size_t(s)] : noDates();
     const QStringList length = SubtractDates(dates[2], dates[1]).split(QLatin1Char(','));
-    std::vector<QString> cells;
-    cells.reserve(10);
     cells.push_back(QString::number(p));
     cells.push_back(ListRows::at(Sname, s));
     cells.push_back(ListRows::categoryName(SCategorys, ListRows::at(Scategory, s)));
@@ -100,12 +98,11 @@ std::vector<QString> SpanList::rowCells(int s, int p, int keyWidth) const
                                                                           : ExtFloat().ToString()));
     cells.push_back(ListKeys::lengthKey(length));
     cells.push_back(QString::number(s));
-    return cells;
 }
 
-std::shared_ptr<ZORVtimezone> SpanList::zoneOf(int s) const
+const ZORVtimezone *SpanList::zoneOf(int s) const
 {
-    return ListRows::at(S_tz, s);
+    return ListRows::pointerAt(S_tz, s);
 }
 
 std::vector<QString> SpanList::datesOf(int s) const

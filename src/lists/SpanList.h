@@ -33,8 +33,8 @@ protected:
     const std::vector<int> &timeOrder() const override;
     int recordCount() const override;
     const std::vector<int> &windowOrder(const NewTimelineW &w) const override;
-    std::vector<QString> rowCells(int r, int p, int keyWidth) const override;
-    std::shared_ptr<ZORVtimezone> zoneOf(int r) const override;
+    void rowCells(int r, int p, int keyWidth, std::vector<QString> &cells) const override;
+    const ZORVtimezone *zoneOf(int r) const override;
     std::vector<QString> datesOf(int r) const override;
     QString textOf(int r) const override;
     Color colourOf(int r) const override;

@@ -45,15 +45,15 @@ const std::vector<int> &Window3::windowOrder(const NewTimelineW &w) const
     return w.ebycat;
 }
 
-std::vector<QString> Window3::rowCells(int e, int p, int keyWidth) const
+void Window3::rowCells(int e, int p, int keyWidth, std::vector<QString> &cells) const
 {
-    return {QString::number(p),
-            ListRows::at(Ename, e),
-            ListRows::categoryName(Ecategorys, ListRows::at(Ecategory, e)),
-            makedatestring(ListRows::at(Estring, e), ListUseMonths, CBtimeValue),
-            QStringLiteral("B"),
-            ListKeys::positionKey(p, keyWidth),
-            QString::number(e)};
+    cells.push_back(QString::number(p));
+    cells.push_back(ListRows::at(Ename, e));
+    cells.push_back(ListRows::categoryName(Ecategorys, ListRows::at(Ecategory, e)));
+    cells.push_back(makedatestring(ListRows::at(Estring, e), ListUseMonths, CBtimeValue));
+    cells.push_back(QStringLiteral("B"));
+    cells.push_back(ListKeys::positionKey(p, keyWidth));
+    cells.push_back(QString::number(e));
 }
 
 // Every run of events with exactly equal seconds, neighbours in time
@@ -77,9 +77,9 @@ void Window3::afterDocumentFill()
     }
 }
 
-std::shared_ptr<ZORVtimezone> Window3::zoneOf(int e) const
+const ZORVtimezone *Window3::zoneOf(int e) const
 {
-    return ListRows::at(E_tz, e);
+    return ListRows::pointerAt(E_tz, e);
 }
 
 std::vector<QString> Window3::datesOf(int e) const

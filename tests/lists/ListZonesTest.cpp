@@ -37,6 +37,21 @@ TEST_F(ListZones, ZoneColumnShowsEachRecordsZoneAndGoesAgain)
     EXPECT_EQ(list.Heading(3), QStringLiteral("date & time"));
 }
 
+// Neighbouring rows whose zones agree in some fields but not all keep their own texts.
+TEST_F(ListZones, NeighbouringZonesDifferingOnlyInDaylightSavingShowTheirOwnTexts)
+{
+    App::File_tz = zone(1);
+    setEvents({{"A", "2010,01,01,00,00,00"}, {"B", "2011,01,01,00,00,00"}, {"C", "2012,01,01,00,00,00"},
+               {"D", "2013,01,01,00,00,00"}, {"E", "2014,01,01,00,00,00"}});
+    E_tz[1] = zone(5.5f, true);
+    E_tz[2] = zone(5.5f);
+    E_tz[3] = E_tz[2];
+    E_tz[5] = zone(5.5f);
+    Window3 *w = openEvents();
+    w->_OptionsshowGMTOffSet_Action();
+    EXPECT_EQ(column(w, 7), (QStringList{"5.5+", "5.5", "5.5", "?", "5.5"}));
+}
+
 TEST_F(ListZones, FileTimeShiftsZonedRecordsAndSurvivesARefill)
 {
     App::File_tz = zone(1);
