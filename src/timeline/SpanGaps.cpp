@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <numeric>
+#include <queue>
+#include <utility>
 
 namespace {
 
@@ -44,7 +45,16 @@ int placeOf(const std::vector<int> &list, int n, const ExtFloat &low, const ExtF
 // The list falls into runs: a span that starts before the end of the one
 // before it opens a run. Within a run starts and ends never go down, so the
 // first gap of a run that holds span n is found by one binary search, and
-// a tree over the runs' last spans skips the runs that cannot take n.
+// a tree over the runs skips those that cannot take n.
+//
+// What the tree keeps of run r, for the start s the last span placed
+// searched from: the end of the latest gap of r that begins by s (the start
+// of r's first span ending after s), or no limit when every span of r ends
+// by s and r has a gap after its last. A gap holding n begins by n's start
+// and ends at or after n's end, so only runs whose value reaches n's end can
+// take it. The value only grows with s: kept from a later start it still
+// bounds an earlier one, and each run is looked at again once s passes the
+// end of its first span ending after s (a queue of those ends).
 
 // The exact order of every time involved, as whole-number ranks.
 struct Ranks {
@@ -55,27 +65,31 @@ struct Ranks {
 Ranks rank(const std::vector<int> &spans, const ExtFloat &low, const ExtFloat &high)
 {
     std::vector<const ExtFloat *> values{&low, &high};
+    values.reserve(2 + 2 * spans.size());
     for (int s : spans) {
         values.push_back(&startOf(s));
         values.push_back(&endOf(s));
     }
-    std::vector<double> approx(values.size());
+    // Sorted as (approximation, value number) pairs side by side, which
+    // keeps the sort in the cache; doubles keep the order up to ties, and
+    // the exact values settle those.
+    std::vector<std::pair<double, int>> order(values.size());
     for (std::size_t i = 0; i < values.size(); ++i)
-        approx[i] = values[i]->ToDouble();
-    std::vector<int> order(values.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Doubles keep the order up to ties; the exact values settle those.
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        if (approx[std::size_t(a)] != approx[std::size_t(b)])
-            return approx[std::size_t(a)] < approx[std::size_t(b)];
-        return *values[std::size_t(a)] < *values[std::size_t(b)];
+        order[i] = {values[i]->ToDouble(), int(i)};
+    std::sort(order.begin(), order.end(), [&](const auto &a, const auto &b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return *values[std::size_t(a.second)] < *values[std::size_t(b.second)];
     });
     std::vector<int> rankOf(values.size());
     int r = 0;
     for (std::size_t k = 0; k < order.size(); ++k) {
-        if (k > 0 && *values[std::size_t(order[k - 1])] < *values[std::size_t(order[k])])
+        // Different doubles come from different values (the rounding keeps
+        // the order); equal ones may still differ.
+        if (k > 0 && (order[k - 1].first != order[k].first ||
+                      *values[std::size_t(order[k - 1].second)] < *values[std::size_t(order[k].second)]))
             ++r;
-        rankOf[std::size_t(order[k])] = r;
+        rankOf[std::size_t(order[k].second)] = r;
     }
     Ranks ranks;
     const int maxSpan = spans.empty() ? 0 : *std::max_element(spans.begin(), spans.end());
@@ -107,11 +121,12 @@ public:
     {
         const int sn = m_r.start[std::size_t(n)], en = m_r.end[std::size_t(n)];
         const int s = std::max(sn, m_r.low);
+        lookAgainUpTo(s);
         const bool endsInRange = en <= m_r.high;
+        const std::vector<int> &reach = endsInRange ? m_reachAfter : m_reachBefore;
         int i = 0;
-        const int r = first(1, 0, m_size, [&](int node) {
-            return m_lastStart[std::size_t(node)] >= en || (endsInRange && m_lastEnd[std::size_t(node)] <= sn);
-        }, [&](int run) { return fits(run, n, s, endsInRange, i); });
+        const int r = first(1, 0, m_size, [&](int node) { return reach[std::size_t(node)] >= en; },
+                            [&](int run) { return fits(run, n, s, endsInRange, i); });
         if (r < 0)
             append(n);
         else
@@ -177,6 +192,7 @@ private:
             rebuild();
         } else {
             run.insert(run.begin() + i, n);
+            update(r);
         }
     }
 
@@ -184,10 +200,14 @@ private:
     {
         if (m_runs.empty() || m_r.start[std::size_t(n)] < m_r.end[std::size_t(m_runs.back().back())]) {
             m_runs.push_back({n});
-            if (int(m_runs.size()) > m_size)
+            m_due.push_back(INT_MAX);
+            if (int(m_runs.size()) > m_size) {
                 rebuild();
-            else
+            } else {
+                // The run that was last now has a gap after its last span.
+                update(int(m_runs.size()) - 2);
                 update(int(m_runs.size()) - 1);
+            }
         } else {
             m_runs.back().push_back(n);
             update(int(m_runs.size()) - 1);
@@ -199,8 +219,10 @@ private:
         m_size = 1;
         while (m_size < int(m_runs.size()))
             m_size *= 2;
-        m_lastStart.assign(std::size_t(2 * m_size), -1);
-        m_lastEnd.assign(std::size_t(2 * m_size), INT_MAX);
+        m_reachBefore.assign(std::size_t(2 * m_size), -1);
+        m_reachAfter.assign(std::size_t(2 * m_size), -1);
+        m_again = {};
+        m_due.assign(m_runs.size(), INT_MAX);
         for (int r = 0; r < int(m_runs.size()); ++r)
             setLeaf(r);
         for (int node = m_size - 1; node >= 1; --node)
@@ -209,35 +231,75 @@ private:
 
     void update(int r)
     {
+        if (r < 0)
+            return;
         setLeaf(r);
         for (int node = (r + m_size) / 2; node >= 1; node /= 2)
             pull(node);
     }
 
+    // Runs whose first span ending after the last start searched ends by s.
+    void lookAgainUpTo(int s)
+    {
+        m_s = s;
+        while (!m_again.empty() && m_again.top().first <= s) {
+            const auto [end, r] = m_again.top();
+            m_again.pop();
+            // Only the latest entry of a run counts.
+            if (end != m_due[std::size_t(r)])
+                continue;
+            m_due[std::size_t(r)] = INT_MAX;
+            update(r);
+        }
+    }
+
+    // Run r's values for the start m_s: reachBefore for spans ending after
+    // the range's end (no gap after a last span holds them), reachAfter
+    // for the others.
     void setLeaf(int r)
     {
-        const int last = m_runs[std::size_t(r)].back();
-        m_lastStart[std::size_t(r + m_size)] = m_r.start[std::size_t(last)];
-        m_lastEnd[std::size_t(r + m_size)] = m_r.end[std::size_t(last)];
+        const std::vector<int> &run = m_runs[std::size_t(r)];
+        const auto after = std::partition_point(run.begin(), run.end(),
+                                                [this](int m) { return m_r.end[std::size_t(m)] <= m_s; });
+        const std::size_t leaf = std::size_t(r + m_size);
+        if (after != run.end()) {
+            m_reachBefore[leaf] = m_reachAfter[leaf] = m_r.start[std::size_t(*after)];
+            const int end = m_r.end[std::size_t(*after)];
+            if (m_due[std::size_t(r)] != end) {
+                m_due[std::size_t(r)] = end;
+                m_again.emplace(end, r);
+            }
+            return;
+        }
+        m_due[std::size_t(r)] = INT_MAX;
+        m_reachBefore[leaf] = m_r.start[std::size_t(run.back())];
+        const bool last = r + 1 == int(m_runs.size());
+        m_reachAfter[leaf] = last ? m_reachBefore[leaf] : INT_MAX;
     }
 
     void pull(int node)
     {
         const std::size_t l = std::size_t(2 * node), rr = l + 1;
-        m_lastStart[std::size_t(node)] = std::max(m_lastStart[l], m_lastStart[rr]);
-        m_lastEnd[std::size_t(node)] = std::min(m_lastEnd[l], m_lastEnd[rr]);
+        m_reachBefore[std::size_t(node)] = std::max(m_reachBefore[l], m_reachBefore[rr]);
+        m_reachAfter[std::size_t(node)] = std::max(m_reachAfter[l], m_reachAfter[rr]);
     }
 
     const Ranks &m_r;
     std::vector<std::vector<int>> m_runs;
     int m_size = 1;
-    std::vector<int> m_lastStart, m_lastEnd;
+    int m_s = INT_MIN; // the start the values were last brought up to
+    std::vector<int> m_reachBefore, m_reachAfter;
+    // (end, run): when the last start searched reaches end, run r's values
+    // may grow; m_due holds each run's latest end queued (INT_MAX none).
+    std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>> m_again;
+    std::vector<int> m_due;
 };
 
-// The index holds while no span ends before it starts.
-bool wellFormed(const std::vector<int> &spans)
+// The index holds while no span ends before it starts and every time is
+// ordered (no NaN, which the ranking could not place).
+bool wellFormed(const std::vector<int> &spans, const ExtFloat &low, const ExtFloat &high)
 {
-    return std::none_of(spans.begin(), spans.end(), [](int s) { return endOf(s) < startOf(s); });
+    return low <= high && std::all_of(spans.begin(), spans.end(), [](int s) { return startOf(s) <= endOf(s); });
 }
 
 } // namespace
@@ -261,7 +323,7 @@ void placeInGaps(std::vector<int> &list, const std::vector<int> &candidates, con
     spans.insert(spans.end(), candidates.begin() + 1, candidates.begin() + 1 + candidates[0]);
     if (candidates[0] == 0)
         return;
-    if (!wellFormed(spans)) {
+    if (!wellFormed(spans, low, high)) {
         placeInGapsByScan(list, candidates, low, high);
         return;
     }

@@ -19,6 +19,7 @@
 void placeInGaps(std::vector<int> &list, const std::vector<int> &candidates, const ExtFloat &low,
                  const ExtFloat &high);
 // The same by walking the list for each span, the way the rule reads; the
-// index falls back on it for spans that end before they start.
+// index falls back on it for spans that end before they start and for
+// times that have no order (NaN).
 void placeInGapsByScan(std::vector<int> &list, const std::vector<int> &candidates, const ExtFloat &low,
                        const ExtFloat &high);

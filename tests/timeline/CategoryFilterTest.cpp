@@ -512,12 +512,13 @@ TEST_F(CategoryFilter, PrintListsEverySpanInRangeInStartOrder)
 
 // The index of the gaps places every span where the walk along the list
 // does, on packed lists and on lists in any order (runs that split and
-// join), with spans reaching past both ends of the range.
+// join), with spans reaching past both ends of the range, candidates in
+// time order or not, and lists long enough for a deep tree of runs.
 TEST(SpanGaps, TheIndexPlacesAsTheWalkDoes)
 {
     std::mt19937 random(11);
-    for (int round = 0; round < 200; ++round) {
-        const int n = 2 + int(random() % 40);
+    for (int round = 0; round < 300; ++round) {
+        const int n = 2 + int(random() % (round < 200 ? 40 : 400));
         SpansRedimension(n);
         std::uniform_int_distribution<int> day(-5, 60), length(0, 25);
         for (int i = 1; i <= n; ++i) {
@@ -531,7 +532,8 @@ TEST(SpanGaps, TheIndexPlacesAsTheWalkDoes)
         shown[0] = int(shown.size()) - 1;
         candidates[0] = int(candidates.size()) - 1;
         auto byStart = [](int a, int b) { return Sseconds1[std::size_t(a)] < Sseconds1[std::size_t(b)]; };
-        std::stable_sort(candidates.begin() + 1, candidates.end(), byStart);
+        if (round % 5 != 4)
+            std::stable_sort(candidates.begin() + 1, candidates.end(), byStart);
         if (round % 2 == 0) {
             // Level by level, as a drawing lists them.
             std::stable_sort(shown.begin() + 1, shown.end(), byStart);
