@@ -11,8 +11,10 @@
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
 #include "platform/Canvas.h"
+#include "platform/CurveShape.h"
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
+#include "platform/StringShape.h"
 #include "platform/TextHelpers.h"
 #include "timeline/BandShapes.h"
 
@@ -64,6 +66,44 @@ void blankClock(std::shared_ptr<Picture> &clock)
     blank->setTransparent(old.Transparent());
     blank->deferShapes();
     clock = std::move(blank);
+}
+
+// The shapes of band when they are what drawing the events of list
+// (1 .. list(0)) made: a line and a name for each, in list order, with
+// points holding their places; null when the band holds anything else.
+const std::vector<std::shared_ptr<Object2D>> *eventBandPairs(const Picture *band, const std::vector<int> &list,
+                                                             const std::vector<int> &points)
+{
+    if (!band || list.empty() || points.empty() || points[0] != list[0] || int(points.size()) <= list[0])
+        return nullptr;
+    const auto &shapes = band->Objects().items();
+    if (shapes.size() != 2 * std::size_t(list[0]))
+        return nullptr;
+    for (std::size_t i = 0; i < shapes.size(); i += 2) {
+        const bool line = dynamic_cast<const CurveShape *>(shapes[i].get()) != nullptr;
+        if (!line || !dynamic_cast<const StringShape *>(shapes[i + 1].get()))
+            return nullptr;
+    }
+    return &shapes;
+}
+
+// The shapes kept by a hide step become the window's event band, with
+// what drawing them anew would leave behind: their count in a1eventpoints,
+// the measuring font of the names and the last line and name made.
+void keepEventShapes(NewTimelineW &w, const std::vector<std::shared_ptr<Object2D>> &shapes, int count)
+{
+    App::theErrorMethod = QStringLiteral("G8");
+    Group2D &band = deref(w.Ebuffer.get()).Objects();
+    for (const auto &shape : shapes)
+        band.Append(shape);
+    w.a1eventpoints[0] = count;
+    Graphics &g = deref(GraphicsModule::TextBuffer.get()).graphics();
+    g.TextFont = GraphicsModule::fontnames;
+    g.TextSize = GraphicsModule::fontEventsize;
+    if (count > 0) {
+        GraphicsModule::aLine = std::static_pointer_cast<CurveShape>(shapes[shapes.size() - 2]);
+        GraphicsModule::aStr = std::static_pointer_cast<StringShape>(shapes.back());
+    }
 }
 
 } // namespace
@@ -175,16 +215,27 @@ void NewTimelineW::MeventsShowNone()
 void NewTimelineW::MeventsHideCat(int p, int c)
 {
     App::theErrorWindow = QStringLiteral("4L");
-    a1eventpoints[0] = 0;
+    // The band as drawn holds a line and a name for each listed event, and
+    // a1eventpoints its place: the events that stay keep theirs rather than
+    // having them made and measured again.
+    const std::vector<std::shared_ptr<Object2D>> *drawn = eventBandPairs(Ebuffer.get(), etoprint, a1eventpoints);
+    std::vector<std::shared_ptr<Object2D>> keptShapes;
     // One stable pass: the events that stay keep their order.
     const int n = at(etoprint, 0);
     int kept = 0;
     for (int k = 1; k <= n; ++k) {
         const int e = etoprint[std::size_t(k)];
-        if (at(RecordsModule::Ecategory, e) != c)
-            etoprint[std::size_t(++kept)] = e;
+        if (at(RecordsModule::Ecategory, e) == c)
+            continue;
+        etoprint[std::size_t(++kept)] = e;
+        if (drawn) {
+            a1eventpoints[std::size_t(kept)] = a1eventpoints[std::size_t(k)];
+            keptShapes.push_back((*drawn)[std::size_t(2 * k - 2)]);
+            keptShapes.push_back((*drawn)[std::size_t(2 * k - 1)]);
+        }
     }
     etoprint[0] = kept;
+    a1eventpoints[0] = 0;
     at(ShownEcategory, p) = 0;
     hiddenEcategories.insert(c);
     ShowallFlagEvents = false;
@@ -192,7 +243,10 @@ void NewTimelineW::MeventsHideCat(int p, int c)
     clearBand(0, *Ebuffer);
     if (PictureToGo)
         AxisDrawEndLabels(PictureToGo);
-    Wdrawevents(Ebuffer, etoprint);
+    if (drawn)
+        keepEventShapes(*this, keptShapes, kept);
+    else
+        Wdrawevents(Ebuffer, etoprint);
     if (GraphicsModule::DoTheCircle && cbuffer) {
         blankClock(cbuffer);
         Wdrawclockevents(cbuffer);

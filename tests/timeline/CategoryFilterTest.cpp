@@ -260,6 +260,28 @@ TEST_F(CategoryFilter, AShowStepDrawsOnlyWhatItAdds)
     EXPECT_TRUE(rows(win.spanplacement, win.Sbuffer->Height()) == once->toImage());
 }
 
+// A hide step keeps the drawing of the events that stay: the band holds
+// just what drawing their list afresh makes, at the same places, also
+// after a show step put a category at the end of the list.
+TEST_F(CategoryFilter, AHideStepsBandIsTheDrawingOfWhatStays)
+{
+    NewTimelineW &win = w();
+    auto expectFresh = [&win](const char *what) {
+        const std::vector<int> places = listed(win.a1eventpoints);
+        auto fresh = Picture::Make(win.Ebuffer->Width(), win.Ebuffer->Height(), 0);
+        win.a1eventpoints[0] = 0;
+        win.Wdrawevents(fresh, win.etoprint);
+        EXPECT_EQ(listed(win.a1eventpoints), places) << what;
+        EXPECT_TRUE(fresh->toImage() == win.Ebuffer->toImage()) << what;
+    };
+    win._hideNoCategory_Action(1); // Art
+    expectFresh("Art hidden");
+    win._shownoCategory_Action(1);
+    win._hideNoCategory_Action(0); // No Category, now between Zoo and Art
+    EXPECT_EQ(listed(win.etoprint), (std::vector<int>{1, 2}));
+    expectFresh("No Category hidden");
+}
+
 TEST_F(CategoryFilter, ACategoryWithNothingInRangeIsMarkedAndRecorded)
 {
     Ecategorys[3] = QStringLiteral("Bird");
