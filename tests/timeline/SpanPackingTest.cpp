@@ -43,13 +43,15 @@ std::vector<int> levelsByPasses(const std::vector<int> &spans, int count)
 // Small whole-day ranges make ties common: equal starts, a span starting
 // exactly where another ends, spans of no length. Lists in time order (as
 // the timeline packs them) and in any order; only the first count entries.
+// Every fourth list is long and crowded, packing into hundreds of levels.
 TEST(SpanPacking, PlacesEverySpanAsTheLevelPassesDo)
 {
     std::mt19937 random(51);
     for (int round = 0; round < 400; ++round) {
-        const int n = 1 + int(random() % 60);
+        const bool crowded = round % 4 == 3;
+        const int n = 1 + int(random() % (crowded ? 600 : 60));
         SpansRedimension(n);
-        std::uniform_int_distribution<int> day(0, 30), length(0, round % 3 == 0 ? 2 : 12);
+        std::uniform_int_distribution<int> day(0, 30), length(0, crowded ? 40 : round % 3 == 0 ? 2 : 12);
         for (int i = 1; i <= n; ++i) {
             const int from = day(random);
             Sseconds1[std::size_t(i)] = ExtFloat(from);
