@@ -23,6 +23,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -191,7 +192,9 @@ void NewTimelineW::WdrawSpans(std::shared_ptr<Picture> &targetpic, const std::ve
 }
 
 // One span as entry n on the level whose centre line is y: a box with its
-// name, or a line with end ticks and its name on white.
+// name, or a line with end ticks and its name on white. A name that leaves
+// no mark (blank) and a box of no width are not kept: most spans of a long
+// range are too short for either, and they would only cost drawing time.
 void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n)
 {
     using namespace RecordsModule;
@@ -200,10 +203,10 @@ void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n)
     const int xm = (x1 + x2) / 2;
     const int w = x2 - x1;
     Graphics &g = measuring();
-    const QString name = at(Sname, s);
     QString label = QStringLiteral(" ");
     bool empty = true;
     if (w >= 4) {
+        const QString &name = at(Sname, s);
         if (g.StringWidth(name) <= w - 4) {
             label = name;
             empty = false;
@@ -230,13 +233,16 @@ void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n)
     box->Y = y;
     box->Height = GraphicsModule::FontSpanSize + 2;
     GraphicsModule::arect = box;
+    const bool marked = std::any_of(label.cbegin(), label.cend(), [](QChar c) { return c != u' '; });
     if (drawbox_value) {
         box->Width = w;
         box->FillColor = colour;
         box->Border = 0;
         text->FillColor = GraphicsModule::cinvert;
-        shapes.Append(box);
-        shapes.Append(text);
+        if (w != 0)
+            shapes.Append(box);
+        if (marked)
+            shapes.Append(text);
         shapes.Append(lineShape(x1, y - 5, x1, y + 5, GraphicsModule::cinvert));
         shapes.Append(lineShape(x2, y - 5, x2, y + 5, GraphicsModule::cinvert));
         return;
@@ -248,8 +254,10 @@ void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n)
     text->FillColor = colour;
     shapes.Append(lineShape(x1, y - 5, x1, y + 5, colour));
     shapes.Append(lineShape(x1, y, x2, y, colour));
-    shapes.Append(box);
-    shapes.Append(text);
+    if (box->Width != 0)
+        shapes.Append(box);
+    if (marked)
+        shapes.Append(text);
     shapes.Append(lineShape(x2, y - 5, x2, y + 5, colour));
 }
 
