@@ -180,12 +180,15 @@ void NewTimelineW::MspansShowCat(int p, int c)
     if (SpanStartOnNewLine) {
         startlevel = int(levels.size());
         startentry = std::accumulate(levels.begin(), levels.end(), 0);
-        sbycat[0] = 0;
+        // A hide step left sbycat as long as what it kept, which can be
+        // shorter than the category shown now.
+        sbycat.assign(1, 0);
         for (int i = 1; wasHidden && i <= scount2; ++i) {
             const int s = ssorted2[std::size_t(i)];
             if (at(Scategory, s) == c)
-                at(sbycat, ++sbycat[0]) = s;
+                sbycat.push_back(s);
         }
+        sbycat[0] = int(sbycat.size()) - 1;
     } else {
         sbycat.assign(printedspans.begin(), printedspans.begin() + at(printedspans, 0) + 1);
         psperlevel.clear();

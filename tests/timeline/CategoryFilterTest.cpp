@@ -351,6 +351,22 @@ TEST_F(CategoryFilter, ACategoryShownOnNewLinesTakesLevelsBelow)
     EXPECT_TRUE(win.ShowallFlagSpans);
 }
 
+// Hiding the category with most spans leaves few kept; showing it again on
+// new lines must still list all of it.
+TEST_F(CategoryFilter, ALargerCategoryShownOnNewLinesAfterHidingIt)
+{
+    setSpans({{0, 10, 1}, {40, 46, 2}, {46, 50, 2}, {42, 44, 2}, {50, 60, 2}});
+    rebuild();
+    NewTimelineW &win = w();
+    win._hideNoCategory2_Action(2);
+    ASSERT_EQ(win.printedspans[0], 1);
+    win.SpanStartOnNewLine = true;
+    win._shownoCategory2_Action(2);
+    EXPECT_EQ(win.sbycat, (std::vector<int>{4, 2, 4, 3, 5})) << "all of it, in start order";
+    EXPECT_EQ(win.printedspans[0], 5);
+    EXPECT_TRUE(win.ShowallFlagSpans);
+}
+
 TEST_F(CategoryFilter, NewLevelsBeyondTheBandGrowItAndTheScrollRange)
 {
     std::vector<DaySpan> spans;
