@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FileType.h"
 #include "platform/Picture.h"
+#include "platform/SvgWriter.h"
 #include "platform/TextField.h"
 #include "printing/PrintingModule.h"
 #include "printing/Window4.h"
@@ -24,6 +25,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +65,16 @@ QImage NewGraph::outputImage() const
 
 QByteArray NewGraph::outputSVG() const
 {
+    // Written from the parts' shapes; only a part drawn some other way
+    // needs a painter's generator, which repeats its whole state per shape.
+    const auto parts = partsInPlace();
+    if (std::all_of(parts.begin(), parts.end(), [](const auto &p) { return !*p.first || SvgWriter::canWrite(**p.first); })) {
+        SvgWriter writer(picwidth, picheight);
+        for (const auto &[part, at] : parts)
+            if (*part)
+                writer.add(**part, at.x(), at.y());
+        return writer.finish();
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

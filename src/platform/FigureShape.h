@@ -13,6 +13,7 @@ class FigureShape : public Object2D {
 public:
     void AddPoint(double x, double y) { m_points.emplace_back(x, y); }
     int Count() const { return int(m_points.size()); }
+    const std::vector<QPointF> &points() const { return m_points; }
 
     std::shared_ptr<Object2D> clone() const override { return std::make_shared<FigureShape>(*this); }
 

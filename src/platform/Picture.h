@@ -40,6 +40,9 @@ public:
     double HorizontalResolution() const { return 72; }
     double VerticalResolution() const { return 72; }
     int Transparent() const { return m_transparent; }
+    // Whether the picture is its object group alone: a vector picture that
+    // nothing was drawn into.
+    bool OnlyShapes() const { return m_depth == 0 && m_recordings.empty(); }
     void setTransparent(int transparent);
 
     Graphics &graphics();
