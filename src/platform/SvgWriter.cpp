@@ -100,8 +100,18 @@ bool SvgWriter::add(const Picture &picture, double x, double y)
 {
     if (!canWrite(picture))
         return false;
+    // Clipped to its rectangle, as the picture is drawn: a label that runs
+    // past its part's edge must not show over the next part.
+    const QByteArray clip = "c" + QByteArray::number(m_clips++);
+    m_body += "<clipPath id=\"" + clip + "\"><rect";
+    attribute("x", x);
+    attribute("y", y);
+    attribute("width", picture.Width());
+    attribute("height", picture.Height());
+    m_body += "/></clipPath>\n<g clip-path=\"url(#" + clip + ")\">\n";
     for (const auto &shape : picture.Objects().items())
         writeShape(*shape, x, y);
+    m_body += "</g>\n";
     return true;
 }
 

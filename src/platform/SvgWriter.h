@@ -22,8 +22,8 @@ public:
 
     // Whether add() can write picture.
     static bool canWrite(const Picture &picture);
-    // Adds picture's shapes with its top left at (x, y). False (nothing
-    // added) when the picture cannot be written.
+    // Adds picture's shapes with its top left at (x, y), clipped to its
+    // rectangle. False (nothing added) when the picture cannot be written.
     bool add(const Picture &picture, double x, double y);
     // The whole document.
     QByteArray finish() const;
@@ -49,4 +49,5 @@ private:
     QByteArray m_body;
     QHash<QByteArray, QByteArray> m_classes; // declarations -> class name
     QByteArray m_styles;                // the class rules, in order of first use
+    int m_clips = 0;                    // the parts' clip paths written so far
 };

@@ -16,18 +16,57 @@
 
 #include <map>
 #include <numbers>
+#include <vector>
 
 namespace {
 
-// Element name -> how many, or empty when the XML does not parse.
+// Drawn element name -> how many (clip paths' insides are not drawn), or
+// empty when the XML does not parse.
 std::map<QString, int> elements(const QByteArray &svg)
 {
     std::map<QString, int> count;
     QXmlStreamReader xml(svg);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement)
+    int inClip = 0;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        const bool clip = xml.name() == QLatin1String("clipPath");
+        if (token == QXmlStreamReader::StartElement && !inClip && !clip)
             ++count[xml.name().toString()];
+        if (clip)
+            inClip += token == QXmlStreamReader::StartElement ? 1 : token == QXmlStreamReader::EndElement ? -1 : 0;
+    }
     return xml.hasError() ? std::map<QString, int>{} : count;
+}
+
+// Each text's content -> the rectangle of the clip path around it (a null
+// rectangle when none).
+std::map<QString, QRectF> textClips(const QByteArray &svg)
+{
+    std::map<QString, QRectF> clips, found;
+    std::vector<QRectF> open{QRectF()};
+    QString clipId;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        const auto a = xml.attributes();
+        if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("clipPath")) {
+            clipId = a.value(QLatin1String("id")).toString();
+        } else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("rect") && !clipId.isEmpty()) {
+            clips[clipId] = QRectF(a.value(QLatin1String("x")).toDouble(), a.value(QLatin1String("y")).toDouble(),
+                                   a.value(QLatin1String("width")).toDouble(), a.value(QLatin1String("height")).toDouble());
+        } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("clipPath")) {
+            clipId.clear();
+        } else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("g")) {
+            const QString ref = a.value(QLatin1String("clip-path")).toString().mid(5).chopped(1); // url(#...)
+            open.push_back(clips.count(ref) ? clips[ref] : open.back());
+        } else if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("g")) {
+            open.pop_back();
+        } else if (token == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text")) {
+            const QRectF clip = open.back();
+            found[xml.readElementText()] = clip;
+        }
+    }
+    return found;
 }
 
 // The smallest rectangle holding the pixels near colour c.
@@ -46,7 +85,8 @@ QRect extent(const QImage &image, QRgb c)
 
 // A picture of every shape the writer knows: a grey background, a blue
 // line, a framed green box, a red turned label with markup in its text, a
-// purple figure, and a blank label that draws nothing.
+// purple figure, and a blank label that draws nothing. No two colours
+// touch: where they blend, the blend can pass for a third colour.
 std::shared_ptr<Picture> shapes()
 {
     auto pic = Picture::Make(120, 80, 0);
@@ -67,10 +107,10 @@ std::shared_ptr<Picture> shapes()
     pic->Objects().Append(box);
     auto group = std::make_shared<Group2D>();
     auto label = std::make_shared<StringShape>();
-    label->Text = QStringLiteral("Tom & <Jerry>");
+    label->Text = QStringLiteral("A & <B>");
     label->TextSize = 12;
     label->FillColor = RGB(255, 0, 0);
-    label->X = 90, label->Y = 40;
+    label->X = 90, label->Y = 35;
     label->Rotation = -std::numbers::pi / 2;
     group->Append(label);
     auto blank = std::make_shared<StringShape>(*label);
@@ -99,7 +139,7 @@ TEST(SvgWriter, WritesOneElementPerShapeWhereThePictureDrawsIt)
     EXPECT_EQ(count.at(QStringLiteral("line")), 1);
     EXPECT_EQ(count.at(QStringLiteral("rect")), 2) << "the framed box is one element";
     EXPECT_EQ(count.at(QStringLiteral("polygon")), 1);
-    EXPECT_TRUE(svg.contains("Tom &amp; &lt;Jerry&gt;"));
+    EXPECT_TRUE(svg.contains("A &amp; &lt;B&gt;"));
 
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
@@ -126,6 +166,27 @@ TEST(SvgWriter, WritesOneElementPerShapeWhereThePictureDrawsIt)
         EXPECT_LE(std::abs(a.right() - b.right()), 1) << std::hex << c;
         EXPECT_LE(std::abs(a.bottom() - b.bottom()), 1) << std::hex << c;
     }
+}
+
+// A label running past its picture's edge is cut there, as on screen, and
+// does not show over the picture beside it.
+TEST(SvgWriter, ClipsEachPictureToItsRectangle)
+{
+    auto left = Picture::Make(60, 20, 0), right = Picture::Make(60, 20, 0);
+    auto label = std::make_shared<StringShape>();
+    label->Text = QStringLiteral("a label far wider than its picture");
+    label->X = 55, label->Y = 15;
+    left->Objects().Append(label);
+    auto other = std::make_shared<StringShape>(*label);
+    other->Text = QStringLiteral("other");
+    other->X = 30;
+    right->Objects().Append(other);
+    SvgWriter writer(120, 30);
+    ASSERT_TRUE(writer.add(*left, 0, 10));
+    ASSERT_TRUE(writer.add(*right, 60, 10));
+    const auto clips = textClips(writer.finish());
+    EXPECT_EQ(clips.at(label->Text), QRectF(0, 10, 60, 20));
+    EXPECT_EQ(clips.at(other->Text), QRectF(60, 10, 60, 20));
 }
 
 TEST(SvgWriter, RefusesPicturesThatAreNotShapesAlone)
