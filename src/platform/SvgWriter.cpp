@@ -25,7 +25,7 @@ bool known(const Object2D &shape)
            dynamic_cast<const RectShape *>(&shape) || dynamic_cast<const FigureShape *>(&shape);
 }
 
-void hexColor(QByteArray &out, const QColor &c)
+void hexColor(std::string &out, const QColor &c)
 {
     static const char digits[] = "0123456789abcdef";
     const int parts[] = {c.red(), c.green(), c.blue()};
@@ -37,7 +37,7 @@ void hexColor(QByteArray &out, const QColor &c)
 }
 
 // "fill:#rrggbb" (or "stroke:...") with its opacity when it has one.
-void paint(QByteArray &out, const char *what, const QColor &color, int alpha)
+void paint(std::string &out, const char *what, const QColor &color, int alpha)
 {
     out += what;
     out += ':';
@@ -46,7 +46,7 @@ void paint(QByteArray &out, const char *what, const QColor &color, int alpha)
         out += ';';
         out += what;
         out += "-opacity:";
-        out += QByteArray::number(alpha / 255.0, 'g', 3);
+        out += QByteArray::number(alpha / 255.0, 'g', 3).toStdString();
     }
     out += ';';
 }
@@ -62,8 +62,18 @@ int borderAlpha(const Object2D &s)
 }
 
 // Text content: markup characters escaped, characters XML cannot hold left out.
-void escaped(QByteArray &out, const QString &text)
+void escaped(std::string &out, const QString &text)
 {
+    // Most labels are plain ASCII: copied as they are.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && u < 0x7f && u != u'&' && u != u'<' && u != u'>';
+    });
+    if (plain) {
+        for (const QChar c : text)
+            out += char(c.unicode());
+        return;
+    }
     QString clean;
     clean.reserve(text.size() + 16);
     for (int i = 0; i < text.size(); ++i) {
@@ -84,7 +94,8 @@ void escaped(QByteArray &out, const QString &text)
             clean += c;
         }
     }
-    out += clean.toUtf8();
+    const QByteArray utf8 = clean.toUtf8();
+    out.append(utf8.constData(), std::size_t(utf8.size()));
 }
 
 } // namespace
@@ -102,7 +113,7 @@ bool SvgWriter::add(const Picture &picture, double x, double y)
         return false;
     // Clipped to its rectangle, as the picture is drawn: a label that runs
     // past its part's edge must not show over the next part.
-    const QByteArray clip = "c" + QByteArray::number(m_clips++);
+    const std::string clip = 'c' + std::to_string(m_clips++);
     m_body += "<clipPath id=\"" + clip + "\"><rect";
     attribute("x", x);
     attribute("y", y);
@@ -118,16 +129,19 @@ bool SvgWriter::add(const Picture &picture, double x, double y)
 QByteArray SvgWriter::finish() const
 {
     QByteArray out;
-    out.reserve(m_body.size() + m_styles.size() + 512);
+    out.reserve(qsizetype(m_body.size() + m_styles.size() + 512));
     const QByteArray w = QByteArray::number(m_width), h = QByteArray::number(m_height);
     // Sized as at 72 dots per inch, as the picture's pixels are.
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"" +
            QByteArray::number(m_width * 25.4 / 72, 'f', 3) + "mm\" height=\"" +
            QByteArray::number(m_height * 25.4 / 72, 'f', 3) + "mm\" viewBox=\"0 0 " + w + ' ' + h +
            "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" xml:space=\"preserve\">\n";
-    if (!m_styles.isEmpty())
-        out += "<style type=\"text/css\">\n" + m_styles + "</style>\n";
-    out += m_body;
+    if (!m_styles.empty()) {
+        out += "<style type=\"text/css\">\n";
+        out.append(m_styles.data(), qsizetype(m_styles.size()));
+        out += "</style>\n";
+    }
+    out.append(m_body.data(), qsizetype(m_body.size()));
     out += "</svg>\n";
     return out;
 }
@@ -155,11 +169,35 @@ void SvgWriter::writeGroup(const Object2D &shape, double dx, double dy)
         return;
     }
     double x = 0, y = 0;
-    open("g", {}, group, dx, dy, x, y);
+    m_style.clear();
+    open("g", group, dx, dy, x, y);
     m_body += ">\n";
     for (const auto &s : group.items())
         writeShape(*s, 0, 0);
     m_body += "</g>\n";
+}
+
+// A label's font as style declarations, made once for each font a picture uses.
+const std::string &SvgWriter::fontStyle(const QString &name, double size, bool bold, bool italic, bool underline)
+{
+    FontKey key{name, size, bold, italic, underline};
+    if (m_lastFont && *m_lastFont == key)
+        return m_lastFontStyle;
+    const QFont &font = TextWidths::font(name, size, bold, italic, underline);
+    QString family = font.family();
+    family.remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
+    std::string style = "font-family:'" + family.toStdString() + "';font-size:";
+    style += std::to_string(font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize());
+    style += "px;";
+    if (font.bold())
+        style += "font-weight:bold;";
+    if (font.italic())
+        style += "font-style:italic;";
+    if (font.underline())
+        style += "text-decoration:underline;";
+    m_lastFont = std::move(key);
+    m_lastFontStyle = std::move(style);
+    return m_lastFontStyle;
 }
 
 void SvgWriter::writeText(const Object2D &shape, double dx, double dy)
@@ -169,23 +207,12 @@ void SvgWriter::writeText(const Object2D &shape, double dx, double dy)
     const bool blank = std::all_of(s.Text.cbegin(), s.Text.cend(), [](QChar c) { return c == u' '; });
     if (s.Text.isEmpty() || s.Fill <= 0 || (blank && !s.Underline))
         return;
-    const QFont &font = TextWidths::font(s.TextFont, s.TextSize, s.Bold, s.Italic, s.Underline);
-    QByteArray style;
-    paint(style, "fill", s.FillColor, fillAlpha(s));
-    QString family = font.family();
-    family.remove(QLatin1Char('\'')).remove(QLatin1Char('"'));
-    style += "font-family:'" + family.toUtf8() + "';font-size:";
-    style += QByteArray::number(font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize());
-    style += "px;";
-    if (font.bold())
-        style += "font-weight:bold;";
-    if (font.italic())
-        style += "font-style:italic;";
-    if (font.underline())
-        style += "text-decoration:underline;";
+    m_style.clear();
+    paint(m_style, "fill", s.FillColor, fillAlpha(s));
+    m_style += fontStyle(s.TextFont, s.TextSize, s.Bold, s.Italic, s.Underline);
     const double width = TextWidths::width(s.TextFont, s.TextSize, s.Bold, s.Italic, s.Underline, s.Text);
     double x = 0, y = 0;
-    open("text", style, s, dx, dy, x, y);
+    open("text", s, dx, dy, x, y);
     // Placed by the middle of the baseline, as the picture draws it.
     attribute("x", x - width / 2);
     attribute("y", y);
@@ -194,16 +221,23 @@ void SvgWriter::writeText(const Object2D &shape, double dx, double dy)
     m_body += "</text>\n";
 }
 
+void SvgWriter::strokeStyle(const Object2D &s)
+{
+    paint(m_style, "stroke", s.BorderColor, borderAlpha(s));
+    m_style += "stroke-width:";
+    m_style += QByteArray::number(s.BorderWidth).toStdString();
+    m_style += ';';
+}
+
 void SvgWriter::writeLine(const Object2D &shape, double dx, double dy)
 {
     const auto &s = static_cast<const CurveShape &>(shape);
     if (!(s.Border > 0 && s.BorderWidth > 0))
         return;
-    QByteArray style;
-    paint(style, "stroke", s.BorderColor, borderAlpha(s));
-    style += "stroke-width:" + QByteArray::number(s.BorderWidth) + ';';
+    m_style.clear();
+    strokeStyle(s);
     double x = 0, y = 0;
-    open("line", style, s, dx, dy, x, y);
+    open("line", s, dx, dy, x, y);
     attribute("x1", x);
     attribute("y1", y);
     // Turned or scaled, the end is given in the frame of the start (see CurveShape).
@@ -218,33 +252,35 @@ void SvgWriter::writeRect(const Object2D &shape, double dx, double dy)
     const auto &s = static_cast<const RectShape &>(shape);
     const int fill = fillAlpha(s), border = borderAlpha(s);
     const bool framed = s.Border > 0 && s.BorderWidth > 0;
-    auto rect = [&](double inset, const QByteArray &style) {
+    auto rect = [&](double inset) {
         double x = 0, y = 0;
-        open("rect", style, s, dx, dy, x, y);
+        open("rect", s, dx, dy, x, y);
         attribute("x", x - s.Width / 2 + inset);
         attribute("y", y - s.Height / 2 + inset);
         attribute("width", std::max(0.0, s.Width - 2 * inset));
         attribute("height", std::max(0.0, s.Height - 2 * inset));
         m_body += "/>\n";
     };
-    QByteArray stroke;
-    if (framed) {
-        paint(stroke, "stroke", s.BorderColor, border);
-        stroke += "stroke-width:" + QByteArray::number(s.BorderWidth) + ';';
-    }
-    QByteArray filled;
-    if (s.Fill > 0)
-        paint(filled, "fill", s.FillColor, fill);
     // The frame lies inside the rectangle; an opaque one covers the fill's
     // edge, so one element with the frame's path draws both.
     if (s.Fill > 0 && framed && border == 255) {
-        rect(s.BorderWidth / 2, filled + stroke);
+        m_style.clear();
+        paint(m_style, "fill", s.FillColor, fill);
+        strokeStyle(s);
+        rect(s.BorderWidth / 2);
         return;
     }
-    if (s.Fill > 0)
-        rect(0, filled + "stroke:none;");
-    if (framed)
-        rect(s.BorderWidth / 2, "fill:none;" + stroke);
+    if (s.Fill > 0) {
+        m_style.clear();
+        paint(m_style, "fill", s.FillColor, fill);
+        m_style += "stroke:none;";
+        rect(0);
+    }
+    if (framed) {
+        m_style = "fill:none;";
+        strokeStyle(s);
+        rect(s.BorderWidth / 2);
+    }
 }
 
 void SvgWriter::writeFigure(const Object2D &shape, double dx, double dy)
@@ -252,18 +288,16 @@ void SvgWriter::writeFigure(const Object2D &shape, double dx, double dy)
     const auto &s = static_cast<const FigureShape &>(shape);
     if (s.points().empty())
         return;
-    QByteArray style;
+    m_style.clear();
     if (s.Fill > 0)
-        paint(style, "fill", s.FillColor, fillAlpha(s));
+        paint(m_style, "fill", s.FillColor, fillAlpha(s));
     else
-        style += "fill:none;";
-    if (s.Border > 0 && s.BorderWidth > 0) {
-        paint(style, "stroke", s.BorderColor, borderAlpha(s));
-        style += "stroke-width:" + QByteArray::number(s.BorderWidth) + ';';
-    }
-    style += "fill-rule:evenodd;";
+        m_style += "fill:none;";
+    if (s.Border > 0 && s.BorderWidth > 0)
+        strokeStyle(s);
+    m_style += "fill-rule:evenodd;";
     double x = 0, y = 0;
-    open("polygon", style, s, dx, dy, x, y);
+    open("polygon", s, dx, dy, x, y);
     m_body += " points=\"";
     bool first = true;
     for (const QPointF &p : s.points()) {
@@ -277,13 +311,15 @@ void SvgWriter::writeFigure(const Object2D &shape, double dx, double dy)
     m_body += "\"/>\n";
 }
 
-void SvgWriter::open(const char *name, const QByteArray &style, const Object2D &shape, double dx, double dy,
-                     double &x, double &y)
+void SvgWriter::open(const char *name, const Object2D &shape, double dx, double dy, double &x, double &y)
 {
     m_body += '<';
     m_body += name;
-    if (!style.isEmpty())
-        m_body += " class=\"" + styleClass(style) + '"';
+    if (!m_style.empty()) {
+        m_body += " class=\"";
+        m_body += styleClass(m_style);
+        m_body += '"';
+    }
     if (shape.Rotation == 0 && shape.Scale == 1) {
         x = shape.X + dx;
         y = shape.Y + dy;
@@ -308,16 +344,15 @@ void SvgWriter::open(const char *name, const QByteArray &style, const Object2D &
     m_body += '"';
 }
 
-QByteArray SvgWriter::styleClass(const QByteArray &declarations)
+const std::string &SvgWriter::styleClass(const std::string &declarations)
 {
-    auto found = m_classes.constFind(declarations);
-    if (found != m_classes.cend())
-        return *found;
-    const QByteArray name = 's' + QByteArray::number(m_classes.size());
-    m_classes.insert(declarations, name);
+    auto found = m_classes.find(declarations);
+    if (found != m_classes.end())
+        return found->second;
+    std::string name = 's' + std::to_string(m_classes.size());
     // The family names sit in the rules: markup in them is escaped like text.
-    escaped(m_styles, QString::fromUtf8('.' + name + '{' + declarations + "}\n"));
-    return name;
+    escaped(m_styles, QString::fromStdString('.' + name + '{' + declarations + "}\n"));
+    return m_classes.emplace(declarations, std::move(name)).first->second;
 }
 
 // Shortest form of the value rounded to a thousandth.
@@ -328,7 +363,7 @@ void SvgWriter::number(double value)
         v = 0;
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-    m_body.append(text, end - text);
+    m_body.append(text, std::size_t(end - text));
 }
 
 void SvgWriter::attribute(const char *name, double value)
