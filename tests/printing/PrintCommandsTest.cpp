@@ -5,7 +5,10 @@
 
 #include "model/ZORVtimezone.h"
 #include "picture/wPicText.h"
+#include "platform/CheckBox.h"
 #include "platform/Clipboard.h"
+#include "platform/RadioButton.h"
+#include "platform/Slider.h"
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
 
@@ -210,6 +213,89 @@ TEST_F(PrintCommands, APicturePrintWithoutTitleBringsItsListingAndLeavesTheClipb
     g._fileprint_Action();
     EXPECT_EQ(bufferLines().mid(0, 3), QStringList({"*****  *****", "", "Events"}));
     EXPECT_GT(bufferLines().size(), 4);
+}
+
+// A long text printed beside and below the picture and over further pages:
+// no block of text lies over the picture or over another block, and every
+// line of the buffer is printed once, in order. The same job into a PDF has
+// the pages the recording printer counted (ZORV_SHOTS=<folder> keeps it).
+TEST_F(PrintCommands, ALongTextGoesRoundThePictureAndOverThePagesWhole)
+{
+    storePage(72);
+    notenames = {QStringLiteral("Long")};
+    QStringList note;
+    for (int i = 1; i <= 400; ++i)
+        note << (i % 25 ? QStringLiteral("Note line %1.").arg(i)
+                        : QStringLiteral("Note line %1 is a paragraph long enough to be wrapped over several lines "
+                                         "of a column, and at times over the end of a column or of a page.")
+                              .arg(i));
+    filenotes = {note.join(QChar(13))};
+    NewGraph &picture = pictureOfMain();
+    struct Job {
+        const char *name;
+        bool fromPicture;
+        std::function<void(Window4 &)> settings;
+    } const jobs[] = {
+        {"picture-two-columns-wrap-top-left", true,
+         [](Window4 &w) {
+             w.Slider1->setValue(50);
+             w.rbvert[0]->setValue(true);
+             w.Rbhor[0]->setValue(true);
+             w.Cbsamepage->setValue(true);
+             w.Cbwrap->setValue(true);
+             w.CBtwocolumns->setValue(true);
+         }},
+        {"timeline-below-the-picture", false,
+         [](Window4 &w) {
+             w.Slider1->setValue(60);
+             w.rbvert[0]->setValue(true);
+             w.Rbhor[1]->setValue(true);
+             w.Cbsamepage->setValue(true);
+             w.CBtwocolumns->setValue(false);
+         }},
+    };
+    for (const Job &job : jobs) {
+        const auto print = [&](bool record) {
+            recordJobs(record);
+            clearLog();
+            answerSettings(1, [&job](Window4 &w) {
+                job.settings(w);
+                w.CBnotes->setValue(true);
+                w.CbnotesTop->setValue(false);
+            });
+            ScriptedDialogs::answerYes(true);
+            job.fromPicture ? picture._fileprint_Action() : main()._fileprint_Action();
+        };
+        print(true);
+        const auto pictures = log().of(PrintLogEntry::Kind::Picture);
+        ASSERT_FALSE(pictures.empty()) << job.name;
+        const QRectF placed(pictures[0].x, pictures[0].y, pictures[0].width, pictures[0].height);
+        std::vector<QRectF> page{placed};
+        QStringList printed;
+        for (const PrintLogEntry &e : log().entries) {
+            if (e.kind == PrintLogEntry::Kind::NextPage)
+                page.clear();
+            if (e.kind != PrintLogEntry::Kind::Block || e.text.isEmpty())
+                continue;
+            const QRectF block(e.x, e.y, e.width, e.height);
+            for (const QRectF &other : page)
+                EXPECT_FALSE(block.intersects(other)) << job.name << ": " << e.text.left(30).toStdString();
+            page.push_back(block);
+            printed << e.text;
+        }
+        // Lines wrapped in a column keep their spaces at the break.
+        EXPECT_EQ(printed.join(QString()).remove(QChar('\n')), bufferLines().join(QString())) << job.name;
+        EXPECT_GT(log().pages(), 2) << job.name;
+
+        const int pages = log().pages();
+        print(false);
+        EXPECT_EQ(pdfPages(), pages) << job.name;
+        if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty()) {
+            const QString kept = shots + QStringLiteral("/print-") + QLatin1String(job.name) + QStringLiteral(".pdf");
+            QFile::remove(kept);
+            QFile::copy(pdfPath(), kept);
+        }
+    }
 }
 
 TEST_F(PrintCommands, PdfJobsHaveThePagesTheRecordingPrinterCounted)
