@@ -101,7 +101,8 @@ void Window4::CreateControls()
     CBcolors[0] = checkBox(QStringLiteral("use graph name colors"), 12, true);
     put("CBcolors", CBcolors[0], 20, 185, 160, 20, 0);
     Pmfont = popup();
-    put("Pmfont", Pmfont, 192, 183, 124, 20);
+    // The room up to the size popup, so a family such as "DejaVu Sans" shows whole.
+    put("Pmfont", Pmfont, 192, 183, 132, 20);
     PMsize = popup();
     put("PMsize", PMsize, 328, 182, 50, 20);
     StaticText1[2] = label(QStringLiteral("Font"), 10, Label::AlignCenter);

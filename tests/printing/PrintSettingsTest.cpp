@@ -11,6 +11,8 @@
 
 #include <QFontDatabase>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -139,6 +141,23 @@ TEST_F(PrintSettings, TheFontMenuSelectsTheRecordNamesFontUnlessItIsTheFirst)
     EXPECT_EQ(w.Pmfont->ListIndex(), 1);
     w.PushButton1_Action();
     EXPECT_EQ(printfont, families[1]);
+}
+
+// The font popup shows the family chosen whole (a long one such as "DejaVu
+// Sans" included) and stays clear of the size popup beside it.
+TEST_F(PrintSettings, TheFontPopupShowsItsFamilyWhole)
+{
+    GraphicsModule::fontnames = QStringLiteral("DejaVu Sans");
+    Window4 &w = shown();
+    PopupMenu &font = *w.Pmfont;
+    ASSERT_EQ(font.Text(), QStringLiteral("DejaVu Sans"));
+    QStyleOptionComboBox option;
+    option.initFrom(&font);
+    option.currentText = font.Text();
+    const QRect field = font.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &font);
+    EXPECT_GE(field.width() - 2, font.fontMetrics().horizontalAdvance(font.Text())); // less the label's own inset
+    EXPECT_LT(font.geometry().right(), w.PMsize->x());
+    EXPECT_GT(font.x(), w.CBcolors[0]->geometry().right());
 }
 
 TEST_F(PrintSettings, APictureShowsItsTextOptionsFixedAndStoresThem)
