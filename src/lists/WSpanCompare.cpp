@@ -91,7 +91,11 @@ void WSpanCompare::wakeup(int n)
     textheight = 12;
     fillRows(timeline.printedspans);
     dopicture();
+    // A first showing resizes the window to the size just drawn for: that
+    // needs no second picture.
+    m_opening = true;
     Show();
+    m_opening = false;
 }
 
 // The window's own "Options" menu in place of the other windows' menus.
@@ -177,35 +181,50 @@ void WSpanCompare::fillRows(const std::vector<int> &spans)
             r.span = spans[std::size_t(i) + 1];
             r.name = at(Sname, r.span);
             r.length = at(Sseconds2, r.span) - at(Sseconds1, r.span);
-            r.key = sortKey(r.length);
             const auto &dates = at(Sstring, r.span);
             r.lengthText = lengthText(dates[2], dates[1]);
+            r.label = r.name + QStringLiteral(": ") + r.lengthText;
         }
     }, 1024);
     m_rows = std::move(rows);
-    sortRows();
 }
 
 // Longest first, then, for the shortest first, turned round stably: rows of
-// equal length keep the order the longest-first sort gave them.
+// equal length keep the order the longest-first sort gave them. Rows
+// already in the wanted order (every redraw after the first) stay as they
+// are, as both sorts would leave them.
 void WSpanCompare::sortRows()
 {
-    std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row &a, const Row &b) { return a.length > b.length; });
-    longestspan = m_rows.empty() ? ExtFloat(0) : m_rows.front().length;
-    if (!hightolow)
-        std::stable_sort(m_rows.begin(), m_rows.end(), [](const Row &a, const Row &b) { return a.length < b.length; });
-    showRows();
+    const auto longer = [](const Row &a, const Row &b) { return a.length > b.length; };
+    const auto shorter = [](const Row &a, const Row &b) { return a.length < b.length; };
+    if (!std::is_sorted(m_rows.begin(), m_rows.end(), hightolow ? +longer : +shorter)) {
+        std::stable_sort(m_rows.begin(), m_rows.end(), longer);
+        if (!hightolow)
+            std::stable_sort(m_rows.begin(), m_rows.end(), shorter);
+    }
+    // The first longest row, as the longest-first order would put it on top.
+    longestspan = m_rows.empty() ? ExtFloat(0) : std::max_element(m_rows.begin(), m_rows.end(), shorter)->length;
+    m_listStale = true;
+}
+
+ListBox *WSpanCompare::ListBox1() const
+{
+    if (m_listStale)
+        showRows();
+    return m_ListBox1;
 }
 
 // The hidden list shows the rows in their order.
-void WSpanCompare::showRows()
+void WSpanCompare::showRows() const
 {
-    std::vector<std::vector<QString>> cells;
-    cells.reserve(m_rows.size());
-    for (const Row &r : m_rows)
-        cells.push_back({QString::number(r.span), r.name, r.key, r.lengthText});
+    std::vector<std::vector<QString>> cells(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row &r = m_rows[i];
+        cells[i] = {QString::number(r.span), r.name, sortKey(r.length), r.lengthText};
+    }
     m_ListBox1->DeleteAllRows();
     m_ListBox1->AddRows(std::move(cells));
     m_ListBox1->setSortedColumn(2);
     m_ListBox1->setColumnSortDirection(2, hightolow ? ListBox::SortDescending : ListBox::SortAscending);
+    m_listStale = false;
 }

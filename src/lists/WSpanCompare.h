@@ -18,6 +18,7 @@
 #include "platform/ExtFloat.h"
 #include "platform/Window.h"
 
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -54,7 +55,9 @@ public:
     int selectedRecord = 0;          // span index of the selected bar
 
     // ---- Controls ----
-    ListBox *ListBox1() const { return m_ListBox1; }
+    // The hidden list is brought up to the rows when it is read, so an
+    // opening or a redraw does not copy 100,000 rows nobody looks at.
+    ListBox *ListBox1() const;
     Canvas *Canvas1() const { return m_Canvas1; }
     ScrollBar *ScrollBar1() const { return m_ScrollBar1; }
     Placard *Placard1() const { return m_Placard1; }
@@ -111,8 +114,8 @@ private:
     struct Row {
         int span = 0;
         QString name;
-        QString key;
         QString lengthText;
+        QString label; // "name: length text", the label a bar shows when it fits
         ExtFloat length;
     };
 
@@ -122,7 +125,7 @@ private:
     void placeControls();
     void fillRows(const std::vector<int> &spans);
     void sortRows();
-    void showRows();
+    void showRows() const;
     void addRowShapes(int i, const ExtFloat &scale, int width);
     void setScrollRange();
     void hideInfo();
@@ -139,4 +142,7 @@ private:
     std::vector<Row> m_rows;          // the ranking, in ListBox1's order
     std::vector<int> m_firstShape;    // each drawn row's first shape in the picture, then one past the last
     int m_drawnRows = 0;              // rows the picture holds (0 when it is empty)
+    mutable bool m_listStale = false; // the rows changed since ListBox1 last showed them
+    bool m_opening = false;           // wakeup is showing the window it has just drawn
+    QSize m_drawnSize;                // the canvas size the picture was drawn for
 };

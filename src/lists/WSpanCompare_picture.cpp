@@ -79,6 +79,7 @@ void WSpanCompare::dopicture()
         m_drawnRows = rowCount();
     }
     setScrollRange();
+    m_drawnSize = m_Canvas1->size();
     yOffset = 0;
     m_ScrollBar1->update();
     m_Canvas1->Refresh();
@@ -108,7 +109,7 @@ void WSpanCompare::addRowShapes(int i, const ExtFloat &scale, int width)
         rect->FillColor = bar;
         shapes.Append(rect);
     }
-    const QString full = row.name + QStringLiteral(": ") + row.lengthText;
+    const QString &full = row.label;
     Graphics &measure = textBuffer();
     const int fullWidth = int(measure.StringWidth(full));
     const int room = width - 10 - w - 4; // beside the bar
@@ -225,6 +226,8 @@ void WSpanCompare::Event_Resized()
     if (!m_Canvas1)
         return; // sized while being made
     placeControls();
+    if (m_opening && m_Canvas1->size() == m_drawnSize)
+        return;
     dopicture();
     m_Canvas1->Refresh();
 }
