@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmark programs share: a started application on the offscreen
-// platform with its home in a temporary folder, and the peak memory.
+// platform with its home in a temporary folder, the peak memory and the
+// memory in use.
 
 #include "app/App.h"
 #include "app/Startup.h"
@@ -13,6 +14,7 @@
 
 #include <memory>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace BenchSupport {
@@ -49,6 +51,15 @@ inline double peakMegabytes()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// Bytes the allocator has handed out and not yet taken back, in MB, mapped
+// blocks (large images) included: the difference over a step is what the
+// step keeps.
+inline double allocatedMegabytes()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
 // Minor page faults of the process so far (pages it touched for the first time).

@@ -2,7 +2,7 @@
 // spans with 40-character names over 5,000 years, from the main window at
 // 654 x 314. Budgets (Release build, 2 cores): the build with its first
 // paint 1.5 s; the spans part 1 s; a full paint and a scroll step 30 ms
-// each; 100 MB for the window.
+// each; 100 MB for the window (the windowMB counter).
 
 #include "BenchSupport.h"
 #include "TimelineBench.h"
@@ -17,8 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -93,21 +95,32 @@ NewGraph &builtPicture()
     return *RecordsModule::w_LinePics[0];
 }
 
+// windowMB: what one picture window holds once built and painted (its
+// records, parts, part renderings and text window), the memory in use
+// after less before; the largest of the iterations. Each window is closed
+// and let go before the next is built, as after a user's close.
 void BM_BuildPictureWithFirstPaint(benchmark::State &state)
 {
     NewTimelineW &w = source();
+    double windowMB = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double before = BenchSupport::allocatedMegabytes();
+        state.ResumeTiming();
         w._Timelinepicture_Action();
         NewGraph &g = *RecordsModule::w_LinePics.back();
         QImage screen(g.Canvas1->size(), QImage::Format_ARGB32_Premultiplied);
         paint(g, screen);
         state.PauseTiming();
+        windowMB = std::max(windowMB, BenchSupport::allocatedMegabytes() - before);
         state.counters["events"] = double(g.NGevent.size() - 1);
         state.counters["spans"] = double(g.NGspan.size() - 1);
         if (g.index > 0)
             g.Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    state.counters["windowMB"] = windowMB;
     state.counters["peakMB"] = BenchSupport::peakMegabytes();
 }
 
