@@ -4,7 +4,12 @@
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
 
-CL_events::CL_events(int position, int recordIndex) : record(recordIndex), name(std::make_shared<StringShape>())
+CL_events::CL_events(int position, int recordIndex) : CL_events(position, recordIndex, std::make_shared<StringShape>())
+{
+}
+
+CL_events::CL_events(int position, int recordIndex, std::shared_ptr<StringShape> label)
+    : record(recordIndex), name(std::move(label))
 {
     using namespace RecordsModule;
     pxs = position;

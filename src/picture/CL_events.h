@@ -13,6 +13,8 @@ class CL_events {
 public:
     // position: where the source window drew the event; record: its index.
     CL_events(int position, int record);
+    // The same with the label shape to fill given.
+    CL_events(int position, int record, std::shared_ptr<StringShape> label);
 
     int record = 0;                    // the event's index in the record store
     std::shared_ptr<StringShape> name; // the label: text, font, size, colour

@@ -4,7 +4,12 @@
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
 
-CL_spans::CL_spans(int start, int end, int recordIndex) : name(std::make_shared<StringShape>()), record(recordIndex)
+CL_spans::CL_spans(int start, int end, int recordIndex) : CL_spans(start, end, recordIndex, std::make_shared<StringShape>())
+{
+}
+
+CL_spans::CL_spans(int start, int end, int recordIndex, std::shared_ptr<StringShape> label)
+    : name(std::move(label)), record(recordIndex)
 {
     using namespace RecordsModule;
     px1s = start;

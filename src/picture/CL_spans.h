@@ -15,6 +15,8 @@ class CL_spans {
 public:
     // start, end: where the source window drew the bar; record: its index.
     CL_spans(int start, int end, int record);
+    // The same with the label shape to fill given.
+    CL_spans(int start, int end, int record, std::shared_ptr<StringShape> label);
 
     std::shared_ptr<StringShape> name; // the label: text, font, size, colour
     double px1s = 0;                   // start of the bar along the time line, pixels

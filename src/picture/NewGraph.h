@@ -258,7 +258,8 @@ private:
     // Lists the text window with or without record texts and shows it.
     void showTextListing(bool withTexts);
     // One span on the level r from the edge its levels count from.
-    void drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T);
+    struct SpanBlocks;
+    void drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T, SpanBlocks &blocks);
 
     std::array<PartCache, 5> m_partCache;
 };

@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
+#include "picture/SharedBlock.h"
 #include "picture/wPicText.h"
 #include "platform/Arrays.h"
 #include "platform/Canvas.h"
@@ -91,8 +92,10 @@ void NewGraph::takeSourceRecords(int source)
     const LabelWidths widths(GraphicsModule::fontnames, GraphicsModule::fontEventsize);
     const int events = at(from.a1eventpoints, 0);
     NGevent.reserve(std::size_t(std::max(0, events)) + 1);
+    SharedBlock<CL_events> eventRecords(std::size_t(std::max(0, events)));
+    SharedBlock<StringShape> eventLabels(std::size_t(std::max(0, events)));
     for (int i = 1; i <= events; ++i) {
-        auto e = std::make_shared<CL_events>(at(from.a1eventpoints, i), at(from.etoprint, i));
+        auto e = eventRecords.make(at(from.a1eventpoints, i), at(from.etoprint, i), eventLabels.make());
         const double w = widths.of(e->name->Text);
         if (emaxstringlength < w)
             emaxstringlength = Int32(w);
@@ -110,9 +113,11 @@ void NewGraph::takeSourceRecords(int source)
     NGspan.assign(1, nullptr);
     NGspan.reserve(std::size_t(std::max(0, spans)) + 1);
     const ExtFloat length = endseconds - startseconds;
+    SharedBlock<CL_spans> spanRecords(std::size_t(std::max(0, spans)));
+    SharedBlock<StringShape> spanLabels(std::size_t(std::max(0, spans)));
     for (int i = 1; i <= spans; ++i) {
-        auto s = std::make_shared<CL_spans>(at(from.a1spanpoints1, i), at(from.a1spanpoints2, i),
-                                            at(from.printedspans, i));
+        auto s = spanRecords.make(at(from.a1spanpoints1, i), at(from.a1spanpoints2, i), at(from.printedspans, i),
+                                  spanLabels.make());
         s->seconds1 = s->seconds1 < startseconds ? ExtFloat(0) : s->seconds1 - startseconds;
         s->seconds2 = s->seconds2 > endseconds ? length : s->seconds2 - startseconds;
         if (sdrawbox) {

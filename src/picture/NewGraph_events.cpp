@@ -4,6 +4,7 @@
 #include "picture/NewGraph.h"
 
 #include "picture/PictureParts.h"
+#include "picture/SharedBlock.h"
 #include "platform/Arrays.h"
 #include "platform/Group2D.h"
 
@@ -24,6 +25,7 @@ void NewGraph::drawevents()
 
     std::vector<std::shared_ptr<Object2D>> leaders;
     leaders.reserve(NGevent.size());
+    SharedBlock<CurveShape> leaderBlock(NGevent.size());
     for (std::size_t i = 1; i < NGevent.size(); ++i) {
         CL_events &e = *NGevent[i];
         StringShape &label = *e.name;
@@ -32,7 +34,7 @@ void NewGraph::drawevents()
         const double t = e.pxs + Gpicmargin;
         const double w = widths.of(label.Text), s = label.TextSize;
         const double g = gelinelength;
-        auto leader = std::make_shared<CurveShape>();
+        auto leader = leaderBlock.make();
         leader->BorderWidth = linewidths;
         leader->BorderColor = label.FillColor;
         if (!flat) {

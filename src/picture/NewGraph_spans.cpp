@@ -6,6 +6,7 @@
 #include "picture/NewGraph.h"
 
 #include "picture/PictureParts.h"
+#include "picture/SharedBlock.h"
 #include "platform/Arrays.h"
 #include "platform/Graphics.h"
 #include "platform/Group2D.h"
@@ -13,6 +14,12 @@
 #include <cmath>
 
 using namespace PictureParts;
+
+// The bars' lines and boxes, made in blocks.
+struct NewGraph::SpanBlocks {
+    SharedBlock<CurveShape> lines;
+    SharedBlock<RectShape> boxes;
+};
 
 namespace {
 
@@ -85,11 +92,13 @@ void NewGraph::drawspans()
     pic.Objects().Append(background(pic, spanscolor));
 
     const QString comma = QStringLiteral(",");
+    const std::size_t count = NGspan.empty() ? 0 : NGspan.size() - 1;
+    SpanBlocks blocks{SharedBlock<CurveShape>(sdrawbox ? 0 : 4 * count), SharedBlock<RectShape>(sdrawbox ? count : 0)};
     std::size_t next = 1;
     int r = Int32(h / 2.0 + 6);
     for (int k = 1; k <= NumberOfSpanLevels; ++k) {
         for (int j = 1; j <= Int32(Val(NthField(spansperlevel, comma, k))); ++j)
-            drawSpan(deref(at(NGspan, long(next++)).get()), r, widths, T);
+            drawSpan(deref(at(NGspan, long(next++)).get()), r, widths, T, blocks);
         r += h + 1;
     }
 }
@@ -147,7 +156,7 @@ SpanGeometry verticalGeometry(const CL_spans &s, const SpanMeasures &m, double X
 
 } // namespace
 
-void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T)
+void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T, SpanBlocks &blocks)
 {
     StringShape &label = deref(s.name.get());
     SpanMeasures m;
@@ -170,7 +179,7 @@ void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T)
     const Color labelColor = label.FillColor;
     Group2D &objects = pic.Objects();
     if (sdrawbox) {
-        auto box = std::make_shared<RectShape>();
+        auto box = blocks.boxes.make();
         box->Height = g.boxHeight;
         box->Width = g.boxWidth;
         box->X = g.boxX;
@@ -181,7 +190,7 @@ void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T)
         box->BorderColor = labelColor;
         objects.Append(box);
     } else {
-        auto add = [&](const Segment &l) { objects.Append(line(l.x, l.y, l.x2, l.y2, labelColor)); };
+        auto add = [&](const Segment &l) { objects.Append(line(blocks.lines.make(), l.x, l.y, l.x2, l.y2, labelColor)); };
         add(g.startTick);
         add(g.endTick);
         add(g.firstLine);
