@@ -1,28 +1,46 @@
 #include "lists/ListKeys.h"
 
+#include "model/DateFields.h"
+
 #include <algorithm>
 
 namespace ListKeys {
 
 namespace {
 
-// Digit by digit 9 - d: reverses the text order of digit strings of one length.
-QString ninesComplement(QString digits)
+// Appends digits zero-filled on the left to width characters (longer ones whole).
+void appendZeroFilled(QString &key, QStringView digits, qsizetype width)
 {
-    for (QChar &c : digits) {
-        if (c.isDigit())
-            c = QChar(u'9' - (c.unicode() - u'0'));
+    for (qsizetype i = digits.size(); i < width; ++i)
+        key += u'0';
+    key += digits;
+}
+
+// Digit by digit 9 - d from position from on: reverses the text order of
+// digit strings of one length.
+void complementDigits(QString &key, qsizetype from)
+{
+    for (qsizetype i = from; i < key.size(); ++i) {
+        const char16_t c = key[i].unicode();
+        if (c >= u'0' && c <= u'9')
+            key[i] = QChar(u'9' - (c - u'0'));
     }
-    return digits;
 }
 
 // A magnitude zero-filled to width characters, with the sign in front as
 // "-" and the digits complemented; the result has width characters.
-QString signedKey(bool negative, const QString &magnitude, int width)
+QString signedKey(bool negative, QStringView magnitude, qsizetype width)
 {
-    if (!negative)
-        return magnitude.rightJustified(width, u'0');
-    return QLatin1Char('-') + ninesComplement(magnitude.rightJustified(width - 1, u'0'));
+    QString key;
+    key.reserve(std::max(width, magnitude.size() + 1));
+    if (!negative) {
+        appendZeroFilled(key, magnitude, width);
+        return key;
+    }
+    key += u'-';
+    appendZeroFilled(key, magnitude, width - 1);
+    complementDigits(key, 1);
+    return key;
 }
 
 } // namespace
@@ -37,34 +55,43 @@ QString positionKey(int p, int width)
     return QString::number(p).rightJustified(width, u'0');
 }
 
-QString endKey(const QString &seconds)
+QString endKey(QStringView seconds)
 {
-    QString whole = seconds.section(QLatin1Char('.'), 0, 0);
-    const bool negative = whole.startsWith(QLatin1Char('-'));
+    QStringView whole = seconds.left(seconds.indexOf(u'.'));
+    const bool negative = whole.startsWith(u'-');
     if (negative)
-        whole.remove(0, 1);
-    if (whole.isEmpty() || whole == QLatin1String("0"))
+        whole = whole.sliced(1);
+    if (whole.isEmpty() || whole == u"0")
         return QString(35, u'0');
     return signedKey(negative, whole, 35);
 }
 
 QString lengthKey(const QString &length)
 {
-    return lengthKey(length.split(QLatin1Char(',')));
+    return lengthKey(DateFields::fields(length));
 }
 
-QString lengthKey(const QStringList &fields)
+QString lengthKey(const std::array<QStringView, 6> &fields)
 {
-    QString years = fields.value(0);
-    const bool negative = years.startsWith(QLatin1Char('-'));
+    QStringView years = fields[0];
+    const bool negative = years.startsWith(u'-');
     if (negative)
-        years.remove(0, 1);
-    QString rest;
-    for (int f = 1; f <= 5; ++f)
-        rest += fields.value(f).rightJustified(2, u'0');
-    if (!negative)
-        return years.rightJustified(20, u'0') + rest;
-    return QLatin1Char('-') + ninesComplement(years.rightJustified(19, u'0') + rest);
+        years = years.sliced(1);
+    // The exact size: the list holds this key for every row.
+    const qsizetype yearsWidth = negative ? 19 : 20;
+    qsizetype size = (negative ? 1 : 0) + std::max(yearsWidth, years.size());
+    for (std::size_t f = 1; f <= 5; ++f)
+        size += std::max<qsizetype>(2, fields[f].size());
+    QString key;
+    key.reserve(size);
+    if (negative)
+        key += u'-';
+    appendZeroFilled(key, years, yearsWidth);
+    for (std::size_t f = 1; f <= 5; ++f)
+        appendZeroFilled(key, fields[f], 2);
+    if (negative)
+        complementDigits(key, 1);
+    return key;
 }
 
 } // namespace ListKeys

@@ -12,7 +12,9 @@
 // also sort in numeric order (-200 before -100).
 
 #include <QString>
-#include <QStringList>
+#include <QStringView>
+
+#include <array>
 
 namespace ListKeys {
 
@@ -22,11 +24,11 @@ int positionWidth(int rowCount);
 QString positionKey(int p, int width);
 // The key of an end given as the text of its seconds ("500", "-62135596800",
 // a fraction is dropped).
-QString endKey(const QString &seconds);
+QString endKey(QStringView seconds);
 // The key of a length given as a record date string (Y,MM,DD,hh,mm,ss, a
 // negative length with "-" in front of the year).
 QString lengthKey(const QString &length);
-// The same from the length's fields, split at "," once by the caller.
-QString lengthKey(const QStringList &fields);
+// The same from the length's first six fields, split at "," once by the caller.
+QString lengthKey(const std::array<QStringView, 6> &fields);
 
 } // namespace ListKeys

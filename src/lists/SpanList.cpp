@@ -45,27 +45,32 @@ SpanList::SpanList() : RecordList(kindOfList()) {}
 
 QString SpanList::getduration(const QString &duration)
 {
-    return getduration(duration.split(QLatin1Char(',')));
+    return getduration(DateFields::fields(duration));
 }
 
-QString SpanList::getduration(const QStringList &fields)
+QString SpanList::getduration(const std::array<QStringView, 6> &fields)
 {
-    QString f[7];
-    for (int i = 1; i <= 6; ++i)
-        f[i] = fields.value(i - 1);
-    auto counts = [&](int i) { return DateFields::value(f[i]) != 0; };
-    const QString ymd = f[1] + u'/' + f[2] + u'/' + f[3];
-    if (counts(6))
-        return ymd + u'.' + f[4] + u':' + f[5] + u':' + f[6];
-    if (counts(5))
-        return ymd + u'.' + f[4] + u':' + f[5];
-    if (counts(4))
-        return ymd + u'.' + f[4] + u'h';
-    if (counts(3))
-        return ymd;
-    if (counts(2))
-        return f[1] + u'/' + f[2];
-    return f[1] + u'Y';
+    // The fields up to the last that counts, with what goes before each.
+    int last = 6;
+    while (last > 1 && DateFields::value(fields[std::size_t(last - 1)]) == 0)
+        --last;
+    static constexpr char16_t before[] = {0, u'/', u'/', u'.', u':', u':'};
+    // The exact size: the list holds this text for every row.
+    qsizetype size = last - 1 + (last == 1 || last == 4 ? 1 : 0);
+    for (int i = 0; i < last; ++i)
+        size += fields[std::size_t(i)].size();
+    QString text;
+    text.reserve(size);
+    for (int i = 0; i < last; ++i) {
+        if (i > 0)
+            text += QChar(before[i]);
+        text += fields[std::size_t(i)];
+    }
+    if (last == 1)
+        text += u'Y';
+    else if (last == 4)
+        text += u'h';
+    return text;
 }
 
 const std::vector<int> &SpanList::timeOrder() const
@@ -86,7 +91,8 @@ const std::vector<int> &SpanList::windowOrder(const NewTimelineW &w) const
 void SpanList::rowCells(int s, int p, int keyWidth, std::vector<QString> &cells) const
 {
     const std::array<QString, 3> &dates = s >= 0 && s < int(Sstring.size()) ? Sstring[std::size_t(s)] : noDates();
-    const QStringList length = SubtractDates(dates[2], dates[1]).split(QLatin1Char(','));
+    const QString lengthText = SubtractDates(dates[2], dates[1]);
+    const std::array<QStringView, 6> length = DateFields::fields(lengthText);
     cells.push_back(QString::number(p));
     cells.push_back(ListRows::at(Sname, s));
     cells.push_back(ListRows::categoryName(SCategorys, ListRows::at(Scategory, s)));

@@ -6,6 +6,10 @@
 
 #include "lists/RecordList.h"
 
+#include <QStringView>
+
+#include <array>
+
 class SpanList : public RecordList, public ImplicitInstance<SpanList> {
     Q_OBJECT
 public:
@@ -19,8 +23,8 @@ public:
     // after its last field that is not 0 ("2/03/04.05:06:07", "0/00/00.01h",
     // "0Y").
     static QString getduration(const QString &duration);
-    // The same from the duration's fields, split at "," once by the caller.
-    static QString getduration(const QStringList &fields);
+    // The same from the duration's first six fields, split at "," once by the caller.
+    static QString getduration(const std::array<QStringView, 6> &fields);
 
     int wherewegoing = 0; // Graph Span sets it; nothing reads it
 

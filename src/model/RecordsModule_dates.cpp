@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace RecordsModule {
 
@@ -42,31 +44,42 @@ QString addzero(const QString &text)
 
 namespace {
 
-// A record date string read for field arithmetic: the year exact, the other
-// fields as 32-bit values held wider so that borrows and carries of
-// saturated fields cannot overflow.
-struct DateParts {
-    ExtInteger year;
-    long long month = 0, day = 0, hour = 0, minute = 0, second = 0;
-};
+// A record date string read for field arithmetic: saturated fields held
+// wider so that borrows and carries cannot overflow.
+using DateParts = DateFields::Parts;
 
 DateParts readDate(const QString &date)
 {
-    const QStringList f = date.split(QLatin1Char(','));
-    const auto text = [&f](int i) { return i < f.size() ? f[i] : QString(); };
-    DateParts d;
-    d.year = ExtInteger(text(0));
-    d.month = DateFields::value(text(1));
-    d.day = DateFields::value(text(2));
-    d.hour = DateFields::value(text(3));
-    d.minute = DateFields::value(text(4));
-    d.second = DateFields::value(text(5));
-    return d;
+    return DateFields::parts(date);
 }
 
 QString two(long long n)
 {
     return addzero(QString::number(n));
+}
+
+// What two(n) gives, appended: a single character gets a "0" in front.
+void appendTwo(QString &text, long long n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    if (end - digits == 1)
+        text += u'0';
+    text += QLatin1StringView(digits, end - digits);
+}
+
+// The size of addzero(field).
+qsizetype twoSize(QStringView field)
+{
+    return field.size() == 1 ? 2 : field.size();
+}
+
+// What addzero(field) gives, appended.
+void appendTwo(QString &text, QStringView field)
+{
+    if (field.size() == 1)
+        text += u'0';
+    text += field;
 }
 
 // The length of the month before `month` for a borrow of days: February has
@@ -131,11 +144,18 @@ QString SubtractDates(const QString &a, const QString &b)
         later.month += 12;
         later.year -= 1;
     }
-    const QString text = (later.year - earlier.year).ToString() + QLatin1Char(',') + two(later.month - earlier.month)
-                       + QLatin1Char(',') + two(later.day - earlier.day) + QLatin1Char(',')
-                       + two(later.hour - earlier.hour) + QLatin1Char(',') + two(later.minute - earlier.minute)
-                       + QLatin1Char(',') + two(later.second - earlier.second);
-    return positive ? text : QLatin1Char('-') + text;
+    // Written into one text: a span list makes this for every row.
+    QString text;
+    text.reserve(32);
+    if (!positive)
+        text += u'-';
+    text += (later.year - earlier.year).ToString();
+    for (const long long field : {later.month - earlier.month, later.day - earlier.day, later.hour - earlier.hour,
+                                  later.minute - earlier.minute, later.second - earlier.second}) {
+        text += u',';
+        appendTwo(text, field);
+    }
+    return text;
 }
 
 namespace {
@@ -226,6 +246,9 @@ QString addDates(const QString &date, const QString &duration)
 
 QString CommatheNumber(const QString &number)
 {
+    // Most years: no sign or fraction to set apart and too short to group.
+    if (number.size() < 5 && !number.startsWith(u'-') && !number.contains(u'.'))
+        return number;
     QString text = number;
     QString sign;
     if (text.startsWith(QLatin1Char('-'))) {
@@ -251,20 +274,35 @@ QString CommatheNumber(const QString &number)
     return sign + text + fraction;
 }
 
+// The fields are read in one pass and written into one text: the lists make
+// this for every row.
 QString makedatestring(const QString &date, bool monthNames, bool showTime)
 {
-    using DateFields::field;
-    QString month = addzero(field(date, 2));
-    if (monthNames) {
-        const int m = DateFields::value(month);
-        // A month outside the table keeps its number rather than failing the display.
-        if (m >= 0 && m <= ubound(monthstr))
-            month = monthstr[static_cast<std::size_t>(m)];
+    const std::array<QStringView, 6> f = DateFields::fields(date);
+    const QString year = CommatheNumber(f[0].toString());
+    // A month outside the table keeps its number rather than failing the display.
+    const int m = monthNames ? DateFields::value(f[1]) : -1;
+    const QString *name = m >= 0 && m <= ubound(monthstr) ? &monthstr[static_cast<std::size_t>(m)] : nullptr;
+    // The exact size: a list holds this text for every row.
+    QString text;
+    text.reserve(year.size() + 1 + (name ? name->size() : twoSize(f[1])) + 1 + twoSize(f[2]) +
+                 (showTime ? 2 + f[3].size() + 1 + twoSize(f[4]) + 1 + twoSize(f[5]) : 0));
+    text += year;
+    text += u'/';
+    if (name)
+        text += *name;
+    else
+        appendTwo(text, f[1]);
+    text += u'/';
+    appendTwo(text, f[2]);
+    if (showTime) {
+        text += QLatin1StringView("  ");
+        text += f[3];
+        text += u':';
+        appendTwo(text, f[4]);
+        text += u':';
+        appendTwo(text, f[5]);
     }
-    QString text = CommatheNumber(field(date, 1)) + QLatin1Char('/') + month + QLatin1Char('/') + addzero(field(date, 3));
-    if (showTime)
-        text += QStringLiteral("  ") + field(date, 4) + QLatin1Char(':') + addzero(field(date, 5)) + QLatin1Char(':')
-              + addzero(field(date, 6));
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ExtInteger.h"
 #include "platform/TextHelpers.h"
 
+#include <array>
 #include <cmath>
 
 namespace RecordsModule {
@@ -23,33 +24,34 @@ float hoursOf(const ZORVtimezone &z)
 // The fields of a record date string as the shift works on them: the year
 // exact, the rest read like every other date routine reads them (saturated
 // 32-bit values) and held wider so that a carry cannot overflow.
-struct ShiftedDate {
-    ExtInteger year;
-    long long month = 0, day = 0, hour = 0, minute = 0, second = 0;
-};
+using ShiftedDate = DateFields::Parts;
 
 ShiftedDate readFields(const QString &date)
 {
-    ShiftedDate d;
-    d.year = ExtInteger(DateFields::field(date, 1));
-    d.month = DateFields::fieldValue(date, 2);
-    d.day = DateFields::fieldValue(date, 3);
-    d.hour = DateFields::fieldValue(date, 4);
-    d.minute = DateFields::fieldValue(date, 5);
-    d.second = DateFields::fieldValue(date, 6);
-    return d;
+    return DateFields::parts(date);
 }
 
-QString two(long long n)
+// A field with at least two digits; the common ones written directly.
+void appendTwo(QString &text, long long n)
 {
-    return Format(static_cast<double>(n), QStringLiteral("00"));
+    if (n >= 0 && n <= 99) {
+        text += QChar(u'0' + char16_t(n / 10));
+        text += QChar(u'0' + char16_t(n % 10));
+    } else {
+        text += Format(static_cast<double>(n), QStringLiteral("00"));
+    }
 }
 
+// Written into one text: the lists shift a date for every row.
 QString writeFields(const ShiftedDate &d)
 {
-    const QChar c = QLatin1Char(',');
-    return d.year.ToString() + c + two(d.month) + c + two(d.day) + c + two(d.hour) + c + two(d.minute) + c
-         + two(d.second);
+    QString text = d.year.ToString();
+    text.reserve(text.size() + 16);
+    for (const long long field : {d.month, d.day, d.hour, d.minute, d.second}) {
+        text += u',';
+        appendTwo(text, field);
+    }
+    return text;
 }
 
 long long monthLength(long long month, const ExtInteger &year)

@@ -121,6 +121,9 @@ TEST(MakeDateString, ShowsYearMonthDayAndTime)
         {"2005,00,00,00,00,00", true, false, "2005/Jan/00"},
         {"2005,13,01,00,00,00", true, false, "2005/13/01"}, // no name past December
         {"2005,-1,01,00,00,00", true, false, "2005/-1/01"},
+        {"2005,3", false, true, "2005/03/  ::"}, // missing fields are empty
+        {"2005,03,07,14,05,09,77", false, true, "2005/03/07  14:05:09"}, // a seventh field is no part of the time
+        {"", true, true, "/Jan/  ::"}, // month 0 is named as January
     };
     for (const auto &c : cases)
         EXPECT_EQ(makedatestring(t(c.date), c.names, c.time), t(c.expected)) << c.date;
