@@ -14,8 +14,12 @@
 template <class T> class SharedBlock {
 public:
     // expected: about how many objects will be made; blocks are no larger,
-    // so a small picture keeps no large block.
-    explicit SharedBlock(std::size_t expected) : m_blockSize(std::clamp<std::size_t>(expected, 1, 4096)) {}
+    // so a small picture keeps no large block. Blocks stay under the size
+    // the allocator would map afresh (and the system clear) for each.
+    explicit SharedBlock(std::size_t expected)
+        : m_blockSize(std::clamp<std::size_t>(expected, 1, std::max<std::size_t>(1, maxBlockBytes / sizeof(T))))
+    {
+    }
 
     template <class... Args> std::shared_ptr<T> make(Args &&...args)
     {
@@ -29,6 +33,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t maxBlockBytes = 64 * 1024;
+
     std::size_t m_blockSize;
     std::shared_ptr<std::vector<T>> m_block;
 };
