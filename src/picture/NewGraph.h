@@ -222,7 +222,8 @@ public:
 
     // The composed picture, picwidth x picheight, as the canvas shows it
     // unscrolled: pixels (null when they cannot be made) and SVG.
-    QImage outputImage() const;
+    // With fromCanvas the parts come from the pixels the canvas holds of them.
+    QImage outputImage(bool fromCanvas = false) const;
     QByteArray outputSVG() const;
     // The largest output picture in pixels.
     static constexpr qint64 maxOutputPixels = 100'000'000;
@@ -253,8 +254,9 @@ private:
     bool restagger(bool low, bool boxes);
     // The five parts and where each stands in the composed picture.
     std::array<std::pair<const std::shared_ptr<Picture> *, QPoint>, 5> partsInPlace() const;
-    // Draws the five parts at their places, unscrolled.
-    void paintOutput(QPainter &painter) const;
+    // Draws the five parts at their places, unscrolled; with fromCanvas, a
+    // part the canvas holds current pixels of at scale 1 is drawn from them.
+    void paintOutput(QPainter &painter, bool fromCanvas = false) const;
     // Lists the text window with or without record texts and shows it.
     void showTextListing(bool withTexts);
     // One span on the level r from the edge its levels count from.

@@ -11,6 +11,7 @@
 #include "model/RecordsModule.h"
 #include "picture/wPicText.h"
 #include "platform/AtomicFile.h"
+#include "platform/Canvas.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
 #include "platform/FileType.h"
@@ -36,18 +37,27 @@ const QString noMemory = QStringLiteral("no memory for buffer");
 
 // ---- The output picture -------------------------------------------------------------------
 
-void NewGraph::paintOutput(QPainter &painter) const
+void NewGraph::paintOutput(QPainter &painter, bool fromCanvas) const
 {
-    for (const auto &[part, at] : partsInPlace()) {
+    const auto parts = partsInPlace();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const auto &[part, at] = parts[i];
         if (!*part)
             continue;
+        // The same pixels the shapes give when drawn over the output, at a
+        // fraction of the cost for a picture of many labels.
+        const PartCache &cache = m_partCache[i];
+        if (fromCanvas && cache.source == *part && cache.ratio == 1 && !cache.image.isNull()) {
+            painter.drawImage(at, cache.image);
+            continue;
+        }
         const Picture &p = **part;
         const QRectF whole(0, 0, p.Width(), p.Height());
         p.drawInto(painter, whole.translated(at), whole);
     }
 }
 
-QImage NewGraph::outputImage() const
+QImage NewGraph::outputImage(bool fromCanvas) const
 {
     if (picwidth <= 0 || picheight <= 0 || qint64(picwidth) * picheight > maxOutputPixels)
         return {};
@@ -59,7 +69,8 @@ QImage NewGraph::outputImage() const
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    paintOutput(painter);
+    // Drawn in 16 bits, the parts' edges blend otherwise than the canvas's pixels.
+    paintOutput(painter, fromCanvas && image.format() != QImage::Format_RGB16);
     return image;
 }
 
@@ -92,7 +103,16 @@ QByteArray NewGraph::outputSVG() const
 
 bool NewGraph::_editcopy_Action()
 {
-    const QImage image = outputImage();
+    // The parts are taken from the canvas's pixels, drawn now for any part
+    // the screen has not drawn yet.
+    const auto parts = partsInPlace();
+    const qreal ratio = Canvas1->devicePixelRatioF();
+    if (ratio == 1) {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (*parts[i].first)
+                cachedPart(m_partCache[i], *parts[i].first, ratio);
+    }
+    const QImage image = outputImage(true);
     if (image.isNull()) {
         Dialogs::MsgBox(noMemory, this);
         return false;

@@ -71,6 +71,22 @@ TEST_F(PictureOutput, CopyIsTheWholePictureWhateverTheScroll)
     EXPECT_EQ(Clipboard().Picture(), top);
 }
 
+// Copy takes the parts from the pixels the canvas keeps of them: the same
+// image, pixel for pixel, as every part drawn anew, staggered and boxed too.
+TEST_F(PictureOutput, CopyFromTheCanvasPixelsIsThePictureDrawnAnew)
+{
+    NewGraph &g = pictureOfMain();
+    for (int stagger = 0; stagger < 2; ++stagger) {
+        if (stagger)
+            g._OptionsEventStaggerText_Action();
+        g._editcopy_Action();
+        const QImage copied = Clipboard().Picture();
+        const QImage drawn = g.outputImage();
+        ASSERT_EQ(copied.size(), drawn.size());
+        EXPECT_EQ(copied.convertToFormat(drawn.format()), drawn) << "staggered " << stagger;
+    }
+}
+
 TEST_F(PictureOutput, APictureTooLargeForPixelsIsNotCopied)
 {
     NewGraph &g = pictureOfMain();
