@@ -10,6 +10,7 @@
 #include "lists/Window3.h"
 #include "model/RecordsModule.h"
 #include "model/ZORVtimezone.h"
+#include "platform/Clipboard.h"
 #include "platform/ListBox.h"
 
 #include <QItemSelectionModel>
@@ -150,11 +151,10 @@ void BM_CopyForTableAllRows(benchmark::State &state)
 {
     SpanList *w = lists().spans;
     selectEvery(w, 1);
-    qsizetype size = 0;
     for (auto _ : state)
-        size = w->copyForTableText().size();
+        w->_OptionsCopyforTable_Action();
     w->ListBox1()->setListIndex(-1);
-    state.counters["chars"] = double(size);
+    state.counters["chars"] = double(Clipboard().Text().size());
 }
 BENCHMARK(BM_CopyForTableAllRows)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 

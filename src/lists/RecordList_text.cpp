@@ -8,6 +8,7 @@
 #include "model/RecordsModule.h"
 #include "platform/Clipboard.h"
 #include "platform/ListBox.h"
+#include "platform/ParallelFor.h"
 #include "platform/PrinterGraphics.h"
 #include "platform/StyledTextPrinter.h"
 #include "platform/TextArea.h"
@@ -16,6 +17,9 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -136,18 +140,39 @@ void RecordList::cleardetailtext()
     m_EditField1->resize(10, 10);
 }
 
+// The rows' lines are written on every core, each run of rows into a piece
+// of its own, and the pieces joined in list order.
 QString RecordList::copyForTableText() const
 {
-    QString text;
     const std::vector<int> rows = chosenRows();
-    text.reserve(qsizetype(rows.size()) * 80);
-    for (int row : rows) {
-        for (std::size_t i = 0; i < m_kind.dataColumns.size(); ++i) {
-            if (i > 0)
-                text += TAB;
-            text += cell(row, m_kind.dataColumns[i]);
+    std::mutex made;
+    std::vector<std::pair<int, QString>> pieces; // (first row's place, the run's lines)
+    parallelChunks(int(rows.size()), [&](int begin, int end) {
+        QString lines;
+        lines.reserve(qsizetype(end - begin) * 80);
+        for (int k = begin; k < end; ++k) {
+            const int row = rows[std::size_t(k)];
+            for (std::size_t i = 0; i < m_kind.dataColumns.size(); ++i) {
+                if (i > 0)
+                    lines += TAB;
+                lines += cell(row, m_kind.dataColumns[i]);
+            }
+            lines += CR;
         }
-        text += CR;
+        const std::lock_guard lock(made);
+        pieces.emplace_back(begin, std::move(lines));
+    });
+    std::sort(pieces.begin(), pieces.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    if (pieces.size() == 1)
+        return std::move(pieces.front().second);
+    qsizetype size = 0;
+    for (const auto &piece : pieces)
+        size += piece.second.size();
+    QString text;
+    text.reserve(size);
+    for (auto &piece : pieces) {
+        text += piece.second;
+        piece.second = QString(); // each piece goes once it is copied
     }
     return text;
 }

@@ -13,8 +13,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QPdfWriter>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -205,6 +207,37 @@ TEST_F(ListTexts, CopyForTableCopiesTheVisibleDataColumnsOfTheSelectedRows)
     select(s, {1});
     EXPECT_EQ(s->copyForTableText(),
               QStringLiteral("T\tab\tNo Category\t2011/Jan/01  00:00:00\t2011/Jan/01  01:00:00\t0/00/00.01h\r"));
+}
+
+// Enough rows to be written on several cores: the lines keep the list's
+// order, sorted by name and with gaps in the selection.
+TEST_F(ListTexts, CopyForTableOfManyRowsKeepsTheListOrder)
+{
+    std::vector<Ev> events;
+    for (int i = 0; i < 12000; ++i)
+        events.push_back({QStringLiteral("e%1").arg(i), QStringLiteral("%1,01,01,00,00,00").arg(1000 + i)});
+    setEvents(events);
+    Window3 *w = openEvents();
+    w->ListBox1()->PressHeader(1);
+    ListBox &list = *w->ListBox1();
+    // Every row but each seventh, selected in one change as a shift-click makes it.
+    QAbstractItemModel *model = list.view()->model();
+    QItemSelection selection;
+    std::vector<int> chosen;
+    for (int r = 0; r < list.ListCount(); ++r) {
+        if (r % 7 == 3)
+            continue;
+        selection.select(model->index(r, 0), model->index(r, model->columnCount() - 1));
+        chosen.push_back(r);
+    }
+    list.view()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    const QStringList lines = w->copyForTableText().split(QChar(13));
+    ASSERT_EQ(lines.size(), qsizetype(chosen.size()) + 1);
+    EXPECT_TRUE(lines.back().isEmpty());
+    for (std::size_t k = 0; k < chosen.size(); ++k)
+        ASSERT_EQ(lines[qsizetype(k)], list.Cell(chosen[k], 1) + u'\t' + list.Cell(chosen[k], 2) + u'\t' +
+                                           list.Cell(chosen[k], 3))
+            << "line " << k;
 }
 
 } // namespace
