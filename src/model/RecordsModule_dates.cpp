@@ -44,15 +44,6 @@ QString addzero(const QString &text)
 
 namespace {
 
-// A record date string read for field arithmetic: saturated fields held
-// wider so that borrows and carries cannot overflow.
-using DateParts = DateFields::Parts;
-
-DateParts readDate(const QString &date)
-{
-    return DateFields::parts(date);
-}
-
 QString two(long long n)
 {
     return addzero(QString::number(n));
@@ -100,7 +91,7 @@ long long lengthOfMonthBefore(long long month, const ExtInteger &year)
 }
 
 // One borrow of the difference's days from the month before.
-void borrowDays(DateParts &later)
+void borrowDays(DateFields::Parts &later)
 {
     later.day += lengthOfMonthBefore(later.month, later.year);
     later.month -= 1;
@@ -120,8 +111,8 @@ QString SubtractDates(const QString &a, const QString &b)
     if (secondsA == secondsB)
         return QStringLiteral("0,00,00,00,00,00");
     const bool positive = secondsA > secondsB;
-    DateParts later = readDate(positive ? a : b);
-    const DateParts earlier = readDate(positive ? b : a);
+    DateFields::Parts later = DateFields::parts(positive ? a : b);
+    const DateFields::Parts earlier = DateFields::parts(positive ? b : a);
 
     if (later.second < earlier.second) {
         later.second += 60;
@@ -194,8 +185,8 @@ void skipWholeCycles(ExtInteger &year, long long &day)
 QString addDates(const QString &date, const QString &duration)
 {
     App::theErrorMethod = QStringLiteral("R1");
-    DateParts d = readDate(date);
-    const DateParts by = readDate(duration);
+    DateFields::Parts d = DateFields::parts(date);
+    const DateFields::Parts by = DateFields::parts(duration);
 
     long long second = d.second + by.second;
     if (second >= 60) {

@@ -21,16 +21,6 @@ float hoursOf(const ZORVtimezone &z)
     return z.zone + (z.dst ? 1.0f : 0.0f);
 }
 
-// The fields of a record date string as the shift works on them: the year
-// exact, the rest read like every other date routine reads them (saturated
-// 32-bit values) and held wider so that a carry cannot overflow.
-using ShiftedDate = DateFields::Parts;
-
-ShiftedDate readFields(const QString &date)
-{
-    return DateFields::parts(date);
-}
-
 // A field with at least two digits; the common ones written directly.
 void appendTwo(QString &text, long long n)
 {
@@ -43,7 +33,7 @@ void appendTwo(QString &text, long long n)
 }
 
 // Written into one text: the lists shift a date for every row.
-QString writeFields(const ShiftedDate &d)
+QString writeFields(const DateFields::Parts &d)
 {
     QString text = d.year.ToString();
     text.reserve(text.size() + 16);
@@ -61,7 +51,7 @@ long long monthLength(long long month, const ExtInteger &year)
     return at(DaysInMonth, month);
 }
 
-void shiftBackward(ShiftedDate &d, long long whole, long long half)
+void shiftBackward(DateFields::Parts &d, long long whole, long long half)
 {
     d.minute -= half;
     d.hour -= whole;
@@ -87,7 +77,7 @@ void shiftBackward(ShiftedDate &d, long long whole, long long half)
     }
 }
 
-void shiftForward(ShiftedDate &d, long long whole, long long half)
+void shiftForward(DateFields::Parts &d, long long whole, long long half)
 {
     d.minute += half;
     d.hour += whole;
@@ -138,7 +128,7 @@ QString TZ_shiftDate(const QString &date, float hours)
     const long long whole = std::llabs(static_cast<long long>(Int32(Val(NthField(text, QStringLiteral("."), 1)))));
     const long long half = Val(NthField(text, QStringLiteral("."), 2)) == 5 ? 30 : 0;
 
-    ShiftedDate d = readFields(date);
+    DateFields::Parts d = DateFields::parts(date);
     if (hours < 0.0f)
         shiftBackward(d, whole, half);
     else
