@@ -12,6 +12,7 @@ public:
     double X2 = 0;
     double Y2 = 0;
 
+    bool drawDirect(ImageBlit &target, double dx, double dy) const override;
     std::shared_ptr<Object2D> clone() const override { return std::make_shared<CurveShape>(*this); }
 
 protected:

@@ -193,6 +193,15 @@ void Graphics::DrawObject(const Object2D &shape, double x, double y)
     drawObjectNow(shape, x, y);
 }
 
+void Graphics::drawObjectsNow(const std::vector<PlacedShape> &shapes)
+{
+    QPainter &p = painter();
+    p.save();
+    drawShapes(p, shapes);
+    p.restore();
+    changed();
+}
+
 void Graphics::drawObjectNow(const Object2D &shape, double x, double y)
 {
     QPainter &p = painter();

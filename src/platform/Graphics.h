@@ -12,8 +12,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Object2D;
+struct PlacedShape;
 class Picture;
 class QImage;
 class QPaintDevice;
@@ -78,6 +80,8 @@ public:
     void deferObjects(std::function<bool(const Object2D &, double, double)> take, std::function<void()> settle);
     // Draws a shape now, as DrawObject draws it when none may wait.
     void drawObjectNow(const Object2D &shape, double x, double y);
+    // Draws shapes now, in order, as drawObjectNow would one by one.
+    void drawObjectsNow(const std::vector<PlacedShape> &shapes);
 
     // The font of the current text settings.
     QFont font() const;

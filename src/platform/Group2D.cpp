@@ -38,6 +38,5 @@ std::shared_ptr<Object2D> Group2D::clone() const
 
 void Group2D::drawShape(QPainter &painter) const
 {
-    for (const auto &shape : m_items)
-        shape->draw(painter, 0, 0);
+    drawShapes(painter, m_items);
 }

@@ -1,11 +1,15 @@
 #include "platform/Object2D.h"
 
+#include "platform/ImageBlit.h"
+
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <tuple>
 
 int opacityToAlpha(double opacity)
 {
@@ -28,10 +32,52 @@ void Object2D::draw(QPainter &painter, double dx, double dy) const
     painter.setWorldTransform(placement);
 }
 
+bool Object2D::drawDirect(ImageBlit &, double, double) const
+{
+    return false;
+}
+
+namespace {
+
+// placed(item) gives an item's shape and offset.
+template <typename Items, typename Placed>
+void drawEach(QPainter &painter, const Items &items, Placed placed)
+{
+    // A few shapes are not worth looking at the painter's state for.
+    constexpr std::size_t worthIt = 32;
+    std::optional<ImageBlit> target;
+    if (items.size() >= worthIt)
+        target = ImageBlit::of(painter);
+    for (const auto &item : items) {
+        const auto [shape, dx, dy] = placed(item);
+        if (!target || !shape->drawDirect(*target, dx, dy))
+            shape->draw(painter, dx, dy);
+    }
+}
+
+} // namespace
+
+void drawShapes(QPainter &painter, const std::vector<std::shared_ptr<Object2D>> &shapes)
+{
+    drawEach(painter, shapes, [](const std::shared_ptr<Object2D> &s) { return std::tuple(s.get(), 0.0, 0.0); });
+}
+
+void drawShapes(QPainter &painter, const std::vector<PlacedShape> &shapes)
+{
+    drawEach(painter, shapes, [](const PlacedShape &p) { return std::tuple(p.shape.get(), p.x, p.y); });
+}
+
 QColor Object2D::fillWithOpacity() const
 {
     QColor c = FillColor;
     c.setAlpha(opacityToAlpha(Fill) * FillColor.alpha() / 255);
+    return c;
+}
+
+QColor Object2D::borderWithOpacity() const
+{
+    QColor c = BorderColor;
+    c.setAlpha(opacityToAlpha(Border) * BorderColor.alpha() / 255);
     return c;
 }
 
@@ -41,9 +87,7 @@ void Object2D::useBorderPen(QPainter &painter) const
         painter.setPen(Qt::NoPen);
         return;
     }
-    QColor c = BorderColor;
-    c.setAlpha(opacityToAlpha(Border) * BorderColor.alpha() / 255);
-    QPen pen(c);
+    QPen pen(borderWithOpacity());
     pen.setWidthF(BorderWidth);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);

@@ -8,7 +8,9 @@
 #include "platform/Color.h"
 
 #include <memory>
+#include <vector>
 
+class ImageBlit;
 class QPainter;
 
 class Object2D {
@@ -27,6 +29,10 @@ public:
 
     // Draws the shape with its position moved by (dx, dy).
     void draw(QPainter &painter, double dx, double dy) const;
+    // Draws the shape moved by (dx, dy) straight into target's pixels, as
+    // draw would through the target's painter; false, with nothing drawn,
+    // when this shape cannot be drawn so (then draw it through the painter).
+    virtual bool drawDirect(ImageBlit &target, double dx, double dy) const;
     // A copy that later changes to this shape leave alone.
     virtual std::shared_ptr<Object2D> clone() const = 0;
 
@@ -37,12 +43,26 @@ protected:
 
     // The fill colour at the fill opacity; none when Fill is 0.
     QColor fillWithOpacity() const;
+    // The border colour at the border opacity.
+    QColor borderWithOpacity() const;
     // Sets the painter's pen to the border (none when Border or its width is 0).
     void useBorderPen(QPainter &painter) const;
     // Sets the painter's brush to the fill (none when Fill is 0).
     void useFillBrush(QPainter &painter) const;
     bool hasBorder() const { return Border > 0 && BorderWidth > 0; }
 };
+
+// A shape to be drawn moved by (x, y).
+struct PlacedShape {
+    std::shared_ptr<Object2D> shape;
+    double x = 0;
+    double y = 0;
+};
+
+// Draws shapes in order straight into the painter's pixels wherever it
+// can, else through the painter.
+void drawShapes(QPainter &painter, const std::vector<std::shared_ptr<Object2D>> &shapes);
+void drawShapes(QPainter &painter, const std::vector<PlacedShape> &shapes);
 
 // Opacity 0..100 as an alpha 0..255.
 int opacityToAlpha(double opacity);

@@ -106,10 +106,9 @@ void Picture::useDeferral()
     auto settle = [this] {
         if (m_waiting.empty())
             return;
-        const std::vector<WaitingShape> waiting = std::move(m_waiting);
+        const std::vector<PlacedShape> waiting = std::move(m_waiting);
         m_waiting.clear();
-        for (const WaitingShape &w : waiting)
-            m_graphics->drawObjectNow(*w.shape, w.x, w.y);
+        m_graphics->drawObjectsNow(waiting);
     };
     m_graphics->deferObjects(take, settle);
 }
@@ -239,7 +238,6 @@ void Picture::drawInto(QPainter &painter, const QRectF &dest, const QRectF &sour
         for (const auto &recording : m_recordings)
             painter.drawPicture(0, 0, *recording);
     }
-    for (const auto &shape : m_objects->items())
-        shape->draw(painter, 0, 0);
+    drawShapes(painter, m_objects->items());
     painter.restore();
 }

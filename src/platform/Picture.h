@@ -87,12 +87,6 @@ private:
     void touched() { ++m_version; }
     void useDeferral();
 
-    struct WaitingShape {
-        std::shared_ptr<Object2D> shape;
-        double x = 0;
-        double y = 0;
-    };
-
     int m_width = 0;
     int m_height = 0;
     int m_depth = 0;
@@ -104,7 +98,7 @@ private:
     std::unique_ptr<Graphics> m_graphics;
     std::shared_ptr<Group2D> m_objects = std::make_shared<Group2D>();
     bool m_defersShapes = false;
-    std::vector<WaitingShape> m_waiting; // in the order they were drawn
+    std::vector<PlacedShape> m_waiting; // in the order they were drawn
     quint64 m_version = 0;       // bumped by every drawing
     mutable QImage m_whiteless;  // the pixels with white made transparent
     mutable quint64 m_whitelessVersion = ~quint64(0);

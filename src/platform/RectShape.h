@@ -11,6 +11,7 @@ public:
     double Width = 0;
     double Height = 0;
 
+    bool drawDirect(ImageBlit &target, double dx, double dy) const override;
     std::shared_ptr<Object2D> clone() const override { return std::make_shared<RectShape>(*this); }
 
 protected:

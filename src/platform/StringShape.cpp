@@ -1,22 +1,43 @@
 #include "platform/StringShape.h"
 
+#include "platform/ImageBlit.h"
 #include "platform/TextWidths.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <numbers>
 
 QFont StringShape::font() const
 {
     return TextWidths::font(TextFont, TextSize, Bold, Italic, Underline);
 }
 
+// Blanks leave no mark unless underlined: a timeline has thousands of
+// spans too short for their names, each labelled " ".
+bool StringShape::leavesNoMark() const
+{
+    const bool blank = std::all_of(Text.cbegin(), Text.cend(), [](QChar c) { return c == u' '; });
+    return Text.isEmpty() || Fill <= 0 || (blank && !Underline);
+}
+
+bool StringShape::drawDirect(ImageBlit &target, double dx, double dy) const
+{
+    if (leavesNoMark())
+        return true;
+    if (Scale != 1 || Underline)
+        return false;
+    // The placement draw gives the painter: moved, then turned.
+    QTransform m = QTransform::fromTranslate(X + dx, Y + dy);
+    if (Rotation != 0)
+        m.rotate(Rotation * 180.0 / std::numbers::pi);
+    return TextWidths::blitCentred(target, TextFont, TextSize, Bold, Italic, Text, m * target.base(),
+                                   qPremultiply(fillWithOpacity().rgba()));
+}
+
 void StringShape::drawShape(QPainter &painter) const
 {
-    // Blanks leave no mark unless underlined: a timeline has thousands of
-    // spans too short for their names, each labelled " ".
-    const bool blank = std::all_of(Text.cbegin(), Text.cend(), [](QChar c) { return c == u' '; });
-    if (Text.isEmpty() || Fill <= 0 || (blank && !Underline))
+    if (leavesNoMark())
         return;
     painter.setPen(fillWithOpacity());
     TextWidths::drawCentred(painter, TextFont, TextSize, Bold, Italic, Underline, Text);

@@ -22,8 +22,10 @@ public:
 
     QFont font() const;
 
+    bool drawDirect(ImageBlit &target, double dx, double dy) const override;
     std::shared_ptr<Object2D> clone() const override { return std::make_shared<StringShape>(*this); }
 
 protected:
+    bool leavesNoMark() const;
     void drawShape(QPainter &painter) const override;
 };

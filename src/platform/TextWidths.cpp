@@ -1,6 +1,8 @@
 #include "platform/TextWidths.h"
 
+#include "platform/GlyphMasks.h"
 #include "platform/Graphics.h"
+#include "platform/ImageBlit.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -14,6 +16,7 @@
 #include <QVarLengthArray>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace TextWidths {
@@ -28,6 +31,7 @@ struct Shape {
     QRawFont font; // invalid: the text is drawn by the painter itself
     std::vector<quint16> glyphs;
     std::vector<qint32> places;
+    double width = 0; // the text's advance, as widthIn gives it
 };
 
 struct FontEntry {
@@ -223,7 +227,9 @@ const Shape &keptShape(FontEntry &e, const QString &text, QPaintDevice *device)
         c.shapeCount = 0;
     }
     ++c.shapeCount;
-    return e.shapes.insert(text, shapeOf(e.font, text, device)).value();
+    Shape made = shapeOf(e.font, text, device);
+    made.width = widthIn(e, text);
+    return e.shapes.insert(text, std::move(made)).value();
 }
 
 // The painter would start the glyphs at x in engine units, mapped by its
@@ -279,6 +285,41 @@ void drawCentred(QPainter &painter, const QString &name, double pixelSize, bool 
 {
     FontEntry &e = entry(name, pixelSize, bold, italic, underline);
     drawIn(painter, e, text, -widthIn(e, text) / 2);
+}
+
+bool blitCentred(ImageBlit &target, const QString &name, double pixelSize, bool bold, bool italic,
+                 const QString &text, const QTransform &m, unsigned colour)
+{
+    if (!reuseShapes || !plainText(text))
+        return false;
+    const std::optional<GlyphMasks::Turn> turn = GlyphMasks::turnOf(m);
+    if (!turn)
+        return false;
+    FontEntry &e = entry(name, pixelSize, bold, italic, false);
+    const double pixels = e.font.pixelSize();
+    if (!(pixels > 0 && pixels < 48))
+        return false;
+    const Shape &shape = keptShape(e, text, &target.image());
+    if (!shape.font.isValid())
+        return false;
+    // Each glyph's origin where the painter would put it (see drawKept):
+    // mapped, cut to engine units, on the pixel it falls on plus the
+    // quarter pixel across the image the painter places glyphs to.
+    QTransform placed = m;
+    placed.translate(toEngineUnits(-shape.width / 2), 0);
+    if (*turn == GlyphMasks::Turn::Upright)
+        placed = QTransform::fromTranslate(toEngineUnits(placed.dx()), toEngineUnits(placed.dy()));
+    const std::size_t n = shape.glyphs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF at = placed.map(QPointF(shape.places[i] / 64.0, 0));
+        const double x = toEngineUnits(at.x());
+        // The painter counts the quarters from one engine unit further on.
+        const double quarters = std::floor((x - std::floor(x) + 1.0 / 64) * 4);
+        const int left = int(std::floor(x)) + (quarters >= 4 ? 1 : 0);
+        target.blend(GlyphMasks::mask(shape.font, shape.glyphs[i], *turn, int(quarters) & 3), left,
+                     int(std::floor(toEngineUnits(at.y()) + 0.5)), colour);
+    }
+    return true;
 }
 
 void setReuseShapes(bool reuse)

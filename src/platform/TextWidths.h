@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QString>
 
+class ImageBlit;
 class QPainter;
+class QTransform;
 
 namespace TextWidths {
 
@@ -27,6 +29,13 @@ void draw(QPainter &painter, const QString &name, double pixelSize, bool bold, b
 // width and its glyphs found under one look-up of the font.
 void drawCentred(QPainter &painter, const QString &name, double pixelSize, bool bold, bool italic, bool underline,
                  const QString &text);
+// Draws text as drawCentred does, straight into target's pixels: m places
+// the text (its baseline's middle at the origin) on the image, colour is
+// premultiplied. False, with nothing drawn, when the text or its placement
+// is not one the kept glyph masks reproduce (turned other than by quarter
+// turns, scaled, large, underlined, not plain).
+bool blitCentred(ImageBlit &target, const QString &name, double pixelSize, bool bold, bool italic,
+                 const QString &text, const QTransform &m, unsigned colour);
 // Tests: whether drawing reuses kept glyphs (true) or shapes every time.
 void setReuseShapes(bool reuse);
 

@@ -13,10 +13,12 @@
 #include "platform/StringShape.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <numbers>
+#include <random>
 #include <vector>
 
 namespace {
@@ -330,4 +332,81 @@ TEST(Drawing, ShapesThatWaitDrawTheSamePixels)
         paint(*later);
         EXPECT_TRUE(r.pixels(*later) == expected) << r.how;
     }
+}
+
+// Many shapes at once are drawn straight into an image's pixels wherever
+// that gives what the painter gives: lines across and down, boxes at
+// fractions of a pixel, turned and upright names, in translucent colours,
+// through a moved and clipped painter, among shapes only the painter draws.
+TEST(Drawing, ShapesDrawnStraightIntoPixelsMatchThePainter)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> place(-20, 140), length(-30, 30);
+    std::uniform_int_distribution<int> whole(-20, 140), span(-30, 30), kind(0, 5);
+    const QColor colours[] = {Qt::black, Qt::red, QColor(20, 120, 200), QColor(0, 128, 0, 128)};
+    std::vector<std::shared_ptr<Object2D>> shapes;
+    for (int i = 0; i < 600; ++i) {
+        const QColor colour = colours[i % 4];
+        switch (kind(random)) {
+        case 0:
+        case 1: { // lines between pixel corners, across, down, or of no length
+            auto l = std::make_shared<CurveShape>();
+            l->X = whole(random);
+            l->Y = whole(random);
+            const bool down = i % 2 == 0;
+            l->X2 = down ? l->X : l->X + span(random) * (i % 7 != 0);
+            l->Y2 = down ? l->Y + span(random) * (i % 7 != 0) : l->Y;
+            l->BorderColor = colour;
+            l->Border = i % 5 == 0 ? 50 : 100;
+            shapes.push_back(l);
+            break;
+        }
+        case 2: { // a slanted line, and one off the pixel corners: the painter's
+            auto l = std::make_shared<CurveShape>();
+            l->X = place(random);
+            l->Y = whole(random);
+            l->X2 = l->X + (i % 2 ? 0 : length(random));
+            l->Y2 = l->Y + length(random);
+            l->BorderColor = colour;
+            shapes.push_back(l);
+            break;
+        }
+        case 3: { // boxes without border at fractions of a pixel, and with one
+            auto r = std::make_shared<RectShape>();
+            r->X = place(random);
+            r->Y = place(random);
+            r->Width = std::abs(length(random));
+            r->Height = std::abs(length(random)) / 2;
+            r->FillColor = colour;
+            r->Border = i % 3 == 0 ? 100 : 0;
+            shapes.push_back(r);
+            break;
+        }
+        default: { // names turned a quarter, upright, and at an angle
+            auto s = std::make_shared<StringShape>();
+            s->X = place(random);
+            s->Y = place(random);
+            s->Text = QStringLiteral("Event %1 of the document").arg(i);
+            s->TextSize = 10;
+            s->Rotation = i % 3 == 0 ? -1.57079632 : (i % 3 == 1 ? 0 : 0.5);
+            s->FillColor = colour;
+            shapes.push_back(s);
+        }
+        }
+    }
+    auto draw = [&shapes](bool together) {
+        QImage image(160, 150, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.translate(7, -3);
+        p.setClipRect(QRectF(5, 4, 130, 120));
+        if (together) {
+            drawShapes(p, shapes);
+        } else {
+            for (const auto &shape : shapes)
+                shape->draw(p, 0, 0);
+        }
+        return image;
+    };
+    EXPECT_TRUE(draw(true) == draw(false));
 }

@@ -2,6 +2,7 @@
 // itself gives, and following a change of the application's font.
 
 #include "platform/Graphics.h"
+#include "platform/ImageBlit.h"
 #include "platform/TextWidths.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <optional>
 #include <random>
 
 TEST(TextWidths, AreTheFontsOwnAndFollowTheApplicationFont)
@@ -37,11 +39,12 @@ TEST(TextWidths, AreTheFontsOwnAndFollowTheApplicationFont)
     QApplication::setFont(before);
 }
 
-// Kept glyphs must draw exactly the pixels the painter's own text drawing
-// gives, wherever the text lands: turned a quarter (the line view's names),
-// at any angle (the clock's), unturned at fractions of a pixel, partly
-// outside the image on either side, scaled, and through the overlapping
-// layers a dense timeline paints.
+// Kept glyphs, and their masks blended straight into an image's pixels,
+// must draw exactly the pixels the painter's own text drawing gives,
+// wherever the text lands: turned a quarter (the line view's names), at
+// any angle (the clock's), unturned at fractions of a pixel, partly outside
+// the image on either side, scaled, in translucent colours, and through
+// the overlapping layers a dense timeline paints.
 TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
 {
     const QStringList texts = {QStringLiteral("Event number 48213 of the big document"),
@@ -59,36 +62,51 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
         double size;
         bool bold;
     } cases[] = {{"line view names", -1.57079632, 1, 10, false},
+                 {"turned down", 1.57079632, 1, 10, true},
                  {"clock names, angled", 0.7390, 1, 10, false},
                  {"clock names, left half", 3.9151, 1, 12, true},
                  {"unturned", 0, 1, 9, false},
                  {"a half turn", 3.14159265, 1, 11, false},
                  {"scaled", 0.25, 1.5, 10, false}};
+    enum Way { Shaped, Kept, Blended };
     std::mt19937 random(11);
     std::uniform_real_distribution<double> place(-40, 240);
     const QColor colours[] = {Qt::black, Qt::red, QColor(20, 120, 200), QColor(0, 128, 0, 128)};
     for (const Case &c : cases) {
-        QImage reused(200, 200, QImage::Format_ARGB32_Premultiplied), shaped = reused;
-        for (bool reuse : {true, false}) {
-            TextWidths::setReuseShapes(reuse);
+        QImage images[3];
+        int blended = 0;
+        for (Way way : {Shaped, Kept, Blended}) {
+            TextWidths::setReuseShapes(way != Shaped);
             std::mt19937 same = random;
-            QImage &image = reuse ? reused : shaped;
+            QImage &image = images[way];
+            image = QImage(200, 200, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::white);
             QPainter p(&image);
+            std::optional<ImageBlit> target = ImageBlit::of(p);
+            ASSERT_TRUE(target);
             for (int i = 0; i < 400; ++i) {
                 const QString &text = texts[i % texts.size()];
+                const double x = place(same), y = place(same);
                 p.save();
-                p.translate(place(same), place(same));
+                p.translate(x, y);
                 p.rotate(c.rotation * 180 / std::numbers::pi);
                 p.scale(c.scale, c.scale);
                 p.setPen(colours[i % 4]);
                 const double w = TextWidths::width(QString(), c.size, c.bold, false, false, text);
-                TextWidths::draw(p, QString(), c.size, c.bold, false, false, text, -w / 2);
+                const QTransform m = p.transform();
+                if (way == Blended && TextWidths::blitCentred(*target, QString(), c.size, c.bold, false, text, m,
+                                                              qPremultiply(colours[i % 4].rgba())))
+                    ++blended;
+                else
+                    TextWidths::draw(p, QString(), c.size, c.bold, false, false, text, -w / 2);
                 p.restore();
             }
         }
         random.discard(800);
-        EXPECT_TRUE(reused == shaped) << c.what;
+        EXPECT_TRUE(images[Kept] == images[Shaped]) << c.what;
+        EXPECT_TRUE(images[Blended] == images[Shaped]) << c.what;
+        const bool quarterTurns = c.scale == 1 && (c.rotation == 0 || std::abs(std::abs(c.rotation) - 1.5708) < 1e-3);
+        EXPECT_EQ(blended > 0, quarterTurns) << c.what;
     }
     TextWidths::setReuseShapes(true);
 }

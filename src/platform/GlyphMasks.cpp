@@ -1,0 +1,153 @@
+#include "platform/GlyphMasks.h"
+
+#include <QGlyphRun>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace GlyphMasks {
+
+namespace {
+
+constexpr double nearZero = 1e-6;
+
+bool near(double a, double b)
+{
+    return std::abs(a - b) < nearZero;
+}
+
+QTransform linearOf(Turn turn)
+{
+    switch (turn) {
+    case Turn::Up:
+        return QTransform(0, -1, 1, 0, 0, 0);
+    case Turn::Down:
+        return QTransform(0, 1, -1, 0, 0, 0);
+    case Turn::Upright:
+        break;
+    }
+    return QTransform();
+}
+
+constexpr int variants = 12; // three turns of four quarters
+
+// A font's masks by glyph, turn and quarter, made as they are first asked for.
+struct FontMasks {
+    std::vector<std::unique_ptr<GlyphMask>> byGlyph;
+};
+
+// The glyph drawn alone by the painter onto transparent pixels; what it
+// covers is its mask, cut to the pixels it touches.
+GlyphMask render(const QRawFont &font, quint32 glyph, Turn turn, int quarter)
+{
+    const QTransform linear = linearOf(turn);
+    const double shift = quarter / 4.0;
+    const QRectF bounds = linear.mapRect(font.boundingRect(glyph)).translated(shift, 0).adjusted(-3, -3, 3, 3);
+    const int ox = -int(std::floor(bounds.left())), oy = -int(std::floor(bounds.top()));
+    const int w = int(std::ceil(bounds.right())) + ox + 1, h = int(std::ceil(bounds.bottom())) + oy + 1;
+    GlyphMask mask;
+    if (w <= 0 || h <= 0 || w > 1024 || h > 1024)
+        return mask;
+    QImage pixels(w, h, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::transparent);
+    {
+        QPainter painter(&pixels);
+        painter.setPen(Qt::black);
+        painter.setTransform(QTransform(linear.m11(), linear.m12(), linear.m21(), linear.m22(), ox + shift, oy));
+        const QPointF origin(0, 0);
+        QGlyphRun run;
+        run.setRawFont(font);
+        run.setRawData(&glyph, &origin, 1);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return mask; // a space: nothing to blend
+    mask.left = left - ox;
+    mask.top = top - oy;
+    mask.width = right - left + 1;
+    mask.height = bottom - top + 1;
+    mask.coverage.reserve(std::size_t(mask.width) * std::size_t(mask.height));
+    for (int y = top; y <= bottom; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        int from = mask.width, to = 0;
+        for (int x = left; x <= right; ++x) {
+            mask.coverage.push_back(uint8_t(qAlpha(line[x])));
+            if (qAlpha(line[x]) != 0) {
+                from = std::min(from, x - left);
+                to = x - left + 1;
+            }
+        }
+        mask.rowSpans.emplace_back(uint16_t(std::min(from, to)), uint16_t(to));
+    }
+    return mask;
+}
+
+struct Cache {
+    QHash<QRawFont, std::shared_ptr<FontMasks>> fonts;
+    QRawFont lastFont;
+    FontMasks *last = nullptr;
+};
+
+Cache &cache()
+{
+    static Cache c;
+    return c;
+}
+
+FontMasks &masksOf(const QRawFont &font)
+{
+    Cache &c = cache();
+    if (c.last && c.lastFont == font)
+        return *c.last;
+    std::shared_ptr<FontMasks> &masks = c.fonts[font];
+    if (!masks)
+        masks = std::make_shared<FontMasks>();
+    c.lastFont = font;
+    c.last = masks.get();
+    return *c.last;
+}
+
+} // namespace
+
+std::optional<Turn> turnOf(const QTransform &m)
+{
+    if (near(m.m12(), 0) && near(m.m21(), 0) && near(m.m11(), 1) && near(m.m22(), 1))
+        return Turn::Upright;
+    if (!near(m.m11(), 0) || !near(m.m22(), 0))
+        return std::nullopt;
+    if (near(m.m12(), -1) && near(m.m21(), 1))
+        return Turn::Up;
+    if (near(m.m12(), 1) && near(m.m21(), -1))
+        return Turn::Down;
+    return std::nullopt;
+}
+
+const GlyphMask &mask(const QRawFont &font, quint32 glyph, Turn turn, int quarter)
+{
+    FontMasks &masks = masksOf(font);
+    const std::size_t slot = std::size_t(glyph) * variants + std::size_t(turn) * 4 + std::size_t(quarter & 3);
+    if (slot >= masks.byGlyph.size())
+        masks.byGlyph.resize(slot + variants);
+    std::unique_ptr<GlyphMask> &kept = masks.byGlyph[slot];
+    if (!kept)
+        kept = std::make_unique<GlyphMask>(render(font, glyph, turn, quarter & 3));
+    return *kept;
+}
+
+} // namespace GlyphMasks

@@ -1,0 +1,113 @@
+#include "platform/ImageBlit.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// x × a / 255 on each of the four channels at once, rounded as the
+// painter's own blending rounds.
+inline QRgb byteMul(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
+    x &= 0xff00ff00u;
+    return x | t;
+}
+
+bool directFormat(const QImage &image)
+{
+    return image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
+}
+
+} // namespace
+
+ImageBlit::ImageBlit(QImage *image, const QTransform &base, const QRect &clip)
+    : m_image(image), m_bits(image->bits()), m_bytesPerLine(image->bytesPerLine()), m_base(base), m_clip(clip)
+{
+}
+
+std::optional<ImageBlit> ImageBlit::of(QPainter &painter)
+{
+    QPaintDevice *device = painter.device();
+    const QPaintEngine *engine = painter.paintEngine();
+    if (!device || device->devType() != QInternal::Image || !engine || engine->type() != QPaintEngine::Raster)
+        return std::nullopt;
+    auto *image = static_cast<QImage *>(device);
+    if (!directFormat(*image) || image->devicePixelRatio() != 1 || painter.viewTransformEnabled())
+        return std::nullopt;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1 ||
+        !painter.testRenderHint(QPainter::TextAntialiasing))
+        return std::nullopt;
+    const QTransform base = painter.transform();
+    QRect clip = image->rect();
+    if (painter.hasClipping()) {
+        const QRegion region = base.map(painter.clipRegion());
+        if (region.rectCount() > 1)
+            return std::nullopt;
+        clip &= region.boundingRect();
+    }
+    return ImageBlit(image, base, clip);
+}
+
+void ImageBlit::blend(const GlyphMask &mask, int x, int y, QRgb colour)
+{
+    const int left = x + mask.left, top = y + mask.top;
+    const int firstRow = std::max(top, m_clip.top()), lastRow = std::min(top + mask.height - 1, m_clip.bottom());
+    if (firstRow > lastRow || left > m_clip.right() || left + mask.width <= m_clip.left())
+        return;
+    const bool opaque = qAlpha(colour) == 255;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const auto [from, to] = mask.rowSpans[std::size_t(row - top)];
+        const int begin = std::max(left + from, m_clip.left()), end = std::min(left + to, m_clip.right() + 1);
+        const uint8_t *cover = mask.coverage.data() + std::size_t(row - top) * std::size_t(mask.width) + (begin - left);
+        auto *pixel = reinterpret_cast<QRgb *>(m_bits + row * m_bytesPerLine) + begin;
+        for (int n = end - begin; n > 0; --n, ++cover, ++pixel) {
+            const uint k = *cover;
+            if (k == 0)
+                continue;
+            if (k == 255 && opaque) {
+                *pixel = colour;
+                continue;
+            }
+            const QRgb s = k == 255 ? colour : byteMul(colour, k);
+            *pixel = s + byteMul(*pixel, 255 - qAlpha(s));
+        }
+    }
+}
+
+void ImageBlit::fill(const QRect &r, QRgb colour)
+{
+    const QRect shown = r & m_clip;
+    if (shown.isEmpty())
+        return;
+    const bool opaque = qAlpha(colour) == 255;
+    const uint keep = 255 - qAlpha(colour);
+    for (int row = shown.top(); row <= shown.bottom(); ++row) {
+        auto *pixel = reinterpret_cast<QRgb *>(m_bits + row * m_bytesPerLine) + shown.left();
+        if (opaque) {
+            std::fill(pixel, pixel + shown.width(), colour);
+            continue;
+        }
+        for (int n = shown.width(); n > 0; --n, ++pixel)
+            *pixel = colour + byteMul(*pixel, keep);
+    }
+}
+
+std::optional<QPoint> ImageBlit::cornerOf(double x, double y) const
+{
+    if (m_base.type() > QTransform::TxTranslate)
+        return std::nullopt;
+    const double px = x + m_base.dx(), py = y + m_base.dy();
+    if (px != std::floor(px) || py != std::floor(py) || std::abs(px) > 1e9 || std::abs(py) > 1e9)
+        return std::nullopt;
+    return QPoint(int(px), int(py));
+}

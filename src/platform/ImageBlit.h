@@ -1,0 +1,65 @@
+#pragma once
+// Drawing straight into an image's pixels, for the shapes a timeline draws
+// by the hundred thousand: a painter's text call costs several microseconds
+// however small the text, blending kept glyph masks a fraction of that.
+// Only a painter state whose result this reproduces gives a target: an
+// image of 32-bit pixels through the raster engine, blending over what is
+// there, fully opaque, clipped (if at all) to one rectangle.
+
+#include <QRect>
+#include <QTransform>
+#include <QtGui/qrgb.h>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QImage;
+class QPainter;
+
+// A glyph's coverage as the painter would draw it: rows of 0 (none) to
+// 255 (full), placed by its top-left corner relative to the pixel the
+// glyph's origin falls on.
+struct GlyphMask {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> coverage; // width × height, row by row
+    // Each row's first and one past its last covered column: a glyph's
+    // rows are mostly shorter than its box.
+    std::vector<std::pair<uint16_t, uint16_t>> rowSpans;
+};
+
+class ImageBlit {
+public:
+    // The painter's image as a direct target, or nothing when its state is
+    // not one the direct drawing reproduces.
+    static std::optional<ImageBlit> of(QPainter &painter);
+
+    // The painter's transform from its coordinates to the image's pixels.
+    const QTransform &base() const { return m_base; }
+    QImage &image() const { return *m_image; }
+    // Whether a rectangle of pixels lies wholly outside what may be drawn.
+    bool outside(const QRect &r) const { return !m_clip.intersects(r); }
+
+    // Blends colour (premultiplied) over the image through the mask, its
+    // origin at pixel (x, y).
+    void blend(const GlyphMask &mask, int x, int y, QRgb colour);
+    // Fills a rectangle of pixels with colour (premultiplied), over what
+    // is there.
+    void fill(const QRect &r, QRgb colour);
+    // The pixel a point of the painter's coordinates falls on, when the
+    // painter only moves by whole pixels and the point lies on a corner.
+    std::optional<QPoint> cornerOf(double x, double y) const;
+
+private:
+    ImageBlit(QImage *image, const QTransform &base, const QRect &clip);
+
+    QImage *m_image;
+    uchar *m_bits;
+    qsizetype m_bytesPerLine;
+    QTransform m_base;
+    QRect m_clip; // the pixels that may be drawn
+};
