@@ -33,13 +33,6 @@ QTransform linearOf(Turn turn)
     return QTransform();
 }
 
-constexpr int variants = 12; // three turns of four quarters
-
-// A font's masks by glyph, turn and quarter, made as they are first asked for.
-struct FontMasks {
-    std::vector<std::unique_ptr<GlyphMask>> byGlyph;
-};
-
 // The glyph drawn alone by the painter onto transparent pixels; what it
 // covers is its mask, cut to the pixels it touches.
 GlyphMask render(const QRawFont &font, quint32 glyph, Turn turn, int quarter)
@@ -110,20 +103,20 @@ Cache &cache()
     return c;
 }
 
-FontMasks &masksOf(const QRawFont &font)
+} // namespace
+
+FontMasks &of(const QRawFont &font)
 {
     Cache &c = cache();
     if (c.last && c.lastFont == font)
         return *c.last;
     std::shared_ptr<FontMasks> &masks = c.fonts[font];
     if (!masks)
-        masks = std::make_shared<FontMasks>();
+        masks = std::make_shared<FontMasks>(font);
     c.lastFont = font;
     c.last = masks.get();
     return *c.last;
 }
-
-} // namespace
 
 std::optional<Turn> turnOf(const QTransform &m)
 {
@@ -138,16 +131,12 @@ std::optional<Turn> turnOf(const QTransform &m)
     return std::nullopt;
 }
 
-const GlyphMask &mask(const QRawFont &font, quint32 glyph, Turn turn, int quarter)
+const GlyphMask &FontMasks::make(std::size_t slot, quint32 glyph, Turn turn, int quarter)
 {
-    FontMasks &masks = masksOf(font);
-    const std::size_t slot = std::size_t(glyph) * variants + std::size_t(turn) * 4 + std::size_t(quarter & 3);
-    if (slot >= masks.byGlyph.size())
-        masks.byGlyph.resize(slot + variants);
-    std::unique_ptr<GlyphMask> &kept = masks.byGlyph[slot];
-    if (!kept)
-        kept = std::make_unique<GlyphMask>(render(font, glyph, turn, quarter & 3));
-    return *kept;
+    if (slot >= m_byGlyph.size())
+        m_byGlyph.resize(slot + variants);
+    m_byGlyph[slot] = std::make_unique<GlyphMask>(render(m_font, glyph, turn, quarter));
+    return *m_byGlyph[slot];
 }
 
 } // namespace GlyphMasks

@@ -7,6 +7,9 @@
 
 #include <QRawFont>
 
+#include <memory>
+#include <vector>
+
 namespace GlyphMasks {
 
 // How a text's baseline runs across the image.
@@ -20,9 +23,30 @@ enum class Turn : uint8_t {
 // missing a quarter turn by rounding alone counts as one).
 std::optional<Turn> turnOf(const QTransform &m);
 
-// The mask of glyph in font, turned, with its origin a number of quarters
-// (0-3) of a pixel right of a pixel's corner: the painter places glyphs to
-// a quarter pixel across the image, whichever way their text runs.
-const GlyphMask &mask(const QRawFont &font, quint32 glyph, Turn turn, int quarter);
+// The masks of one font, made as they are first asked for.
+class FontMasks {
+public:
+    explicit FontMasks(const QRawFont &font) : m_font(font) {}
+    // The mask of glyph, turned, with its origin a number of quarters (0-3)
+    // of a pixel right of a pixel's corner: the painter places glyphs to a
+    // quarter pixel across the image, whichever way their text runs.
+    const GlyphMask &mask(quint32 glyph, Turn turn, int quarter)
+    {
+        const std::size_t slot = std::size_t(glyph) * variants + std::size_t(turn) * 4 + std::size_t(quarter & 3);
+        if (slot < m_byGlyph.size() && m_byGlyph[slot])
+            return *m_byGlyph[slot];
+        return make(slot, glyph, turn, quarter & 3);
+    }
+
+private:
+    static constexpr std::size_t variants = 12; // three turns of four quarters
+    const GlyphMask &make(std::size_t slot, quint32 glyph, Turn turn, int quarter);
+
+    QRawFont m_font;
+    std::vector<std::unique_ptr<GlyphMask>> m_byGlyph;
+};
+
+// The masks of font, kept for as long as the program runs.
+FontMasks &of(const QRawFont &font);
 
 } // namespace GlyphMasks

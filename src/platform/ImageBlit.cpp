@@ -31,7 +31,10 @@ bool directFormat(const QImage &image)
 } // namespace
 
 ImageBlit::ImageBlit(QImage *image, const QTransform &base, const QRect &clip)
-    : m_image(image), m_bits(image->bits()), m_bytesPerLine(image->bytesPerLine()), m_base(base), m_clip(clip)
+    // The pixels the painter draws into: asking for writable bits would
+    // copy an image shared elsewhere away from under the painter.
+    : m_image(image), m_bits(const_cast<uchar *>(image->constBits())), m_bytesPerLine(image->bytesPerLine()),
+      m_base(base), m_clip(clip)
 {
 }
 
@@ -60,26 +63,23 @@ std::optional<ImageBlit> ImageBlit::of(QPainter &painter)
 
 void ImageBlit::blend(const GlyphMask &mask, int x, int y, QRgb colour)
 {
+    const QRect &clip = m_clip;
     const int left = x + mask.left, top = y + mask.top;
-    const int firstRow = std::max(top, m_clip.top()), lastRow = std::min(top + mask.height - 1, m_clip.bottom());
-    if (firstRow > lastRow || left > m_clip.right() || left + mask.width <= m_clip.left())
+    const int firstRow = std::max(top, clip.top()), lastRow = std::min(top + mask.height - 1, clip.bottom());
+    if (firstRow > lastRow || left > clip.right() || left + mask.width <= clip.left())
         return;
-    const bool opaque = qAlpha(colour) == 255;
     for (int row = firstRow; row <= lastRow; ++row) {
         const auto [from, to] = mask.rowSpans[std::size_t(row - top)];
-        const int begin = std::max(left + from, m_clip.left()), end = std::min(left + to, m_clip.right() + 1);
+        const int begin = std::max(left + from, clip.left()), end = std::min(left + to, clip.right() + 1);
         const uint8_t *cover = mask.coverage.data() + std::size_t(row - top) * std::size_t(mask.width) + (begin - left);
         auto *pixel = reinterpret_cast<QRgb *>(m_bits + row * m_bytesPerLine) + begin;
-        for (int n = end - begin; n > 0; --n, ++cover, ++pixel) {
-            const uint k = *cover;
-            if (k == 0)
-                continue;
-            if (k == 255 && opaque) {
-                *pixel = colour;
-                continue;
-            }
-            const QRgb s = k == 255 ? colour : byteMul(colour, k);
-            *pixel = s + byteMul(*pixel, 255 - qAlpha(s));
+        // Without branches, so that the compiler can work on several pixels
+        // at once: no coverage leaves the pixel as it was, full coverage
+        // of an opaque colour puts the colour, as the painter does.
+        const int count = end - begin;
+        for (int i = 0; i < count; ++i) {
+            const QRgb s = byteMul(colour, cover[i]);
+            pixel[i] = s + byteMul(pixel[i], 255 - qAlpha(s));
         }
     }
 }

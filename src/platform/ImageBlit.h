@@ -50,6 +50,7 @@ public:
     // Fills a rectangle of pixels with colour (premultiplied), over what
     // is there.
     void fill(const QRect &r, QRgb colour);
+
     // The pixel a point of the painter's coordinates falls on, when the
     // painter only moves by whole pixels and the point lies on a corner.
     std::optional<QPoint> cornerOf(double x, double y) const;

@@ -303,21 +303,23 @@ bool blitCentred(ImageBlit &target, const QString &name, double pixelSize, bool 
     if (!shape.font.isValid())
         return false;
     // Each glyph's origin where the painter would put it (see drawKept):
-    // mapped, cut to engine units, on the pixel it falls on plus the
-    // quarter pixel across the image the painter places glyphs to.
+    // mapped, cut to engine units (1/64 pixel), on the pixel it falls on
+    // plus the quarter pixel across the image the painter places glyphs to,
+    // counted from one engine unit further on.
     QTransform placed = m;
     placed.translate(toEngineUnits(-shape.width / 2), 0);
     if (*turn == GlyphMasks::Turn::Upright)
         placed = QTransform::fromTranslate(toEngineUnits(placed.dx()), toEngineUnits(placed.dy()));
+    const double m11 = placed.m11(), m12 = placed.m12(), dx = placed.dx(), dy = placed.dy();
+    GlyphMasks::FontMasks &masks = GlyphMasks::of(shape.font);
     const std::size_t n = shape.glyphs.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const QPointF at = placed.map(QPointF(shape.places[i] / 64.0, 0));
-        const double x = toEngineUnits(at.x());
-        // The painter counts the quarters from one engine unit further on.
-        const double quarters = std::floor((x - std::floor(x) + 1.0 / 64) * 4);
-        const int left = int(std::floor(x)) + (quarters >= 4 ? 1 : 0);
-        target.blend(GlyphMasks::mask(shape.font, shape.glyphs[i], *turn, int(quarters) & 3), left,
-                     int(std::floor(toEngineUnits(at.y()) + 0.5)), colour);
+        // The mapping of (place, 0), as the painter's transform works it out.
+        const double place = shape.places[i] / 64.0;
+        const qint64 x = qint64((m11 * place + dx) * 64), y = qint64((m12 * place + dy) * 64);
+        const int quarters = int(((x & 63) + 1) >> 4);
+        target.blend(masks.mask(shape.glyphs[i], *turn, quarters & 3), int((x >> 6) + (quarters >> 2)),
+                     int((y + 32) >> 6), colour);
     }
     return true;
 }

@@ -30,6 +30,7 @@ class Line;
 class ListBox;
 class MenuItem;
 class Picture;
+struct SpanLevels;
 class Placard;
 class QLabel;
 class QLineEdit;
@@ -790,6 +791,11 @@ private:
     void setAxisDefaults();
     void makePlaceholderPictures();
     void placeSpan(Group2D &shapes, int s, int y, int n);
+    // The span band's height for that many levels.
+    int cbufferSizeFor(int levels);
+    // WdrawSpans with the spans already packed into levels.
+    void drawPackedSpans(std::shared_ptr<Picture> &targetpic, const std::vector<int> &spanorder, int spancount,
+                         int startlevel, int startentry, const SpanLevels *packed);
     void resetUndoList();
     void applyNewFileAxisDefaults();
     bool rangeIsDrawable() const;

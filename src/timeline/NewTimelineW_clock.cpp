@@ -270,34 +270,41 @@ void NewTimelineW::Wdrawclockevents(std::shared_ptr<Picture> &picture)
     g.TextFont = GraphicsModule::fontnames;
     g.TextSize = GraphicsModule::fontEventsize;
     const double h = g.TextHeight();
-    const ExtFloat degreesPerSecond = ExtFloat(1) / z1secondsPerDegree;
+    // The offsets from the range's start fit a double; the angles and
+    // degrees are worked out from them there, a clock's worth of events
+    // at a time.
+    const double radiansPerSecond = z1radianspersecond.ToDouble();
+    const double secondsPerDegree = z1secondsPerDegree.ToDouble();
     for (int i = 1; i <= n; ++i) {
         const int e = at(etoprint, i);
-        GraphicsModule::exF1 = at(ESeconds, e) - z1CTimeLowstr;
-        GraphicsModule::exF2 = GraphicsModule::exF1 * z1radianspersecond;
-        const double a = GraphicsModule::exF2.ToDouble();
+        const double since = (at(ESeconds, e) - z1CTimeLowstr).ToDouble();
+        const double a = since * radiansPerSecond;
         // Degrees straight from the seconds, so an event exactly on a whole
         // degree keeps it.
-        const int d = int(wholeIfNear((GraphicsModule::exF1 * degreesPerSecond).ToDouble()));
+        const int d = int(wholeIfNear(since / secondsPerDegree));
         at(a1eventAngles, i) = d;
-        RadiansRadiusToScreenpoint(a, cradius);
-        mark->X = GraphicsModule::pp.x;
-        mark->Y = GraphicsModule::pp.y;
-        RadiansRadiusToScreenpoint(a, cradius + 10);
-        GraphicsModule::p2 = GraphicsModule::pp;
-        mark->X2 = GraphicsModule::p2.x;
-        mark->Y2 = GraphicsModule::p2.y;
+        // As RadiansRadiusToScreenpoint places it, the turn worked out once.
+        const double towards = 1.57079632 - a, across = std::cos(towards), up = std::sin(towards);
+        const auto onRay = [&](double radius) {
+            return Point(ccenter.x + int(std::lround(radius * across)), ccenter.y - int(std::lround(radius * up)));
+        };
+        const Point M = onRay(cradius);
+        mark->X = M.x;
+        mark->Y = M.y;
+        const Point E = onRay(cradius + 10);
+        mark->X2 = E.x;
+        mark->Y2 = E.y;
         mark->BorderColor = at(Ecolor, e);
         g.DrawObject(*mark);
         text->FillColor = Ecolor[std::size_t(e)];
         text->Text = at(Ename, e);
         const int w = int(g.StringWidth(text->Text));
-        const Point E = GraphicsModule::p2;
+        GraphicsModule::p2 = E;
         if (clockeventflag) {
             // Along the ray from 2 pixels beyond the mark, centred across
             // it; the left half is turned to read towards the centre.
-            RadiansRadiusToScreenpoint(a, cradius + 12 + w / 2.0);
-            const Point Q = GraphicsModule::pp;
+            const Point Q = onRay(cradius + 12 + w / 2.0);
+            GraphicsModule::pp = Q;
             const double side = d >= 0 && d <= 180 ? 1 : -1;
             text->Rotation = side > 0 ? a - 1.57079632 : a - 4.712388981;
             text->X = Q.x + side * std::cos(a) * h / 2;

@@ -74,8 +74,12 @@ int NewTimelineW::levelPitch()
 
 int NewTimelineW::FindCbufferSize()
 {
+    return cbufferSizeFor(packSpanLevels(ssorted2, scount2).levelCount);
+}
+
+int NewTimelineW::cbufferSizeFor(int levels)
+{
     App::theErrorWindow = QStringLiteral("4v");
-    const int levels = packSpanLevels(ssorted2, scount2).levelCount;
     const int h = (levels + 2) * levelPitch();
     if (Ccircle->height() - Eventheight + 30 < h)
         return h;
@@ -84,7 +88,9 @@ int NewTimelineW::FindCbufferSize()
 
 void NewTimelineW::DoLine()
 {
-    spanheight = FindCbufferSize();
+    // Packed once: for the band's height and for the drawing.
+    const SpanLevels packed = packSpanLevels(ssorted2, scount2);
+    spanheight = cbufferSizeFor(packed.levelCount);
     maxename = RecordsModule::findmaxEname(index);
     Eventheight = maxename + emarginTop + 25;
     axisheight = AxisTwoLines ? 34 : 19;
@@ -118,7 +124,7 @@ void NewTimelineW::DoLine()
     PictureToGo->graphics().DrawPicture(*Ebuffer, 0, 0);
     ebycat.assign(esorted2.begin(), esorted2.begin() + ecount2 + 1);
     psperlevel.clear();
-    WdrawSpans(Sbuffer, ssorted2, scount2, 0, 0);
+    drawPackedSpans(Sbuffer, ssorted2, scount2, 0, 0, &packed);
     PictureToGo->graphics().DrawPicture(*Axisbuffer, 0, eventplacement);
     PictureToGo->graphics().DrawPicture(*Sbuffer, 0, spanplacement);
     Lineleft = 0;
@@ -160,6 +166,13 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
 void NewTimelineW::WdrawSpans(std::shared_ptr<Picture> &targetpic, const std::vector<int> &spanorder,
                               int spancount, int startlevel, int startentry)
 {
+    drawPackedSpans(targetpic, spanorder, spancount, startlevel, startentry, nullptr);
+}
+
+// packed, when given, is the packing of these spans, made already.
+void NewTimelineW::drawPackedSpans(std::shared_ptr<Picture> &targetpic, const std::vector<int> &spanorder,
+                                   int spancount, int startlevel, int startentry, const SpanLevels *given)
+{
     App::theErrorMethod = QStringLiteral("G9");
     Graphics &g = measuring();
     g.TextFont = GraphicsModule::fontnames;
@@ -171,7 +184,7 @@ void NewTimelineW::WdrawSpans(std::shared_ptr<Picture> &targetpic, const std::ve
             psperlevelSize = 0; // nothing drawn at all
         return;
     }
-    const SpanLevels packed = packSpanLevels(spanorder, spancount);
+    const SpanLevels packed = given ? *given : packSpanLevels(spanorder, spancount);
     std::vector<std::vector<int>> byLevel(std::size_t(packed.levelCount));
     for (int k = 1; k <= spancount; ++k)
         byLevel[std::size_t(packed.level[std::size_t(k)])].push_back(spanorder[std::size_t(k)]);

@@ -394,7 +394,7 @@ TEST(Drawing, ShapesDrawnStraightIntoPixelsMatchThePainter)
         }
         }
     }
-    auto draw = [&shapes](bool together) {
+    auto draw = [](const std::vector<std::shared_ptr<Object2D>> &shapes, bool together) {
         QImage image(160, 150, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter p(&image);
@@ -408,5 +408,5 @@ TEST(Drawing, ShapesDrawnStraightIntoPixelsMatchThePainter)
         }
         return image;
     };
-    EXPECT_TRUE(draw(true) == draw(false));
+    EXPECT_TRUE(draw(shapes, true) == draw(shapes, false));
 }
