@@ -790,7 +790,7 @@ private:
     void styleEventName(StringShape &text, RectShape &box, int e);
     void setAxisDefaults();
     void makePlaceholderPictures();
-    void placeSpan(Group2D &shapes, int s, int y, int n);
+    void placeSpan(Group2D &shapes, int s, int y, int n, double narrowest);
     // The span band's height for that many levels.
     int cbufferSizeFor(int levels);
     // WdrawSpans with the spans already packed into levels.

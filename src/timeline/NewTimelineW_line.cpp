@@ -189,12 +189,14 @@ void NewTimelineW::drawPackedSpans(std::shared_ptr<Picture> &targetpic, const st
     for (int k = 1; k <= spancount; ++k)
         byLevel[std::size_t(packed.level[std::size_t(k)])].push_back(spanorder[std::size_t(k)]);
     Group2D &shapes = deref(targetpic.get()).Objects();
+    // The narrowest room a shortened name is given.
+    const double narrowest = g.StringWidth(QStringLiteral("W"));
     int n = startentry;
     QStringList counts;
     for (int L = 0; L < packed.levelCount; ++L) {
         const int y = levelPitch() * (startlevel + L) + 6;
         for (int s : byLevel[std::size_t(L)])
-            placeSpan(shapes, s, y, ++n);
+            placeSpan(shapes, s, y, ++n, narrowest);
         counts << QString::number(byLevel[std::size_t(L)].size());
     }
     psperlevel += counts.join(QLatin1Char(','));
@@ -208,7 +210,8 @@ void NewTimelineW::drawPackedSpans(std::shared_ptr<Picture> &targetpic, const st
 // name, or a line with end ticks and its name on white. A name that leaves
 // no mark (blank) and a box of no width are not kept: most spans of a long
 // range are too short for either, and they would only cost drawing time.
-void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n)
+// A name is shortened only into room at least narrowest wide ("W").
+void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n, double narrowest)
 {
     using namespace RecordsModule;
     const int x1 = xOfSeconds(std::max(at(Sseconds1, s), thelow));
@@ -223,7 +226,7 @@ void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n)
         if (g.StringWidth(name) <= w - 4) {
             label = name;
             empty = false;
-        } else if (!(w - 4 < g.StringWidth(QStringLiteral("W")))) {
+        } else if (!(w - 4 < narrowest)) {
             label = fitted(name, w - 4);
             empty = false;
         }
