@@ -39,7 +39,13 @@ void TextArea::setDocumentWritten(QTextDocument *document, const std::function<v
     // layout ignores the writing; given the size back, it sees a whole new
     // document, which it lays out lazily. Placing the caret afterwards instead
     // would lay out every line before it at once.
+    // The control deletes its own first document; one made for the area
+    // (its child) would otherwise stay until the area goes.
+    QTextDocument *old = this->document();
+    const bool ours = old != document && old->parent() == this;
     setDocument(document);
+    if (ours)
+        delete old;
     const QSizeF page = document->pageSize();
     document->setPageSize(QSizeF(0, 0)); // a null size (the default one is -1 x -1)
     write();

@@ -33,7 +33,8 @@ public:
     // caret ends after what was written. The text is laid out a piece at a
     // time as the event loop runs (or as far as something asks for), never
     // all at once here: a listing of a million lines is handed over in the
-    // time it takes to write it.
+    // time it takes to write it. A document the area held as its child is
+    // deleted.
     void setDocumentWritten(QTextDocument *document, const std::function<void()> &write);
     // Whether the tab key is typed as text (otherwise it moves the focus).
     void setAcceptTabs(bool accept) { setTabChangesFocus(!accept); }
