@@ -15,7 +15,7 @@
 #include "picture/wPicText.h"
 #include "platform/Picture.h"
 #include "platform/ScriptedDialogs.h"
-#include "platform/TextArea.h"
+#include "platform/ListingArea.h"
 #include "platform/TextField.h"
 #include "timeline/NewTimelineW.h"
 
@@ -23,8 +23,6 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
 #include <QTextDocument>
 
 #include <random>
@@ -142,18 +140,13 @@ void BM_Find(benchmark::State &state)
     wPicText &t = *g.mytextW;
     t.addtext = true;
     t.wakemeup(false, g.index);
-    // Laid out whole, as the area lays a shown listing out while the user
-    // types what to find (the first find straight after a listing waits
-    // for that layout: timed in BM_FirstFind).
-    QTextDocument &listing = *t.EditField1()->document();
-    listing.documentLayout()->blockBoundingRect(listing.lastBlock());
+    t.EditField1(); // written
     t.FindEditfield->setText(RecordsModule::Sname[std::size_t(g.NGspan.back()->record)]);
     for (auto _ : state)
         t.FindButton_Action();
 }
 
-// A find at once after a new listing: the layout up to the found line is
-// made then.
+// A find at once after a new listing, before anything of it was laid out.
 void BM_FirstFind(benchmark::State &state)
 {
     NewGraph &g = picture();

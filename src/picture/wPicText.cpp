@@ -12,7 +12,7 @@
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
 #include "platform/ShapeControl.h"
-#include "platform/TextArea.h"
+#include "platform/ListingArea.h"
 #include "platform/TextField.h"
 
 #include <QPushButton>
@@ -34,7 +34,7 @@ wPicText::~wPicText() = default;
 
 void wPicText::CreateControls()
 {
-    m_EditField1 = new TextArea;
+    m_EditField1 = new ListingArea;
     m_EditField1->setCRLineEnds(true);
     m_EditField1->setTextSize(12);
     m_EditField1->setPlainText(QStringLiteral("     "));
@@ -48,8 +48,8 @@ void wPicText::CreateControls()
         const QPoint p = m_EditField1->viewport()->mapTo(surface(), at);
         showContextualMenuAt(p.x(), p.y());
     });
-    connect(m_EditField1, &QTextEdit::selectionChanged, this, [this] { EditField1_SelChange(); });
-    connect(m_EditField1, &QTextEdit::cursorPositionChanged, this, [this] { EditField1_SelChange(); });
+    connect(m_EditField1, &QPlainTextEdit::selectionChanged, this, [this] { EditField1_SelChange(); });
+    connect(m_EditField1, &QPlainTextEdit::cursorPositionChanged, this, [this] { EditField1_SelChange(); });
     watchDocument();
 
     // The find box lies over the text, its field and button inside it.

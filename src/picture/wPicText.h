@@ -22,7 +22,7 @@ class PictureListing;
 class QPushButton;
 class QTextDocument;
 class Rectangle;
-class TextArea;
+class ListingArea;
 class TextField;
 
 class wPicText : public Window {
@@ -38,7 +38,7 @@ public:
 
     // ---- Controls ----------------------------------------------------------------------
     // The listing; one taken while the window was hidden is written first.
-    TextArea *EditField1();
+    ListingArea *EditField1();
     Rectangle *FindRect = nullptr;      // the find box
     QPushButton *FindButton = nullptr;  // "Find"
     TextField *FindEditfield = nullptr; // the text to find
@@ -108,9 +108,8 @@ private:
     // selection is really removed or typed over.
     void watchDocument();
     void documentChanged(int position, int removed, int added);
-    void scrollLineToTop(int position);
 
-    TextArea *m_EditField1 = nullptr;
+    ListingArea *m_EditField1 = nullptr;
     std::unique_ptr<PictureListing> m_pending; // taken, not yet written
     std::weak_ptr<NewGraph> m_picture;
     int searchstart = 0;     // 1-based position of the next search; 0 the beginning

@@ -8,15 +8,13 @@
 #include "platform/Dialogs.h"
 #include "platform/MenuItem.h"
 #include "platform/ShapeControl.h"
-#include "platform/TextArea.h"
+#include "platform/ListingArea.h"
 #include "platform/TextField.h"
 
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -85,19 +83,9 @@ void wPicText::Findthetext()
     EditField1()->setTextCursor(c);
     HELDPOSITION = m - 1;
     HELDTEXT = searchtext;
-    scrollLineToTop(m);
+    EditField1()->scrollLineToTop(m);
     EditField1()->setFocus();
     searchstart = m + int(searchtext.size());
-}
-
-void wPicText::scrollLineToTop(int position)
-{
-    const QTextBlock block = EditField1()->document()->findBlock(position);
-    if (!block.isValid() || !block.layout())
-        return;
-    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
-    const double y = block.layout()->position().y() + (line.isValid() ? line.y() : 0);
-    EditField1()->verticalScrollBar()->setValue(int(y));
 }
 
 bool wPicText::EditField1_MouseDown(int, int)

@@ -11,7 +11,7 @@
 #include "picture/NewGraph.h"
 #include "picture/PictureListing.h"
 #include "platform/Arrays.h"
-#include "platform/TextArea.h"
+#include "platform/ListingArea.h"
 
 #include <QScrollBar>
 #include <QTextDocument>
@@ -37,7 +37,7 @@ void wPicText::wakemeup(bool show, int index)
     }
 }
 
-TextArea *wPicText::EditField1()
+ListingArea *wPicText::EditField1()
 {
     writePending();
     return m_EditField1;

@@ -17,6 +17,7 @@
 #include "picture/wPicText.h"
 #include "platform/Arrays.h"
 #include "platform/Graphics.h"
+#include "platform/ListingArea.h"
 #include "platform/TextArea.h"
 #include "platform/TextHelpers.h"
 #include "timeline/NewTimelineW.h"

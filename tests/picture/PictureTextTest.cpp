@@ -7,7 +7,7 @@
 #include "picture/wPicText.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ShapeControl.h"
-#include "platform/TextArea.h"
+#include "platform/ListingArea.h"
 #include "platform/TextField.h"
 
 #include <QKeyEvent>
@@ -42,14 +42,14 @@ protected:
     }
     static QStringList lines(wPicText &t) { return t.EditField1()->Text().split(QLatin1Char('\r')); }
 
-    static void select(TextArea &area, int start, int length)
+    static void select(ListingArea &area, int start, int length)
     {
         QTextCursor c(area.document());
         c.setPosition(start);
         c.setPosition(start + length, QTextCursor::KeepAnchor);
         area.setTextCursor(c);
     }
-    static void key(TextArea &area, Qt::Key k, const QString &text = {})
+    static void key(ListingArea &area, Qt::Key k, const QString &text = {})
     {
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
         QApplication::sendEvent(&area, &press);
@@ -140,7 +140,7 @@ TEST_F(PictureText, FindSelectsStepsOnAndReportsTheEnd)
 TEST_F(PictureText, UndoPutsBackARemovedSelectionOnly)
 {
     wPicText &t = listed(false);
-    TextArea &area = *t.EditField1();
+    ListingArea &area = *t.EditField1();
     area.setPlainText(QStringLiteral("0123456789abcdefghij"));
 
     // A plain click arms nothing.
@@ -186,6 +186,15 @@ TEST_F(PictureText, FindInAListingWithTextsSelectsWhereTheTextHasIt)
         EXPECT_EQ(c.selectedText(), wanted);
         EXPECT_EQ(t.searchPosition(), text.indexOf(wanted) + 1 + wanted.size());
     }
+
+    // The line found is the first one shown.
+    QStringList many;
+    for (int k = 0; k < 100; ++k)
+        many << QStringLiteral("line %1").arg(k);
+    t.EditField1()->setPlainText(many.join(QLatin1Char('\n')));
+    t.FindEditfield->setText(QStringLiteral("line 60"));
+    t.FindButton_Action();
+    EXPECT_EQ(t.EditField1()->verticalScrollBar()->value(), 60);
 }
 
 // A hidden window writes its listing when it is read or shown, and what it
@@ -193,7 +202,7 @@ TEST_F(PictureText, FindInAListingWithTextsSelectsWhereTheTextHasIt)
 TEST_F(PictureText, AHiddenListingShowsTheRecordsAsTheyWereWhenListed)
 {
     wPicText &t = listed(true);
-    TextArea &area = *t.findChild<TextArea *>(); // the area itself, as the screen shows it
+    ListingArea &area = *t.findChild<ListingArea *>(); // the area itself, as the screen shows it
     picture->NGevent[2]->record = 1;
     t.wakemeup(false, 0);
     Ename[1] = QStringLiteral("Renamed");
@@ -219,9 +228,16 @@ TEST_F(PictureText, TextSizeFromTheContextualMenuKeepsCaretAndScroll)
     ASSERT_TRUE(t.EditField1_ConstructContextualMenu(&base));
     ASSERT_EQ(base.Count(), 4);
     EXPECT_EQ(base.Item(2)->Text(), "14");
-    select(*t.EditField1(), 30, 0);
+    ListingArea &area = *t.EditField1();
+    QStringList many;
+    for (int k = 0; k < 100; ++k)
+        many << QStringLiteral("line %1").arg(k);
+    area.setPlainText(many.join(QLatin1Char('\n')));
+    select(area, 30, 0);
+    area.verticalScrollBar()->setValue(12);
     t.EditField1_ContextualMenuAction(base.Item(2));
-    EXPECT_EQ(t.EditField1()->textCursor().position(), 30);
+    EXPECT_EQ(area.textCursor().position(), 30);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 12);
     const QTextCharFormat f = t.EditField1()->document()->firstBlock().begin().fragment().charFormat();
     EXPECT_EQ(f.property(QTextFormat::FontPixelSize).toInt(), 14);
     t.Event_EnableMenuItems();
