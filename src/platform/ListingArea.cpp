@@ -1,9 +1,11 @@
 #include "platform/ListingArea.h"
 
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 
 ListingArea::ListingArea(QWidget *parent) : TextAreaHooks<QPlainTextEdit>(parent) {}
@@ -35,4 +37,15 @@ void ListingArea::scrollLineToTop(int position)
     if (QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0)
         line = layout->lineForTextPosition(position - block.position()).lineNumber();
     verticalScrollBar()->setValue(block.firstLineNumber() + std::max(0, line));
+}
+
+void ListingArea::insertFromMimeData(const QMimeData *source)
+{
+    if (!source->hasHtml() || isReadOnly()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QTextCursor c = textCursor();
+    c.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
+    setTextCursor(c);
 }

@@ -22,4 +22,8 @@ public:
     // Scrolls so that the line holding the character position is the first
     // one shown.
     void scrollLineToTop(int position);
+
+protected:
+    // Pasted styled text keeps its styles, as in the other text areas.
+    void insertFromMimeData(const QMimeData *source) override;
 };

@@ -10,7 +10,10 @@
 #include "platform/ListingArea.h"
 #include "platform/TextField.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -219,6 +222,21 @@ TEST_F(PictureText, AHiddenListingShowsTheRecordsAsTheyWereWhenListed)
     t.Hide();
     t.wakemeup(false, 0);
     EXPECT_EQ(lines(t).mid(0, 3), QStringList({"Events", "", "Spans:  Level 1"})) << "events deleted, then listed";
+}
+
+TEST_F(PictureText, PastedStyledTextKeepsItsColour)
+{
+    ListingArea &area = *listed(false).EditField1();
+    auto *data = new QMimeData;
+    data->setHtml(QStringLiteral("<span style=\"color:#c80000\">red</span>"));
+    data->setText(QStringLiteral("red"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    select(area, 0, 0);
+    area.paste();
+    EXPECT_TRUE(area.Text().startsWith("redEvents"));
+    QTextCursor c(area.document());
+    c.setPosition(1);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(200, 0, 0));
 }
 
 TEST_F(PictureText, TextSizeFromTheContextualMenuKeepsCaretAndScroll)
