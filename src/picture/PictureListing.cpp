@@ -87,6 +87,8 @@ PictureListing::PictureListing(const NewGraph &g, bool addtext, bool colours)
     for (int L = 1; L <= g.NumberOfSpanLevels; ++L) {
         Level &level = m_levels.emplace_back(Level{L, {}});
         const int count = Int32(Val(NthField(g.spansperlevel, comma, L)));
+        const std::size_t left = g.NGspan.size() > n + 1 ? g.NGspan.size() - 1 - n : 0;
+        level.spans.reserve(std::min(std::size_t(std::max(0, count)), left));
         for (int k = 1; k <= count && n + 1 < g.NGspan.size(); ++k) {
             const int r = g.NGspan[++n]->record;
             if (!inStore(r, Scount, Sname.size()))

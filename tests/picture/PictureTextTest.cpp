@@ -76,6 +76,21 @@ TEST_F(PictureText, TwoEventsAndASpanLineByLine)
     EXPECT_EQ(t.EditField1()->textCursor().position(), t.EditField1()->toPlainText().size()) << "caret at the end";
 }
 
+// Levels whose count is not a number, missing or 0 get their heading only;
+// the spans of a later level are taken from where the earlier ones ended.
+TEST_F(PictureText, LevelsWithoutACountListNoSpans)
+{
+    const QString s1 = ") A   [" + makedatestring(Sstring[1][1], true, true) + "  TO  " +
+                       makedatestring(Sstring[1][2], true, true) + "]";
+    wPicText &t = listed(false);
+    picture->NGevent.resize(1); // no events
+    picture->NumberOfSpanLevels = 4;
+    picture->spansperlevel = QStringLiteral("x,,0,5");
+    t.wakemeup(false, 0);
+    EXPECT_EQ(lines(t), QStringList({"Events", "", "", "", "Spans:  Level 1", "", "", "Spans:  Level 2", "", "",
+                                     "Spans:  Level 3", "", "", "Spans:  Level 4", "4.1" + s1, ""}));
+}
+
 TEST_F(PictureText, ColoursFollowTheRecordsAndHeadingsStayBlack)
 {
     Ecolor[2] = RGB(200, 0, 0);
