@@ -233,6 +233,7 @@ TEST_F(PictureText, AHiddenListingShowsTheRecordsAsTheyWereWhenListed)
     EXPECT_EQ(shown.mid(2, 6), QStringList({"1) E1   [" + makedatestring(Estring[1], true, true) + "]", "first text", "",
                                             "2) E1   [" + makedatestring(Estring[1], true, true) + "]", "first text", ""}));
     EXPECT_EQ(lines(t), shown) << "read and shown alike";
+    keepWindowShot(t, QStringLiteral("picture-text-with-texts"));
 
     t.Hide();
     t.wakemeup(false, 0);
