@@ -13,9 +13,9 @@
 #include "picture/NewGraph.h"
 #include "picture/StaggerRows.h"
 #include "picture/wPicText.h"
+#include "platform/ListingArea.h"
 #include "platform/Picture.h"
 #include "platform/ScriptedDialogs.h"
-#include "platform/ListingArea.h"
 #include "platform/TextField.h"
 #include "timeline/NewTimelineW.h"
 

@@ -10,9 +10,9 @@
 #include "picture/PictureListing.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
+#include "platform/ListingArea.h"
 #include "platform/MenuItem.h"
 #include "platform/ShapeControl.h"
-#include "platform/ListingArea.h"
 #include "platform/TextField.h"
 
 #include <QPushButton>

@@ -17,12 +17,11 @@
 #include <memory>
 
 class Label;
+class ListingArea;
 class NewGraph;
 class PictureListing;
 class QPushButton;
-class QTextDocument;
 class Rectangle;
-class ListingArea;
 class TextField;
 
 class wPicText : public Window {

@@ -6,9 +6,9 @@
 
 #include "platform/Beep.h"
 #include "platform/Dialogs.h"
+#include "platform/ListingArea.h"
 #include "platform/MenuItem.h"
 #include "platform/ShapeControl.h"
-#include "platform/ListingArea.h"
 #include "platform/TextField.h"
 
 #include <QPushButton>

@@ -18,7 +18,6 @@
 #include "platform/Arrays.h"
 #include "platform/Graphics.h"
 #include "platform/ListingArea.h"
-#include "platform/TextArea.h"
 #include "platform/TextHelpers.h"
 #include "timeline/NewTimelineW.h"
 
