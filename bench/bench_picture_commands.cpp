@@ -2,8 +2,8 @@
 // 100,000 spans over 5,000 years): staggering 100,000 labels (High and Low,
 // clustered at 40 instants or spread along the line) with all drawing; the
 // row builder alone; a direction, side and text colour command; Copy; the
-// SVG save; the text listing of every entry; a find near the end in a laid
-// out listing and straight after a new one.
+// SVG save; the text listing of every entry, written; a find near the end
+// in a laid out listing and straight after a new one.
 // Budgets (Release, 2 cores): staggering 1 s, a command 1 s, Copy 2 s, the
 // SVG save 3 s, the listing 1.5 s, a find 100 ms.
 
@@ -13,9 +13,9 @@
 #include "picture/NewGraph.h"
 #include "picture/StaggerRows.h"
 #include "picture/wPicText.h"
+#include "platform/ListingArea.h"
 #include "platform/Picture.h"
 #include "platform/ScriptedDialogs.h"
-#include "platform/TextArea.h"
 #include "platform/TextField.h"
 #include "timeline/NewTimelineW.h"
 
@@ -23,8 +23,6 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QAbstractTextDocumentLayout>
-#include <QTextBlock>
 #include <QTextDocument>
 
 #include <random>
@@ -128,10 +126,12 @@ void BM_Listing(benchmark::State &state)
     wPicText &t = *g.mytextW;
     t.addtext = true;
     t.textusecolors = state.range(0) == 1;
-    for (auto _ : state)
+    for (auto _ : state) {
         t.wakemeup(false, g.index);
+        benchmark::DoNotOptimize(t.EditField1()); // a hidden window writes its listing when read
+    }
     state.counters["entries"] = double(g.NGevent.size() + g.NGspan.size() - 2);
-    state.counters["chars"] = double(t.EditField1->document()->characterCount());
+    state.counters["chars"] = double(t.EditField1()->document()->characterCount());
 }
 
 void BM_Find(benchmark::State &state)
@@ -140,18 +140,13 @@ void BM_Find(benchmark::State &state)
     wPicText &t = *g.mytextW;
     t.addtext = true;
     t.wakemeup(false, g.index);
-    // Laid out whole, as the area lays a shown listing out while the user
-    // types what to find (the first find straight after a listing waits
-    // for that layout: timed in BM_FirstFind).
-    QTextDocument &listing = *t.EditField1->document();
-    listing.documentLayout()->blockBoundingRect(listing.lastBlock());
+    t.EditField1(); // written
     t.FindEditfield->setText(RecordsModule::Sname[std::size_t(g.NGspan.back()->record)]);
     for (auto _ : state)
         t.FindButton_Action();
 }
 
-// A find at once after a new listing: the layout up to the found line is
-// made then.
+// A find at once after a new listing, before anything of it was laid out.
 void BM_FirstFind(benchmark::State &state)
 {
     NewGraph &g = picture();
@@ -161,6 +156,7 @@ void BM_FirstFind(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         t.wakemeup(false, g.index);
+        t.EditField1(); // written, not yet laid out
         state.ResumeTiming();
         t.FindButton_Action();
     }

@@ -7,11 +7,12 @@
 #include "app/WindowPrefs.h"
 #include "model/RecordsModule.h"
 #include "picture/NewGraph.h"
+#include "picture/PictureListing.h"
 #include "platform/Dialogs.h"
 #include "platform/Label.h"
+#include "platform/ListingArea.h"
 #include "platform/MenuItem.h"
 #include "platform/ShapeControl.h"
-#include "platform/TextArea.h"
 #include "platform/TextField.h"
 
 #include <QPushButton>
@@ -29,28 +30,30 @@ wPicText::wPicText()
     AddMenuHandlers();
 }
 
+wPicText::~wPicText() = default;
+
 void wPicText::CreateControls()
 {
-    EditField1 = new TextArea;
-    EditField1->setCRLineEnds(true);
-    EditField1->setTextSize(12);
-    EditField1->setPlainText(QStringLiteral("     "));
-    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    placeControl(EditField1, 0, 5, 520, 180);
-    registerControl(QStringLiteral("EditField1"), EditField1);
-    EditField1->MouseDown = [this](int x, int y) { return EditField1_MouseDown(x, y); };
-    EditField1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(EditField1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        const QPoint p = EditField1->viewport()->mapTo(surface(), at);
+    m_EditField1 = new ListingArea;
+    m_EditField1->setCRLineEnds(true);
+    m_EditField1->setTextSize(12);
+    m_EditField1->setPlainText(QStringLiteral("     "));
+    m_EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    placeControl(m_EditField1, 0, 5, 520, 180);
+    registerControl(QStringLiteral("EditField1"), m_EditField1);
+    m_EditField1->MouseDown = [this](int x, int y) { return EditField1_MouseDown(x, y); };
+    m_EditField1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_EditField1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QPoint p = m_EditField1->viewport()->mapTo(surface(), at);
         showContextualMenuAt(p.x(), p.y());
     });
-    connect(EditField1, &QTextEdit::selectionChanged, this, [this] { EditField1_SelChange(); });
-    connect(EditField1, &QTextEdit::cursorPositionChanged, this, [this] { EditField1_SelChange(); });
+    connect(m_EditField1, &QPlainTextEdit::selectionChanged, this, [this] { EditField1_SelChange(); });
+    connect(m_EditField1, &QPlainTextEdit::cursorPositionChanged, this, [this] { EditField1_SelChange(); });
     watchDocument();
 
     // The find box lies over the text, its field and button inside it.
-    FindRect = new Rectangle(EditField1);
+    FindRect = new Rectangle(m_EditField1);
     FindRect->setGeometry(127, 36, 226, 63);
     FindRect->hide();
     FindRect->setEnabled(false);
@@ -70,7 +73,7 @@ void wPicText::CreateControls()
     registerControl(QStringLiteral("FindButton"), FindButton);
     connect(FindButton, &QPushButton::clicked, this, [this] { FindButton_Action(); });
 
-    StaticText1 = new Label({}, EditField1);
+    StaticText1 = new Label({}, m_EditField1);
     StaticText1->setTextSize(24);
     StaticText1->setBold(true);
     StaticText1->setMultiline(true);
@@ -108,14 +111,14 @@ void wPicText::Event_Open()
 {
     Event_Resized();
     update();
-    EditField1->setFocus();
+    m_EditField1->setFocus();
     App::newgraphtextopen = true;
 }
 
 void wPicText::Event_Resized()
 {
-    if (EditField1)
-        placeControl(EditField1, 0, 5, Width(), Height() - 20);
+    if (m_EditField1)
+        placeControl(m_EditField1, 0, 5, Width(), Height() - 20);
 }
 
 QString wPicText::recordsChangedWarning()
@@ -140,6 +143,7 @@ bool wPicText::Event_Close()
 {
     WindowPrefs::storeText(WindowPrefs::PictureTextColumn, WindowPrefs::placementText(QStringLiteral("NGT"), *this));
     App::newgraphtextopen = false;
+    m_pending.reset(); // a closed window is never listed into
     return false;
 }
 

@@ -8,8 +8,8 @@
 // that closed or moved in the picture list is never read past: a closed
 // picture counts as absent.
 //
-// Files: wPicText.cpp (layout, window events, menus), _listing (wakemeup),
-// _find (find, undo, text size).
+// Files: wPicText.cpp (layout, window events, menus), _listing (wakemeup;
+// the listing itself is PictureListing), _find (find, undo, text size).
 
 #include "picture/MBNewGraph.h"
 #include "platform/Window.h"
@@ -17,17 +17,18 @@
 #include <memory>
 
 class Label;
+class ListingArea;
 class NewGraph;
+class PictureListing;
 class QPushButton;
-class QTextDocument;
 class Rectangle;
-class TextArea;
 class TextField;
 
 class wPicText : public Window {
     Q_OBJECT
 public:
     wPicText();
+    ~wPicText() override;
 
     bool addtext = false;       // list each record's text under its line
     bool textusecolors = false; // entries in their records' colours
@@ -35,7 +36,8 @@ public:
     int sourceW = 0;            // its picture window's position in w_LinePics at the last listing
 
     // ---- Controls ----------------------------------------------------------------------
-    TextArea *EditField1 = nullptr;     // the listing
+    // The listing; one taken while the window was hidden is written first.
+    ListingArea *EditField1();
     Rectangle *FindRect = nullptr;      // the find box
     QPushButton *FindButton = nullptr;  // "Find"
     TextField *FindEditfield = nullptr; // the text to find
@@ -90,6 +92,7 @@ public:
     static QString recordsChangedWarning();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     bool Event_ConstructContextualMenu(MenuItem *base, int x, int y) override;
     bool Event_ContextualMenuAction(MenuItem *hitItem) override;
 
@@ -97,14 +100,16 @@ private:
     void CreateControls();
     // Lists again, shown, for the picture listed last.
     bool listAgain();
-    // Writes the listing of picture into a new document for the text area.
-    void writeListing(const NewGraph &picture, QTextDocument &document) const;
+    // Writes the listing taken last, if not yet written, into a new
+    // document for the text area.
+    void writePending();
     // Follows the text area's document: undo is armed only when the held
     // selection is really removed or typed over.
     void watchDocument();
     void documentChanged(int position, int removed, int added);
-    void scrollLineToTop(int position);
 
+    ListingArea *m_EditField1 = nullptr;
+    std::unique_ptr<PictureListing> m_pending; // taken, not yet written
     std::weak_ptr<NewGraph> m_picture;
     int searchstart = 0;     // 1-based position of the next search; 0 the beginning
     QString searchtext;      // the text searched for

@@ -6,17 +6,15 @@
 
 #include "platform/Beep.h"
 #include "platform/Dialogs.h"
+#include "platform/ListingArea.h"
 #include "platform/MenuItem.h"
 #include "platform/ShapeControl.h"
-#include "platform/TextArea.h"
 #include "platform/TextField.h"
 
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -71,7 +69,7 @@ void wPicText::FindButton_Action()
 
 void wPicText::Findthetext()
 {
-    const QString text = EditField1->toPlainText();
+    const QString text = EditField1()->toPlainText();
     const int from = std::max(0, searchstart - 1);
     const int m = from > text.size() ? 0 : int(text.indexOf(searchtext, from, Qt::CaseInsensitive)) + 1;
     if (m < 1) {
@@ -79,25 +77,15 @@ void wPicText::Findthetext()
         Dialogs::MsgBox(QStringLiteral("\"") + searchtext + QStringLiteral("\"\r could not be found."), this);
         return;
     }
-    QTextCursor c(EditField1->document());
+    QTextCursor c(EditField1()->document());
     c.setPosition(m - 1);
     c.setPosition(m - 1 + int(searchtext.size()), QTextCursor::KeepAnchor);
-    EditField1->setTextCursor(c);
+    EditField1()->setTextCursor(c);
     HELDPOSITION = m - 1;
     HELDTEXT = searchtext;
-    scrollLineToTop(m);
-    EditField1->setFocus();
+    EditField1()->scrollLineToTop(m);
+    EditField1()->setFocus();
     searchstart = m + int(searchtext.size());
-}
-
-void wPicText::scrollLineToTop(int position)
-{
-    const QTextBlock block = EditField1->document()->findBlock(position);
-    if (!block.isValid() || !block.layout())
-        return;
-    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
-    const double y = block.layout()->position().y() + (line.isValid() ? line.y() : 0);
-    EditField1->verticalScrollBar()->setValue(int(y));
 }
 
 bool wPicText::EditField1_MouseDown(int, int)
@@ -110,13 +98,13 @@ bool wPicText::EditField1_MouseDown(int, int)
 
 void wPicText::watchDocument()
 {
-    connect(EditField1->document(), &QTextDocument::contentsChange, this,
+    connect(EditField1()->document(), &QTextDocument::contentsChange, this,
             [this](int position, int removed, int added) { documentChanged(position, removed, added); });
 }
 
 void wPicText::EditField1_SelChange()
 {
-    const QTextCursor c = EditField1->textCursor();
+    const QTextCursor c = EditField1()->textCursor();
     m_selStart = c.selectionStart();
     m_selLength = c.selectionEnd() - c.selectionStart();
     if (m_selLength > 0) {
@@ -149,17 +137,17 @@ bool wPicText::_EDITUndo_Action()
 {
     if (!ISDELETED)
         return false;
-    const int caret = EditField1->textCursor().selectionStart();
+    const int caret = EditField1()->textCursor().selectionStart();
     const int length = std::clamp(caret - HELDPOSITION, 0, m_typed);
-    QTextCursor c(EditField1->document());
+    QTextCursor c(EditField1()->document());
     c.setPosition(HELDPOSITION);
     c.setPosition(HELDPOSITION + length, QTextCursor::KeepAnchor);
     // Putting the text back is no removal of the held selection.
     m_listing = true;
     c.insertText(HELDTEXT);
     m_listing = false;
-    EditField1->setTextCursor(c);
-    EditField1->viewport()->update();
+    EditField1()->setTextCursor(c);
+    EditField1()->viewport()->update();
     ISDELETED = false;
     m_typed = 0;
     return false;
@@ -169,7 +157,7 @@ bool wPicText::_EDITUndo_Action()
 
 void wPicText::EditField1_Open()
 {
-    EditField1->setToolTip(QStringLiteral("Contextual (control-click) Menu for text size"));
+    EditField1()->setToolTip(QStringLiteral("Contextual (control-click) Menu for text size"));
 }
 
 bool wPicText::EditField1_ConstructContextualMenu(MenuItem *base)
@@ -185,9 +173,9 @@ bool wPicText::EditField1_ContextualMenuAction(MenuItem *hitItem)
     const int *found = std::find_if(std::begin(textSizes), std::end(textSizes),
                                     [&](int size) { return text == QString::number(size); });
     const int size = found == std::end(textSizes) ? 0 : *found;
-    const int caret = EditField1->textCursor().selectionStart();
-    const int scroll = EditField1->verticalScrollBar()->value();
-    QTextCursor all(EditField1->document());
+    const int caret = EditField1()->textCursor().selectionStart();
+    const int scroll = EditField1()->verticalScrollBar()->value();
+    QTextCursor all(EditField1()->document());
     all.select(QTextCursor::Document);
     if (size > 0) {
         QTextCharFormat sized;
@@ -196,10 +184,10 @@ bool wPicText::EditField1_ContextualMenuAction(MenuItem *hitItem)
         all.mergeCharFormat(sized);
         m_listing = false;
     }
-    QTextCursor back(EditField1->document());
+    QTextCursor back(EditField1()->document());
     back.setPosition(caret);
-    EditField1->setTextCursor(back);
-    EditField1->verticalScrollBar()->setValue(scroll);
-    EditField1->viewport()->update();
+    EditField1()->setTextCursor(back);
+    EditField1()->verticalScrollBar()->setValue(scroll);
+    EditField1()->viewport()->update();
     return true;
 }

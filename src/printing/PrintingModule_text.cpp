@@ -17,7 +17,7 @@
 #include "picture/wPicText.h"
 #include "platform/Arrays.h"
 #include "platform/Graphics.h"
-#include "platform/TextArea.h"
+#include "platform/ListingArea.h"
 #include "platform/TextHelpers.h"
 #include "timeline/NewTimelineW.h"
 
@@ -189,7 +189,7 @@ void writePictureText(QTextDocument &buffer, int index)
 {
     NewGraph &picture = deref(at(RecordsModule::w_LinePics, index).get());
     wPicText &textWindow = picture.listedTextWindow();
-    const QTextDocumentFragment listing(deref(textWindow.EditField1).document());
+    const QTextDocumentFragment listing(deref(textWindow.EditField1()).document());
     const bool titled = !ptitle.isEmpty();
     const QString title = QStringLiteral("***** ") + ptitle + QStringLiteral(" *****") + CR + CR;
     buffer.clear();

@@ -7,10 +7,13 @@
 #include "picture/wPicText.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ShapeControl.h"
-#include "platform/TextArea.h"
+#include "platform/ListingArea.h"
 #include "platform/TextField.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -40,16 +43,16 @@ protected:
         t.wakemeup(false, 0);
         return t;
     }
-    static QStringList lines(const wPicText &t) { return t.EditField1->Text().split(QLatin1Char('\r')); }
+    static QStringList lines(wPicText &t) { return t.EditField1()->Text().split(QLatin1Char('\r')); }
 
-    static void select(TextArea &area, int start, int length)
+    static void select(ListingArea &area, int start, int length)
     {
         QTextCursor c(area.document());
         c.setPosition(start);
         c.setPosition(start + length, QTextCursor::KeepAnchor);
         area.setTextCursor(c);
     }
-    static void key(TextArea &area, Qt::Key k, const QString &text = {})
+    static void key(ListingArea &area, Qt::Key k, const QString &text = {})
     {
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
         QApplication::sendEvent(&area, &press);
@@ -70,7 +73,22 @@ TEST_F(PictureText, TwoEventsAndASpanLineByLine)
                                      "span text", "", ""}));
     EXPECT_EQ(t.Title(), "Picture Text: pic");
     EXPECT_FALSE(t.Visible());
-    EXPECT_EQ(t.EditField1->textCursor().position(), t.EditField1->toPlainText().size()) << "caret at the end";
+    EXPECT_EQ(t.EditField1()->textCursor().position(), t.EditField1()->toPlainText().size()) << "caret at the end";
+}
+
+// Levels whose count is not a number, missing or 0 get their heading only;
+// the spans of a later level are taken from where the earlier ones ended.
+TEST_F(PictureText, LevelsWithoutACountListNoSpans)
+{
+    const QString s1 = ") A   [" + makedatestring(Sstring[1][1], true, true) + "  TO  " +
+                       makedatestring(Sstring[1][2], true, true) + "]";
+    wPicText &t = listed(false);
+    picture->NGevent.resize(1); // no events
+    picture->NumberOfSpanLevels = 4;
+    picture->spansperlevel = QStringLiteral("x,,0,5");
+    t.wakemeup(false, 0);
+    EXPECT_EQ(lines(t), QStringList({"Events", "", "", "", "Spans:  Level 1", "", "", "Spans:  Level 2", "", "",
+                                     "Spans:  Level 3", "", "", "Spans:  Level 4", "4.1" + s1, ""}));
 }
 
 TEST_F(PictureText, ColoursFollowTheRecordsAndHeadingsStayBlack)
@@ -80,7 +98,7 @@ TEST_F(PictureText, ColoursFollowTheRecordsAndHeadingsStayBlack)
     t.textusecolors = true;
     t.wakemeup(false, 0);
     auto colourOfLine = [&](int line) {
-        const QTextBlock b = t.EditField1->document()->findBlockByNumber(line);
+        const QTextBlock b = t.EditField1()->document()->findBlockByNumber(line);
         return b.begin().fragment().charFormat().foreground().color();
     };
     EXPECT_EQ(colourOfLine(0), QColor(0, 0, 0));
@@ -90,12 +108,14 @@ TEST_F(PictureText, ColoursFollowTheRecordsAndHeadingsStayBlack)
     t.textusecolors = false;
     t.wakemeup(false, 0);
     EXPECT_EQ(colourOfLine(3), QColor(0, 0, 0)) << "replaced, not recoloured";
+    EXPECT_EQ(t.EditField1()->findChildren<QTextDocument *>(Qt::FindDirectChildrenOnly).size(), 1)
+        << "an old listing is let go";
 
     // A record deleted since the build is left out.
     picture->NGevent[1]->record = Ecount + 3;
     t.wakemeup(false, 0);
-    EXPECT_FALSE(t.EditField1->Text().contains("1) E1"));
-    EXPECT_TRUE(t.EditField1->Text().contains("2) E2"));
+    EXPECT_FALSE(t.EditField1()->Text().contains("1) E1"));
+    EXPECT_TRUE(t.EditField1()->Text().contains("2) E2"));
 }
 
 TEST_F(PictureText, PlacementFromTheRowAndStoredAtClosing)
@@ -104,7 +124,7 @@ TEST_F(PictureText, PlacementFromTheRowAndStoredAtClosing)
     WindowPrefs::storeText(WindowPrefs::PictureTextColumn, QStringLiteral("NGT,10,20,300,400"));
     t.wakemeup(false, 0);
     EXPECT_EQ(QRect(t.Left(), t.Top(), t.Width(), t.Height()), QRect(20, 10, 400, 300));
-    EXPECT_EQ(t.EditField1->size(), QSize(400, 280));
+    EXPECT_EQ(t.EditField1()->size(), QSize(400, 280));
 
     t.setTop(44);
     t.setLeft(300);
@@ -117,28 +137,28 @@ TEST_F(PictureText, PlacementFromTheRowAndStoredAtClosing)
 TEST_F(PictureText, FindSelectsStepsOnAndReportsTheEnd)
 {
     wPicText &t = listed(false);
-    t.EditField1->setPlainText(QStringLiteral("The Dog and a dog."));
+    t.EditField1()->setPlainText(QStringLiteral("The Dog and a dog."));
     t._findfind_Action();
     EXPECT_TRUE(t.FindRect->isVisibleTo(&t));
     t.FindEditfield->setText(QStringLiteral("dog"));
     t.FindEditfield_KeyDown(QString(QChar(13)));
     EXPECT_FALSE(t.FindRect->isVisibleTo(&t)) << "Return searches and closes the box";
-    QTextCursor c = t.EditField1->textCursor();
+    QTextCursor c = t.EditField1()->textCursor();
     EXPECT_EQ(c.selectionStart(), 4);
     EXPECT_EQ(c.selectedText().size(), 3);
     EXPECT_EQ(t.searchPosition(), 8);
 
     t._findnext_Action();
-    EXPECT_EQ(t.EditField1->textCursor().selectionStart(), 14);
+    EXPECT_EQ(t.EditField1()->textCursor().selectionStart(), 14);
     t._findnext_Action();
     EXPECT_EQ(ScriptedDialogs::lastMessage(), "\"dog\"\r could not be found.");
-    EXPECT_EQ(t.EditField1->textCursor().selectionStart(), 14) << "the selection stays";
+    EXPECT_EQ(t.EditField1()->textCursor().selectionStart(), 14) << "the selection stays";
 }
 
 TEST_F(PictureText, UndoPutsBackARemovedSelectionOnly)
 {
     wPicText &t = listed(false);
-    TextArea &area = *t.EditField1;
+    ListingArea &area = *t.EditField1();
     area.setPlainText(QStringLiteral("0123456789abcdefghij"));
 
     // A plain click arms nothing.
@@ -170,6 +190,71 @@ TEST_F(PictureText, UndoPutsBackARemovedSelectionOnly)
     EXPECT_EQ(area.Text(), "0123456789abcdefghij");
 }
 
+// Find counts every line end as one character, within a record's lines
+// and between records alike, so a selection matches the text's positions.
+TEST_F(PictureText, FindInAListingWithTextsSelectsWhereTheTextHasIt)
+{
+    wPicText &t = listed(true);
+    const QString text = t.EditField1()->Text();
+    for (const QString &wanted : {QStringLiteral("first text"), QStringLiteral("2) E2"), QStringLiteral("span text")}) {
+        t.FindEditfield->setText(wanted);
+        t.FindButton_Action();
+        const QTextCursor c = t.EditField1()->textCursor();
+        EXPECT_EQ(c.selectionStart(), text.indexOf(wanted)) << wanted.toStdString();
+        EXPECT_EQ(c.selectedText(), wanted);
+        EXPECT_EQ(t.searchPosition(), text.indexOf(wanted) + 1 + wanted.size());
+    }
+
+    // The line found is the first one shown.
+    QStringList many;
+    for (int k = 0; k < 100; ++k)
+        many << QStringLiteral("line %1").arg(k);
+    t.EditField1()->setPlainText(many.join(QLatin1Char('\n')));
+    t.FindEditfield->setText(QStringLiteral("line 60"));
+    t.FindButton_Action();
+    EXPECT_EQ(t.EditField1()->verticalScrollBar()->value(), 60);
+}
+
+// A hidden window writes its listing when it is read or shown, and what it
+// writes is the records as they were when the listing was asked for.
+TEST_F(PictureText, AHiddenListingShowsTheRecordsAsTheyWereWhenListed)
+{
+    wPicText &t = listed(true);
+    ListingArea &area = *t.findChild<ListingArea *>(); // the area itself, as the screen shows it
+    picture->NGevent[2]->record = 1;
+    t.wakemeup(false, 0);
+    Ename[1] = QStringLiteral("Renamed");
+    Etext[1] = QStringLiteral("new text");
+    Ecolor[1] = RGB(0, 0, 200);
+    Ecount = 0; // as if every event were deleted
+
+    t.Show();
+    const QStringList shown = area.Text().split(QLatin1Char('\r'));
+    EXPECT_EQ(shown.mid(2, 6), QStringList({"1) E1   [" + makedatestring(Estring[1], true, true) + "]", "first text", "",
+                                            "2) E1   [" + makedatestring(Estring[1], true, true) + "]", "first text", ""}));
+    EXPECT_EQ(lines(t), shown) << "read and shown alike";
+    keepWindowShot(t, QStringLiteral("picture-text-with-texts"));
+
+    t.Hide();
+    t.wakemeup(false, 0);
+    EXPECT_EQ(lines(t).mid(0, 3), QStringList({"Events", "", "Spans:  Level 1"})) << "events deleted, then listed";
+}
+
+TEST_F(PictureText, PastedStyledTextKeepsItsColour)
+{
+    ListingArea &area = *listed(false).EditField1();
+    auto *data = new QMimeData;
+    data->setHtml(QStringLiteral("<span style=\"color:#c80000\">red</span>"));
+    data->setText(QStringLiteral("red"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    select(area, 0, 0);
+    area.paste();
+    EXPECT_TRUE(area.Text().startsWith("redEvents"));
+    QTextCursor c(area.document());
+    c.setPosition(1);
+    EXPECT_EQ(c.charFormat().foreground().color(), QColor(200, 0, 0));
+}
+
 TEST_F(PictureText, TextSizeFromTheContextualMenuKeepsCaretAndScroll)
 {
     wPicText &t = listed(true);
@@ -177,10 +262,17 @@ TEST_F(PictureText, TextSizeFromTheContextualMenuKeepsCaretAndScroll)
     ASSERT_TRUE(t.EditField1_ConstructContextualMenu(&base));
     ASSERT_EQ(base.Count(), 4);
     EXPECT_EQ(base.Item(2)->Text(), "14");
-    select(*t.EditField1, 30, 0);
+    ListingArea &area = *t.EditField1();
+    QStringList many;
+    for (int k = 0; k < 100; ++k)
+        many << QStringLiteral("line %1").arg(k);
+    area.setPlainText(many.join(QLatin1Char('\n')));
+    select(area, 30, 0);
+    area.verticalScrollBar()->setValue(12);
     t.EditField1_ContextualMenuAction(base.Item(2));
-    EXPECT_EQ(t.EditField1->textCursor().position(), 30);
-    const QTextCharFormat f = t.EditField1->document()->firstBlock().begin().fragment().charFormat();
+    EXPECT_EQ(area.textCursor().position(), 30);
+    EXPECT_EQ(area.verticalScrollBar()->value(), 12);
+    const QTextCharFormat f = t.EditField1()->document()->firstBlock().begin().fragment().charFormat();
     EXPECT_EQ(f.property(QTextFormat::FontPixelSize).toInt(), 14);
     t.Event_EnableMenuItems();
     EXPECT_FALSE(t.EditUndo()->Enabled()) << "resizing is no removal";

@@ -1,0 +1,29 @@
+#pragma once
+// A multi-line styled text area for long listings: it lays out only the
+// paragraphs it shows (and those a caret or selection is moved to), so a
+// listing of many thousand lines is shown, searched and scrolled at once.
+// Its vertical scroll position counts lines, not pixels. TextAreaHooks
+// gives its press and key hooks, its text and text size.
+
+#include "platform/TextAreaHooks.h"
+
+#include <QPlainTextEdit>
+
+#include <functional>
+
+class ListingArea : public TextAreaHooks<QPlainTextEdit> {
+public:
+    explicit ListingArea(QWidget *parent = nullptr);
+
+    // Fills document (empty, made for the area or its child) with write and
+    // makes it the area's document, deleting the one it held when that was
+    // its child; the caret ends after what was written.
+    void setDocumentWritten(QTextDocument *document, const std::function<void()> &write);
+    // Scrolls so that the line holding the character position is the first
+    // one shown.
+    void scrollLineToTop(int position);
+
+protected:
+    // Pasted styled text keeps its styles, as in the other text areas.
+    void insertFromMimeData(const QMimeData *source) override;
+};
