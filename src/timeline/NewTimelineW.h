@@ -185,6 +185,10 @@ public:
     // replay them step by step.
     bool viewStepsHeld = true;
     void drawHeldSteps();
+    // A filter step in the line view leaves the clock to be drawn when it
+    // is first seen.
+    bool clockStale = false;
+    void drawClockIfStale();
     // The hidden categories by number: the shown flags (by menu position)
     // are rebuilt from them whenever the category menus are rebuilt.
     std::set<int> hiddenEcategories, hiddenScategories;

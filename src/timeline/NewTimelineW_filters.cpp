@@ -204,11 +204,25 @@ void NewTimelineW::redrawAxisRows()
 // The clock drawn again in the set-up's order (face, events, rings) on a
 // blank picture, so it shows what a set-up with these lists shows. When
 // the levels changed, the rings are those of every level (as many as fit)
-// and the cycles are counted again from them.
+// and the cycles are counted again from them. While the line view is
+// shown, the clock is drawn when it is first seen; its cycles (which the
+// rings that fit decide) are counted at once, from rings drawn on a
+// picture no one sees.
 void NewTimelineW::redrawClock(bool levelsChanged)
 {
     if (!GraphicsModule::DoTheCircle || !cbuffer || stepsHeld)
         return;
+    if (z1isALine) {
+        clockStale = true;
+        if (levelsChanged) {
+            std::shared_ptr<Picture> scratch = cbuffer;
+            blankClock(scratch);
+            wdrawclockspans(scratch, printedspans, psperlevel, psperlevelSize);
+            getthecycles();
+        }
+        return;
+    }
+    clockStale = false;
     blankClock(cbuffer);
     if (!levelsChanged) {
         drawClockContents();
@@ -218,6 +232,15 @@ void NewTimelineW::redrawClock(bool levelsChanged)
     Wdrawclockevents(cbuffer);
     wdrawclockspans(cbuffer, printedspans, psperlevel, psperlevelSize);
     getthecycles();
+}
+
+void NewTimelineW::drawClockIfStale()
+{
+    if (!clockStale || !cbuffer)
+        return;
+    clockStale = false;
+    blankClock(cbuffer);
+    drawClockContents();
 }
 
 std::shared_ptr<Picture> NewTimelineW::emptyBand(const std::shared_ptr<Picture> &band)

@@ -48,7 +48,9 @@ void NewTimelineW::drawHeldSteps()
     g.DrawPicture(*Axisbuffer, 0, eventplacement);
     g.DrawPicture(*Sbuffer, 0, eventplacement + axisheight);
     PictureToGo = std::move(composed);
-    if (GraphicsModule::DoTheCircle)
+    if (GraphicsModule::DoTheCircle) {
         DoCircle();
+        clockStale = false;
+    }
     redrawShownCanvas();
 }

@@ -157,8 +157,10 @@ void NewTimelineW::SetUpTimeline()
         layOutForHeldSteps(); // drawn once, when the steps are done
     } else {
         DoLine();
-        if (GraphicsModule::DoTheCircle)
+        if (GraphicsModule::DoTheCircle) {
             DoCircle();
+            clockStale = false;
+        }
         if (z1isALine)
             CLine->Refresh();
         else

@@ -448,6 +448,10 @@ namespace {
 // What a replay leaves: the lists, flags and strings, the clock's cycles
 // and the pictures.
 struct Replayed {
+    // The clock as it is when first seen.
+    struct Seen {
+        explicit Seen(NewTimelineW &w) { w.drawClockIfStale(); }
+    } ready;
     std::vector<int> events, eventPlaces, eventAngles, lastShownEvents, spans, spanStarts, spanEnds, lastShownSpans,
         clockSpans;
     QString levels, clockLevels, filterE, filterS;
@@ -456,8 +460,8 @@ struct Replayed {
     bool allEvents, allSpans, newLines;
     QImage line, events_, spans_, clock;
 
-    explicit Replayed(const NewTimelineW &w)
-        : events(listed(w.etoprint)), eventPlaces(listed(w.a1eventpoints)),
+    explicit Replayed(NewTimelineW &w)
+        : ready(w), events(listed(w.etoprint)), eventPlaces(listed(w.a1eventpoints)),
           eventAngles(w.a1eventAngles.begin() + 1, w.a1eventAngles.begin() + 1 + w.etoprint[0]),
           lastShownEvents(listed(w.ebycat)), spans(listed(w.printedspans)),
           spanStarts(w.a1spanpoints1.begin() + 1, w.a1spanpoints1.begin() + 1 + w.printedspans[0]),
