@@ -505,6 +505,26 @@ void expectSame(const Replayed &held, const Replayed &oneByOne, const QString &s
     EXPECT_TRUE(held.clock == oneByOne.clock) << what << ": the clock";
 }
 
+// A view of the window as it is (size, range, axis, colours) with the
+// given filter strings.
+std::shared_ptr<windowViewPoint> viewOfTheWindow(const NewTimelineW &win, const QString &events, const QString &spans)
+{
+    auto v = std::make_shared<windowViewPoint>();
+    v->name = QStringLiteral("Steps");
+    v->dimensions = QStringLiteral("0,0,%1,%2").arg(win.Height()).arg(win.Width());
+    v->setableMargins = QStringLiteral("%1,%2").arg(win.emarginTop).arg(win.cmargin);
+    v->starttime = win.W_tlstart;
+    v->endtime = win.W_tlend;
+    v->AxisParameters = QStringLiteral("4,3,36,4,4");
+    v->AxisHashWidth = 30;
+    v->myaxiscolor = win.myaxiscolor;
+    v->mybccolor = win.mybccolor;
+    v->myadcolor = win.myadcolor;
+    v->windowActionsE = events;
+    v->windowActionsS = spans;
+    return v;
+}
+
 } // namespace
 
 // A saved view's steps replayed on the window's state and drawn once give
@@ -535,33 +555,27 @@ TEST_F(CategoryFilter, AViewReplayedOnTheStateDrawsWhatItsStepsDraw)
     };
     win.SetUpTimeline();
     const Replayed setUp(win);
-    for (const Case &c : cases) {
-        auto v = std::make_shared<windowViewPoint>();
-        v->name = QStringLiteral("Steps");
-        v->dimensions = QStringLiteral("0,0,%1,%2").arg(win.Height()).arg(win.Width());
-        v->setableMargins = QStringLiteral("%1,%2").arg(win.emarginTop).arg(win.cmargin);
-        v->starttime = win.W_tlstart;
-        v->endtime = win.W_tlend;
-        v->AxisParameters = QStringLiteral("4,3,36,4,4");
-        v->AxisHashWidth = 30;
-        v->myaxiscolor = win.myaxiscolor; // the colours the window draws with already
-        v->mybccolor = win.mybccolor;
-        v->myadcolor = win.myadcolor;
-        v->windowActionsE = c.events;
-        v->windowActionsS = c.spans;
-        Wviewpoints.assign(1, v);
-        wviewpointscount = 1;
-        win.viewStepsHeld = false;
-        win.AAAdoview(0);
-        const Replayed oneByOne(win);
-        ASSERT_FALSE(oneByOne.events == setUp.events && oneByOne.spans == setUp.spans
-                     && oneByOne.levels == setUp.levels)
-            << "the steps change what is shown: " << (c.events + c.spans).toStdString();
-        win.viewStepsHeld = true;
-        win.AAAdoview(0);
-        EXPECT_FALSE(win.stepsHeld);
-        expectSame(Replayed(win), oneByOne, c.events + c.spans);
+    // In the line view the steps leave the clock to be drawn when seen; in
+    // the clock view each step draws it.
+    for (bool clockView : {false, true}) {
+        if (clockView)
+            win._windowstimecircle_Action();
+        for (const Case &c : cases) {
+            Wviewpoints.assign(1, viewOfTheWindow(win, c.events, c.spans));
+            wviewpointscount = 1;
+            win.viewStepsHeld = false;
+            win.AAAdoview(0);
+            const Replayed oneByOne(win);
+            ASSERT_FALSE(oneByOne.events == setUp.events && oneByOne.spans == setUp.spans
+                         && oneByOne.levels == setUp.levels)
+                << "the steps change what is shown: " << (c.events + c.spans).toStdString();
+            win.viewStepsHeld = true;
+            win.AAAdoview(0);
+            EXPECT_FALSE(win.stepsHeld);
+            expectSame(Replayed(win), oneByOne, (clockView ? "clock: " : "line: ") + c.events + c.spans);
+        }
     }
+    win._windowstimeLine_Action();
     Wviewpoints.assign(1, nullptr);
     wviewpointscount = 0;
     Ecolor = colours;
