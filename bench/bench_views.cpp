@@ -37,7 +37,8 @@ QString filterSteps(const QString &kind, bool spans)
     return s;
 }
 
-std::shared_ptr<windowViewPoint> bigView()
+std::shared_ptr<windowViewPoint> bigView(const QString &events = filterSteps(QStringLiteral("event kind "), false),
+                                         const QString &spans = filterSteps(QStringLiteral("span kind "), true))
 {
     auto v = std::make_shared<windowViewPoint>();
     v->name = QStringLiteral("Everything");
@@ -47,8 +48,8 @@ std::shared_ptr<windowViewPoint> bigView()
     v->endtime = ParametersModule::TLEnd;
     v->AxisParameters = QStringLiteral("4,3,36,4,4");
     v->AxisHashWidth = 30;
-    v->windowActionsE = filterSteps(QStringLiteral("event kind "), false);
-    v->windowActionsS = filterSteps(QStringLiteral("span kind "), true);
+    v->windowActionsE = events;
+    v->windowActionsS = spans;
     v->Stamps_L.clear();
     for (int i = 0; i < 50; ++i) {
         const int left = (i % 10) * 60, top = (i / 10) * 50;
@@ -75,6 +76,24 @@ void BM_ApplyViewWith20FilterStepsAnd50Stamps(benchmark::State &state)
     state.counters["peakMB"] = BenchSupport::peakMegabytes();
 }
 BENCHMARK(BM_ApplyViewWith20FilterStepsAnd50Stamps)->Unit(benchmark::kMillisecond);
+
+// Steps that end with every record shown: the one drawing is then the
+// whole window's, as a set-up's.
+void BM_ApplyViewEndingWithEverythingShown(benchmark::State &state)
+{
+    NewTimelineW &w = mainWindow();
+    RecordsModule::EraseCategoryListMenu();
+    RecordsModule::UpdateCategoryListMenu();
+    const QString tab = QStringLiteral("\t");
+    RecordsModule::Wviewpoints.assign(1, bigView(QStringLiteral("ALL;-event kind 1") + tab + "+event kind 1" + tab,
+                                                 QStringLiteral("ALL;-Fspan kind 1") + tab + "+Tspan kind 1" + tab));
+    RecordsModule::wviewpointscount = 1;
+    for (auto _ : state)
+        w.AAAdoview(0);
+    state.counters["events"] = w.etoprint[0];
+    state.counters["spans"] = w.printedspans[0];
+}
+BENCHMARK(BM_ApplyViewEndingWithEverythingShown)->Unit(benchmark::kMillisecond);
 
 // The window's own rebuild over the same range, which the view's share is
 // measured against.

@@ -177,6 +177,19 @@ public:
     void MspansShowNone();
     void MspansShowCat(int p, int c);
     void MspansHideCat(int p, int c);
+    // While set, the filter steps change only the lists, flags and strings
+    // (and the span band's shapes, whose packing the lists follow), and a
+    // set-up lays the window out without drawing its records:
+    // drawHeldSteps() then draws the window once from what they left.
+    bool stepsHeld = false;
+    // A saved view's filter strings are replayed held; tests clear this to
+    // replay them step by step.
+    bool viewStepsHeld = true;
+    void drawHeldSteps();
+    // A filter step in the line view leaves the clock to be drawn when it
+    // is first seen.
+    bool clockStale = false;
+    void drawClockIfStale();
     // The hidden categories by number: the shown flags (by menu position)
     // are rebuilt from them whenever the category menus are rebuilt.
     std::set<int> hiddenEcategories, hiddenScategories;
@@ -711,6 +724,14 @@ private:
     void drawClockContents();
     // The rings of the cycle shown on the clock.
     void drawShownRings(std::shared_ptr<Picture> &picture);
+    // The set-up's layout and lists without its drawing of the records.
+    void layOutForHeldSteps();
+    // Drawing as the set-up draws: the end labels, the event and axis rows
+    // of PictureToGo, the axis rows alone, the clock.
+    void drawEndLabels(std::shared_ptr<Picture> &picture);
+    void redrawEventRows();
+    void redrawAxisRows();
+    void redrawClock(bool levelsChanged = false);
     // The filter steps' redrawing: the shown canvas refreshed, a band put
     // back into PictureToGo, a band cleared there, a band's empty twin.
     void redrawShownCanvas();

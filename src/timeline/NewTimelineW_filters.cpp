@@ -124,14 +124,17 @@ void NewTimelineW::rebuildShownFlags()
 
 void NewTimelineW::redrawShownCanvas()
 {
+    if (stepsHeld)
+        return;
     deref(z1isALine ? CLine : Ccircle).Refresh();
 }
 
 // A window never composed (no range yet) has no line picture: its lists
-// and strings still follow the steps.
+// and strings still follow the steps. Held steps leave the pictures to
+// their one drawing.
 void NewTimelineW::putEventBandBack()
 {
-    if (!PictureToGo)
+    if (!PictureToGo || stepsHeld)
         return;
     Graphics &g = PictureToGo->graphics();
     g.DrawPicture(deref(Ebuffer.get()), 0, 0);
@@ -140,15 +143,104 @@ void NewTimelineW::putEventBandBack()
 
 void NewTimelineW::putSpanBandBack()
 {
-    if (PictureToGo)
+    if (PictureToGo && !stepsHeld)
         PictureToGo->graphics().DrawPicture(deref(Sbuffer.get()), 0, eventplacement + axisheight);
 }
 
 void NewTimelineW::clearBand(int top, const Picture &band)
 {
-    if (!PictureToGo)
+    if (!PictureToGo || stepsHeld)
         return;
     PictureToGo->graphics().ClearRect(0, top, band.Width(), band.Height());
+}
+
+// Drawn through the axis drawing (into a scratch band), which measures the
+// labels in the axis font as the set-up does, not in whatever font the
+// measuring picture last held.
+void NewTimelineW::drawEndLabels(std::shared_ptr<Picture> &picture)
+{
+    if (auto scratch = emptyBand(Axisbuffer))
+        WdrawAxis(scratch, picture, true);
+}
+
+// The event and axis rows of the line picture composed again as the set-up
+// composes them: end labels, events, axis.
+void NewTimelineW::redrawEventRows()
+{
+    if (PictureToGo && !stepsHeld) {
+        PictureToGo->graphics().ClearRect(0, 0, PictureToGo->Width(), eventplacement + axisheight);
+        drawEndLabels(PictureToGo);
+        putEventBandBack();
+    }
+    redrawShownCanvas();
+}
+
+// The axis band's rows composed again in the set-up's order: what of the
+// end labels and the event lines reaches into them, then the axis (the
+// names stay above them).
+void NewTimelineW::redrawAxisRows()
+{
+    Picture &whole = deref(PictureToGo.get());
+    const int width = whole.Width(), top = eventplacement, rows = axisheight;
+    auto labels = Picture::Make(width, top + rows, whole.Depth());
+    auto lines = Picture::Make(width, top + rows, 0);
+    if (!labels || !lines) {
+        redrawEventRows();
+        return;
+    }
+    labels->setTransparent(1);
+    drawEndLabels(labels);
+    for (const auto &shape : deref(Ebuffer.get()).Objects().items()) {
+        if (dynamic_cast<const CurveShape *>(shape.get()))
+            lines->Objects().Append(shape);
+    }
+    Graphics &g = whole.graphics();
+    g.ClearRect(0, top, width, rows);
+    g.DrawPicture(*labels, 0, top, width, rows, 0, top, width, rows);
+    g.DrawPicture(*lines, 0, top, width, rows, 0, top, width, rows);
+    g.DrawPicture(*Axisbuffer, 0, top);
+}
+
+// The clock drawn again in the set-up's order (face, events, rings) on a
+// blank picture, so it shows what a set-up with these lists shows. When
+// the levels changed, the rings are those of every level (as many as fit)
+// and the cycles are counted again from them. While the line view is
+// shown, the clock is drawn when it is first seen; its cycles (which the
+// rings that fit decide) are counted at once, from rings drawn on a
+// picture no one sees.
+void NewTimelineW::redrawClock(bool levelsChanged)
+{
+    if (!GraphicsModule::DoTheCircle || !cbuffer || stepsHeld)
+        return;
+    if (z1isALine) {
+        clockStale = true;
+        if (levelsChanged) {
+            std::shared_ptr<Picture> scratch = cbuffer;
+            blankClock(scratch);
+            wdrawclockspans(scratch, printedspans, psperlevel, psperlevelSize);
+            getthecycles();
+        }
+        return;
+    }
+    clockStale = false;
+    blankClock(cbuffer);
+    if (!levelsChanged) {
+        drawClockContents();
+        return;
+    }
+    Wdrawclock(cbuffer);
+    Wdrawclockevents(cbuffer);
+    wdrawclockspans(cbuffer, printedspans, psperlevel, psperlevelSize);
+    getthecycles();
+}
+
+void NewTimelineW::drawClockIfStale()
+{
+    if (!clockStale || !cbuffer)
+        return;
+    clockStale = false;
+    blankClock(cbuffer);
+    drawClockContents();
 }
 
 std::shared_ptr<Picture> NewTimelineW::emptyBand(const std::shared_ptr<Picture> &band)
@@ -177,39 +269,31 @@ void NewTimelineW::MeventsShowAll()
     std::fill(ShownEcategory.begin(), ShownEcategory.end(), 1);
     hiddenEcategories.clear();
     ShowallFlagEvents = true;
-    Ebuffer = emptyBand(Ebuffer);
-    a1eventpoints[0] = 0;
-    Wdrawevents(Ebuffer, esorted2);
-    if (GraphicsModule::DoTheCircle && cbuffer)
-        Wdrawclockevents(cbuffer);
-    // Every event is drawn again at its place: the band needs no clearing.
-    putEventBandBack();
     w_action_E = QStringLiteral("ALL;");
-    redrawShownCanvas();
+    a1eventpoints[0] = 0;
+    if (stepsHeld)
+        return;
+    Ebuffer = emptyBand(Ebuffer);
+    Wdrawevents(Ebuffer, esorted2);
+    redrawClock();
+    redrawEventRows();
 }
 
 void NewTimelineW::MeventsShowNone()
 {
     App::theErrorWindow = QStringLiteral("7j");
-    Ebuffer = emptyBand(Ebuffer);
-    clearBand(0, *Ebuffer);
-    if (PictureToGo)
-        AxisDrawEndLabels(PictureToGo);
     a1eventpoints[0] = 0;
     std::fill(ShownEcategory.begin(), ShownEcategory.end(), 0);
     hiddenEcategories = everyCategory(RecordsModule::ECategoryCount, esorted2, ecount2, RecordsModule::Ecategory);
     ShowallFlagEvents = false;
     etoprint[0] = 0;
-    if (GraphicsModule::DoTheCircle && cbuffer) {
-        // The clock keeps its face and spans and loses its events.
-        blankClock(cbuffer);
-        Wdrawclock(cbuffer);
-        drawShownRings(cbuffer);
-    }
-    putEventBandBack();
-    update();
     w_action_E = QStringLiteral("NONE;");
-    redrawShownCanvas();
+    if (stepsHeld)
+        return;
+    Ebuffer = emptyBand(Ebuffer);
+    redrawClock(); // its face and spans, without events
+    redrawEventRows();
+    update();
 }
 
 void NewTimelineW::MeventsHideCat(int p, int c)
@@ -218,7 +302,8 @@ void NewTimelineW::MeventsHideCat(int p, int c)
     // The band as drawn holds a line and a name for each listed event, and
     // a1eventpoints its place: the events that stay keep theirs rather than
     // having them made and measured again.
-    const std::vector<std::shared_ptr<Object2D>> *drawn = eventBandPairs(Ebuffer.get(), etoprint, a1eventpoints);
+    const std::vector<std::shared_ptr<Object2D>> *drawn
+        = stepsHeld ? nullptr : eventBandPairs(Ebuffer.get(), etoprint, a1eventpoints);
     std::vector<std::shared_ptr<Object2D>> keptShapes;
     // One stable pass: the events that stay keep their order.
     const int n = at(etoprint, 0);
@@ -239,23 +324,16 @@ void NewTimelineW::MeventsHideCat(int p, int c)
     at(ShownEcategory, p) = 0;
     hiddenEcategories.insert(c);
     ShowallFlagEvents = false;
+    w_action_E += QLatin1Char('-') + itemText(hideNoCategory(p)) + TAB;
+    if (stepsHeld)
+        return;
     Ebuffer = emptyBand(Ebuffer);
-    clearBand(0, *Ebuffer);
-    if (PictureToGo)
-        AxisDrawEndLabels(PictureToGo);
     if (drawn)
         keepEventShapes(*this, keptShapes, kept);
     else
         Wdrawevents(Ebuffer, etoprint);
-    if (GraphicsModule::DoTheCircle && cbuffer) {
-        blankClock(cbuffer);
-        Wdrawclockevents(cbuffer);
-        Wdrawclock(cbuffer);
-        drawShownRings(cbuffer);
-    }
-    putEventBandBack();
-    w_action_E += QLatin1Char('-') + itemText(hideNoCategory(p)) + TAB;
-    redrawShownCanvas();
+    redrawClock();
+    redrawEventRows();
 }
 
 void NewTimelineW::MeventsShowCat(int p, int c)
@@ -274,18 +352,19 @@ void NewTimelineW::MeventsShowCat(int p, int c)
     }
     at(ShownEcategory, p) = 1;
     ShowallFlagEvents = std::all_of(ShownEcategory.begin(), ShownEcategory.end(), [](char f) { return f != 0; });
-    if (ebycat[0] > 0) {
-        const int drawn = deref(Ebuffer.get()).Objects().Count();
-        Wdrawevents(Ebuffer, ebycat);
-        if (GraphicsModule::DoTheCircle && cbuffer)
-            Wdrawclockevents(cbuffer);
-        // The names shown already are on the picture: only the new ones go
-        // over them (drawn again, their edges would darken).
-        if (PictureToGo) {
-            const auto added = shapesAddedSince(*Ebuffer, drawn);
-            PictureToGo->graphics().DrawPicture(added ? *added : *Ebuffer, 0, 0);
-        }
-    }
     w_action_E += QLatin1Char('+') + itemText(showNoCategory(p)) + TAB;
+    if (ebycat[0] == 0 || stepsHeld)
+        return;
+    const int drawn = deref(Ebuffer.get()).Objects().Count();
+    Wdrawevents(Ebuffer, ebycat);
+    redrawClock();
+    // The names shown already are on the picture: only the new ones go over
+    // them (drawn again, their edges would darken); the axis rows their
+    // lines reach are composed again, with the axis over the lines.
+    if (PictureToGo) {
+        const auto added = shapesAddedSince(*Ebuffer, drawn);
+        PictureToGo->graphics().DrawPicture(added ? *added : *Ebuffer, 0, 0);
+        redrawAxisRows();
+    }
     redrawShownCanvas();
 }

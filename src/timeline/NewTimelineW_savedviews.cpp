@@ -65,6 +65,14 @@ void replay(NewTimelineW &w, const QString &s, bool spans)
     }
 }
 
+// Whether a view filter string holds steps: a base "NONE" or an entry.
+bool hasSteps(const QString &s)
+{
+    const int semicolon = int(s.indexOf(QLatin1Char(';')));
+    return s.left(semicolon).compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0
+        || (semicolon >= 0 && s.indexOf(TAB, semicolon) >= 0);
+}
+
 // New stamps for the window from a view's list. Only the stamps really
 // copied are counted, so a count that disagrees with its list (a damaged
 // document) never sends a later reader past the end.
@@ -83,6 +91,9 @@ void copyViewStamps(NewTimelineW &w, bool line, const std::vector<std::shared_pt
 void NewTimelineW::AAAdoview(int n)
 {
     const windowViewPoint &v = deref(at(RecordsModule::Wviewpoints, n));
+    // With steps to replay, every set-up until they are done (a resize's
+    // too) only lays the window out: it is drawn once, from their result.
+    stepsHeld = viewStepsHeld && (hasSteps(v.windowActionsE) || hasSteps(v.windowActionsS));
     CLine->hide();
     Ccircle->hide();
     applyViewSize(v);
@@ -113,6 +124,8 @@ void NewTimelineW::AAAdoview(int n)
     Show();
     replay(*this, v.windowActionsE, false);
     replay(*this, v.windowActionsS, true);
+    if (stepsHeld)
+        drawHeldSteps();
     w_action_E = v.windowActionsE;
     w_action_S = v.windowActionsS;
     myaxiscolor = v.myaxiscolor;

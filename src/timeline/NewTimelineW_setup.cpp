@@ -153,13 +153,19 @@ void NewTimelineW::SetUpTimeline()
     hiddenScategories.clear();
     w_action_E = w_action_S = QStringLiteral("ALL;");
     ShowallFlagEvents = true;
-    DoLine();
-    if (GraphicsModule::DoTheCircle)
-        DoCircle();
-    if (z1isALine)
-        CLine->Refresh();
-    else
-        Ccircle->Refresh();
+    if (stepsHeld) {
+        layOutForHeldSteps(); // drawn once, when the steps are done
+    } else {
+        DoLine();
+        if (GraphicsModule::DoTheCircle) {
+            DoCircle();
+            clockStale = false;
+        }
+        if (z1isALine)
+            CLine->Refresh();
+        else
+            Ccircle->Refresh();
+    }
     ShowallFlagSpans = true;
     z1ParametersHaveChanged = false;
 }

@@ -43,10 +43,7 @@ std::set<int> everySpanCategory(const std::vector<int> &inRange, int n)
 
 void NewTimelineW::redrawClockSpans()
 {
-    if (!GraphicsModule::DoTheCircle || !cbuffer)
-        return;
-    wdrawclockspans(cbuffer, printedspans, psperlevel, psperlevelSize);
-    getthecycles();
+    redrawClock(true);
 }
 
 void NewTimelineW::growSpanBand()
@@ -122,17 +119,7 @@ void NewTimelineW::MspansShowNone()
     psperlevelSize = 0;
     printedspans[0] = 0;
     cycleflag = false;
-    if (GraphicsModule::DoTheCircle && cbuffer) {
-        // The disc the outermost ring lies on covers every ring.
-        Graphics &g = cbuffer->graphics();
-        const Color pen = g.ForeColor;
-        g.ForeColor = RGB(255, 255, 255);
-        const int r = cradius - 20;
-        if (r > 0)
-            g.FillOval(ccenter.x - r, ccenter.y - r, 2 * r, 2 * r);
-        g.ForeColor = pen;
-        Ccircle->Refresh();
-    }
+    redrawClockSpans();
     // The clock's cycle lists go too, so a press on the blank rings
     // selects nothing.
     getthecycles();
@@ -210,7 +197,7 @@ void NewTimelineW::MspansShowCat(int p, int c)
         psperlevelhold = psperlevel;
         redrawClockSpans();
         // The levels drawn already are on the picture: only the new spans go on.
-        if (PictureToGo) {
+        if (PictureToGo && !stepsHeld) {
             const auto added = shapesAddedSince(*Sbuffer, drawn);
             PictureToGo->graphics().DrawPicture(added ? *added : *Sbuffer, 0, eventplacement + axisheight);
         }

@@ -92,6 +92,7 @@ bool NewTimelineW::_windowstimecircle_Action()
         leaveLineView();
     iscircle = true;
     z1isALine = false;
+    drawClockIfStale();
     CLine->setEnabled(false);
     CLine->hide();
     Ccircle->setEnabled(true);
@@ -135,6 +136,7 @@ bool NewTimelineW::_timeclockchange_Action()
         Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));
         return false;
     }
+    clockStale = false;
     drawClockContents();
     stampDeSelect();
     stampsRedraw(); // the stamps made under this setting

@@ -22,6 +22,7 @@
 #include "printing/Window4.h"
 #include "timeline/SpanGaps.h"
 #include "timeline/SpanPacking.h"
+#include "timeline/windowViewPoint.h"
 
 #include <cmath>
 #include <random>
@@ -440,6 +441,145 @@ TEST_F(CategoryFilter, ASavedViewReplaysToTheSameLists)
     EXPECT_EQ(win.psperlevel, levels);
     EXPECT_EQ(win.w_action_E, filterE);
     EXPECT_EQ(win.w_action_S, filterS);
+}
+
+namespace {
+
+// What a replay leaves: the lists, flags and strings, the clock's cycles
+// and the pictures.
+struct Replayed {
+    // The clock as it is when first seen.
+    struct Seen {
+        explicit Seen(NewTimelineW &w) { w.drawClockIfStale(); }
+    } ready;
+    std::vector<int> events, eventPlaces, eventAngles, lastShownEvents, spans, spanStarts, spanEnds, lastShownSpans,
+        clockSpans;
+    QString levels, clockLevels, filterE, filterS;
+    std::vector<char> shownE, shownS;
+    std::set<int> hiddenE, hiddenS;
+    bool allEvents, allSpans, newLines;
+    QImage line, events_, spans_, clock;
+
+    explicit Replayed(NewTimelineW &w)
+        : ready(w), events(listed(w.etoprint)), eventPlaces(listed(w.a1eventpoints)),
+          eventAngles(w.a1eventAngles.begin() + 1, w.a1eventAngles.begin() + 1 + w.etoprint[0]),
+          lastShownEvents(listed(w.ebycat)), spans(listed(w.printedspans)),
+          spanStarts(w.a1spanpoints1.begin() + 1, w.a1spanpoints1.begin() + 1 + w.printedspans[0]),
+          spanEnds(w.a1spanpoints2.begin() + 1, w.a1spanpoints2.begin() + 1 + w.printedspans[0]),
+          lastShownSpans(listed(w.sbycat)), clockSpans(listed(w.printedCspans)), levels(w.psperlevel),
+          clockLevels(w.psperclevel[1]), filterE(w.w_action_E), filterS(w.w_action_S), shownE(w.ShownEcategory),
+          shownS(w.ShownScategory), hiddenE(w.hiddenEcategories), hiddenS(w.hiddenScategories),
+          allEvents(w.ShowallFlagEvents), allSpans(w.ShowallFlagSpans), newLines(w.SpanStartOnNewLine),
+          line(w.PictureToGo->toImage()), events_(w.Ebuffer->toImage()), spans_(w.Sbuffer->toImage()),
+          clock(w.cbuffer->toImage())
+    {
+    }
+};
+
+void expectSame(const Replayed &held, const Replayed &oneByOne, const QString &steps)
+{
+    const std::string what = steps.toStdString();
+    EXPECT_EQ(held.events, oneByOne.events) << what;
+    EXPECT_EQ(held.eventPlaces, oneByOne.eventPlaces) << what;
+    EXPECT_EQ(held.eventAngles, oneByOne.eventAngles) << what;
+    EXPECT_EQ(held.lastShownEvents, oneByOne.lastShownEvents) << what;
+    EXPECT_EQ(held.spans, oneByOne.spans) << what;
+    EXPECT_EQ(held.spanStarts, oneByOne.spanStarts) << what;
+    EXPECT_EQ(held.spanEnds, oneByOne.spanEnds) << what;
+    EXPECT_EQ(held.lastShownSpans, oneByOne.lastShownSpans) << what;
+    EXPECT_EQ(held.clockSpans, oneByOne.clockSpans) << what;
+    EXPECT_EQ(held.levels, oneByOne.levels) << what;
+    EXPECT_EQ(held.clockLevels, oneByOne.clockLevels) << what;
+    EXPECT_EQ(held.filterE, oneByOne.filterE) << what;
+    EXPECT_EQ(held.filterS, oneByOne.filterS) << what;
+    EXPECT_EQ(held.shownE, oneByOne.shownE) << what;
+    EXPECT_EQ(held.shownS, oneByOne.shownS) << what;
+    EXPECT_EQ(held.hiddenE, oneByOne.hiddenE) << what;
+    EXPECT_EQ(held.hiddenS, oneByOne.hiddenS) << what;
+    EXPECT_EQ(held.allEvents, oneByOne.allEvents) << what;
+    EXPECT_EQ(held.allSpans, oneByOne.allSpans) << what;
+    EXPECT_EQ(held.newLines, oneByOne.newLines) << what;
+    EXPECT_TRUE(held.line == oneByOne.line) << what << ": the line picture";
+    EXPECT_TRUE(held.events_ == oneByOne.events_) << what << ": the event band";
+    EXPECT_TRUE(held.spans_ == oneByOne.spans_) << what << ": the span band";
+    EXPECT_TRUE(held.clock == oneByOne.clock) << what << ": the clock";
+}
+
+// A view of the window as it is (size, range, axis, colours) with the
+// given filter strings.
+std::shared_ptr<windowViewPoint> viewOfTheWindow(const NewTimelineW &win, const QString &events, const QString &spans)
+{
+    auto v = std::make_shared<windowViewPoint>();
+    v->name = QStringLiteral("Steps");
+    v->dimensions = QStringLiteral("0,0,%1,%2").arg(win.Height()).arg(win.Width());
+    v->setableMargins = QStringLiteral("%1,%2").arg(win.emarginTop).arg(win.cmargin);
+    v->starttime = win.W_tlstart;
+    v->endtime = win.W_tlend;
+    v->AxisParameters = QStringLiteral("4,3,36,4,4");
+    v->AxisHashWidth = 30;
+    v->myaxiscolor = win.myaxiscolor;
+    v->mybccolor = win.mybccolor;
+    v->myadcolor = win.myadcolor;
+    v->windowActionsE = events;
+    v->windowActionsS = spans;
+    return v;
+}
+
+} // namespace
+
+// A saved view's steps replayed on the window's state and drawn once give
+// what replaying them one by one gives: hides, shows, new lines, fill-in.
+TEST_F(CategoryFilter, AViewReplayedOnTheStateDrawsWhatItsStepsDraw)
+{
+    // Work 0-10, 5-15, 40-50; Trip 20-30, 12-18; Home 25-40, 2-60.
+    setSpans({{0, 10, 1}, {5, 15, 1}, {20, 30, 2}, {12, 18, 2}, {25, 40, 3}, {40, 50, 1}, {2, 60, 3}});
+    // Events in a colour of their own, E2 on the axis mark of 15 February
+    // (x 327): where its line meets the mark, the one drawn last shows.
+    const auto colours = Ecolor;
+    const ExtFloat e2 = ESeconds[2];
+    for (int e = 1; e <= 3; ++e)
+        Ecolor[std::size_t(e)] = RGB(220, 0, 0);
+    ESeconds[2] = ParametersModule::GetSeconds(QStringLiteral("2001,02,15,00,00,00"));
+    rebuild();
+    ASSERT_EQ(w().a1eventpoints[2], 327);
+    NewTimelineW &win = w();
+    const QString tab = QStringLiteral("\t");
+    struct Case {
+        QString events, spans;
+    } cases[] = {
+        {"ALL;-Zoo" + tab + "+Zoo" + tab, "ALL;-FTrip" + tab + "-FWork" + tab + "+TWork" + tab + "+FTrip" + tab},
+        {"NONE;+Art" + tab + "+No Category" + tab, "NONE;+THome" + tab + "+FWork" + tab},
+        {"ALL;-Art" + tab, "ALL;-THome" + tab + "+THome" + tab + "-FWork" + tab},
+        {"ALL;", "NONE;+FTrip" + tab + "+TWork" + tab + "+FHome" + tab},
+        {"ALL;-Zoo" + tab + "-Art" + tab + "-No Category" + tab + "+Zoo" + tab, "ALL;"},
+    };
+    win.SetUpTimeline();
+    const Replayed setUp(win);
+    // In the line view the steps leave the clock to be drawn when seen; in
+    // the clock view each step draws it.
+    for (bool clockView : {false, true}) {
+        if (clockView)
+            win._windowstimecircle_Action();
+        for (const Case &c : cases) {
+            Wviewpoints.assign(1, viewOfTheWindow(win, c.events, c.spans));
+            wviewpointscount = 1;
+            win.viewStepsHeld = false;
+            win.AAAdoview(0);
+            const Replayed oneByOne(win);
+            ASSERT_FALSE(oneByOne.events == setUp.events && oneByOne.spans == setUp.spans
+                         && oneByOne.levels == setUp.levels)
+                << "the steps change what is shown: " << (c.events + c.spans).toStdString();
+            win.viewStepsHeld = true;
+            win.AAAdoview(0);
+            EXPECT_FALSE(win.stepsHeld);
+            expectSame(Replayed(win), oneByOne, (clockView ? "clock: " : "line: ") + c.events + c.spans);
+        }
+    }
+    win._windowstimeLine_Action();
+    Wviewpoints.assign(1, nullptr);
+    wviewpointscount = 0;
+    Ecolor = colours;
+    ESeconds[2] = e2;
 }
 
 TEST_F(CategoryFilter, LinkShowsTheEventsOfTheCategoryNamedLikeTheSpan)

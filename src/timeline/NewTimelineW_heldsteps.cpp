@@ -1,0 +1,56 @@
+// Filter steps replayed on the window's state: a saved view's set-up lays
+// the window out without drawing its records, its steps change the lists,
+// flags and strings, and the window is drawn once from what they left: the
+// same pictures the steps give one by one, without drawing the names and
+// the clock again at every step.
+#include "timeline/NewTimelineW.h"
+
+#include "model/GraphicsModule.h"
+#include "platform/Arrays.h"
+#include "platform/Canvas.h"
+#include "platform/Dialogs.h"
+#include "platform/Picture.h"
+
+// The set-up draws every event it lists, and with no steps to follow that
+// is the picture. Laid out for steps, its list of events is held empty
+// while it runs: their names, the costly part, are drawn when the steps
+// are done.
+void NewTimelineW::layOutForHeldSteps()
+{
+    const int inRange = at(esorted2, 0);
+    esorted2[0] = 0;
+    DoLine();
+    esorted2[0] = inRange;
+    etoprint.assign(esorted2.begin(), esorted2.begin() + ecount2 + 1);
+    ebycat = etoprint;
+}
+
+// The line picture composed as the set-up composes it (end labels, events,
+// axis, spans) from the bands the steps left; the clock drawn afresh from
+// the same lists.
+void NewTimelineW::drawHeldSteps()
+{
+    stepsHeld = false;
+    if (!rangeIsDrawable() || !PictureToGo || !Ebuffer || !Axisbuffer || !Sbuffer)
+        return;
+    Ebuffer = emptyBand(Ebuffer);
+    a1eventpoints[0] = 0;
+    Wdrawevents(Ebuffer, etoprint);
+    auto composed = Picture::Make(PictureToGo->Width(), PictureToGo->Height(), PictureToGo->Depth());
+    if (!composed) {
+        Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));
+        return;
+    }
+    composed->setTransparent(1);
+    drawEndLabels(composed);
+    Graphics &g = composed->graphics();
+    g.DrawPicture(*Ebuffer, 0, 0);
+    g.DrawPicture(*Axisbuffer, 0, eventplacement);
+    g.DrawPicture(*Sbuffer, 0, eventplacement + axisheight);
+    PictureToGo = std::move(composed);
+    if (GraphicsModule::DoTheCircle) {
+        DoCircle();
+        clockStale = false;
+    }
+    redrawShownCanvas();
+}
