@@ -473,7 +473,9 @@ public:
     bool circlebuffermaker();
     // Builds the clock view: pictures, centre and radius, face, events,
     // rings and cycles.
-    void DoCircle();
+    // withEvents false leaves the events to be drawn when the clock is
+    // first seen (the window shows the line view).
+    void DoCircle(bool withEvents = true);
     // The clock picture's point at an angle (whole degrees, or radians)
     // clockwise from twelve o'clock and a radius, left in GraphicsModule::pp.
     void DegreeRadiusToScreenPoint(int degrees, int radius);

@@ -82,7 +82,7 @@ bool NewTimelineW::circlebuffermaker()
     return true;
 }
 
-void NewTimelineW::DoCircle()
+void NewTimelineW::DoCircle(bool withEvents)
 {
     if (!circlebuffermaker()) {
         Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));
@@ -98,7 +98,9 @@ void NewTimelineW::DoCircle()
         cradius = halfOf(shorter) - cmargin;
     }
     Wdrawclock(cbuffer);
-    Wdrawclockevents(cbuffer);
+    if (withEvents)
+        Wdrawclockevents(cbuffer);
+    clockStale = !withEvents;
     psperlevelhold.clear();
     wdrawclockspans(cbuffer, printedspans, psperlevel, psperlevelSize);
     getthecycles();
@@ -132,6 +134,7 @@ void NewTimelineW::paintClockPictures(Graphics &g)
 
 void NewTimelineW::Ccircle_Paint(Graphics &g)
 {
+    drawClockIfStale(); // the clock is being seen
     paintClockPictures(g);
     if (ctaping && tapearc)
         g.DrawObject(*tapearc, 0, 0);

@@ -157,10 +157,10 @@ void NewTimelineW::SetUpTimeline()
         layOutForHeldSteps(); // drawn once, when the steps are done
     } else {
         DoLine();
-        if (GraphicsModule::DoTheCircle) {
-            DoCircle();
-            clockStale = false;
-        }
+        // In the line view the clock's hundred thousand names wait until
+        // the clock is first seen.
+        if (GraphicsModule::DoTheCircle)
+            DoCircle(!z1isALine);
         if (z1isALine)
             CLine->Refresh();
         else

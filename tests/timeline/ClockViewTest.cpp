@@ -238,6 +238,10 @@ TEST_F(ClockView, EventsStandAtTheirAngleOutsideTheRim)
 {
     NewTimelineW &w = clockOf(500, 300);
     ASSERT_EQ(w.cradius, 130);
+    // The line view leaves the clock's events until the clock is seen.
+    EXPECT_TRUE(w.clockStale);
+    w._windowstimecircle_Action();
+    EXPECT_FALSE(w.clockStale);
     // The day after the end closes the range: 90 days, 4 degrees a day.
     EXPECT_EQ(entries(w.a1eventAngles, 3), (std::vector<int>{0, 181, 356}));
     // E2 alone: its mark is the last one drawn.
