@@ -61,18 +61,20 @@ std::optional<ImageBlit> ImageBlit::of(QPainter &painter)
     return ImageBlit(image, base, clip);
 }
 
-void ImageBlit::blend(const GlyphMask &mask, int x, int y, QRgb colour)
+namespace {
+
+// The rows of a mask over the image's pixels, clipped. Compiled for wide
+// vector units too, chosen when the program starts: a dense timeline
+// blends a hundred million pixels for its names.
+__attribute__((target_clones("avx2", "default"))) void blendRows(const GlyphMask &mask, int left, int top,
+                                                                  int firstRow, int lastRow, const QRect &clip,
+                                                                  uchar *bits, qsizetype bytesPerLine, QRgb colour)
 {
-    const QRect &clip = m_clip;
-    const int left = x + mask.left, top = y + mask.top;
-    const int firstRow = std::max(top, clip.top()), lastRow = std::min(top + mask.height - 1, clip.bottom());
-    if (firstRow > lastRow || left > clip.right() || left + mask.width <= clip.left())
-        return;
     for (int row = firstRow; row <= lastRow; ++row) {
         const auto [from, to] = mask.rowSpans[std::size_t(row - top)];
         const int begin = std::max(left + from, clip.left()), end = std::min(left + to, clip.right() + 1);
         const uint8_t *cover = mask.coverage.data() + std::size_t(row - top) * std::size_t(mask.width) + (begin - left);
-        auto *pixel = reinterpret_cast<QRgb *>(m_bits + row * m_bytesPerLine) + begin;
+        auto *pixel = reinterpret_cast<QRgb *>(bits + row * bytesPerLine) + begin;
         // Without branches, so that the compiler can work on several pixels
         // at once: no coverage leaves the pixel as it was, full coverage
         // of an opaque colour puts the colour, as the painter does.
@@ -82,6 +84,17 @@ void ImageBlit::blend(const GlyphMask &mask, int x, int y, QRgb colour)
             pixel[i] = s + byteMul(pixel[i], 255 - qAlpha(s));
         }
     }
+}
+
+} // namespace
+
+void ImageBlit::blend(const GlyphMask &mask, int x, int y, QRgb colour)
+{
+    const int left = x + mask.left, top = y + mask.top;
+    const int firstRow = std::max(top, m_clip.top()), lastRow = std::min(top + mask.height - 1, m_clip.bottom());
+    if (firstRow > lastRow || left > m_clip.right() || left + mask.width <= m_clip.left())
+        return;
+    blendRows(mask, left, top, firstRow, lastRow, m_clip, m_bits, m_bytesPerLine, colour);
 }
 
 void ImageBlit::fill(const QRect &r, QRgb colour)

@@ -23,16 +23,26 @@ bool StringShape::leavesNoMark() const
 
 bool StringShape::drawDirect(ImageBlit &target, double dx, double dy) const
 {
-    if (leavesNoMark())
-        return true;
     if (Scale != 1 || Underline)
         return false;
+    // Kept at the first drawing, so that a picture drawn again (a filter
+    // step, a copy) finds the glyphs without looking the text up.
+    if (!TextWidths::isFor(m_kept, TextFont, TextSize, Bold, Italic, Text))
+        m_kept = TextWidths::keep(TextFont, TextSize, Bold, Italic, Text);
+    if (Fill <= 0 || TextWidths::isBlank(m_kept))
+        return true;
     // The placement draw gives the painter: moved, then turned.
     QTransform m = QTransform::fromTranslate(X + dx, Y + dy);
     if (Rotation != 0)
         m.rotate(Rotation * 180.0 / std::numbers::pi);
-    return TextWidths::blitCentred(target, TextFont, TextSize, Bold, Italic, Text, m * target.base(),
-                                   qPremultiply(fillWithOpacity().rgba()));
+    return TextWidths::blitCentred(target, m_kept, m * target.base(), qPremultiply(fillWithOpacity().rgba()));
+}
+
+double StringShape::measuredWidth() const
+{
+    if (!TextWidths::isFor(m_kept, TextFont, TextSize, Bold, Italic, Text))
+        m_kept = TextWidths::keep(TextFont, TextSize, Bold, Italic, Text);
+    return TextWidths::width(m_kept);
 }
 
 void StringShape::drawShape(QPainter &painter) const

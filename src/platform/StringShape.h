@@ -4,6 +4,7 @@
 // is the application's font.
 
 #include "platform/Object2D.h"
+#include "platform/TextWidths.h"
 
 #include <memory>
 
@@ -21,11 +22,17 @@ public:
     bool Underline = false;
 
     QFont font() const;
+    // The text's width in its font, kept with its glyphs for the drawing
+    // that follows.
+    double measuredWidth() const;
 
     bool drawDirect(ImageBlit &target, double dx, double dy) const override;
     std::shared_ptr<Object2D> clone() const override { return std::make_shared<StringShape>(*this); }
 
 protected:
     bool leavesNoMark() const;
+
+private:
+    mutable TextWidths::KeptText m_kept;
     void drawShape(QPainter &painter) const override;
 };

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -37,7 +38,7 @@ struct Shape {
 struct FontEntry {
     QFont font;
     QHash<QString, double> widths;
-    QHash<QString, Shape> shapes;
+    QHash<QString, std::shared_ptr<const Shape>> shapes;
     int shapesDpi = 0; // the resolution the shapes were made at
 };
 
@@ -210,7 +211,7 @@ void drawShaped(QPainter &painter, const QFont &font, const QString &text, doubl
 }
 
 // The kept shape of text for the painter's device, made at the first ask.
-const Shape &keptShape(FontEntry &e, const QString &text, QPaintDevice *device)
+const std::shared_ptr<const Shape> &keptShape(FontEntry &e, const QString &text, const QPaintDevice *device)
 {
     Cache &c = cache();
     if (e.shapesDpi != device->logicalDpiY()) {
@@ -227,8 +228,8 @@ const Shape &keptShape(FontEntry &e, const QString &text, QPaintDevice *device)
         c.shapeCount = 0;
     }
     ++c.shapeCount;
-    Shape made = shapeOf(e.font, text, device);
-    made.width = widthIn(e, text);
+    auto made = std::make_shared<Shape>(shapeOf(e.font, text, const_cast<QPaintDevice *>(device)));
+    made->width = widthIn(e, text);
     return e.shapes.insert(text, std::move(made)).value();
 }
 
@@ -261,7 +262,7 @@ void drawIn(QPainter &painter, FontEntry &e, const QString &text, double x)
 {
     if (!reuseShapes || !plainText(text) || !plainPainter(painter, e.font))
         return drawShaped(painter, e.font, text, x);
-    const Shape &shape = keptShape(e, text, painter.device());
+    const Shape &shape = *keptShape(e, text, painter.device());
     if (!shape.font.isValid())
         return drawShaped(painter, e.font, text, x);
     drawKept(painter, shape, x);
@@ -287,28 +288,26 @@ void drawCentred(QPainter &painter, const QString &name, double pixelSize, bool 
     drawIn(painter, e, text, -widthIn(e, text) / 2);
 }
 
-bool blitCentred(ImageBlit &target, const QString &name, double pixelSize, bool bold, bool italic,
-                 const QString &text, const QTransform &m, unsigned colour)
+namespace {
+
+// Whether text of that many pixels drawn at m is one the kept glyph masks
+// reproduce, and which way it runs.
+std::optional<GlyphMasks::Turn> blittable(double pixels, const QTransform &m)
 {
-    if (!reuseShapes || !plainText(text))
-        return false;
-    const std::optional<GlyphMasks::Turn> turn = GlyphMasks::turnOf(m);
-    if (!turn)
-        return false;
-    FontEntry &e = entry(name, pixelSize, bold, italic, false);
-    const double pixels = e.font.pixelSize();
-    if (!(pixels > 0 && pixels < 48))
-        return false;
-    const Shape &shape = keptShape(e, text, &target.image());
-    if (!shape.font.isValid())
-        return false;
+    if (!reuseShapes || !(pixels > 0 && pixels < 48))
+        return std::nullopt;
+    return GlyphMasks::turnOf(m);
+}
+
+void blitShape(ImageBlit &target, const Shape &shape, GlyphMasks::Turn turn, const QTransform &m, unsigned colour)
+{
     // Each glyph's origin where the painter would put it (see drawKept):
     // mapped, cut to engine units (1/64 pixel), on the pixel it falls on
     // plus the quarter pixel across the image the painter places glyphs to,
     // counted from one engine unit further on.
     QTransform placed = m;
     placed.translate(toEngineUnits(-shape.width / 2), 0);
-    if (*turn == GlyphMasks::Turn::Upright)
+    if (turn == GlyphMasks::Turn::Upright)
         placed = QTransform::fromTranslate(toEngineUnits(placed.dx()), toEngineUnits(placed.dy()));
     const double m11 = placed.m11(), m12 = placed.m12(), dx = placed.dx(), dy = placed.dy();
     GlyphMasks::FontMasks &masks = GlyphMasks::of(shape.font);
@@ -318,9 +317,96 @@ bool blitCentred(ImageBlit &target, const QString &name, double pixelSize, bool 
         const double place = shape.places[i] / 64.0;
         const qint64 x = qint64((m11 * place + dx) * 64), y = qint64((m12 * place + dy) * 64);
         const int quarters = int(((x & 63) + 1) >> 4);
-        target.blend(masks.mask(shape.glyphs[i], *turn, quarters & 3), int((x >> 6) + (quarters >> 2)),
+        target.blend(masks.mask(shape.glyphs[i], turn, quarters & 3), int((x >> 6) + (quarters >> 2)),
                      int((y + 32) >> 6), colour);
     }
+}
+
+// The resolution pictures are drawn at: what kept texts are shaped for.
+const QImage &pictureResolution()
+{
+    static const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return probe;
+}
+
+} // namespace
+
+struct Kept {
+    QString text; // shares the measured text's characters while it is unchanged
+    QString name;
+    double pixelSize = 0;
+    bool bold = false;
+    bool italic = false;
+    bool plain = false;
+    bool blank = false;
+    int pixels = 0; // the font's whole pixel size
+    int dpi = 0;
+    std::shared_ptr<const Shape> shape;
+};
+
+KeptText keep(const QString &name, double pixelSize, bool bold, bool italic, const QString &text)
+{
+    FontEntry &e = entry(name, pixelSize, bold, italic, false);
+    const bool plain = plainText(text);
+    std::shared_ptr<const Shape> shape = plain ? keptShape(e, text, &pictureResolution()) : nullptr;
+    if (!shape) {
+        auto measured = std::make_shared<Shape>();
+        measured->width = widthIn(e, text);
+        shape = std::move(measured);
+    }
+    return std::make_shared<Kept>(Kept{.text = text,
+                                       .name = name,
+                                       .pixelSize = pixelSize,
+                                       .bold = bold,
+                                       .italic = italic,
+                                       .plain = plain,
+                                       .blank = std::all_of(text.cbegin(), text.cend(),
+                                                            [](QChar c) { return c == u' '; }),
+                                       .pixels = e.font.pixelSize(),
+                                       .dpi = pictureResolution().logicalDpiY(),
+                                       .shape = std::move(shape)});
+}
+
+bool isBlank(const KeptText &kept)
+{
+    return kept->blank;
+}
+
+double width(const KeptText &kept)
+{
+    return kept->shape->width;
+}
+
+bool isFor(const KeptText &kept, const QString &name, double pixelSize, bool bold, bool italic, const QString &text)
+{
+    return kept && kept->text.isSharedWith(text) && kept->pixelSize == pixelSize && kept->bold == bold &&
+           kept->italic == italic && kept->name == name;
+}
+
+bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, unsigned colour)
+{
+    if (!kept->plain || !kept->shape->font.isValid() || kept->dpi != target.image().logicalDpiY())
+        return false;
+    const std::optional<GlyphMasks::Turn> turn = blittable(kept->pixels, m);
+    if (!turn)
+        return false;
+    blitShape(target, *kept->shape, *turn, m, colour);
+    return true;
+}
+
+bool blitCentred(ImageBlit &target, const QString &name, double pixelSize, bool bold, bool italic,
+                 const QString &text, const QTransform &m, unsigned colour)
+{
+    if (!plainText(text))
+        return false;
+    FontEntry &e = entry(name, pixelSize, bold, italic, false);
+    const std::optional<GlyphMasks::Turn> turn = blittable(e.font.pixelSize(), m);
+    if (!turn)
+        return false;
+    const Shape &shape = *keptShape(e, text, &target.image());
+    if (!shape.font.isValid())
+        return false;
+    blitShape(target, shape, *turn, m, colour);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QString>
 
+#include <memory>
+
 class ImageBlit;
 class QPainter;
 class QTransform;
@@ -36,6 +38,20 @@ void drawCentred(QPainter &painter, const QString &name, double pixelSize, bool 
 // turns, scaled, large, underlined, not plain).
 bool blitCentred(ImageBlit &target, const QString &name, double pixelSize, bool bold, bool italic,
                  const QString &text, const QTransform &m, unsigned colour);
+// A text measured and shaped in one font, kept by whoever draws it after
+// measuring it (a timeline places each name by its width, then draws it),
+// so that the drawing needs no second look-up.
+struct Kept;
+using KeptText = std::shared_ptr<const Kept>;
+KeptText keep(const QString &name, double pixelSize, bool bold, bool italic, const QString &text);
+double width(const KeptText &kept);
+// Whether kept is that very text (unchanged since) in that font.
+bool isFor(const KeptText &kept, const QString &name, double pixelSize, bool bold, bool italic,
+           const QString &text);
+// Whether the kept text leaves no mark (empty or blanks only).
+bool isBlank(const KeptText &kept);
+// blitCentred of a kept text.
+bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, unsigned colour);
 // Tests: whether drawing reuses kept glyphs (true) or shapes every time.
 void setReuseShapes(bool reuse);
 

@@ -156,7 +156,7 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
         name->FillColor = Ecolor[std::size_t(e)];
         name->Text = Ename[std::size_t(e)];
         name->X = x + lift;
-        name->Y = Eventheight - 26 - int(g.StringWidth(name->Text) / 2);
+        name->Y = Eventheight - 26 - int(name->measuredWidth() / 2);
         GraphicsModule::aStr = name;
         shapes.Append(name);
     }

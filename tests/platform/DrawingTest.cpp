@@ -11,6 +11,7 @@
 #include "platform/Picture.h"
 #include "platform/RectShape.h"
 #include "platform/StringShape.h"
+#include "platform/TextWidths.h"
 
 #include <QImage>
 #include <QPainter>
@@ -390,6 +391,15 @@ TEST(Drawing, ShapesDrawnStraightIntoPixelsMatchThePainter)
             s->TextSize = 10;
             s->Rotation = i % 3 == 0 ? -1.57079632 : (i % 3 == 1 ? 0 : 0.5);
             s->FillColor = colour;
+            // Measured first (its glyphs then kept with it), and measured
+            // then changed: what is drawn is always the text as it stands.
+            if (i % 2 == 1) {
+                EXPECT_DOUBLE_EQ(s->measuredWidth(), TextWidths::width(QString(), 10, false, false, false, s->Text));
+            }
+            if (i % 4 == 1)
+                s->Text = QStringLiteral("Changed %1").arg(i);
+            if (i % 8 == 3)
+                s->TextSize = 12;
             shapes.push_back(s);
         }
         }
@@ -408,5 +418,11 @@ TEST(Drawing, ShapesDrawnStraightIntoPixelsMatchThePainter)
         }
         return image;
     };
+    EXPECT_TRUE(draw(shapes, true) == draw(shapes, false));
+    // Drawn again, some names changed since: their kept glyphs are not used.
+    for (std::size_t i = 0; i < shapes.size(); i += 5) {
+        if (auto *s = dynamic_cast<StringShape *>(shapes[i].get()))
+            s->Text = i % 2 ? QStringLiteral("   ") : QStringLiteral("Renamed %1").arg(i);
+    }
     EXPECT_TRUE(draw(shapes, true) == draw(shapes, false));
 }
