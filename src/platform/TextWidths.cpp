@@ -394,22 +394,6 @@ bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, u
     return true;
 }
 
-bool blitCentred(ImageBlit &target, const QString &name, double pixelSize, bool bold, bool italic,
-                 const QString &text, const QTransform &m, unsigned colour)
-{
-    if (!plainText(text))
-        return false;
-    FontEntry &e = entry(name, pixelSize, bold, italic, false);
-    const std::optional<GlyphMasks::Turn> turn = blittable(e.font.pixelSize(), m);
-    if (!turn)
-        return false;
-    const Shape &shape = *keptShape(e, text, &target.image());
-    if (!shape.font.isValid())
-        return false;
-    blitShape(target, shape, *turn, m, colour);
-    return true;
-}
-
 void setReuseShapes(bool reuse)
 {
     reuseShapes = reuse;

@@ -31,13 +31,6 @@ void draw(QPainter &painter, const QString &name, double pixelSize, bool bold, b
 // width and its glyphs found under one look-up of the font.
 void drawCentred(QPainter &painter, const QString &name, double pixelSize, bool bold, bool italic, bool underline,
                  const QString &text);
-// Draws text as drawCentred does, straight into target's pixels: m places
-// the text (its baseline's middle at the origin) on the image, colour is
-// premultiplied. False, with nothing drawn, when the text or its placement
-// is not one the kept glyph masks reproduce (turned other than by quarter
-// turns, scaled, large, underlined, not plain).
-bool blitCentred(ImageBlit &target, const QString &name, double pixelSize, bool bold, bool italic,
-                 const QString &text, const QTransform &m, unsigned colour);
 // A text measured and shaped in one font, kept by whoever draws it after
 // measuring it (a timeline places each name by its width, then draws it),
 // so that the drawing needs no second look-up.
@@ -50,7 +43,11 @@ bool isFor(const KeptText &kept, const QString &name, double pixelSize, bool bol
            const QString &text);
 // Whether the kept text leaves no mark (empty or blanks only).
 bool isBlank(const KeptText &kept);
-// blitCentred of a kept text.
+// Draws a kept text as drawCentred would, straight into target's pixels: m
+// places the text (its baseline's middle at the origin) on the image,
+// colour is premultiplied. False, with nothing drawn, when the text or its
+// placement is not one the kept glyph masks reproduce (turned other than
+// by quarter turns, scaled, large, not plain, another resolution).
 bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, unsigned colour);
 // Tests: whether drawing reuses kept glyphs (true) or shapes every time.
 void setReuseShapes(bool reuse);

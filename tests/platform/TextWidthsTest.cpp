@@ -94,8 +94,9 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
                 p.setPen(colours[i % 4]);
                 const double w = TextWidths::width(QString(), c.size, c.bold, false, false, text);
                 const QTransform m = p.transform();
-                if (way == Blended && TextWidths::blitCentred(*target, QString(), c.size, c.bold, false, text, m,
-                                                              qPremultiply(colours[i % 4].rgba())))
+                if (way == Blended &&
+                    TextWidths::blitCentred(*target, TextWidths::keep(QString(), c.size, c.bold, false, text), m,
+                                            qPremultiply(colours[i % 4].rgba())))
                     ++blended;
                 else
                     TextWidths::draw(p, QString(), c.size, c.bold, false, false, text, -w / 2);
