@@ -5,7 +5,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 void CurveShape::drawShape(QPainter &painter) const
 {
@@ -26,11 +28,14 @@ bool CurveShape::drawDirect(ImageBlit &target, double dx, double dy) const
         return true;
     if (Rotation != 0 || Scale != 1 || BorderWidth != 1 || (X != X2 && Y != Y2))
         return false;
-    const std::optional<QPoint> from = target.cornerOf(X + dx, Y + dy), to = target.cornerOf(X2 + dx, Y2 + dy);
-    if (!from || !to)
+    const std::optional<QPoint> shift = target.wholeShift();
+    const double ends[] = {X + dx, Y + dy, X2 + dx, Y2 + dy};
+    if (!shift || std::any_of(std::begin(ends), std::end(ends),
+                              [](double v) { return v != std::floor(v) || std::abs(v) > 1e9; }))
         return false;
-    const QRect pixels = QRect(std::min(from->x(), to->x()), std::min(from->y(), to->y()),
-                               std::max(1, std::abs(to->x() - from->x())), std::max(1, std::abs(to->y() - from->y())));
+    const QPoint from = QPoint(int(ends[0]), int(ends[1])) + *shift, to = QPoint(int(ends[2]), int(ends[3])) + *shift;
+    const QRect pixels = QRect(std::min(from.x(), to.x()), std::min(from.y(), to.y()),
+                               std::max(1, std::abs(to.x() - from.x())), std::max(1, std::abs(to.y() - from.y())));
     target.fill(pixels, qPremultiply(borderWithOpacity().rgba()));
     return true;
 }

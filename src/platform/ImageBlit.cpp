@@ -115,12 +115,11 @@ void ImageBlit::fill(const QRect &r, QRgb colour)
     }
 }
 
-std::optional<QPoint> ImageBlit::cornerOf(double x, double y) const
+std::optional<QPoint> ImageBlit::wholeShift() const
 {
-    if (m_base.type() > QTransform::TxTranslate)
+    const double dx = m_base.dx(), dy = m_base.dy();
+    if (m_base.type() > QTransform::TxTranslate || dx != std::floor(dx) || dy != std::floor(dy) ||
+        std::abs(dx) > 1e9 || std::abs(dy) > 1e9)
         return std::nullopt;
-    const double px = x + m_base.dx(), py = y + m_base.dy();
-    if (px != std::floor(px) || py != std::floor(py) || std::abs(px) > 1e9 || std::abs(py) > 1e9)
-        return std::nullopt;
-    return QPoint(int(px), int(py));
+    return QPoint(int(dx), int(dy));
 }

@@ -51,9 +51,9 @@ public:
     // is there.
     void fill(const QRect &r, QRgb colour);
 
-    // The pixel a point of the painter's coordinates falls on, when the
-    // painter only moves by whole pixels and the point lies on a corner.
-    std::optional<QPoint> cornerOf(double x, double y) const;
+    // How far the painter moves its coordinates on the image, when it only
+    // moves them, and by whole pixels.
+    std::optional<QPoint> wholeShift() const;
 
 private:
     ImageBlit(QImage *image, const QTransform &base, const QRect &clip);

@@ -27,15 +27,13 @@ bool RectShape::drawDirect(ImageBlit &target, double dx, double dy) const
         return false;
     if (Fill <= 0)
         return true;
-    const std::optional<QPoint> moved = target.cornerOf(std::floor(X + dx), std::floor(Y + dy));
-    if (!moved)
+    const std::optional<QPoint> shift = target.wholeShift();
+    if (!shift || std::abs(X + dx) > 1e9 || std::abs(Y + dy) > 1e9)
         return false;
-    // Only the whole part moved to the image; the fraction stays with the sides.
-    const double fx = X + dx - std::floor(X + dx), fy = Y + dy - std::floor(Y + dy);
     const auto corner = [](double v) { return int(std::floor(v + 0.5)); };
-    const int left = corner(fx - Width / 2), top = corner(fy - Height / 2);
-    const int right = corner(fx + Width / 2), bottom = corner(fy + Height / 2);
-    target.fill(QRect(moved->x() + left, moved->y() + top, right - left, bottom - top),
+    const int left = corner(X + dx - Width / 2), top = corner(Y + dy - Height / 2);
+    const int right = corner(X + dx + Width / 2), bottom = corner(Y + dy + Height / 2);
+    target.fill(QRect(left, top, right - left, bottom - top).translated(*shift),
                 qPremultiply(fillWithOpacity().rgba()));
     return true;
 }

@@ -290,15 +290,6 @@ void drawCentred(QPainter &painter, const QString &name, double pixelSize, bool 
 
 namespace {
 
-// Whether text of that many pixels drawn at m is one the kept glyph masks
-// reproduce, and which way it runs.
-std::optional<GlyphMasks::Turn> blittable(double pixels, const QTransform &m)
-{
-    if (!reuseShapes || !(pixels > 0 && pixels < 48))
-        return std::nullopt;
-    return GlyphMasks::turnOf(m);
-}
-
 void blitShape(ImageBlit &target, const Shape &shape, GlyphMasks::Turn turn, const QTransform &m, unsigned colour)
 {
     // Each glyph's origin where the painter would put it (see drawKept):
@@ -385,9 +376,10 @@ bool isFor(const KeptText &kept, const QString &name, double pixelSize, bool bol
 
 bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, unsigned colour)
 {
-    if (!kept->plain || !kept->shape->font.isValid() || kept->dpi != target.image().logicalDpiY())
+    if (!reuseShapes || !kept->plain || !kept->shape->font.isValid() || kept->dpi != target.image().logicalDpiY() ||
+        !(kept->pixels > 0 && kept->pixels < 48))
         return false;
-    const std::optional<GlyphMasks::Turn> turn = blittable(kept->pixels, m);
+    const std::optional<GlyphMasks::Turn> turn = GlyphMasks::turnOf(m);
     if (!turn)
         return false;
     blitShape(target, *kept->shape, *turn, m, colour);

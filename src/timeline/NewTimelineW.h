@@ -444,7 +444,9 @@ public:
     void FindSpansToDraw();
     // Height of the span band: the levels the spans in range need, plus two.
     int FindCbufferSize();
-    void DoLine();
+    // withEvents false lays the line picture out with its event list but
+    // draws no event (a saved view's steps draw them once they are done).
+    void DoLine(bool withEvents = true);
     void Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::vector<int> &eventorder);
     void WdrawSpans(std::shared_ptr<Picture> &targetpic, const std::vector<int> &spanorder, int spancount,
                     int startlevel, int startentry);
@@ -727,7 +729,6 @@ private:
     // The rings of the cycle shown on the clock.
     void drawShownRings(std::shared_ptr<Picture> &picture);
     // The set-up's layout and lists without its drawing of the records.
-    void layOutForHeldSteps();
     // Drawing as the set-up draws: the end labels, the event and axis rows
     // of PictureToGo, the axis rows alone, the clock.
     void drawEndLabels(std::shared_ptr<Picture> &picture);

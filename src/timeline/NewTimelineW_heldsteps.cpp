@@ -11,20 +11,6 @@
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
 
-// The set-up draws every event it lists, and with no steps to follow that
-// is the picture. Laid out for steps, its list of events is held empty
-// while it runs: their names, the costly part, are drawn when the steps
-// are done.
-void NewTimelineW::layOutForHeldSteps()
-{
-    const int inRange = at(esorted2, 0);
-    esorted2[0] = 0;
-    DoLine();
-    esorted2[0] = inRange;
-    etoprint.assign(esorted2.begin(), esorted2.begin() + ecount2 + 1);
-    ebycat = etoprint;
-}
-
 // The line picture composed as the set-up composes it (end labels, events,
 // axis, spans) from the bands the steps left; the clock drawn afresh from
 // the same lists.
@@ -48,9 +34,7 @@ void NewTimelineW::drawHeldSteps()
     g.DrawPicture(*Axisbuffer, 0, eventplacement);
     g.DrawPicture(*Sbuffer, 0, eventplacement + axisheight);
     PictureToGo = std::move(composed);
-    if (GraphicsModule::DoTheCircle) {
+    if (GraphicsModule::DoTheCircle)
         DoCircle();
-        clockStale = false;
-    }
     redrawShownCanvas();
 }

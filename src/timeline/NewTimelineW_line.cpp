@@ -86,7 +86,7 @@ int NewTimelineW::cbufferSizeFor(int levels)
     return Ccircle->height();
 }
 
-void NewTimelineW::DoLine()
+void NewTimelineW::DoLine(bool withEvents)
 {
     // Packed once: for the band's height and for the drawing.
     const SpanLevels packed = packSpanLevels(ssorted2, scount2);
@@ -120,7 +120,8 @@ void NewTimelineW::DoLine()
     a1eventpoints[0] = 0;
     etoprint.assign(esorted2.begin(), esorted2.begin() + ecount2 + 1);
     sbycat.assign(ssorted2.begin(), ssorted2.begin() + scount2 + 1);
-    Wdrawevents(Ebuffer, esorted2);
+    if (withEvents)
+        Wdrawevents(Ebuffer, esorted2);
     PictureToGo->graphics().DrawPicture(*Ebuffer, 0, 0);
     ebycat.assign(esorted2.begin(), esorted2.begin() + ecount2 + 1);
     psperlevel.clear();
@@ -184,7 +185,8 @@ void NewTimelineW::drawPackedSpans(std::shared_ptr<Picture> &targetpic, const st
             psperlevelSize = 0; // nothing drawn at all
         return;
     }
-    const SpanLevels packed = given ? *given : packSpanLevels(spanorder, spancount);
+    SpanLevels own;
+    const SpanLevels &packed = given ? *given : (own = packSpanLevels(spanorder, spancount));
     std::vector<std::vector<int>> byLevel(std::size_t(packed.levelCount));
     for (int k = 1; k <= spancount; ++k)
         byLevel[std::size_t(packed.level[std::size_t(k)])].push_back(spanorder[std::size_t(k)]);

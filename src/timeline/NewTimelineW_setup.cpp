@@ -154,7 +154,7 @@ void NewTimelineW::SetUpTimeline()
     w_action_E = w_action_S = QStringLiteral("ALL;");
     ShowallFlagEvents = true;
     if (stepsHeld) {
-        layOutForHeldSteps(); // drawn once, when the steps are done
+        DoLine(false); // the events are drawn once, when the steps are done
     } else {
         DoLine();
         // In the line view the clock's hundred thousand names wait until
