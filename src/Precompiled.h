@@ -76,6 +76,3 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <boost/multiprecision/cpp_bin_float.hpp>
-#include <boost/multiprecision/cpp_int.hpp>

@@ -71,7 +71,7 @@ constexpr int kMaxFieldDigits = 18;
 
 ExtFloat toExtFloat(Int128 v)
 {
-    return ExtFloat(ExtFloat::Value(v)); // exact below 2^104, rounded once beyond
+    return ExtFloat::fromInt128(v);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/ExtFloat.h"
 
 #include "platform/ExtNumberText.h"
+#include "platform/ExtValues.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,10 @@
 
 namespace {
 
-using Value = ExtFloat::Value;
+using Value = ExtFloatValue;
+
+Value &V(ExtFloat &x) { return ExtValues::of(x); }
+const Value &V(const ExtFloat &x) { return ExtValues::of(x); }
 
 // Powers of ten up to 10^44 are exact in 104 bits (5^44 < 2^104).
 constexpr int kExactPowers = 45;
@@ -131,8 +135,76 @@ QString int128Text(__int128 v)
 
 } // namespace
 
+ExtFloat::ExtFloat() { new (m_storage) Value(); }
+ExtFloat::ExtFloat(double v) { new (m_storage) Value(v); }
+ExtFloat::ExtFloat(int v) { new (m_storage) Value(v); }
+ExtFloat::ExtFloat(long v) { new (m_storage) Value(v); }
+ExtFloat::ExtFloat(long long v) { new (m_storage) Value(v); }
+ExtFloat::ExtFloat(unsigned v) { new (m_storage) Value(v); }
+ExtFloat::ExtFloat(unsigned long v) { new (m_storage) Value(v); }
+ExtFloat::ExtFloat(unsigned long long v) { new (m_storage) Value(v); }
+ExtFloat::ExtFloat(const ExtInteger &v) { new (m_storage) Value(ExtValues::of(v)); }
+ExtFloat::ExtFloat(const ExtFloat &o) { new (m_storage) Value(V(o)); }
+ExtFloat::~ExtFloat() { V(*this).~Value(); }
+
+ExtFloat &ExtFloat::operator=(const ExtFloat &o)
+{
+    V(*this) = V(o);
+    return *this;
+}
+
+ExtFloat ExtFloat::fromInt128(__int128 v) { return ExtValues::real(Value(v)); }
+
+double ExtFloat::ToDouble() const { return V(*this).convert_to<double>(); }
+ExtFloat ExtFloat::Floor() const { return ExtValues::real(floor(V(*this))); }
+ExtFloat ExtFloat::Ceil() const { return ExtValues::real(ceil(V(*this))); }
+ExtFloat ExtFloat::Round() const { return ExtValues::real(round(V(*this))); }
+bool ExtFloat::isZero() const { return V(*this).is_zero(); }
+bool ExtFloat::isFinite() const { return boost::multiprecision::isfinite(V(*this)); }
+int ExtFloat::sign() const { return V(*this).sign(); }
+ExtFloat ExtFloat::operator-() const { return ExtValues::real(-V(*this)); }
+
+ExtFloat &ExtFloat::operator+=(const ExtFloat &o)
+{
+    V(*this) += V(o);
+    return *this;
+}
+
+ExtFloat &ExtFloat::operator-=(const ExtFloat &o)
+{
+    V(*this) -= V(o);
+    return *this;
+}
+
+ExtFloat &ExtFloat::operator*=(const ExtFloat &o)
+{
+    V(*this) *= V(o);
+    return *this;
+}
+
+ExtFloat &ExtFloat::operator/=(const ExtFloat &o)
+{
+    V(*this) /= V(o);
+    return *this;
+}
+
+std::partial_ordering ExtFloat::compare(const ExtFloat &o) const
+{
+    const Value &a = V(*this);
+    const Value &b = V(o);
+    if (a < b)
+        return std::partial_ordering::less;
+    if (a > b)
+        return std::partial_ordering::greater;
+    if (a == b)
+        return std::partial_ordering::equivalent;
+    return std::partial_ordering::unordered;
+}
+
 ExtFloat::ExtFloat(QStringView text)
 {
+    new (m_storage) Value();
+    Value &n = V(*this);
     const ExtNumberText::Scan s = ExtNumberText::scan(text);
     if (!s.found)
         return;
@@ -144,39 +216,41 @@ ExtFloat::ExtFloat(QStringView text)
     sig.add(fraction, true);
     // Exact when the digits fit 104 bits and the power of ten is exact; one
     // rounding otherwise.
-    m_v = sig.digits;
+    n = sig.digits;
     if (sig.exponent != 0)
-        m_v = scaled(m_v, sig.exponent);
+        n = scaled(n, sig.exponent);
     if (s.negative)
-        m_v = -m_v;
+        n = -n;
 }
 
 QString ExtFloat::ToString() const
 {
+    const Value &n = V(*this);
     if (!isFinite())
-        return nonFiniteText(m_v);
-    if (m_v.is_zero())
+        return nonFiniteText(n);
+    if (n.is_zero())
         return QStringLiteral("0");
-    const Value magnitude = abs(m_v);
-    if (magnitude < exactLimit() && trunc(m_v) == m_v) {
+    const Value magnitude = abs(n);
+    if (magnitude < exactLimit() && trunc(n) == n) {
         if (magnitude < int64Limit())
-            return QString::number(m_v.convert_to<long long>());
-        return int128Text(wholeValue(m_v));
+            return QString::number(n.convert_to<long long>());
+        return int128Text(wholeValue(n));
     }
-    return ExtNumberText::plainFromScientific(m_v.str(kOutputDigits - 1, std::ios_base::scientific));
+    return ExtNumberText::plainFromScientific(n.str(kOutputDigits - 1, std::ios_base::scientific));
 }
 
 ExtInteger ExtFloat::ToExtInteger() const
 {
+    const Value &n = V(*this);
     if (!isFinite())
         return ExtInteger();
-    const Value whole = trunc(m_v);
+    const Value whole = trunc(n);
     const Value magnitude = abs(whole);
     if (magnitude < int64Limit())
         return ExtInteger(whole.convert_to<long long>());
     if (magnitude < exactLimit())
-        return ExtInteger(ExtInteger::Value(wholeValue(whole)));
-    return ExtInteger(whole.convert_to<ExtInteger::Value>());
+        return ExtValues::integer(ExtIntegerValue(wholeValue(whole)));
+    return ExtValues::integer(whole.convert_to<ExtIntegerValue>());
 }
 
 ExtInteger Mod(const ExtInteger &x, double m)
@@ -199,13 +273,13 @@ ExtInteger Mod(const ExtFloat &x, double m)
     // For a whole divisor the truncated remainder of x equals that of trunc(x),
     // which integer arithmetic gives exactly at any size.
     if (m == std::trunc(m)) {
-        const Value whole = trunc(x.value());
+        const Value whole = trunc(V(x));
         if (abs(whole) < exactLimit() && std::fabs(m) < 9e18)
             return ExtInteger(static_cast<long long>(wholeValue(whole) % static_cast<long long>(m)));
-        return ExtInteger(whole.convert_to<ExtInteger::Value>()) % ExtInteger(m);
+        return ExtValues::integer(whole.convert_to<ExtIntegerValue>()) % ExtInteger(m);
     }
     const ExtFloat divisor(m);
     const ExtFloat quotient = x / divisor;
-    const ExtFloat whole(Value(trunc(quotient.value())));
+    const ExtFloat whole = ExtValues::real(trunc(V(quotient)));
     return (x - whole * divisor).ToExtInteger();
 }

@@ -8,62 +8,61 @@
 // number below 2^104 prints all its digits. Division by zero gives an
 // infinity (0 / 0 gives NaN), which prints as "INF", "-INF" or "NAN";
 // converted to an ExtInteger either gives 0.
+//
+// Like ExtInteger, it keeps its Boost number out of this header.
 
 #include "platform/ExtInteger.h"
 
 #include <QString>
 #include <QStringView>
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
-
 #include <cmath>
 #include <compare>
 
 class ExtFloat {
 public:
-    using Value = boost::multiprecision::number<
-        boost::multiprecision::cpp_bin_float<104, boost::multiprecision::digit_base_2>,
-        boost::multiprecision::et_off>;
-
-    ExtFloat() = default;
-    ExtFloat(double v) : m_v(v) {}
-    ExtFloat(int v) : m_v(v) {}
-    ExtFloat(long v) : m_v(v) {}
-    ExtFloat(long long v) : m_v(v) {}
-    ExtFloat(unsigned v) : m_v(v) {}
-    ExtFloat(unsigned long v) : m_v(v) {}
-    ExtFloat(unsigned long long v) : m_v(v) {}
-    ExtFloat(const ExtInteger &v) : m_v(v.value()) {}
+    ExtFloat();
+    ExtFloat(double v);
+    ExtFloat(int v);
+    ExtFloat(long v);
+    ExtFloat(long long v);
+    ExtFloat(unsigned v);
+    ExtFloat(unsigned long v);
+    ExtFloat(unsigned long long v);
+    ExtFloat(const ExtInteger &v);
     // The leading decimal number of the text: blanks skipped, optional sign,
     // leading zeros ignored (never octal), optional fraction; no exponent
     // ("1e3" is 1). 0 when the text holds no number.
     explicit ExtFloat(QStringView text);
     explicit ExtFloat(const QString &text) : ExtFloat(QStringView(text)) {}
-    explicit ExtFloat(const Value &v) : m_v(v) {}
+    ExtFloat(const ExtFloat &o);
+    ExtFloat &operator=(const ExtFloat &o);
+    ~ExtFloat();
+    // A 128-bit whole number: exact below 2^104, rounded once beyond.
+    static ExtFloat fromInt128(__int128 v);
 
     // 26 significant digits in plain decimal, trailing zeros removed:
     // "63885760245", "-1234.25", "0.5", "0.000000000000000000000000000001".
     QString ToString() const;
-    double ToDouble() const { return m_v.convert_to<double>(); }
-    ExtFloat Floor() const { return ExtFloat(Value(floor(m_v))); }
-    ExtFloat Ceil() const { return ExtFloat(Value(ceil(m_v))); }
+    double ToDouble() const;
+    ExtFloat Floor() const;
+    ExtFloat Ceil() const;
     // Half away from zero: 2.5 gives 3, -2.5 gives -3.
-    ExtFloat Round() const { return ExtFloat(Value(round(m_v))); }
+    ExtFloat Round() const;
     // Truncated toward zero; an infinity or NaN gives 0.
     ExtInteger ToExtInteger() const;
 
-    bool isZero() const { return m_v.is_zero(); }
-    bool isFinite() const { return boost::multiprecision::isfinite(m_v); }
-    int sign() const { return m_v.sign(); }
-    const Value &value() const { return m_v; }
+    bool isZero() const;
+    bool isFinite() const;
+    int sign() const;
 
-    ExtFloat operator-() const { return ExtFloat(Value(-m_v)); }
+    ExtFloat operator-() const;
     ExtFloat operator+() const { return *this; }
 
-    ExtFloat &operator+=(const ExtFloat &o) { m_v += o.m_v; return *this; }
-    ExtFloat &operator-=(const ExtFloat &o) { m_v -= o.m_v; return *this; }
-    ExtFloat &operator*=(const ExtFloat &o) { m_v *= o.m_v; return *this; }
-    ExtFloat &operator/=(const ExtFloat &o) { m_v /= o.m_v; return *this; }
+    ExtFloat &operator+=(const ExtFloat &o);
+    ExtFloat &operator-=(const ExtFloat &o);
+    ExtFloat &operator*=(const ExtFloat &o);
+    ExtFloat &operator/=(const ExtFloat &o);
 
     // Doubles, built-in integers and ExtIntegers convert implicitly, so these
     // serve every mix of operands; the result is always an ExtFloat.
@@ -72,20 +71,15 @@ public:
     friend ExtFloat operator*(ExtFloat a, const ExtFloat &b) { return a *= b; }
     friend ExtFloat operator/(ExtFloat a, const ExtFloat &b) { return a /= b; }
 
-    friend bool operator==(const ExtFloat &a, const ExtFloat &b) { return a.m_v == b.m_v; }
-    friend std::partial_ordering operator<=>(const ExtFloat &a, const ExtFloat &b)
-    {
-        if (a.m_v < b.m_v)
-            return std::partial_ordering::less;
-        if (a.m_v > b.m_v)
-            return std::partial_ordering::greater;
-        if (a.m_v == b.m_v)
-            return std::partial_ordering::equivalent;
-        return std::partial_ordering::unordered;
-    }
+    friend bool operator==(const ExtFloat &a, const ExtFloat &b) { return a.compare(b) == std::partial_ordering::equivalent; }
+    friend std::partial_ordering operator<=>(const ExtFloat &a, const ExtFloat &b) { return a.compare(b); }
 
 private:
-    Value m_v;
+    friend struct ExtValues;
+    std::partial_ordering compare(const ExtFloat &o) const;
+
+    // Room for the Boost number; ExtValues.cpp checks size and alignment.
+    alignas(16) unsigned char m_storage[32];
 };
 
 // The remainder of x divided by m, truncated to an integer, with the sign of

@@ -1,6 +1,7 @@
 #include "platform/ExtInteger.h"
 
 #include "platform/ExtNumberText.h"
+#include "platform/ExtValues.h"
 
 #include <cmath>
 #include <limits>
@@ -11,11 +12,11 @@ constexpr qsizetype kChunk = 19; // decimal digits that always fit an unsigned 6
 constexpr unsigned long long kChunkScale = 10'000'000'000'000'000'000ull;
 
 // The exact value of a run of decimal digits of any length.
-ExtInteger::Value digitsToInteger(QStringView digits)
+ExtIntegerValue digitsToInteger(QStringView digits)
 {
     if (digits.size() <= 18)
-        return ExtInteger::Value(ExtNumberText::digitsValue(digits));
-    ExtInteger::Value v;
+        return ExtIntegerValue(ExtNumberText::digitsValue(digits));
+    ExtIntegerValue v;
     qsizetype first = digits.size() % kChunk;
     if (first == 0)
         first = kChunk;
@@ -27,61 +28,121 @@ ExtInteger::Value digitsToInteger(QStringView digits)
     return v;
 }
 
+using Value = ExtIntegerValue;
+
+Value &V(ExtInteger &x) { return ExtValues::of(x); }
+const Value &V(const ExtInteger &x) { return ExtValues::of(x); }
+
 } // namespace
+
+ExtInteger::ExtInteger() { new (m_storage) Value(); }
+ExtInteger::ExtInteger(int v) { new (m_storage) Value(v); }
+ExtInteger::ExtInteger(long v) { new (m_storage) Value(v); }
+ExtInteger::ExtInteger(long long v) { new (m_storage) Value(v); }
+ExtInteger::ExtInteger(unsigned v) { new (m_storage) Value(v); }
+ExtInteger::ExtInteger(unsigned long v) { new (m_storage) Value(v); }
+ExtInteger::ExtInteger(unsigned long long v) { new (m_storage) Value(v); }
+ExtInteger::ExtInteger(const ExtInteger &o) { new (m_storage) Value(V(o)); }
+ExtInteger::ExtInteger(ExtInteger &&o) noexcept { new (m_storage) Value(std::move(V(o))); }
+ExtInteger::~ExtInteger() { V(*this).~Value(); }
+
+ExtInteger &ExtInteger::operator=(const ExtInteger &o)
+{
+    V(*this) = V(o);
+    return *this;
+}
+
+ExtInteger &ExtInteger::operator=(ExtInteger &&o) noexcept
+{
+    V(*this) = std::move(V(o));
+    return *this;
+}
+
+bool ExtInteger::isZero() const { return V(*this).is_zero(); }
+int ExtInteger::sign() const { return V(*this).sign(); }
+ExtInteger ExtInteger::operator-() const { return ExtValues::integer(-V(*this)); }
+int ExtInteger::compare(const ExtInteger &o) const { return V(*this).compare(V(o)); }
+
+ExtInteger &ExtInteger::operator+=(const ExtInteger &o)
+{
+    V(*this) += V(o);
+    return *this;
+}
+
+ExtInteger &ExtInteger::operator-=(const ExtInteger &o)
+{
+    V(*this) -= V(o);
+    return *this;
+}
+
+ExtInteger &ExtInteger::operator*=(const ExtInteger &o)
+{
+    V(*this) *= V(o);
+    return *this;
+}
 
 ExtInteger::ExtInteger(double v)
 {
+    new (m_storage) Value();
     if (std::isfinite(v))
-        m_v = Value(std::trunc(v));
+        V(*this) = Value(std::trunc(v));
 }
 
 ExtInteger::ExtInteger(QStringView text)
 {
+    new (m_storage) Value();
     const ExtNumberText::Scan s = ExtNumberText::scan(text);
-    m_v = digitsToInteger(s.whole);
+    Value &n = V(*this);
+    n = digitsToInteger(s.whole);
     if (s.negative)
-        m_v = -m_v;
+        n = -n;
 }
 
 QString ExtInteger::ToString() const
 {
+    const Value &n = V(*this);
     if (fitsInt64())
-        return QString::number(m_v.convert_to<long long>());
-    return QString::fromStdString(m_v.str());
+        return QString::number(n.convert_to<long long>());
+    return QString::fromStdString(n.str());
 }
 
 double ExtInteger::ToDouble() const
 {
-    return m_v.convert_to<double>();
+    const Value &n = V(*this);
+    return n.convert_to<double>();
 }
 
 bool ExtInteger::fitsInt64() const
 {
-    return m_v >= std::numeric_limits<long long>::min() && m_v <= std::numeric_limits<long long>::max();
+    const Value &n = V(*this);
+    return n >= std::numeric_limits<long long>::min() && n <= std::numeric_limits<long long>::max();
 }
 
 long long ExtInteger::toInt64() const
 {
+    const Value &n = V(*this);
     if (fitsInt64())
-        return m_v.convert_to<long long>();
-    return m_v.sign() < 0 ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+        return n.convert_to<long long>();
+    return n.sign() < 0 ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
 }
 
 ExtInteger &ExtInteger::operator/=(const ExtInteger &o)
 {
-    if (o.m_v.is_zero())
-        m_v = 0;
+    Value &n = V(*this);
+    if (V(o).is_zero())
+        n = 0;
     else
-        m_v /= o.m_v;
+        n /= V(o);
     return *this;
 }
 
 ExtInteger &ExtInteger::operator%=(const ExtInteger &o)
 {
-    if (o.m_v.is_zero())
-        m_v = 0;
+    Value &n = V(*this);
+    if (V(o).is_zero())
+        n = 0;
     else
-        m_v %= o.m_v;
+        n %= V(o);
     return *this;
 }
 
@@ -92,7 +153,7 @@ std::partial_ordering ExtInteger::compareDouble(double b) const
     if (std::isinf(b))
         return b > 0 ? std::partial_ordering::less : std::partial_ordering::greater;
     const double whole = std::floor(b);
-    const std::strong_ordering c = *this <=> ExtInteger(Value(whole));
+    const std::strong_ordering c = *this <=> ExtValues::integer(Value(whole));
     if (whole == b)
         return c;
     // b lies strictly between floor(b) and floor(b) + 1, where no integer is.

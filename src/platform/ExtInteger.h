@@ -5,11 +5,13 @@
 // zero; comparison with a double is exact (5 < 5.5). Division and remainder
 // by zero give 0 rather than failing: no date routine divides by a value the
 // user controls, and a wrong 0 on screen is better than a crash.
+//
+// The Boost number behind it lives in the .cpp files (platform/ExtValues.h):
+// nearly every file of the program passes these numbers around, and parsing
+// Boost.Multiprecision in each of them cost more than the rest of the build.
 
 #include <QString>
 #include <QStringView>
-
-#include <boost/multiprecision/cpp_int.hpp>
 
 #include <compare>
 #include <concepts>
@@ -19,15 +21,13 @@ class ExtFloat;
 
 class ExtInteger {
 public:
-    using Value = boost::multiprecision::cpp_int;
-
-    ExtInteger() = default;
-    ExtInteger(int v) : m_v(v) {}
-    ExtInteger(long v) : m_v(v) {}
-    ExtInteger(long long v) : m_v(v) {}
-    ExtInteger(unsigned v) : m_v(v) {}
-    ExtInteger(unsigned long v) : m_v(v) {}
-    ExtInteger(unsigned long long v) : m_v(v) {}
+    ExtInteger();
+    ExtInteger(int v);
+    ExtInteger(long v);
+    ExtInteger(long long v);
+    ExtInteger(unsigned v);
+    ExtInteger(unsigned long v);
+    ExtInteger(unsigned long long v);
     // Truncated toward zero; NaN and infinities give 0.
     ExtInteger(double v);
     // The leading decimal integer of the text: blanks skipped, optional sign,
@@ -35,7 +35,11 @@ public:
     // 0 when the text holds no number.
     explicit ExtInteger(QStringView text);
     explicit ExtInteger(const QString &text) : ExtInteger(QStringView(text)) {}
-    explicit ExtInteger(const Value &v) : m_v(v) {}
+    ExtInteger(const ExtInteger &o);
+    ExtInteger(ExtInteger &&o) noexcept;
+    ExtInteger &operator=(const ExtInteger &o);
+    ExtInteger &operator=(ExtInteger &&o) noexcept;
+    ~ExtInteger();
 
     // All digits, with "-" when negative: "-123456789012345678901234567890".
     QString ToString() const;
@@ -43,16 +47,15 @@ public:
     bool fitsInt64() const;
     // Saturates at the ends of the 64-bit range.
     long long toInt64() const;
-    bool isZero() const { return m_v.is_zero(); }
-    int sign() const { return m_v.sign(); }
-    const Value &value() const { return m_v; }
+    bool isZero() const;
+    int sign() const;
 
-    ExtInteger operator-() const { return ExtInteger(Value(-m_v)); }
+    ExtInteger operator-() const;
     ExtInteger operator+() const { return *this; }
 
-    ExtInteger &operator+=(const ExtInteger &o) { m_v += o.m_v; return *this; }
-    ExtInteger &operator-=(const ExtInteger &o) { m_v -= o.m_v; return *this; }
-    ExtInteger &operator*=(const ExtInteger &o) { m_v *= o.m_v; return *this; }
+    ExtInteger &operator+=(const ExtInteger &o);
+    ExtInteger &operator-=(const ExtInteger &o);
+    ExtInteger &operator*=(const ExtInteger &o);
     // Truncates toward zero; by zero gives 0.
     ExtInteger &operator/=(const ExtInteger &o);
     // Takes the sign of the dividend; by zero gives 0.
@@ -64,10 +67,10 @@ public:
     friend ExtInteger operator/(ExtInteger a, const ExtInteger &b) { return a /= b; }
     friend ExtInteger operator%(ExtInteger a, const ExtInteger &b) { return a %= b; }
 
-    friend bool operator==(const ExtInteger &a, const ExtInteger &b) { return a.m_v == b.m_v; }
+    friend bool operator==(const ExtInteger &a, const ExtInteger &b) { return a.compare(b) == 0; }
     friend std::strong_ordering operator<=>(const ExtInteger &a, const ExtInteger &b)
     {
-        const int c = a.m_v.compare(b.m_v);
+        const int c = a.compare(b);
         return c < 0 ? std::strong_ordering::less : c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
     }
 
@@ -86,6 +89,8 @@ public:
     }
 
 private:
+    friend struct ExtValues;
+
     template <typename T>
     std::partial_ordering compareNumber(T b) const
     {
@@ -95,8 +100,10 @@ private:
             return static_cast<std::partial_ordering>(*this <=> ExtInteger(b));
     }
     std::partial_ordering compareDouble(double b) const;
+    int compare(const ExtInteger &o) const;
 
-    Value m_v;
+    // Room for the Boost integer; ExtValues.cpp checks size and alignment.
+    alignas(16) unsigned char m_storage[32];
 };
 
 inline ExtInteger Floor(const ExtInteger &x) { return x; }
