@@ -73,7 +73,7 @@ TEST_F(FoundWindow, WholeWordsEndAtAnyCharacterThatIsNoLetterOrDigit)
         {"dog,cat", "0001"},  {"(cat)", "0001"},     {"cat.dog", "0001"}, {"\"cat\"", "0001"},
         {"\u00abcat\u00bb", "0001"}, {"cat\u2014cat", "0002"}, {"a_cat_b", "0001"}, {"cat-cat-cat", "0003"},
         {"catalog", nullptr}, {"bobcat", nullptr},   {"cat2", nullptr},   {"2cat", nullptr},
-        {"cat\u00f1", nullptr}, {"\u00e9cat", nullptr}, {"cate\u0301", nullptr}, {"\u732bcat", nullptr},
+        {"cat\u00f1", nullptr}, {"\u00e9cat", nullptr}, {"cat\u0301", nullptr}, {"\u732bcat", nullptr},
     };
     QStringList found, counts;
     for (const auto &[name, count] : names) {
