@@ -230,16 +230,20 @@ bool WDatabase::compactName(const QString &name, int &moved)
     const QString keptMedia = mediaText(db, rs->Field(QStringLiteral("id")).Value().toLongLong(), ok);
     if (!ok)
         return false;
-    for (rs->MoveNext(); !rs->EOF_(); rs->MoveNext()) {
+    rs->MoveNext();
+    while (!rs->EOF_()) {
         bool same = true;
         for (int i = 0; same && i < kept.size(); ++i)
             same = QString::compare(text(*rs, kCompared[i]), kept[i], Qt::CaseInsensitive) == 0;
-        if (!same)
+        if (!same) {
+            rs->MoveNext();
             continue;
+        }
         const qint64 id = rs->Field(QStringLiteral("id")).Value().toLongLong();
         if (QString::compare(mediaText(db, id, ok), keptMedia, Qt::CaseInsensitive) != 0 || !ok) {
             if (!ok)
                 return false;
+            rs->MoveNext();
             continue;
         }
         DatabaseRecord r;
@@ -252,8 +256,9 @@ bool WDatabase::compactName(const QString &name, int &moved)
             r.Column(QString::fromLatin1(c), text(*rs, c));
         r.IntegerColumn(QStringLiteral("id"), id);
         r.Column(QStringLiteral("timezone"), text(*rs, "timezone"));
-        if (!db.InsertRecord(QStringLiteral("deleted_R"), r)
-            || !db.SQLExecute(QStringLiteral("delete from zorv_records where id = ?"), {id}))
+        // The copy goes by its own row: ids are not unique, and a row that
+        // shares this one's id (the kept one among them) stays.
+        if (!db.InsertRecord(QStringLiteral("deleted_R"), r) || !rs->DeleteRecord())
             return false;
         ++moved;
     }

@@ -169,4 +169,21 @@ TEST_F(WDatabaseRecords, CompactionTrashesLaterCopiesOfTheKeptRecord)
     EXPECT_EQ(sql("select count(*) from deleted_R"), "2");
 }
 
+// Ids are not unique in a database that merged others: the copy that moves
+// goes alone, and the kept row and any other row of its id stay.
+TEST_F(WDatabaseRecords, CompactionMovesOnlyTheCopyWhenRowsShareItsId)
+{
+    addRows({{"E", "c", "1", "/z/doc.zorv", "event", "", "same"}}, "zorv_records", 30);
+    addRows({{"E", "c", "2", "", "event", "", "same"}}, "zorv_records", 30);   // the copy
+    addRows({{"G", "c", "3", "", "event", "", "other"}}, "zorv_records", 30);  // another record, same id
+    RecordsModule::w_timeline.assign(1, NewTimelineW::MakeMain());
+    App::LoopTheWindows = true;
+    ScriptedDialogs::answerYes(true);
+    w->compactDatabase();
+    EXPECT_EQ(sql("select group_concat(name || ':' || ZORVtime, ' ') from "
+                  "(select name, ZORVtime from zorv_records where id = 30 order by name)"),
+              "E:1 G:3");
+    EXPECT_EQ(sql("select group_concat(name || ':' || ZORVtime) from deleted_R"), "E:2");
+}
+
 } // namespace
