@@ -483,7 +483,7 @@ TEST_F(Reader, EveryWindowPlacementComesBackWhenSaved)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QStringList within = {"RE,11,12", "RS,13,14", "LE,70,70,300,500", "LS,80,80,300,500",
-                                "T1,40,50,400,700,60,70,250,90", "T2,40,50,400,700,60,70,250,90", "LC,19,20,450,600",
+                                "T1,40,50,400,600,60,70,250,90", "T2,40,50,400,600,60,70,250,90", "LC,19,20,450,600",
                                 "GS,21,22,24,160,25,25", "MG,23,24", "MS,25,26,330,430", "ML,27,28,340,440"};
     QStringList tall = within;
     tall[2] = QStringLiteral("LE,70,70,%1,500").arg(screen.height() + 400);
