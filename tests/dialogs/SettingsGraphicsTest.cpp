@@ -217,13 +217,13 @@ TEST_F(SettingsGraphics, TheClockMarginStaysUnlessTheSpanSizeChanges)
     const Case cases[] = {
         {"cancel", [](Wglobalsettings *w) { w->PushButton2()->click(); }, 40, false},
         {"Apply", [](Wglobalsettings *w) { w->PushButton1()->click(); }, 40, false},
-        {"Apply and Done", [](Wglobalsettings *w) { w->PushButton4()->click(); }, 40, false},
         {"box size, then Apply",
          [](Wglobalsettings *w) {
              w->PMboxsize()->setListIndex(0);
              w->PushButton1()->click();
          },
          40, true},
+        {"Apply and Done", [](Wglobalsettings *w) { w->PushButton4()->click(); }, 40, false},
         {"span size 12, then Apply and Done",
          [](Wglobalsettings *w) {
              w->PMsSize()->setListIndex(4);

@@ -371,19 +371,9 @@ TEST_F(Stepping, AListThatShrankIsReadNoFurtherThanItsCount)
 // window list has moved up.
 TEST_F(Stepping, TheMediaWindowsStepTheWindowTheirRecordCameFrom)
 {
-    const auto sub = [this]() -> NewTimelineW & {
+    const auto sub = []() -> NewTimelineW & {
         NewTimelineW &w = *RecordsModule::appendSubTimeline();
-        w.AAAAdoNothing = false;
-        w.setSize(654, 314);
-        w.marginL = 30;
-        w.AxisHashWidth = 30;
-        w.AxisResYear = 4;
-        w.AxisResMonth = 3;
-        w.AxisResDay = 36;
-        w.AxisResHour = 4;
-        w.AxisResMin = 4;
-        w.dummyimagewidth = 654;
-        setRange(w, ParametersModule::TLStart, ParametersModule::TLEnd);
+        setUpWindow(w);
         w.setTitle(QStringLiteral("a sub window"));
         w.SetUpTimeline();
         w.Show();
