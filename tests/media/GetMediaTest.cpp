@@ -181,8 +181,9 @@ TEST_F(GetMedia, PastedAndDroppedAddressesAreTakenAlike)
         link.setUrls({QUrl(QString::fromLatin1(address))});
         w->Event_DropObject(&link, 0, 0);
         EXPECT_EQ(w->theMediaType, pasted) << "dropped " << address;
-        if (taken)
+        if (taken) {
             EXPECT_EQ(w->fpathMedia.compare(pastedPath, Qt::CaseInsensitive), 0) << address;
+        }
     }
 }
 
