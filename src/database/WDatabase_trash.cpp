@@ -151,14 +151,18 @@ bool WDatabase::_DatabaseTrashRecord_Action()
     return false;
 }
 
-// A trashed record goes for good, with its media list and every media file row.
+// A trashed record goes for good, with its media list and every media file
+// row. Media rows are keyed by id, which a record still in the database may
+// share (ids are not unique): they stay while such a record is there.
 bool WDatabase::emptyRecord(const QString &id)
 {
     Database &db = *RecordsModule::db;
     const QVariantList key{id.toLongLong()};
+    const QVariantList media{id.toLongLong(), id.toLongLong()};
+    const QString unshared = QStringLiteral(" where id = ? and not exists (select 1 from zorv_records where id = ?)");
     return db.SQLExecute(QStringLiteral("delete from deleted_R where id = ?"), key)
-           && db.SQLExecute(QStringLiteral("delete from mediadic where id = ?"), key)
-           && db.SQLExecute(QStringLiteral("delete from mediacontent where id = ?"), key);
+           && db.SQLExecute(QStringLiteral("delete from mediadic") + unshared, media)
+           && db.SQLExecute(QStringLiteral("delete from mediacontent") + unshared, media);
 }
 
 bool WDatabase::_TrashEmpty_Action()
