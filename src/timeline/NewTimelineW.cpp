@@ -35,5 +35,9 @@ NewTimelineW *NewTimelineW::MakeMain()
     RecordsModule::w_timeline[0] = w;
     w->AAAAdoNothing = true;
     w->index = 0;
+    // The media windows serve the main window until another window chooses
+    // a record for them.
+    if (!RecordsModule::whichtimelineformedia)
+        RecordsModule::whichtimelineformedia = w;
     return w;
 }
