@@ -36,8 +36,10 @@ NewTimelineW *NewTimelineW::MakeMain()
     w->AAAAdoNothing = true;
     w->index = 0;
     // The media windows serve the main window until another window chooses
-    // a record for them.
-    if (!RecordsModule::whichtimelineformedia)
+    // a record for them; a window that has left the list serves no more.
+    const auto &list = RecordsModule::w_timeline;
+    NewTimelineW *served = RecordsModule::whichtimelineformedia;
+    if (!served || std::find(list.begin(), list.end(), served) == list.end())
         RecordsModule::whichtimelineformedia = w;
     return w;
 }
