@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -35,11 +36,39 @@ struct Shape {
     double width = 0; // the text's advance, as widthIn gives it
 };
 
+// What a font's shaping does to plain text, learnt a character and a pair
+// of characters at a time: each character's glyph and advance, and how far
+// each pair moves its second glyph (kerning). Shaping a plain text is then
+// a sum over its characters, where the text engine costs tens of
+// microseconds for each of a timeline's hundred thousand distinct names.
+// A character or pair the font does not shape one glyph each (a ligature)
+// is refused, and a text holding one is shaped whole.
+struct PairModel {
+    static constexpr qint32 notLearnt = std::numeric_limits<qint32>::min();
+    static constexpr qint32 refused = notLearnt + 1;
+    // Plain text's characters all lie below.
+    static constexpr std::size_t characters = 0x250;
+    struct Glyph {
+        qint32 glyph = notLearnt;
+        qint32 advance = 0;
+    };
+    std::vector<Glyph> glyphs;   // by character, made at the first use
+    std::vector<qint32> kerning; // by pair of characters, likewise
+    QRawFont font;               // the font the glyphs are of
+    // Texts also shaped whole, to confirm that the font shapes as the
+    // model does: the first ones, then one in every sampleEvery.
+    int confirmed = 0;
+    static constexpr int confirmFirst = 64;
+    static constexpr int sampleEvery = 512;
+    bool off = false; // the font shapes plain text otherwise: shape whole
+};
+
 struct FontEntry {
     QFont font;
     QHash<QString, double> widths;
     QHash<QString, std::shared_ptr<const Shape>> shapes;
     int shapesDpi = 0; // the resolution the shapes were made at
+    PairModel model;
 };
 
 // A font as drawing code names it: the pixel size is whole, as the font
@@ -94,7 +123,7 @@ FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, 
         return *c.last;
     auto it = c.fonts.find(key);
     if (it == c.fonts.end())
-        it = c.fonts.insert(key, FontEntry{Graphics::makeFont(name, pixelSize, bold, italic, underline), {}, {}, 0});
+        it = c.fonts.insert(key, FontEntry{Graphics::makeFont(name, pixelSize, bold, italic, underline), {}, {}, 0, {}});
     c.lastKey = key;
     c.last = &it.value();
     return it.value();
@@ -137,8 +166,9 @@ bool plainPainter(const QPainter &painter, const QFont &font)
     return m.type() <= QTransform::TxRotate && pixels > 0 && pixels * pixels * std::abs(m.determinant()) < 48 * 48;
 }
 
-// The glyphs of text as the text engine shapes it for the device; an
-// invalid font when they are not one left-to-right run on one baseline.
+// The glyphs of text as the text engine shapes it for the device, and its
+// advance; an invalid font when the glyphs are not one left-to-right run
+// on one baseline.
 Shape shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
 {
     QTextLayout layout(text, font, device);
@@ -147,10 +177,11 @@ Shape shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
     option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
     layout.beginLayout();
-    layout.createLine();
+    const QTextLine line = layout.createLine();
     layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
     Shape shape;
+    shape.width = line.horizontalAdvance();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
     if (runs.size() != 1 || runs[0].isRightToLeft() || runs[0].overline() || runs[0].underline() ||
         runs[0].strikeOut())
         return shape;
@@ -163,12 +194,173 @@ Shape shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
     shape.places.reserve(std::size_t(glyphs.size()));
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const double place = positions[i].x() * 64;
-        if (glyphs[i] > 0xffff || positions[i].y() != baseline || place != std::trunc(place))
-            return Shape();
+        if (glyphs[i] > 0xffff || positions[i].y() != baseline || place != std::trunc(place)) {
+            shape.glyphs.clear();
+            shape.places.clear();
+            return shape;
+        }
         shape.glyphs.push_back(quint16(glyphs[i]));
         shape.places.push_back(qint32(place));
     }
     shape.font = runs[0].rawFont();
+    return shape;
+}
+
+// The resolution pictures are drawn at: what kept texts are shaped for.
+const QImage &pictureResolution()
+{
+    static const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return probe;
+}
+
+// Whether a font's glyphs and advances are the same at every resolution:
+// it is sized in pixels.
+bool sizedInPixels(const FontEntry &e)
+{
+    return e.font.pixelSize() > 0;
+}
+
+// The model's glyph of a character, learnt at its first use.
+const PairModel::Glyph &learntGlyph(FontEntry &e, char16_t c)
+{
+    PairModel &m = e.model;
+    if (m.glyphs.empty())
+        m.glyphs.resize(PairModel::characters);
+    PairModel::Glyph &g = m.glyphs[c];
+    if (g.glyph != PairModel::notLearnt)
+        return g;
+    const Shape alone = shapeOf(e.font, QString(QChar(c)), const_cast<QImage *>(&pictureResolution()));
+    const double advance = alone.width * 64;
+    g.glyph = PairModel::refused;
+    if (alone.font.isValid() && alone.glyphs.size() == 1 && alone.places[0] == 0 && advance == std::trunc(advance)) {
+        if (!m.font.isValid())
+            m.font = alone.font;
+        if (alone.font == m.font) {
+            g.glyph = alone.glyphs[0];
+            g.advance = qint32(advance);
+        }
+    }
+    return g;
+}
+
+// How far the pair moves its second glyph from where the first one's
+// advance puts it, learnt at its first use; refused when the pair is not
+// shaped to the two characters' own glyphs.
+qint32 learntKerning(FontEntry &e, char16_t a, char16_t b, const PairModel::Glyph &first,
+                     const PairModel::Glyph &second)
+{
+    PairModel &m = e.model;
+    if (m.kerning.empty())
+        m.kerning.assign(PairModel::characters * PairModel::characters, PairModel::notLearnt);
+    qint32 &k = m.kerning[std::size_t(a) * PairModel::characters + b];
+    if (k != PairModel::notLearnt)
+        return k;
+    const QChar pair[] = {QChar(a), QChar(b)};
+    const Shape both = shapeOf(e.font, QString(pair, 2), const_cast<QImage *>(&pictureResolution()));
+    k = PairModel::refused;
+    if (both.font == m.font && both.glyphs.size() == 2 && both.glyphs[0] == first.glyph &&
+        both.glyphs[1] == second.glyph && both.places[0] == 0 && both.width * 64 - both.places[1] == second.advance)
+        k = both.places[1] - first.advance;
+    return k;
+}
+
+// Plain text (see plainText) shaped by the font's model: its advance in
+// engine units and, when asked for, its glyphs and their places. Nothing
+// when the model does not hold for it.
+std::optional<qint32> modelShape(FontEntry &e, const QString &text, Shape *shape)
+{
+    if (e.model.off || !sizedInPixels(e))
+        return std::nullopt;
+    const qsizetype n = text.size();
+    if (shape) {
+        shape->glyphs.resize(std::size_t(n));
+        shape->places.resize(std::size_t(n));
+    }
+    qint32 x = 0;
+    const PairModel::Glyph *before = nullptr;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= PairModel::characters)
+            return std::nullopt;
+        const PairModel::Glyph &g = learntGlyph(e, c);
+        if (g.glyph == PairModel::refused)
+            return std::nullopt;
+        if (before) {
+            const qint32 k = learntKerning(e, text[i - 1].unicode(), c, *before, g);
+            if (k == PairModel::refused)
+                return std::nullopt;
+            x += k;
+        }
+        if (shape) {
+            shape->glyphs[std::size_t(i)] = quint16(g.glyph);
+            shape->places[std::size_t(i)] = x;
+        }
+        x += g.advance;
+        before = &g;
+    }
+    if (shape) {
+        shape->font = e.model.font;
+        shape->width = x / 64.0;
+    }
+    return x;
+}
+
+void forgetFontTexts(FontEntry &e)
+{
+    Cache &c = cache();
+    c.widthCount -= e.widths.size();
+    c.shapeCount -= e.shapes.size();
+    e.widths.clear();
+    e.shapes.clear();
+}
+
+// Whether this text is one the model is to be confirmed on by shaping it
+// whole as well. A font the model does not hold for is shaped whole from
+// then on, its texts measured afresh.
+bool toConfirm(FontEntry &e)
+{
+    PairModel &m = e.model;
+    return ++m.confirmed <= PairModel::confirmFirst || m.confirmed % PairModel::sampleEvery == 0;
+}
+
+void modelFails(FontEntry &e)
+{
+    e.model.off = true;
+    forgetFontTexts(e);
+}
+
+// A plain text's advance by the model, when it holds.
+std::optional<double> modelWidth(FontEntry &e, const QString &text)
+{
+    const std::optional<qint32> w = modelShape(e, text, nullptr);
+    if (!w)
+        return std::nullopt;
+    if (toConfirm(e) && QFontMetricsF(e.font).horizontalAdvance(text) * 64 != *w) {
+        modelFails(e);
+        return std::nullopt;
+    }
+    return *w / 64.0;
+}
+
+// A plain text's shape for the picture resolution, by the model when it
+// holds, else whole.
+Shape plainShape(FontEntry &e, const QString &text, const QPaintDevice *device)
+{
+    const bool modelled = device->logicalDpiY() == pictureResolution().logicalDpiY();
+    Shape shape;
+    if (modelled && modelShape(e, text, &shape)) {
+        if (!toConfirm(e))
+            return shape;
+        Shape whole = shapeOf(e.font, text, const_cast<QPaintDevice *>(device));
+        if (whole.font == shape.font && whole.glyphs == shape.glyphs && whole.places == shape.places &&
+            whole.width == shape.width)
+            return shape;
+        modelFails(e);
+        return whole;
+    }
+    shape = shapeOf(e.font, text, const_cast<QPaintDevice *>(device));
+    if (!sizedInPixels(e)) // a size in points: the width as the font's metrics give it
+        shape.width = QFontMetricsF(e.font).horizontalAdvance(text);
     return shape;
 }
 
@@ -198,7 +390,8 @@ double widthIn(FontEntry &e, const QString &text)
             f.widths.clear();
         c.widthCount = 0;
     }
-    const double w = QFontMetricsF(e.font).horizontalAdvance(text);
+    const std::optional<double> modelled = plainText(text) ? modelWidth(e, text) : std::nullopt;
+    const double w = modelled ? *modelled : QFontMetricsF(e.font).horizontalAdvance(text);
     e.widths.insert(text, w);
     ++c.widthCount;
     return w;
@@ -227,9 +420,8 @@ const std::shared_ptr<const Shape> &keptShape(FontEntry &e, const QString &text,
             f.shapes.clear();
         c.shapeCount = 0;
     }
+    auto made = std::make_shared<Shape>(plainShape(e, text, device));
     ++c.shapeCount;
-    auto made = std::make_shared<Shape>(shapeOf(e.font, text, const_cast<QPaintDevice *>(device)));
-    made->width = widthIn(e, text);
     return e.shapes.insert(text, std::move(made)).value();
 }
 
@@ -313,13 +505,6 @@ void blitShape(ImageBlit &target, const Shape &shape, GlyphMasks::Turn turn, con
     }
 }
 
-// The resolution pictures are drawn at: what kept texts are shaped for.
-const QImage &pictureResolution()
-{
-    static const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    return probe;
-}
-
 } // namespace
 
 struct Kept {
@@ -384,6 +569,13 @@ bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, u
         return false;
     blitShape(target, *kept->shape, *turn, m, colour);
     return true;
+}
+
+void forgetTexts()
+{
+    cache().fonts.clear();
+    cache().last = nullptr;
+    cache().widthCount = cache().shapeCount = 0;
 }
 
 void setReuseShapes(bool reuse)

@@ -49,6 +49,9 @@ bool isBlank(const KeptText &kept);
 // placement is not one the kept glyph masks reproduce (turned other than
 // by quarter turns, scaled, large, not plain, another resolution).
 bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, unsigned colour);
+// Benchmarks: every measured text and font forgotten, as when the program
+// starts (texts already kept stay valid).
+void forgetTexts();
 // Tests: whether drawing reuses kept glyphs (true) or shapes every time.
 void setReuseShapes(bool reuse);
 
