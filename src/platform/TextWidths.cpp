@@ -571,6 +571,12 @@ bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, u
     return true;
 }
 
+bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic)
+{
+    FontEntry &e = entry(name, pixelSize, bold, italic, false);
+    return sizedInPixels(e) && !e.model.off;
+}
+
 void forgetTexts()
 {
     cache().fonts.clear();
