@@ -25,15 +25,68 @@ namespace TextWidths {
 
 namespace {
 
-// A text's glyphs as the font shapes it, kept to be drawn again without
-// shaping: the glyph numbers (a font has at most 65,536) and their places
-// on the baseline from the text's left end, in the 1/64 pixels the text
-// engine counts in. Small, as a timeline keeps one for each of its names.
-struct Shape {
+// A glyph of a shaped text: its number (a font has at most 65,536) and its
+// place on the baseline from the text's left end, in the 1/64 pixels the
+// text engine counts in.
+struct Placed {
+    quint16 glyph = 0;
+    qint32 place = 0;
+    bool operator==(const Placed &) const = default;
+};
+
+// A text's glyphs as the font shapes it, while it is being shaped.
+struct Shaping {
     QRawFont font; // invalid: the text is drawn by the painter itself
-    std::vector<quint16> glyphs;
-    std::vector<qint32> places;
+    std::vector<Placed> glyphs;
     double width = 0; // the text's advance, as widthIn gives it
+};
+
+// A shaped text kept to be drawn again without shaping. A timeline keeps one
+// for each of its hundred thousand names: they are made in blocks (see
+// ShapeBlock), not one allocation each.
+struct Shape {
+    QRawFont font;
+    const Placed *glyphs = nullptr;
+    int count = 0;
+    double width = 0;
+};
+
+// Shapes and their glyphs made one after another into one block, which goes
+// when the last shape in it is let go.
+struct ShapeBlock {
+    static constexpr std::size_t shapeCount = 2048;
+    static constexpr std::size_t glyphCount = 65536;
+    std::vector<Shape> shapes;
+    std::vector<Placed> glyphs;
+    explicit ShapeBlock(std::size_t glyphsAtLeast)
+    {
+        shapes.reserve(shapeCount);
+        glyphs.reserve(std::max(glyphCount, glyphsAtLeast));
+    }
+};
+
+} // namespace
+
+struct Kept {
+    QString text; // shares the measured text's characters while it is unchanged
+    QString name;
+    double pixelSize = 0;
+    bool bold = false;
+    bool italic = false;
+    bool plain = false;
+    bool blank = false;
+    int pixels = 0; // the font's whole pixel size
+    int dpi = 0;
+    std::shared_ptr<const Shape> shape;
+};
+
+namespace {
+
+// Kept texts made one after another into one block, as shapes are.
+struct KeptBlock {
+    static constexpr std::size_t count = 2048;
+    std::vector<Kept> kept;
+    KeptBlock() { kept.reserve(count); }
 };
 
 // What a font's shaping does to plain text, learnt a character and a pair
@@ -93,6 +146,9 @@ constexpr qsizetype maxShapes = 300'000;
 struct Cache {
     QFont applicationFont;
     QHash<FontKey, FontEntry> fonts;
+    std::shared_ptr<ShapeBlock> block; // where new shapes go
+    std::shared_ptr<KeptBlock> keptBlock; // where new kept texts go
+    Shaping scratch;                   // the text being shaped by a model
     qsizetype widthCount = 0;
     qsizetype shapeCount = 0;
     // Drawing code asks for one font many times in a row.
@@ -169,7 +225,7 @@ bool plainPainter(const QPainter &painter, const QFont &font)
 // The glyphs of text as the text engine shapes it for the device, and its
 // advance; an invalid font when the glyphs are not one left-to-right run
 // on one baseline.
-Shape shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
+Shaping shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
 {
     QTextLayout layout(text, font, device);
     QTextOption option;
@@ -179,7 +235,7 @@ Shape shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
-    Shape shape;
+    Shaping shape;
     shape.width = line.horizontalAdvance();
     const QList<QGlyphRun> runs = layout.glyphRuns();
     if (runs.size() != 1 || runs[0].isRightToLeft() || runs[0].overline() || runs[0].underline() ||
@@ -191,16 +247,13 @@ Shape shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
         return shape;
     const double baseline = positions[0].y();
     shape.glyphs.reserve(std::size_t(glyphs.size()));
-    shape.places.reserve(std::size_t(glyphs.size()));
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const double place = positions[i].x() * 64;
         if (glyphs[i] > 0xffff || positions[i].y() != baseline || place != std::trunc(place)) {
             shape.glyphs.clear();
-            shape.places.clear();
             return shape;
         }
-        shape.glyphs.push_back(quint16(glyphs[i]));
-        shape.places.push_back(qint32(place));
+        shape.glyphs.push_back({quint16(glyphs[i]), qint32(place)});
     }
     shape.font = runs[0].rawFont();
     return shape;
@@ -229,14 +282,14 @@ const PairModel::Glyph &learntGlyph(FontEntry &e, char16_t c)
     PairModel::Glyph &g = m.glyphs[c];
     if (g.glyph != PairModel::notLearnt)
         return g;
-    const Shape alone = shapeOf(e.font, QString(QChar(c)), const_cast<QImage *>(&pictureResolution()));
+    const Shaping alone = shapeOf(e.font, QString(QChar(c)), const_cast<QImage *>(&pictureResolution()));
     const double advance = alone.width * 64;
     g.glyph = PairModel::refused;
-    if (alone.font.isValid() && alone.glyphs.size() == 1 && alone.places[0] == 0 && advance == std::trunc(advance)) {
+    if (alone.font.isValid() && alone.glyphs.size() == 1 && alone.glyphs[0].place == 0 && advance == std::trunc(advance)) {
         if (!m.font.isValid())
             m.font = alone.font;
         if (alone.font == m.font) {
-            g.glyph = alone.glyphs[0];
+            g.glyph = alone.glyphs[0].glyph;
             g.advance = qint32(advance);
         }
     }
@@ -256,26 +309,25 @@ qint32 learntKerning(FontEntry &e, char16_t a, char16_t b, const PairModel::Glyp
     if (k != PairModel::notLearnt)
         return k;
     const QChar pair[] = {QChar(a), QChar(b)};
-    const Shape both = shapeOf(e.font, QString(pair, 2), const_cast<QImage *>(&pictureResolution()));
+    const Shaping both = shapeOf(e.font, QString(pair, 2), const_cast<QImage *>(&pictureResolution()));
     k = PairModel::refused;
-    if (both.font == m.font && both.glyphs.size() == 2 && both.glyphs[0] == first.glyph &&
-        both.glyphs[1] == second.glyph && both.places[0] == 0 && both.width * 64 - both.places[1] == second.advance)
-        k = both.places[1] - first.advance;
+    if (both.font == m.font && both.glyphs.size() == 2 && both.glyphs[0].glyph == first.glyph &&
+        both.glyphs[1].glyph == second.glyph && both.glyphs[0].place == 0 &&
+        both.width * 64 - both.glyphs[1].place == second.advance)
+        k = both.glyphs[1].place - first.advance;
     return k;
 }
 
 // Plain text (see plainText) shaped by the font's model: its advance in
 // engine units and, when asked for, its glyphs and their places. Nothing
 // when the model does not hold for it.
-std::optional<qint32> modelShape(FontEntry &e, const QString &text, Shape *shape)
+std::optional<qint32> modelShape(FontEntry &e, const QString &text, Shaping *shape)
 {
     if (e.model.off || !sizedInPixels(e))
         return std::nullopt;
     const qsizetype n = text.size();
-    if (shape) {
+    if (shape)
         shape->glyphs.resize(std::size_t(n));
-        shape->places.resize(std::size_t(n));
-    }
     qint32 x = 0;
     const PairModel::Glyph *before = nullptr;
     for (qsizetype i = 0; i < n; ++i) {
@@ -291,10 +343,8 @@ std::optional<qint32> modelShape(FontEntry &e, const QString &text, Shape *shape
                 return std::nullopt;
             x += k;
         }
-        if (shape) {
-            shape->glyphs[std::size_t(i)] = quint16(g.glyph);
-            shape->places[std::size_t(i)] = x;
-        }
+        if (shape)
+            shape->glyphs[std::size_t(i)] = {quint16(g.glyph), x};
         x += g.advance;
         before = &g;
     }
@@ -343,25 +393,38 @@ std::optional<double> modelWidth(FontEntry &e, const QString &text)
 }
 
 // A plain text's shape for the picture resolution, by the model when it
-// holds, else whole.
-Shape plainShape(FontEntry &e, const QString &text, const QPaintDevice *device)
+// holds, else whole: in the cache's scratch shaping, or in shaped.
+const Shaping &plainShape(FontEntry &e, const QString &text, const QPaintDevice *device, Shaping &whole)
 {
     const bool modelled = device->logicalDpiY() == pictureResolution().logicalDpiY();
-    Shape shape;
+    Shaping &shape = cache().scratch;
     if (modelled && modelShape(e, text, &shape)) {
         if (!toConfirm(e))
             return shape;
-        Shape whole = shapeOf(e.font, text, const_cast<QPaintDevice *>(device));
-        if (whole.font == shape.font && whole.glyphs == shape.glyphs && whole.places == shape.places &&
-            whole.width == shape.width)
+        whole = shapeOf(e.font, text, const_cast<QPaintDevice *>(device));
+        if (whole.font == shape.font && whole.glyphs == shape.glyphs && whole.width == shape.width)
             return shape;
         modelFails(e);
         return whole;
     }
-    shape = shapeOf(e.font, text, const_cast<QPaintDevice *>(device));
+    whole = shapeOf(e.font, text, const_cast<QPaintDevice *>(device));
     if (!sizedInPixels(e)) // a size in points: the width as the font's metrics give it
-        shape.width = QFontMetricsF(e.font).horizontalAdvance(text);
-    return shape;
+        whole.width = QFontMetricsF(e.font).horizontalAdvance(text);
+    return whole;
+}
+
+// A shaping kept in the current block of shapes.
+std::shared_ptr<const Shape> stored(const Shaping &shaping)
+{
+    std::shared_ptr<ShapeBlock> &block = cache().block;
+    const std::size_t n = shaping.glyphs.size();
+    if (!block || block->shapes.size() == block->shapes.capacity() ||
+        block->glyphs.capacity() - block->glyphs.size() < n)
+        block = std::make_shared<ShapeBlock>(n);
+    const Placed *glyphs = block->glyphs.data() + block->glyphs.size();
+    block->glyphs.insert(block->glyphs.end(), shaping.glyphs.begin(), shaping.glyphs.end());
+    block->shapes.push_back({shaping.font, glyphs, int(n), shaping.width});
+    return std::shared_ptr<const Shape>(block, &block->shapes.back());
 }
 
 // A real number cut to the text engine's 1/64 pixel, towards zero, as the
@@ -420,7 +483,8 @@ const std::shared_ptr<const Shape> &keptShape(FontEntry &e, const QString &text,
             f.shapes.clear();
         c.shapeCount = 0;
     }
-    auto made = std::make_shared<Shape>(plainShape(e, text, device));
+    Shaping whole;
+    std::shared_ptr<const Shape> made = stored(plainShape(e, text, device, whole));
     ++c.shapeCount;
     return e.shapes.insert(text, std::move(made)).value();
 }
@@ -436,12 +500,12 @@ void drawKept(QPainter &painter, const Shape &shape, double x)
     if (m.m11() == 1 && m.m12() == 0 && m.m21() == 0 && m.m22() == 1)
         m = QTransform::fromTranslate(toEngineUnits(m.dx()), toEngineUnits(m.dy()));
     painter.setTransform(m);
-    const int n = int(shape.glyphs.size());
+    const int n = shape.count;
     QVarLengthArray<quint32, 64> glyphs(n);
     QVarLengthArray<QPointF, 64> places(n);
     for (int i = 0; i < n; ++i) {
-        glyphs[i] = shape.glyphs[std::size_t(i)];
-        places[i] = QPointF(shape.places[std::size_t(i)] / 64.0, 0);
+        glyphs[i] = shape.glyphs[i].glyph;
+        places[i] = QPointF(shape.glyphs[i].place / 64.0, 0);
     }
     QGlyphRun run;
     run.setRawFont(shape.font);
@@ -494,31 +558,18 @@ void blitShape(ImageBlit &target, const Shape &shape, GlyphMasks::Turn turn, con
         placed = QTransform::fromTranslate(toEngineUnits(placed.dx()), toEngineUnits(placed.dy()));
     const double m11 = placed.m11(), m12 = placed.m12(), dx = placed.dx(), dy = placed.dy();
     GlyphMasks::FontMasks &masks = GlyphMasks::of(shape.font);
-    const std::size_t n = shape.glyphs.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    for (int i = 0; i < shape.count; ++i) {
         // The mapping of (place, 0), as the painter's transform works it out.
-        const double place = shape.places[i] / 64.0;
+        const double place = shape.glyphs[i].place / 64.0;
         const qint64 x = qint64((m11 * place + dx) * 64), y = qint64((m12 * place + dy) * 64);
         const int quarters = int(((x & 63) + 1) >> 4);
-        target.blend(masks.mask(shape.glyphs[i], turn, quarters & 3), int((x >> 6) + (quarters >> 2)),
+        target.blend(masks.mask(shape.glyphs[i].glyph, turn, quarters & 3), int((x >> 6) + (quarters >> 2)),
                      int((y + 32) >> 6), colour);
     }
 }
 
 } // namespace
 
-struct Kept {
-    QString text; // shares the measured text's characters while it is unchanged
-    QString name;
-    double pixelSize = 0;
-    bool bold = false;
-    bool italic = false;
-    bool plain = false;
-    bool blank = false;
-    int pixels = 0; // the font's whole pixel size
-    int dpi = 0;
-    std::shared_ptr<const Shape> shape;
-};
 
 KeptText keep(const QString &name, double pixelSize, bool bold, bool italic, const QString &text)
 {
@@ -526,11 +577,14 @@ KeptText keep(const QString &name, double pixelSize, bool bold, bool italic, con
     const bool plain = plainText(text);
     std::shared_ptr<const Shape> shape = plain ? keptShape(e, text, &pictureResolution()) : nullptr;
     if (!shape) {
-        auto measured = std::make_shared<Shape>();
-        measured->width = widthIn(e, text);
-        shape = std::move(measured);
+        Shaping measured;
+        measured.width = widthIn(e, text);
+        shape = stored(measured);
     }
-    return std::make_shared<Kept>(Kept{.text = text,
+    std::shared_ptr<KeptBlock> &block = cache().keptBlock;
+    if (!block || block->kept.size() == block->kept.capacity())
+        block = std::make_shared<KeptBlock>();
+    block->kept.push_back(Kept{.text = text,
                                        .name = name,
                                        .pixelSize = pixelSize,
                                        .bold = bold,
@@ -541,6 +595,7 @@ KeptText keep(const QString &name, double pixelSize, bool bold, bool italic, con
                                        .pixels = e.font.pixelSize(),
                                        .dpi = pictureResolution().logicalDpiY(),
                                        .shape = std::move(shape)});
+    return KeptText(block, &block->kept.back());
 }
 
 bool isBlank(const KeptText &kept)
