@@ -7,10 +7,11 @@
 // Budgets (Release build, 2 cores): the whole open 1.0 s, the window's
 // set-up and first paint 0.5 s.
 //
-// The counters name every stage in milliseconds: load, extent, wake-up (the
-// window shown and activated), setUp (its pictures built, the set-up the
-// activation runs), paint (the first paint of the line canvas) and the
-// number of set-ups the open ran.
+// The counters name every stage in milliseconds: load, extent, wakeUp (the
+// window shown over the document's extent), setUp (its activation, which
+// builds its pictures), paint (what the system delivers to the shown window
+// and the first paint of the line canvas), and the number of set-ups the
+// open ran (one is enough).
 
 #include "BenchSupport.h"
 #include "TimelineBench.h"
@@ -21,6 +22,7 @@
 #include "platform/Canvas.h"
 #include "platform/FolderItem.h"
 #include "platform/TextWidths.h"
+#include "platform/WindowList.h"
 #include "timeline/NewTimelineW.h"
 
 #include <benchmark/benchmark.h>
@@ -62,6 +64,7 @@ FolderItemPtr savedBigDocument()
 struct Stages {
     double load = 0, extent = 0, wakeUp = 0, setUp = 0, paint = 0;
     int setUps = 0;
+    int width = 0, height = 0; // the line canvas
 };
 
 // One open as File > Open runs it, timed stage by stage.
@@ -72,7 +75,6 @@ bool openOnce(const FolderItemPtr &file, Stages &stages)
     if (!stream)
         return false;
     App::f = file;
-    App::fname = file->Name();
     App::initializeAll();
     if (!App::LoadTheFile(App::f, stream))
         return false;
@@ -81,24 +83,25 @@ bool openOnce(const FolderItemPtr &file, Stages &stages)
     ParametersModule::FindGlobalEndpoints();
     stages.extent += millisecondsSince(t);
     NewTimelineW &w = *RecordsModule::w_timeline[0];
-    w.setSize(654, 314);
     const int setUpsBefore = App::debugCount;
-    // What showMainTimeline does, with the window's activation (where the
-    // set-up runs) timed apart from showing it.
-    w.AAAAdoNothing = false;
-    w.z1ParametersHaveChanged = true;
-    w.isnewfile = true;
-    w.DoNotDoDialog = true;
+    // Shown as showMainTimeline shows it, with the activation that sets the
+    // window up timed apart: the window counts as active already, so that
+    // showing it does not activate it, and is then activated as the system
+    // activates a window it shows.
+    WindowList::setActive(&w);
     App::showMainTimeline();
     stages.wakeUp += millisecondsSince(t);
-    // Whatever the system still has to deliver to the shown window:
-    // activation, size, layout.
-    QCoreApplication::processEvents();
+    w.Event_Activate();
     stages.setUp += millisecondsSince(t);
+    // Whatever the system still has to deliver to the shown window, then
+    // the line canvas's own paint event.
+    QCoreApplication::processEvents();
     QImage screen(w.CLine->size(), QImage::Format_ARGB32_Premultiplied);
     w.CLine->render(&screen);
     stages.paint += millisecondsSince(t);
     stages.setUps += App::debugCount - setUpsBefore;
+    stages.width = w.CLine->width();
+    stages.height = w.CLine->height();
     return w.PictureToGo != nullptr;
 }
 
@@ -126,6 +129,8 @@ void BM_OpenBigDocument(benchmark::State &state)
     state.counters["setUp"] = stages.setUp / n;
     state.counters["paint"] = stages.paint / n;
     state.counters["setUps"] = stages.setUps / n;
+    state.counters["width"] = stages.width;
+    state.counters["height"] = stages.height;
     state.counters["peakMB"] = BenchSupport::peakMegabytes();
 }
 
