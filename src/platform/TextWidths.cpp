@@ -65,30 +65,6 @@ struct ShapeBlock {
     }
 };
 
-} // namespace
-
-struct Kept {
-    QString text; // shares the measured text's characters while it is unchanged
-    QString name;
-    double pixelSize = 0;
-    bool bold = false;
-    bool italic = false;
-    bool plain = false;
-    bool blank = false;
-    int pixels = 0; // the font's whole pixel size
-    int dpi = 0;
-    std::shared_ptr<const Shape> shape;
-};
-
-namespace {
-
-// Kept texts made one after another into one block, as shapes are.
-struct KeptBlock {
-    static constexpr std::size_t count = 2048;
-    std::vector<Kept> kept;
-    KeptBlock() { kept.reserve(count); }
-};
-
 // What a font's shaping does to plain text, learnt a character and a pair
 // of characters at a time: each character's glyph and advance, and how far
 // each pair moves its second glyph (kerning). Shaping a plain text is then
@@ -116,12 +92,40 @@ struct PairModel {
     bool off = false; // the font shapes plain text otherwise: shape whole
 };
 
+} // namespace
+
+struct Kept {
+    QString text; // shares the measured text's characters while it is unchanged
+    QString name;
+    double pixelSize = 0;
+    bool bold = false;
+    bool italic = false;
+    bool plain = false;
+    bool blank = false;
+    int pixels = 0; // the font's whole pixel size
+    int dpi = 0;
+    double width = 0;
+    // How the text is drawn: by its font's pair model from its characters
+    // (a name costs no glyphs of its own), or from its shape.
+    std::shared_ptr<const PairModel> model;
+    std::shared_ptr<const Shape> shape;
+};
+
+namespace {
+
+// Kept texts made one after another into one block, as shapes are.
+struct KeptBlock {
+    static constexpr std::size_t count = 2048;
+    std::vector<Kept> kept;
+    KeptBlock() { kept.reserve(count); }
+};
+
 struct FontEntry {
     QFont font;
     QHash<QString, double> widths;
     QHash<QString, std::shared_ptr<const Shape>> shapes;
     int shapesDpi = 0; // the resolution the shapes were made at
-    PairModel model;
+    std::shared_ptr<PairModel> model = std::make_shared<PairModel>();
 };
 
 // A font as drawing code names it: the pixel size is whole, as the font
@@ -179,7 +183,8 @@ FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, 
         return *c.last;
     auto it = c.fonts.find(key);
     if (it == c.fonts.end())
-        it = c.fonts.insert(key, FontEntry{Graphics::makeFont(name, pixelSize, bold, italic, underline), {}, {}, 0, {}});
+        it = c.fonts.insert(key, FontEntry{Graphics::makeFont(name, pixelSize, bold, italic, underline), {}, {}, 0,
+                                                 std::make_shared<PairModel>()});
     c.lastKey = key;
     c.last = &it.value();
     return it.value();
@@ -276,7 +281,7 @@ bool sizedInPixels(const FontEntry &e)
 // The model's glyph of a character, learnt at its first use.
 const PairModel::Glyph &learntGlyph(FontEntry &e, char16_t c)
 {
-    PairModel &m = e.model;
+    PairModel &m = *e.model;
     if (m.glyphs.empty())
         m.glyphs.resize(PairModel::characters);
     PairModel::Glyph &g = m.glyphs[c];
@@ -302,7 +307,7 @@ const PairModel::Glyph &learntGlyph(FontEntry &e, char16_t c)
 qint32 learntKerning(FontEntry &e, char16_t a, char16_t b, const PairModel::Glyph &first,
                      const PairModel::Glyph &second)
 {
-    PairModel &m = e.model;
+    PairModel &m = *e.model;
     if (m.kerning.empty())
         m.kerning.assign(PairModel::characters * PairModel::characters, PairModel::notLearnt);
     qint32 &k = m.kerning[std::size_t(a) * PairModel::characters + b];
@@ -323,7 +328,7 @@ qint32 learntKerning(FontEntry &e, char16_t a, char16_t b, const PairModel::Glyp
 // when the model does not hold for it.
 std::optional<qint32> modelShape(FontEntry &e, const QString &text, Shaping *shape)
 {
-    if (e.model.off || !sizedInPixels(e))
+    if (e.model->off || !sizedInPixels(e))
         return std::nullopt;
     const qsizetype n = text.size();
     if (shape)
@@ -349,7 +354,7 @@ std::optional<qint32> modelShape(FontEntry &e, const QString &text, Shaping *sha
         before = &g;
     }
     if (shape) {
-        shape->font = e.model.font;
+        shape->font = e.model->font;
         shape->width = x / 64.0;
     }
     return x;
@@ -369,13 +374,13 @@ void forgetFontTexts(FontEntry &e)
 // then on, its texts measured afresh.
 bool toConfirm(FontEntry &e)
 {
-    PairModel &m = e.model;
+    PairModel &m = *e.model;
     return ++m.confirmed <= PairModel::confirmFirst || m.confirmed % PairModel::sampleEvery == 0;
 }
 
 void modelFails(FontEntry &e)
 {
-    e.model.off = true;
+    e.model->off = true;
     forgetFontTexts(e);
 }
 
@@ -546,26 +551,81 @@ void drawCentred(QPainter &painter, const QString &name, double pixelSize, bool 
 
 namespace {
 
-void blitShape(ImageBlit &target, const Shape &shape, GlyphMasks::Turn turn, const QTransform &m, unsigned colour)
+// Blends the glyphs each(f) gives, calling f(glyph, place) for each in
+// turn, of a text width wide.
+template <typename Glyphs>
+void blitGlyphs(ImageBlit &target, const QRawFont &font, double width, GlyphMasks::Turn turn, const QTransform &m,
+                unsigned colour, Glyphs each)
 {
     // Each glyph's origin where the painter would put it (see drawKept):
     // mapped, cut to engine units (1/64 pixel), on the pixel it falls on
     // plus the quarter pixel across the image the painter places glyphs to,
     // counted from one engine unit further on.
     QTransform placed = m;
-    placed.translate(toEngineUnits(-shape.width / 2), 0);
+    placed.translate(toEngineUnits(-width / 2), 0);
     if (turn == GlyphMasks::Turn::Upright)
         placed = QTransform::fromTranslate(toEngineUnits(placed.dx()), toEngineUnits(placed.dy()));
     const double m11 = placed.m11(), m12 = placed.m12(), dx = placed.dx(), dy = placed.dy();
-    GlyphMasks::FontMasks &masks = GlyphMasks::of(shape.font);
-    for (int i = 0; i < shape.count; ++i) {
+    GlyphMasks::FontMasks &masks = GlyphMasks::of(font);
+    each([&](quint32 glyph, qint32 at) {
         // The mapping of (place, 0), as the painter's transform works it out.
-        const double place = shape.glyphs[i].place / 64.0;
+        const double place = at / 64.0;
         const qint64 x = qint64((m11 * place + dx) * 64), y = qint64((m12 * place + dy) * 64);
         const int quarters = int(((x & 63) + 1) >> 4);
-        target.blend(masks.mask(shape.glyphs[i].glyph, turn, quarters & 3), int((x >> 6) + (quarters >> 2)),
-                     int((y + 32) >> 6), colour);
+        target.blend(masks.mask(glyph, turn, quarters & 3), int((x >> 6) + (quarters >> 2)), int((y + 32) >> 6),
+                     colour);
+    });
+}
+
+void blitShape(ImageBlit &target, const Shape &shape, GlyphMasks::Turn turn, const QTransform &m, unsigned colour)
+{
+    blitGlyphs(target, shape.font, shape.width, turn, m, colour, [&](auto blend) {
+        for (int i = 0; i < shape.count; ++i)
+            blend(shape.glyphs[i].glyph, shape.glyphs[i].place);
+    });
+}
+
+// A kept text the model shapes, its glyphs worked out from its characters
+// again: cheaper than keeping them for each of a hundred thousand names.
+void blitModelled(ImageBlit &target, const PairModel &model, const Kept &kept, GlyphMasks::Turn turn,
+                  const QTransform &m, unsigned colour)
+{
+    blitGlyphs(target, model.font, kept.width, turn, m, colour, [&](auto blend) {
+        qint32 x = 0;
+        char16_t before = 0;
+        for (qsizetype i = 0; i < kept.text.size(); ++i) {
+            const char16_t c = kept.text[i].unicode();
+            const PairModel::Glyph &g = model.glyphs[c];
+            if (i > 0)
+                x += model.kerning[std::size_t(before) * PairModel::characters + c];
+            blend(quint32(g.glyph), x);
+            x += g.advance;
+            before = c;
+        }
+    });
+}
+
+// Plain text kept to be drawn by its font's model, when the model holds
+// for it: measured (and its width remembered) by the model, confirmed
+// against whole shaping as the model's texts are.
+std::shared_ptr<const PairModel> modelFor(FontEntry &e, const QString &text, double &width)
+{
+    Shaping &shape = cache().scratch;
+    if (!modelShape(e, text, &shape))
+        return nullptr;
+    if (toConfirm(e)) {
+        const Shaping whole = shapeOf(e.font, text, const_cast<QImage *>(&pictureResolution()));
+        if (!(whole.font == shape.font && whole.glyphs == shape.glyphs && whole.width == shape.width)) {
+            modelFails(e);
+            return nullptr;
+        }
     }
+    width = shape.width;
+    if (!e.widths.contains(text)) {
+        e.widths.insert(text, width);
+        ++cache().widthCount;
+    }
+    return e.model;
 }
 
 } // namespace
@@ -575,11 +635,17 @@ KeptText keep(const QString &name, double pixelSize, bool bold, bool italic, con
 {
     FontEntry &e = entry(name, pixelSize, bold, italic, false);
     const bool plain = plainText(text);
-    std::shared_ptr<const Shape> shape = plain ? keptShape(e, text, &pictureResolution()) : nullptr;
-    if (!shape) {
-        Shaping measured;
-        measured.width = widthIn(e, text);
-        shape = stored(measured);
+    double width = 0;
+    std::shared_ptr<const PairModel> model = plain ? modelFor(e, text, width) : nullptr;
+    std::shared_ptr<const Shape> shape;
+    if (!model) {
+        shape = plain ? keptShape(e, text, &pictureResolution()) : nullptr;
+        if (!shape) {
+            Shaping measured;
+            measured.width = widthIn(e, text);
+            shape = stored(measured);
+        }
+        width = shape->width;
     }
     std::shared_ptr<KeptBlock> &block = cache().keptBlock;
     if (!block || block->kept.size() == block->kept.capacity())
@@ -594,6 +660,8 @@ KeptText keep(const QString &name, double pixelSize, bool bold, bool italic, con
                                                             [](QChar c) { return c == u' '; }),
                                        .pixels = e.font.pixelSize(),
                                        .dpi = pictureResolution().logicalDpiY(),
+                                       .width = width,
+                                       .model = std::move(model),
                                        .shape = std::move(shape)});
     return KeptText(block, &block->kept.back());
 }
@@ -605,7 +673,7 @@ bool isBlank(const KeptText &kept)
 
 double width(const KeptText &kept)
 {
-    return kept->shape->width;
+    return kept->width;
 }
 
 bool isFor(const KeptText &kept, const QString &name, double pixelSize, bool bold, bool italic, const QString &text)
@@ -616,20 +684,26 @@ bool isFor(const KeptText &kept, const QString &name, double pixelSize, bool bol
 
 bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, unsigned colour)
 {
-    if (!reuseShapes || !kept->plain || !kept->shape->font.isValid() || kept->dpi != target.image().logicalDpiY() ||
+    // A model found not to hold after the text was kept: the painter
+    // shapes it afresh.
+    const bool drawable = kept->model ? !kept->model->off : kept->shape->font.isValid();
+    if (!reuseShapes || !kept->plain || !drawable || kept->dpi != target.image().logicalDpiY() ||
         !(kept->pixels > 0 && kept->pixels < 48))
         return false;
     const std::optional<GlyphMasks::Turn> turn = GlyphMasks::turnOf(m);
     if (!turn)
         return false;
-    blitShape(target, *kept->shape, *turn, m, colour);
+    if (kept->model)
+        blitModelled(target, *kept->model, *kept, *turn, m, colour);
+    else
+        blitShape(target, *kept->shape, *turn, m, colour);
     return true;
 }
 
 bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic)
 {
     FontEntry &e = entry(name, pixelSize, bold, italic, false);
-    return sizedInPixels(e) && !e.model.off;
+    return sizedInPixels(e) && !e.model->off;
 }
 
 void forgetTexts()
