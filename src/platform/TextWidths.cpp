@@ -448,8 +448,15 @@ const QFont &font(const QString &name, double pixelSize, bool bold, bool italic,
 
 namespace {
 
+// A plain text the model holds for is measured again each time: summing its
+// characters' advances costs no more than looking its width up, and a
+// hundred thousand names are not kept twice.
 double widthIn(FontEntry &e, const QString &text)
 {
+    if (plainText(text)) {
+        if (const std::optional<double> modelled = modelWidth(e, text))
+            return *modelled;
+    }
     if (const auto found = e.widths.constFind(text); found != e.widths.constEnd())
         return found.value();
     Cache &c = cache();
@@ -458,8 +465,7 @@ double widthIn(FontEntry &e, const QString &text)
             f.widths.clear();
         c.widthCount = 0;
     }
-    const std::optional<double> modelled = plainText(text) ? modelWidth(e, text) : std::nullopt;
-    const double w = modelled ? *modelled : QFontMetricsF(e.font).horizontalAdvance(text);
+    const double w = QFontMetricsF(e.font).horizontalAdvance(text);
     e.widths.insert(text, w);
     ++c.widthCount;
     return w;
@@ -606,8 +612,8 @@ void blitModelled(ImageBlit &target, const PairModel &model, const Kept &kept, G
 }
 
 // Plain text kept to be drawn by its font's model, when the model holds
-// for it: measured (and its width remembered) by the model, confirmed
-// against whole shaping as the model's texts are.
+// for it: measured by the model, confirmed against whole shaping as the
+// model's texts are.
 std::shared_ptr<const PairModel> modelFor(FontEntry &e, const QString &text, double &width)
 {
     Shaping &shape = cache().scratch;
@@ -621,10 +627,6 @@ std::shared_ptr<const PairModel> modelFor(FontEntry &e, const QString &text, dou
         }
     }
     width = shape.width;
-    if (!e.widths.contains(text)) {
-        e.widths.insert(text, width);
-        ++cache().widthCount;
-    }
     return e.model;
 }
 
