@@ -290,7 +290,8 @@ const PairModel::Glyph &learntGlyph(FontEntry &e, char16_t c)
     const Shaping alone = shapeOf(e.font, QString(QChar(c)), const_cast<QImage *>(&pictureResolution()));
     const double advance = alone.width * 64;
     g.glyph = PairModel::refused;
-    if (alone.font.isValid() && alone.glyphs.size() == 1 && alone.glyphs[0].place == 0 && advance == std::trunc(advance)) {
+    if (alone.font.isValid() && alone.glyphs.size() == 1 && alone.glyphs[0].place == 0 &&
+        advance == std::trunc(advance)) {
         if (!m.font.isValid())
             m.font = alone.font;
         if (alone.font == m.font) {
