@@ -49,21 +49,21 @@ inline constexpr int firstYear = 1;
 inline constexpr int years = 5000;
 
 // Events spread evenly at random over the years; spans of a day to twenty
-// years starting anywhere; four categories of each.
-inline void fillDocument(int spanYears, bool allOverlapping)
+// years starting anywhere; four categories of each; count of each kind.
+inline void fillDocument(int spanYears, bool allOverlapping, int count = records)
 {
     using namespace RecordsModule;
     std::mt19937 random(7);
     std::uniform_int_distribution<int> year(firstYear, firstYear + years - 1), month(1, 12), day(1, 28);
     std::uniform_int_distribution<int> length(0, spanYears), category(0, 4);
-    EventsRedimension(records);
-    SpansRedimension(records);
+    EventsRedimension(count);
+    SpansRedimension(count);
     for (int c = 1; c <= 4; ++c) {
         Ecategorys[std::size_t(c)] = QStringLiteral("event kind %1").arg(c);
         SCategorys[std::size_t(c)] = QStringLiteral("span kind %1").arg(c);
     }
     ECategoryCount = ScategoryCount = 4;
-    for (int i = 1; i <= records; ++i) {
+    for (int i = 1; i <= count; ++i) {
         Ename[std::size_t(i)] = QStringLiteral("Event number %1 of the big document").arg(i);
         Estring[std::size_t(i)] = dateText(year(random), month(random), day(random));
         ESeconds[std::size_t(i)] = ParametersModule::GetSeconds(Estring[std::size_t(i)]);
@@ -76,10 +76,10 @@ inline void fillDocument(int spanYears, bool allOverlapping)
         Sseconds2[std::size_t(i)] = ParametersModule::GetSeconds(Sstring[std::size_t(i)][2]);
         Scategory[std::size_t(i)] = category(random);
     }
-    Ecount = Scount = records;
-    const std::vector<int> e = inOrderOf(ESeconds, records);
+    Ecount = Scount = count;
+    const std::vector<int> e = inOrderOf(ESeconds, count);
     std::copy(e.begin(), e.end(), Esorted.begin());
-    const std::vector<int> s = inOrderOf(Sseconds1, records);
+    const std::vector<int> s = inOrderOf(Sseconds1, count);
     std::copy(s.begin(), s.end(), Ssorted.begin());
     Ssorted[0] = latestEndingSpan();
     S_findLeastUpperBounds();
@@ -87,7 +87,7 @@ inline void fillDocument(int spanYears, bool allOverlapping)
 }
 
 // The main window, 654 x 314, ranged over the whole document and built.
-inline NewTimelineW &mainWindow(int spanYears = 20, bool allOverlapping = false)
+inline NewTimelineW &mainWindow(int spanYears = 20, bool allOverlapping = false, int count = records)
 {
     BenchSupport::startScripted();
     App::initializeAll();
@@ -95,7 +95,7 @@ inline NewTimelineW &mainWindow(int spanYears = 20, bool allOverlapping = false)
     // benchmark measures one window's memory, not every earlier one's.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     App::fname = QStringLiteral("big.zorv");
-    fillDocument(spanYears, allOverlapping);
+    fillDocument(spanYears, allOverlapping, count);
     NewTimelineW &w = *RecordsModule::w_timeline[0];
     w.AAAAdoNothing = false;
     w.setSize(654, 314);

@@ -1,7 +1,7 @@
 // Saving and opening a large timeline document: 100,000 events and 100,000
-// spans, each with a text and a category, must save in 0.3 s and load in
-// 0.5 s on one core, with the process staying under 300 MB (run a Release
-// build; the peak is reported as the counter peak_MB).
+// spans, each with a text and a category. Budgets (Release build, 2 cores):
+// save 150 ms, load 250 ms, the process's peak 210 MB (the counter
+// peak_MB).
 
 #include "app/App.h"
 #include "app/Menu.h"

@@ -1,7 +1,9 @@
 // The timeline on screen with a large document: 100,000 events and 100,000
-// spans over 5,000 years, every name distinct. Budgets (Release build):
-// the main window's full rebuild 1 s, an activation without rebuild 50 ms,
-// painting the line canvas from its pictures 16 ms, stretching to X5 3 s,
+// spans over 5,000 years, every name distinct. Budgets (Release build, 2
+// cores): the main window's set-up 0.5 s (its first open, stage by stage,
+// is bench_open's), an activation without rebuild 50 ms, painting the line
+// canvas through its paint event 16 ms, a zoom from the whole extent (set-up
+// and paint) 0.5 s, a zoom among 1,000 records 15 ms, stretching to X5 3 s,
 // the window's pictures 150 MB; 100,000 spans that all overlap pack in
 // 1 s and end in the memory message rather than a picture of 1.3 million
 // rows. The clock's picture is drawn at its first paint, timed apart.
@@ -62,15 +64,51 @@ void BM_ActivateWithoutRebuild(benchmark::State &state)
         state.SkipWithError("the activation was to rebuild");
 }
 
+// The line canvas painted through the widget's own paint event.
 void BM_PaintLineCanvas(benchmark::State &state)
 {
     NewTimelineW &w = mainWindow();
-    QImage screen(w.CLine->width(), w.CLine->height(), QImage::Format_ARGB32_Premultiplied);
+    QImage screen(w.CLine->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        w.CLine->render(&screen);
+}
+
+// A zoom as the tape (Ctrl-drag) makes it: the window woken over the new
+// range and set up, then its line canvas painted.
+void zoom(NewTimelineW &w, const QString &start, const QString &end, QImage &screen)
+{
+    w.autotaping = true;
+    w.DoNotDoDialog = true;
+    w.Wakemeup(start, end, false, QStringLiteral("sub: main: ") + App::fname);
+    w.SetUpTimeline();
+    w.autotaping = false;
+    w.CLine->render(&screen);
+}
+
+// From the whole extent of the document to its middle two thirds.
+void timeZoom(benchmark::State &state, NewTimelineW &w)
+{
+    QImage screen(w.CLine->size(), QImage::Format_ARGB32_Premultiplied);
+    const int third = years / 6;
     for (auto _ : state) {
-        QPainter painter(&screen);
-        Graphics g(&painter, screen.width(), screen.height());
-        w.CLine_Paint(g);
+        state.PauseTiming();
+        zoom(w, ParametersModule::TLStart, ParametersModule::TLEnd, screen);
+        state.ResumeTiming();
+        zoom(w, dateText(firstYear + third, 1, 1), dateText(firstYear + years - third, 1, 1), screen);
     }
+    state.counters["events"] = w.ecount2;
+    state.counters["spans"] = w.scount2;
+}
+
+void BM_ZoomFromTheWholeExtent(benchmark::State &state)
+{
+    timeZoom(state, mainWindow());
+}
+
+// The same zoom in a document of 500 events and 500 spans.
+void BM_ZoomAt1000Items(benchmark::State &state)
+{
+    timeZoom(state, mainWindow(20, false, 500));
 }
 
 // The clock's picture is drawn when it is first seen: its first paint after
@@ -132,6 +170,8 @@ void BM_SetUpAllOverlapping(benchmark::State &state)
 BENCHMARK(BM_SetUpTimeline)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ActivateWithoutRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintLineCanvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomFromTheWholeExtent)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ZoomAt1000Items)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstClockPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StretchToX5)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PackAllOverlapping)->Unit(benchmark::kMillisecond)->Iterations(3);

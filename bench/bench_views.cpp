@@ -129,16 +129,35 @@ void BM_CopyWithMediaPicsAtStretch5(benchmark::State &state)
 }
 BENCHMARK(BM_CopyWithMediaPicsAtStretch5)->Unit(benchmark::kMillisecond);
 
+// The picture Copy hands on before it is trimmed: the record picture, the
+// line picture and the selection marks over it, at the size of the line
+// picture.
+QImage composedCopy(NewTimelineW &w)
+{
+    const std::shared_ptr<Picture> copy =
+        Picture::Make(w.PictureToGo->Width(), w.PictureToGo->Height(), GraphicsModule::thecolordepth);
+    Graphics &g = copy->graphics();
+    if (const std::shared_ptr<Picture> backdrop = w.CLine->Backdrop())
+        g.DrawPicture(*backdrop, 0, 0);
+    g.DrawPicture(*w.PictureToGo, 0, 0);
+    g.DrawPicture(*w.drawbuffer, 0, 0);
+    return copy->toImage();
+}
+
 void BM_TrimOfTheStretchedCopy(benchmark::State &state)
 {
     NewTimelineW &w = stretchedWithPicture();
-    const QImage composed = w.PictureToGo->toImage();
+    const QImage composed = composedCopy(w);
+    int kept = 0;
     for (auto _ : state) {
-        QImage copy = composed;
-        GraphicsModule::trimpicture(copy);
-        benchmark::DoNotOptimize(copy);
+        QImage trimmed = composed;
+        GraphicsModule::trimpicture(trimmed);
+        kept = trimmed.height();
+        benchmark::DoNotOptimize(trimmed);
     }
     state.counters["megapixels"] = double(composed.width()) * composed.height() / 1e6;
+    // The white rows below the content the trim looked at and cut.
+    state.counters["rowsCut"] = composed.height() - kept;
 }
 BENCHMARK(BM_TrimOfTheStretchedCopy)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -24,15 +25,99 @@ namespace TextWidths {
 
 namespace {
 
-// A text's glyphs as the font shapes it, kept to be drawn again without
-// shaping: the glyph numbers (a font has at most 65,536) and their places
-// on the baseline from the text's left end, in the 1/64 pixels the text
-// engine counts in. Small, as a timeline keeps one for each of its names.
-struct Shape {
+// A glyph of a shaped text: its number (a font has at most 65,536) and its
+// place on the baseline from the text's left end, in the 1/64 pixels the
+// text engine counts in.
+struct Placed {
+    quint16 glyph = 0;
+    qint32 place = 0;
+    bool operator==(const Placed &) const = default;
+};
+
+// A text's glyphs as the font shapes it, while it is being shaped.
+struct Shaping {
     QRawFont font; // invalid: the text is drawn by the painter itself
-    std::vector<quint16> glyphs;
-    std::vector<qint32> places;
+    std::vector<Placed> glyphs;
     double width = 0; // the text's advance, as widthIn gives it
+};
+
+// A shaped text kept to be drawn again without shaping. A timeline keeps one
+// for each of its hundred thousand names: they are made in blocks (see
+// ShapeBlock), not one allocation each.
+struct Shape {
+    QRawFont font;
+    const Placed *glyphs = nullptr;
+    int count = 0;
+    double width = 0;
+};
+
+// Shapes and their glyphs made one after another into one block, which goes
+// when the last shape in it is let go.
+struct ShapeBlock {
+    static constexpr std::size_t shapeCount = 2048;
+    static constexpr std::size_t glyphCount = 65536;
+    std::vector<Shape> shapes;
+    std::vector<Placed> glyphs;
+    explicit ShapeBlock(std::size_t glyphsAtLeast)
+    {
+        shapes.reserve(shapeCount);
+        glyphs.reserve(std::max(glyphCount, glyphsAtLeast));
+    }
+};
+
+// What a font's shaping does to plain text, learnt a character and a pair
+// of characters at a time: each character's glyph and advance, and how far
+// each pair moves its second glyph (kerning). Shaping a plain text is then
+// a sum over its characters, where the text engine costs tens of
+// microseconds for each of a timeline's hundred thousand distinct names.
+// A character or pair the font does not shape one glyph each (a ligature)
+// is refused, and a text holding one is shaped whole.
+struct PairModel {
+    static constexpr qint32 notLearnt = std::numeric_limits<qint32>::min();
+    static constexpr qint32 refused = notLearnt + 1;
+    // Plain text's characters all lie below.
+    static constexpr std::size_t characters = 0x250;
+    struct Glyph {
+        qint32 glyph = notLearnt;
+        qint32 advance = 0;
+    };
+    std::vector<Glyph> glyphs;   // by character, made at the first use
+    std::vector<qint32> kerning; // by pair of characters, likewise
+    QRawFont font;               // the font the glyphs are of
+    // Texts also shaped whole, to confirm that the font shapes as the
+    // model does: the first ones, then one in every sampleEvery.
+    int confirmed = 0;
+    static constexpr int confirmFirst = 64;
+    static constexpr int sampleEvery = 512;
+    bool off = false; // the font shapes plain text otherwise: shape whole
+};
+
+} // namespace
+
+struct Kept {
+    QString text; // shares the measured text's characters while it is unchanged
+    QString name;
+    double pixelSize = 0;
+    bool bold = false;
+    bool italic = false;
+    bool plain = false;
+    bool blank = false;
+    int pixels = 0; // the font's whole pixel size
+    int dpi = 0;
+    double width = 0;
+    // How the text is drawn: by its font's pair model from its characters
+    // (a name costs no glyphs of its own), or from its shape.
+    std::shared_ptr<const PairModel> model;
+    std::shared_ptr<const Shape> shape;
+};
+
+namespace {
+
+// Kept texts made one after another into one block, as shapes are.
+struct KeptBlock {
+    static constexpr std::size_t count = 2048;
+    std::vector<Kept> kept;
+    KeptBlock() { kept.reserve(count); }
 };
 
 struct FontEntry {
@@ -40,6 +125,7 @@ struct FontEntry {
     QHash<QString, double> widths;
     QHash<QString, std::shared_ptr<const Shape>> shapes;
     int shapesDpi = 0; // the resolution the shapes were made at
+    std::shared_ptr<PairModel> model = std::make_shared<PairModel>();
 };
 
 // A font as drawing code names it: the pixel size is whole, as the font
@@ -64,6 +150,9 @@ constexpr qsizetype maxShapes = 300'000;
 struct Cache {
     QFont applicationFont;
     QHash<FontKey, FontEntry> fonts;
+    std::shared_ptr<ShapeBlock> block; // where new shapes go
+    std::shared_ptr<KeptBlock> keptBlock; // where new kept texts go
+    Shaping scratch;                   // the text being shaped by a model
     qsizetype widthCount = 0;
     qsizetype shapeCount = 0;
     // Drawing code asks for one font many times in a row.
@@ -94,7 +183,8 @@ FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, 
         return *c.last;
     auto it = c.fonts.find(key);
     if (it == c.fonts.end())
-        it = c.fonts.insert(key, FontEntry{Graphics::makeFont(name, pixelSize, bold, italic, underline), {}, {}, 0});
+        it = c.fonts.insert(key, FontEntry{Graphics::makeFont(name, pixelSize, bold, italic, underline), {}, {}, 0,
+                                                 std::make_shared<PairModel>()});
     c.lastKey = key;
     c.last = &it.value();
     return it.value();
@@ -137,9 +227,10 @@ bool plainPainter(const QPainter &painter, const QFont &font)
     return m.type() <= QTransform::TxRotate && pixels > 0 && pixels * pixels * std::abs(m.determinant()) < 48 * 48;
 }
 
-// The glyphs of text as the text engine shapes it for the device; an
-// invalid font when they are not one left-to-right run on one baseline.
-Shape shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
+// The glyphs of text as the text engine shapes it for the device, and its
+// advance; an invalid font when the glyphs are not one left-to-right run
+// on one baseline.
+Shaping shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
 {
     QTextLayout layout(text, font, device);
     QTextOption option;
@@ -147,10 +238,11 @@ Shape shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
     option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
     layout.beginLayout();
-    layout.createLine();
+    const QTextLine line = layout.createLine();
     layout.endLayout();
+    Shaping shape;
+    shape.width = line.horizontalAdvance();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    Shape shape;
     if (runs.size() != 1 || runs[0].isRightToLeft() || runs[0].overline() || runs[0].underline() ||
         runs[0].strikeOut())
         return shape;
@@ -160,16 +252,185 @@ Shape shapeOf(const QFont &font, const QString &text, QPaintDevice *device)
         return shape;
     const double baseline = positions[0].y();
     shape.glyphs.reserve(std::size_t(glyphs.size()));
-    shape.places.reserve(std::size_t(glyphs.size()));
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const double place = positions[i].x() * 64;
-        if (glyphs[i] > 0xffff || positions[i].y() != baseline || place != std::trunc(place))
-            return Shape();
-        shape.glyphs.push_back(quint16(glyphs[i]));
-        shape.places.push_back(qint32(place));
+        if (glyphs[i] > 0xffff || positions[i].y() != baseline || place != std::trunc(place)) {
+            shape.glyphs.clear();
+            return shape;
+        }
+        shape.glyphs.push_back({quint16(glyphs[i]), qint32(place)});
     }
     shape.font = runs[0].rawFont();
     return shape;
+}
+
+// The resolution pictures are drawn at: what kept texts are shaped for.
+const QImage &pictureResolution()
+{
+    static const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return probe;
+}
+
+// Whether a font's glyphs and advances are the same at every resolution:
+// it is sized in pixels.
+bool sizedInPixels(const FontEntry &e)
+{
+    return e.font.pixelSize() > 0;
+}
+
+// The model's glyph of a character, learnt at its first use.
+const PairModel::Glyph &learntGlyph(FontEntry &e, char16_t c)
+{
+    PairModel &m = *e.model;
+    if (m.glyphs.empty())
+        m.glyphs.resize(PairModel::characters);
+    PairModel::Glyph &g = m.glyphs[c];
+    if (g.glyph != PairModel::notLearnt)
+        return g;
+    const Shaping alone = shapeOf(e.font, QString(QChar(c)), const_cast<QImage *>(&pictureResolution()));
+    const double advance = alone.width * 64;
+    g.glyph = PairModel::refused;
+    if (alone.font.isValid() && alone.glyphs.size() == 1 && alone.glyphs[0].place == 0 &&
+        advance == std::trunc(advance)) {
+        if (!m.font.isValid())
+            m.font = alone.font;
+        if (alone.font == m.font) {
+            g.glyph = alone.glyphs[0].glyph;
+            g.advance = qint32(advance);
+        }
+    }
+    return g;
+}
+
+// How far the pair moves its second glyph from where the first one's
+// advance puts it, learnt at its first use; refused when the pair is not
+// shaped to the two characters' own glyphs.
+qint32 learntKerning(FontEntry &e, char16_t a, char16_t b, const PairModel::Glyph &first,
+                     const PairModel::Glyph &second)
+{
+    PairModel &m = *e.model;
+    if (m.kerning.empty())
+        m.kerning.assign(PairModel::characters * PairModel::characters, PairModel::notLearnt);
+    qint32 &k = m.kerning[std::size_t(a) * PairModel::characters + b];
+    if (k != PairModel::notLearnt)
+        return k;
+    const QChar pair[] = {QChar(a), QChar(b)};
+    const Shaping both = shapeOf(e.font, QString(pair, 2), const_cast<QImage *>(&pictureResolution()));
+    k = PairModel::refused;
+    if (both.font == m.font && both.glyphs.size() == 2 && both.glyphs[0].glyph == first.glyph &&
+        both.glyphs[1].glyph == second.glyph && both.glyphs[0].place == 0 &&
+        both.width * 64 - both.glyphs[1].place == second.advance)
+        k = both.glyphs[1].place - first.advance;
+    return k;
+}
+
+// Plain text (see plainText) shaped by the font's model: its advance in
+// engine units and, when asked for, its glyphs and their places. Nothing
+// when the model does not hold for it.
+std::optional<qint32> modelShape(FontEntry &e, const QString &text, Shaping *shape)
+{
+    if (e.model->off || !sizedInPixels(e))
+        return std::nullopt;
+    const qsizetype n = text.size();
+    if (shape)
+        shape->glyphs.resize(std::size_t(n));
+    qint32 x = 0;
+    const PairModel::Glyph *before = nullptr;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= PairModel::characters)
+            return std::nullopt;
+        const PairModel::Glyph &g = learntGlyph(e, c);
+        if (g.glyph == PairModel::refused)
+            return std::nullopt;
+        if (before) {
+            const qint32 k = learntKerning(e, text[i - 1].unicode(), c, *before, g);
+            if (k == PairModel::refused)
+                return std::nullopt;
+            x += k;
+        }
+        if (shape)
+            shape->glyphs[std::size_t(i)] = {quint16(g.glyph), x};
+        x += g.advance;
+        before = &g;
+    }
+    if (shape) {
+        shape->font = e.model->font;
+        shape->width = x / 64.0;
+    }
+    return x;
+}
+
+void forgetFontTexts(FontEntry &e)
+{
+    Cache &c = cache();
+    c.widthCount -= e.widths.size();
+    c.shapeCount -= e.shapes.size();
+    e.widths.clear();
+    e.shapes.clear();
+}
+
+// Whether this text is one the model is to be confirmed on by shaping it
+// whole as well. A font the model does not hold for is shaped whole from
+// then on, its texts measured afresh.
+bool toConfirm(FontEntry &e)
+{
+    PairModel &m = *e.model;
+    return ++m.confirmed <= PairModel::confirmFirst || m.confirmed % PairModel::sampleEvery == 0;
+}
+
+void modelFails(FontEntry &e)
+{
+    e.model->off = true;
+    forgetFontTexts(e);
+}
+
+// A plain text's advance by the model, when it holds.
+std::optional<double> modelWidth(FontEntry &e, const QString &text)
+{
+    const std::optional<qint32> w = modelShape(e, text, nullptr);
+    if (!w)
+        return std::nullopt;
+    if (toConfirm(e) && QFontMetricsF(e.font).horizontalAdvance(text) * 64 != *w) {
+        modelFails(e);
+        return std::nullopt;
+    }
+    return *w / 64.0;
+}
+
+// A plain text's shape for the picture resolution, by the model when it
+// holds, else whole: in the cache's scratch shaping, or in shaped.
+const Shaping &plainShape(FontEntry &e, const QString &text, const QPaintDevice *device, Shaping &whole)
+{
+    const bool modelled = device->logicalDpiY() == pictureResolution().logicalDpiY();
+    Shaping &shape = cache().scratch;
+    if (modelled && modelShape(e, text, &shape)) {
+        if (!toConfirm(e))
+            return shape;
+        whole = shapeOf(e.font, text, const_cast<QPaintDevice *>(device));
+        if (whole.font == shape.font && whole.glyphs == shape.glyphs && whole.width == shape.width)
+            return shape;
+        modelFails(e);
+        return whole;
+    }
+    whole = shapeOf(e.font, text, const_cast<QPaintDevice *>(device));
+    if (!sizedInPixels(e)) // a size in points: the width as the font's metrics give it
+        whole.width = QFontMetricsF(e.font).horizontalAdvance(text);
+    return whole;
+}
+
+// A shaping kept in the current block of shapes.
+std::shared_ptr<const Shape> stored(const Shaping &shaping)
+{
+    std::shared_ptr<ShapeBlock> &block = cache().block;
+    const std::size_t n = shaping.glyphs.size();
+    if (!block || block->shapes.size() == block->shapes.capacity() ||
+        block->glyphs.capacity() - block->glyphs.size() < n)
+        block = std::make_shared<ShapeBlock>(n);
+    const Placed *glyphs = block->glyphs.data() + block->glyphs.size();
+    block->glyphs.insert(block->glyphs.end(), shaping.glyphs.begin(), shaping.glyphs.end());
+    block->shapes.push_back({shaping.font, glyphs, int(n), shaping.width});
+    return std::shared_ptr<const Shape>(block, &block->shapes.back());
 }
 
 // A real number cut to the text engine's 1/64 pixel, towards zero, as the
@@ -188,8 +449,15 @@ const QFont &font(const QString &name, double pixelSize, bool bold, bool italic,
 
 namespace {
 
+// A plain text the model holds for is measured again each time: summing its
+// characters' advances costs no more than looking its width up, and a
+// hundred thousand names are not kept twice.
 double widthIn(FontEntry &e, const QString &text)
 {
+    if (plainText(text)) {
+        if (const std::optional<double> modelled = modelWidth(e, text))
+            return *modelled;
+    }
     if (const auto found = e.widths.constFind(text); found != e.widths.constEnd())
         return found.value();
     Cache &c = cache();
@@ -227,9 +495,9 @@ const std::shared_ptr<const Shape> &keptShape(FontEntry &e, const QString &text,
             f.shapes.clear();
         c.shapeCount = 0;
     }
+    Shaping whole;
+    std::shared_ptr<const Shape> made = stored(plainShape(e, text, device, whole));
     ++c.shapeCount;
-    auto made = std::make_shared<Shape>(shapeOf(e.font, text, const_cast<QPaintDevice *>(device)));
-    made->width = widthIn(e, text);
     return e.shapes.insert(text, std::move(made)).value();
 }
 
@@ -244,12 +512,12 @@ void drawKept(QPainter &painter, const Shape &shape, double x)
     if (m.m11() == 1 && m.m12() == 0 && m.m21() == 0 && m.m22() == 1)
         m = QTransform::fromTranslate(toEngineUnits(m.dx()), toEngineUnits(m.dy()));
     painter.setTransform(m);
-    const int n = int(shape.glyphs.size());
+    const int n = shape.count;
     QVarLengthArray<quint32, 64> glyphs(n);
     QVarLengthArray<QPointF, 64> places(n);
     for (int i = 0; i < n; ++i) {
-        glyphs[i] = shape.glyphs[std::size_t(i)];
-        places[i] = QPointF(shape.places[std::size_t(i)] / 64.0, 0);
+        glyphs[i] = shape.glyphs[i].glyph;
+        places[i] = QPointF(shape.glyphs[i].place / 64.0, 0);
     }
     QGlyphRun run;
     run.setRawFont(shape.font);
@@ -290,62 +558,102 @@ void drawCentred(QPainter &painter, const QString &name, double pixelSize, bool 
 
 namespace {
 
-void blitShape(ImageBlit &target, const Shape &shape, GlyphMasks::Turn turn, const QTransform &m, unsigned colour)
+// Blends the glyphs each(f) gives, calling f(glyph, place) for each in
+// turn, of a text width wide.
+template <typename Glyphs>
+void blitGlyphs(ImageBlit &target, const QRawFont &font, double width, GlyphMasks::Turn turn, const QTransform &m,
+                unsigned colour, Glyphs each)
 {
     // Each glyph's origin where the painter would put it (see drawKept):
     // mapped, cut to engine units (1/64 pixel), on the pixel it falls on
     // plus the quarter pixel across the image the painter places glyphs to,
     // counted from one engine unit further on.
     QTransform placed = m;
-    placed.translate(toEngineUnits(-shape.width / 2), 0);
+    placed.translate(toEngineUnits(-width / 2), 0);
     if (turn == GlyphMasks::Turn::Upright)
         placed = QTransform::fromTranslate(toEngineUnits(placed.dx()), toEngineUnits(placed.dy()));
     const double m11 = placed.m11(), m12 = placed.m12(), dx = placed.dx(), dy = placed.dy();
-    GlyphMasks::FontMasks &masks = GlyphMasks::of(shape.font);
-    const std::size_t n = shape.glyphs.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    GlyphMasks::FontMasks &masks = GlyphMasks::of(font);
+    each([&](quint32 glyph, qint32 at) {
         // The mapping of (place, 0), as the painter's transform works it out.
-        const double place = shape.places[i] / 64.0;
+        const double place = at / 64.0;
         const qint64 x = qint64((m11 * place + dx) * 64), y = qint64((m12 * place + dy) * 64);
         const int quarters = int(((x & 63) + 1) >> 4);
-        target.blend(masks.mask(shape.glyphs[i], turn, quarters & 3), int((x >> 6) + (quarters >> 2)),
-                     int((y + 32) >> 6), colour);
-    }
+        target.blend(masks.mask(glyph, turn, quarters & 3), int((x >> 6) + (quarters >> 2)), int((y + 32) >> 6),
+                     colour);
+    });
 }
 
-// The resolution pictures are drawn at: what kept texts are shaped for.
-const QImage &pictureResolution()
+void blitShape(ImageBlit &target, const Shape &shape, GlyphMasks::Turn turn, const QTransform &m, unsigned colour)
 {
-    static const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    return probe;
+    blitGlyphs(target, shape.font, shape.width, turn, m, colour, [&](auto blend) {
+        for (int i = 0; i < shape.count; ++i)
+            blend(shape.glyphs[i].glyph, shape.glyphs[i].place);
+    });
+}
+
+// A kept text the model shapes, its glyphs worked out from its characters
+// again: cheaper than keeping them for each of a hundred thousand names.
+void blitModelled(ImageBlit &target, const PairModel &model, const Kept &kept, GlyphMasks::Turn turn,
+                  const QTransform &m, unsigned colour)
+{
+    blitGlyphs(target, model.font, kept.width, turn, m, colour, [&](auto blend) {
+        qint32 x = 0;
+        char16_t before = 0;
+        for (qsizetype i = 0; i < kept.text.size(); ++i) {
+            const char16_t c = kept.text[i].unicode();
+            const PairModel::Glyph &g = model.glyphs[c];
+            if (i > 0)
+                x += model.kerning[std::size_t(before) * PairModel::characters + c];
+            blend(quint32(g.glyph), x);
+            x += g.advance;
+            before = c;
+        }
+    });
+}
+
+// Plain text kept to be drawn by its font's model, when the model holds
+// for it: measured by the model, confirmed against whole shaping as the
+// model's texts are.
+std::shared_ptr<const PairModel> modelFor(FontEntry &e, const QString &text, double &width)
+{
+    Shaping &shape = cache().scratch;
+    if (!modelShape(e, text, &shape))
+        return nullptr;
+    if (toConfirm(e)) {
+        const Shaping whole = shapeOf(e.font, text, const_cast<QImage *>(&pictureResolution()));
+        if (!(whole.font == shape.font && whole.glyphs == shape.glyphs && whole.width == shape.width)) {
+            modelFails(e);
+            return nullptr;
+        }
+    }
+    width = shape.width;
+    return e.model;
 }
 
 } // namespace
 
-struct Kept {
-    QString text; // shares the measured text's characters while it is unchanged
-    QString name;
-    double pixelSize = 0;
-    bool bold = false;
-    bool italic = false;
-    bool plain = false;
-    bool blank = false;
-    int pixels = 0; // the font's whole pixel size
-    int dpi = 0;
-    std::shared_ptr<const Shape> shape;
-};
 
 KeptText keep(const QString &name, double pixelSize, bool bold, bool italic, const QString &text)
 {
     FontEntry &e = entry(name, pixelSize, bold, italic, false);
     const bool plain = plainText(text);
-    std::shared_ptr<const Shape> shape = plain ? keptShape(e, text, &pictureResolution()) : nullptr;
-    if (!shape) {
-        auto measured = std::make_shared<Shape>();
-        measured->width = widthIn(e, text);
-        shape = std::move(measured);
+    double width = 0;
+    std::shared_ptr<const PairModel> model = plain ? modelFor(e, text, width) : nullptr;
+    std::shared_ptr<const Shape> shape;
+    if (!model) {
+        shape = plain ? keptShape(e, text, &pictureResolution()) : nullptr;
+        if (!shape) {
+            Shaping measured;
+            measured.width = widthIn(e, text);
+            shape = stored(measured);
+        }
+        width = shape->width;
     }
-    return std::make_shared<Kept>(Kept{.text = text,
+    std::shared_ptr<KeptBlock> &block = cache().keptBlock;
+    if (!block || block->kept.size() == block->kept.capacity())
+        block = std::make_shared<KeptBlock>();
+    block->kept.push_back(Kept{.text = text,
                                        .name = name,
                                        .pixelSize = pixelSize,
                                        .bold = bold,
@@ -355,7 +663,10 @@ KeptText keep(const QString &name, double pixelSize, bool bold, bool italic, con
                                                             [](QChar c) { return c == u' '; }),
                                        .pixels = e.font.pixelSize(),
                                        .dpi = pictureResolution().logicalDpiY(),
+                                       .width = width,
+                                       .model = std::move(model),
                                        .shape = std::move(shape)});
+    return KeptText(block, &block->kept.back());
 }
 
 bool isBlank(const KeptText &kept)
@@ -365,7 +676,7 @@ bool isBlank(const KeptText &kept)
 
 double width(const KeptText &kept)
 {
-    return kept->shape->width;
+    return kept->width;
 }
 
 bool isFor(const KeptText &kept, const QString &name, double pixelSize, bool bold, bool italic, const QString &text)
@@ -376,14 +687,33 @@ bool isFor(const KeptText &kept, const QString &name, double pixelSize, bool bol
 
 bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, unsigned colour)
 {
-    if (!reuseShapes || !kept->plain || !kept->shape->font.isValid() || kept->dpi != target.image().logicalDpiY() ||
+    // A model found not to hold after the text was kept: the painter
+    // shapes it afresh.
+    const bool drawable = kept->model ? !kept->model->off : kept->shape->font.isValid();
+    if (!reuseShapes || !kept->plain || !drawable || kept->dpi != target.image().logicalDpiY() ||
         !(kept->pixels > 0 && kept->pixels < 48))
         return false;
     const std::optional<GlyphMasks::Turn> turn = GlyphMasks::turnOf(m);
     if (!turn)
         return false;
-    blitShape(target, *kept->shape, *turn, m, colour);
+    if (kept->model)
+        blitModelled(target, *kept->model, *kept, *turn, m, colour);
+    else
+        blitShape(target, *kept->shape, *turn, m, colour);
     return true;
+}
+
+bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic)
+{
+    FontEntry &e = entry(name, pixelSize, bold, italic, false);
+    return sizedInPixels(e) && !e.model->off;
+}
+
+void forgetTexts()
+{
+    cache().fonts.clear();
+    cache().last = nullptr;
+    cache().widthCount = cache().shapeCount = 0;
 }
 
 void setReuseShapes(bool reuse)

@@ -49,6 +49,12 @@ bool isBlank(const KeptText &kept);
 // placement is not one the kept glyph masks reproduce (turned other than
 // by quarter turns, scaled, large, not plain, another resolution).
 bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, unsigned colour);
+// Benchmarks: every measured text and font forgotten, as when the program
+// starts (texts already kept stay valid).
+void forgetTexts();
+// Tests: whether plain text in that font is shaped by the model learnt
+// from its characters and their pairs (true) or whole, text by text.
+bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic);
 // Tests: whether drawing reuses kept glyphs (true) or shapes every time.
 void setReuseShapes(bool reuse);
 

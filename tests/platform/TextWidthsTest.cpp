@@ -111,3 +111,63 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
     }
     TextWidths::setReuseShapes(true);
 }
+
+// Plain text is shaped from what the font does to each character and each
+// pair of characters, learnt once: thousands of distinct texts, full of
+// kerned pairs and ligatures, must measure and draw exactly as the text
+// engine shapes each of them whole, long after the model's first texts
+// were confirmed against it, and the model must still be in use then.
+TEST(TextWidths, TextsShapedFromTheirPairsMeasureAndDrawAsShapedWhole)
+{
+    const QString alphabet =
+        QStringLiteral("AVAWTaToTeYoLTfifflffi.,;:!?'\"()-/&0123456789 abcdefghijklmnopqrstuvwxyzABCXYZéàçñöüßÆœŁ");
+    struct Font {
+        double size;
+        bool bold;
+        bool italic;
+    } fonts[] = {{10, false, false}, {10, true, false}, {12, false, true}, {9, true, true}};
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> length(1, 40), letter(0, int(alphabet.size()) - 1);
+    for (const Font &f : fonts) {
+        TextWidths::forgetTexts();
+        const QFontMetricsF metrics(Graphics::makeFont(QString(), f.size, f.bold, f.italic));
+        QImage images[2];
+        for (int way = 0; way < 2; ++way) {
+            QImage &image = images[way];
+            image = QImage(400, 400, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+        }
+        QPainter kept(&images[0]), shaped(&images[1]);
+        std::optional<ImageBlit> target = ImageBlit::of(kept);
+        ASSERT_TRUE(target);
+        int drawn = 0;
+        for (int i = 0; i < 3000; ++i) {
+            QString text;
+            for (int n = length(random); n > 0; --n)
+                text += alphabet[letter(random)];
+            const double w = TextWidths::width(QString(), f.size, f.bold, f.italic, false, text);
+            ASSERT_EQ(w, metrics.horizontalAdvance(text)) << text.toStdString();
+            const TextWidths::KeptText k = TextWidths::keep(QString(), f.size, f.bold, f.italic, text);
+            ASSERT_EQ(TextWidths::width(k), w) << text.toStdString();
+            if (i % 10)
+                continue;
+            // Rows of texts, upright and turned as the line view's names.
+            const double x = 200 + (i / 10 % 19) * 0.37, y = 10 + (i / 10) % 380;
+            const bool turned = i % 20 == 0;
+            QTransform m = QTransform::fromTranslate(x, y);
+            if (turned)
+                m.rotate(-90);
+            drawn += TextWidths::blitCentred(*target, k, m, qPremultiply(QColor(Qt::black).rgba()));
+            TextWidths::setReuseShapes(false);
+            shaped.setTransform(m);
+            shaped.setPen(Qt::black);
+            TextWidths::draw(shaped, QString(), f.size, f.bold, f.italic, false, text, -w / 2);
+            TextWidths::setReuseShapes(true);
+        }
+        kept.end();
+        shaped.end();
+        EXPECT_GT(drawn, 200) << f.size;
+        EXPECT_TRUE(images[0] == images[1]) << f.size << (f.bold ? " bold" : "") << (f.italic ? " italic" : "");
+        EXPECT_TRUE(TextWidths::shapesByModel(QString(), f.size, f.bold, f.italic)) << f.size;
+    }
+}
