@@ -8,6 +8,7 @@
 #include "editors/Window2.h"
 #include "editors/addcategories.h"
 #include "model/RecordsModule.h"
+#include "model/RecordsModule_menus.h"
 #include "model/RecordsModule_prompts.h"
 #include "platform/Arrays.h"
 #include "platform/CheckBox.h"
@@ -132,8 +133,9 @@ TYPED_TEST(EditorCategoryPopup, AnUnsavedEditKeepsItsColourAndCategoryAcrossActi
     EXPECT_EQ(editor->Rectangle1()->FillColor(), Color(9, 9, 9));
     EXPECT_EQ(this->shownCategory(), "c");
     EXPECT_EQ(editor->Rectangle2()->FillColor(), Color(3, 3, 3));
-    if constexpr (std::is_same_v<TypeParam, SpanKind>)
+    if constexpr (std::is_same_v<TypeParam, SpanKind>) {
         EXPECT_TRUE(editor->CBupdate()->Value());
+    }
 
     // Another window adds a category, then deletes "a": the rows follow, the
     // choice stays with "c", now number 2.
@@ -160,8 +162,9 @@ TYPED_TEST(EditorCategoryPopup, AnUnsavedEditKeepsItsColourAndCategoryAcrossActi
     TypeParam::edit(n);
     this->reactivate();
     EXPECT_EQ(editor->Rectangle1()->FillColor(), Color(1, 2, 3));
-    if constexpr (std::is_same_v<TypeParam, SpanKind>)
+    if constexpr (std::is_same_v<TypeParam, SpanKind>) {
         EXPECT_FALSE(editor->CBupdate()->Value());
+    }
 }
 
 } // namespace
