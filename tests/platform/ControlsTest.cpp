@@ -2,6 +2,7 @@
 // the user only, change events for changes made by code, radio groups kept
 // by the layer, and calendar and time values Qt cannot hold.
 
+#include "TestSupport.h"
 #include "platform/CalendarControl.h"
 #include "platform/Exceptions.h"
 #include "platform/Label.h"
@@ -14,7 +15,6 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
 
@@ -178,12 +178,7 @@ TEST(TimeControlTest, TypedDigitsSetTheSectionTheUserCameTo)
         if (c.clickAtDigit >= 0) {
             const QPoint at(line->fontMetrics().horizontalAdvance(QString(c.clickAtDigit, QLatin1Char('0'))) + 3,
                             line->height() / 2);
-            QMouseEvent press(QEvent::MouseButtonPress, at, line->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
-            QApplication::sendEvent(line, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, line->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                                Qt::NoModifier);
-            QApplication::sendEvent(line, &release);
+            TestSupport::pressAndRelease(line, at, at);
         } else {
             t->editor()->setFocus(c.reason);
         }
