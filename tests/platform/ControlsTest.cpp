@@ -171,6 +171,7 @@ TEST(TimeControlTest, TypedDigitsSetTheSectionTheUserCameTo)
         auto *other = new TextField(&window);
         other->move(0, 40);
         window.show();
+        window.activateWindow();
         QApplication::processEvents();
         other->setFocus();
         auto *line = t->editor()->findChild<QLineEdit *>();

@@ -266,7 +266,10 @@ TEST_F(WindowTest, DrawerStandsRightBehindItsParentAndFollowsIt)
 {
     RecordingWindow *host = shown();
     RecordingWindow *other = shown();
+    host->setSize(200, 100);
+    host->move(300, 100); // room on either side
     auto *drawer = Window::Make<RecordingWindow>();
+    drawer->setSize(100, 100);
     drawer->ShowWithin(host, Window::EdgeRight);
     EXPECT_EQ(order(), (std::vector<Window *>{other, host, drawer}));
 
