@@ -112,7 +112,7 @@ bool App::_WindowsSpansList_Action()
     return false;
 }
 
-// ---- Menu commands still to be written: each does nothing yet ---------------
+// ---- Help, speech, the media list, the document's zone, the database --------
 
 bool App::_ZORVHelpGeneral_Action()
 {

@@ -46,8 +46,8 @@ public:
     static bool _FileQuit_Action();
 
     // ---- Menu commands bound at start-up (Startup::_ApplicationAddMenuHandlers)
-    // True ends the command, false passes it on. Those still to be written
-    // are stubs in App.cpp that do nothing and return false.
+    // True ends the command, false passes it on. Bodies in App.cpp and the
+    // App_*.cpp files of their topic.
     static bool _FileSaveAs_Action();
     static bool _FileOpen_Action();
     static bool _newevent_Action();

@@ -121,7 +121,6 @@ void App::showMainTimeline()
     NewTimelineW *main = RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0];
     if (!main)
         return;
-    main->AAAAdoNothing = false; // shown on purpose this time
     main->z1ParametersHaveChanged = true;
     main->isnewfile = true;
     main->DoNotDoDialog = true;

@@ -243,6 +243,9 @@ void App::Do_on_open()
     GraphicsModule::canitspeek = true;
     // Seconds per unit, the axis units and their names, RadToDeg, 0 and 1.
     ParametersModule::initTimeConstants();
+    // The calendar numbers too: the editors count the day of the year with
+    // them before any document was made or opened.
+    ParametersModule::resetDateConstants();
     makeDateMatchers();
     RecordsModule::parse_checkForeign = true;
     RecordsModule::DaysInMonth = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -91,8 +91,10 @@ bool App::_ZORVwShow_Action(int index)
         Dialogs::MsgBox(QStringLiteral("NO DATA"));
         return false;
     }
-    if (NewTimelineW *w = at(RecordsModule::w_timeline, index))
+    if (NewTimelineW *w = at(RecordsModule::w_timeline, index)) {
+        w->AAAAdoNothing = false; // chosen from the menu: shown even at its first activation
         w->Show();
+    }
     return false;
 }
 

@@ -31,7 +31,7 @@
 //   WDatabase_subset.cpp   the subset, find and time-zone commands
 //   WDatabase_export.cpp   the text export ("Export"), its dates and tags
 //   WDatabase_exportpanel.cpp the export panel's options and sample line
-//   WDatabase_later.cpp    commands whose work is built elsewhere (stand-ins)
+//   WDatabase_handovers.cpp commands handed to other windows: list display, Found
 //   WDatabase_import.cpp   the text import: reading a file, the field mapping
 //   WDatabase_importcheck.cpp the import rows list, its check and the check commands
 //   WDatabase_importinsert.cpp inserting the checked rows

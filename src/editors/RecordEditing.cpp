@@ -91,7 +91,8 @@ void setModeButtons(std::initializer_list<QPushButton *> on, std::initializer_li
     }
 }
 
-bool newCategoryChosen(PopupMenu &menu, Window *parent, const QString &cue, int heldRow)
+bool newCategoryChosen(PopupMenu &menu, Window *parent, const QString &cue, int heldRow,
+                       const std::vector<QString> &names, const int &count)
 {
     const int row = menu.ListIndex();
     const int last = menu.ListCount() - 1;
@@ -102,6 +103,9 @@ bool newCategoryChosen(PopupMenu &menu, Window *parent, const QString &cue, int 
     dialog->shouldiclose = false;
     dialog->STcue()->setText(cue);
     dialog->ShowModalWithin(parent);
+    // Closing the dialog does not activate the editor again: the new
+    // category must be offered now, not after the user left the window.
+    fillCategoryRows(menu, names, count);
     menu.setListIndex(heldRow >= 0 && heldRow < last ? heldRow : 0);
     return true;
 }
@@ -170,6 +174,25 @@ void fillCategoryRows(PopupMenu &menu, const std::vector<QString> &names, int co
         menu.AddRow(names[std::size_t(i)]);
     menu.AddSeparator();
     menu.AddRow(QStringLiteral("New Category"));
+}
+
+int refillKeepingCategory(PopupMenu &menu, const std::vector<QString> &names, int count)
+{
+    const int row = menu.ListIndex();
+    const int shown = categoryOfRow(row);
+    const QString name = shown > 0 ? menu.List(row) : QString();
+    const int countBefore = std::max(0, menu.ListCount() - 4); // less "No Category", "New Category", two separators
+    fillCategoryRows(menu, names, count);
+    if (shown == 0)
+        return 0;
+    if (count >= countBefore)
+        return shown <= count ? shown : 0;
+    // Categories went: the ones after a deleted category moved down.
+    for (int k = 1; k <= count && k < int(names.size()); ++k) {
+        if (names[std::size_t(k)] == name)
+            return k;
+    }
+    return 0;
 }
 
 QString trimYearField(DateInputCC &box)

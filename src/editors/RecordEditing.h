@@ -62,12 +62,18 @@ inline int categoryRow(int k) { return k == 0 ? 0 : k + 1; }
 inline int categoryOfRow(int row) { return row <= 1 ? 0 : row - 1; }
 // Fills the rows from names 1..count.
 void fillCategoryRows(PopupMenu &menu, const std::vector<QString> &names, int count);
+// Fills the rows again, as another window may have added, renamed or
+// deleted categories, and returns the number the category the menu showed
+// has now: the same number while no category went, else the category of
+// its name; one deleted, or none shown, is 0.
+int refillKeepingCategory(PopupMenu &menu, const std::vector<QString> &names, int count);
 // When the last row ("New Category") is chosen: the category dialog for cue
-// ("addEventCategory", "addSpanCategory") modal on parent, then the menu
-// back at heldRow (the first row when heldRow is no category row); the
-// added category joins the rows at the parent's next activation. True when
-// the row was "New Category".
-bool newCategoryChosen(PopupMenu &menu, Window *parent, const QString &cue, int heldRow);
+// ("addEventCategory", "addSpanCategory") modal on parent, then the rows
+// made again from names 1..count (with the category added, if any) and the
+// menu back at heldRow (the first row when heldRow is no category row).
+// True when the row was "New Category".
+bool newCategoryChosen(PopupMenu &menu, Window *parent, const QString &cue, int heldRow,
+                       const std::vector<QString> &names, const int &count);
 
 // ---- Date box and record date string ---------------------------------------------
 // Drops the leading zeros of the box's year field ("0" when none is left;

@@ -51,7 +51,8 @@ void Window1::PopupMenu6_Open()
 void Window1::PopupMenu6_Change()
 {
     App::theErrorWindow = QStringLiteral("1h");
-    if (RecordEditing::newCategoryChosen(*m_PopupMenu6, this, QStringLiteral("addEventCategory"), Ecategoryhold))
+    if (RecordEditing::newCategoryChosen(*m_PopupMenu6, this, QStringLiteral("addEventCategory"), Ecategoryhold,
+                                         Ecategorys, ECategoryCount))
         return;
     m_Rectangle2->setFillColor(at(EcategoryColor, categoryOfRow(m_PopupMenu6->ListIndex())));
 }

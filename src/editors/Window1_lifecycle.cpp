@@ -66,6 +66,9 @@ void Window1::Event_Activate()
         isSearch = false;
         return;
     }
+    // An event just loaded shows its stored colour and category; otherwise
+    // the editor keeps what the user chose and has not saved yet.
+    const bool loaded = isanedit || messagefrom == QLatin1String("EditList");
     if (isanedit) {
         isanedit = false;
         filltheeditevent();
@@ -73,7 +76,8 @@ void Window1::Event_Activate()
 
     Ecategoryhold = m_PopupMenu6->ListIndex();
     ecategorycounthold = m_PopupMenu6->ListCount();
-    fillCategoryRows();
+    const int kept = RecordEditing::refillKeepingCategory(*m_PopupMenu6, RecordsModule::Ecategorys,
+                                                          RecordsModule::ECategoryCount);
     const int n = RecordsModule::TheRecordToEdit;
     if (m_record->isEnabled()) {
         m_record->setDefault(true);
@@ -85,8 +89,12 @@ void Window1::Event_Activate()
             showCategory(RecordsModule::Ecategory[std::size_t(RecordsModule::Ecount)]);
     } else {
         setTitle(QStringLiteral("event record: ") + RecordsModule::Ename[std::size_t(n)]);
-        m_Rectangle1->setFillColor(RecordsModule::Ecolor[std::size_t(n)]);
-        showCategory(RecordsModule::Ecategory[std::size_t(n)]);
+        if (loaded) {
+            m_Rectangle1->setFillColor(RecordsModule::Ecolor[std::size_t(n)]);
+            showCategory(RecordsModule::Ecategory[std::size_t(n)]);
+        } else {
+            showCategory(kept);
+        }
     }
     App::theErrorWindow = QStringLiteral("1a");
     if (messagefrom == QLatin1String("EditList"))

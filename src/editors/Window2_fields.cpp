@@ -57,7 +57,8 @@ void Window2::PopupMenu6_Open()
 void Window2::PopupMenu6_Change()
 {
     App::theErrorWindow = QStringLiteral("1h");
-    if (RecordEditing::newCategoryChosen(*m_PopupMenu6, this, QStringLiteral("addSpanCategory"), Scategoryhold))
+    if (RecordEditing::newCategoryChosen(*m_PopupMenu6, this, QStringLiteral("addSpanCategory"), Scategoryhold,
+                                         SCategorys, ScategoryCount))
         return;
     m_Rectangle2->setFillColor(at(ScategoryColor, RecordEditing::categoryOfRow(m_PopupMenu6->ListIndex())));
 }

@@ -77,6 +77,9 @@ void Window2::Event_Activate()
         isSearch = false;
         return;
     }
+    // A span just loaded shows its stored colour, category and update flag;
+    // otherwise the editor keeps what the user chose and has not saved yet.
+    const bool loaded = messagefrom;
     if (messagefrom) {
         loadtheeditvalues();
         messagefrom = false;
@@ -84,7 +87,7 @@ void Window2::Event_Activate()
 
     Scategoryhold = m_PopupMenu6->ListIndex();
     scategorycounthold = m_PopupMenu6->ListCount();
-    fillCategoryRows();
+    const int kept = RecordEditing::refillKeepingCategory(*m_PopupMenu6, SCategorys, ScategoryCount);
     refreshColourSample();
     if (newSpanMode()) {
         m_srecord->setDefault(true);
@@ -94,9 +97,12 @@ void Window2::Event_Activate()
             showCategory(RecordEditing::categoryOfRow(Scategoryhold));
         else
             showCategory(at(Scategory, Scount));
-    } else {
+    } else if (loaded) {
         showEditedSpan(therecordtoedit);
         m_CBupdate->setValue(D_update.HasKey(Str(therecordtoedit)));
+    } else {
+        setTitle(QStringLiteral("span record:  ") + at(Sname, therecordtoedit));
+        showCategory(kept);
     }
     update();
     m_StaticText13->setText(parse_abbSeting ? QStringLiteral("m/d/y h:m:s") : QStringLiteral("d/m/y h:m:s"));

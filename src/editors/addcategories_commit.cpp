@@ -113,12 +113,21 @@ void addcategories::PushButton1_Action()
 
 // An edit whose category was deleted or renamed meanwhile (the list window
 // leaves the document open to changes while the dialog is up) changes nothing.
+// Nor does a rename to another category's name: filters and views find
+// categories by name, so two of one name would be hidden and shown as one.
 void addcategories::commitEdit(const QString &name)
 {
     CategoryKind kind = kindOf(isEvents);
     const int n = ACtherecord;
     if (n < 1 || n > kind.count || !sameText(at(kind.names, n), heldname))
         return;
+    IsAlreadyThere = false;
+    for (int k = 1; k <= kind.count && !IsAlreadyThere; ++k)
+        IsAlreadyThere = k != n && sameText(at(kind.names, k), name);
+    if (IsAlreadyThere) {
+        Dialogs::MsgBox(QStringLiteral("This name is already taken"));
+        return;
+    }
     kind.names[std::size_t(n)] = name;
     kind.colors[std::size_t(n)] = m_Rectangle1->FillColor();
     for (int i = 0; i <= kind.showItems; ++i) {

@@ -188,8 +188,8 @@ bool RecordList::_OptionsCopyforTable_Action()
 bool RecordList::_EditCopy_Action()
 {
     App::theErrorWindow = QString::fromLatin1(m_kind.copyCode);
-    // The lines keep their CR ends in the plain form; the styled form carries
-    // the font, size and colours.
+    // The plain form gets this platform's line ends on the clipboard; the
+    // styled form carries the font, size and colours.
     const DetailText d = filldetailtext();
     Clipboard c;
     c.setText(d.text);

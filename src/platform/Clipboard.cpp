@@ -1,5 +1,7 @@
 #include "platform/Clipboard.h"
 
+#include "platform/StyledText.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -79,9 +81,11 @@ bool Clipboard::HasText() const
     return data && data->hasText();
 }
 
+// The program's texts end their lines with CR, as its files do; the
+// programs that paste them expect this platform's line ends.
 void Clipboard::setText(const QString &text)
 {
-    pending().setText(text);
+    pending().setText(ReplaceLineEndings(text, EndOfLine()));
 }
 
 void Clipboard::setHTML(const QString &html)

@@ -23,6 +23,7 @@ public:
     // The clipboard's text; empty when it holds none.
     QString Text() const;
     bool HasText() const;
+    // Every line end (CR, LF, CR LF) becomes this platform's.
     void setText(const QString &text);
     // A styled form of the text (HTML), given with the plain text for
     // programs that take styles.

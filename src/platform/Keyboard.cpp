@@ -7,7 +7,7 @@
 
 namespace {
 
-// Qt keys and the Mac (ANSI keyboard) codes of the same keys.
+// Qt keys and the program's (ANSI keyboard) codes of the same keys.
 const QHash<int, int> &macCodes()
 {
     static const QHash<int, int> codes = {

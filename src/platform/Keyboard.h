@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard's state at any moment, as the program asks for it: which keys
-// are held down, by the Mac key codes the program was written with, and the
-// modifier keys. Qt only reports keys as events, so an application-wide
+// are held down, by the program's key codes (the fixed ANSI-keyboard codes
+// below, each mapped from its Qt key), and the modifier keys. Qt only reports keys as events, so an application-wide
 // filter keeps the held keys, and the modifiers as the latest key, mouse or
 // wheel event carried them.
 //
@@ -20,7 +20,7 @@ class QKeyEvent;
 class Keyboard : public QObject {
     Q_OBJECT
 public:
-    // The Mac key codes the program tests.
+    // The key codes the program tests.
     enum MacKey {
         KeyReturn = 36,
         KeyTab = 48,
@@ -37,7 +37,7 @@ public:
     // Installs the tracker on the application; the Application does it at start.
     static void install();
 
-    // True while the key with this Mac code is held down.
+    // True while the key with this code is held down.
     static bool AsyncKeyDown(int macCode);
     static bool AsyncShiftKey();
     static bool AsyncCommandKey();
@@ -53,11 +53,11 @@ public:
     // would go elsewhere).
     static void releaseAll();
 
-    // The Mac code of a Qt key, -1 when the program knows none.
+    // The key code of a Qt key, -1 when the program knows none.
     static int macKeyCode(int qtKey);
     // The key as a window's or control's KeyDown receives it: the typed
     // character, the letter itself when Command is held ("w" for Cmd-W), and
-    // the Mac control characters for Return (13), Enter (3), Tab (9),
+    // control characters for Return (13), Enter (3), Tab (9),
     // Delete (8), forward delete (127), Escape (27) and the arrows (28 left,
     // 29 right, 30 up, 31 down).
     static QString keyText(const QKeyEvent &event);
@@ -70,7 +70,7 @@ private:
     static Keyboard &tracker();
     void note(const QKeyEvent &event, bool down);
 
-    QSet<int> m_held; // Mac codes of the keys held down, or Qt key + 0x10000 for keys without one
+    QSet<int> m_held; // codes of the keys held down, or Qt key + 0x10000 for keys without one
     Qt::KeyboardModifiers m_modifiers; // the modifiers held down
     KeyArrival m_arrival;
 };

@@ -40,6 +40,18 @@ ScreenPlacement placementOnScreen(const ScreenPlacement &wanted, int minWidth, i
     return {int(top), int(left), int(width), int(height)};
 }
 
+ScreenPlacement placementWhollyOnScreen(const ScreenPlacement &wanted, const QRect &screenOf)
+{
+    const QScreen *screen = QGuiApplication::screenAt(screenOf.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // A window wider or taller than the screen keeps its left or top edge on it.
+    const long long left = within(wanted.left, area.left(), area.right() + 1LL - wanted.width);
+    const long long top = within(wanted.top, area.top(), area.bottom() + 1LL - wanted.height);
+    return {int(top), int(left), wanted.width, wanted.height};
+}
+
 void placeWindow(Window &w, int top, int left, bool withSize, int width, int height)
 {
     const ScreenPlacement fitted =

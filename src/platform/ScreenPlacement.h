@@ -5,6 +5,7 @@
 // on a screen, where the user can take hold of it; the arithmetic runs in
 // 64 bits, so no value overflows on the way.
 
+class QRect;
 class Window;
 
 // A window's top, left, width and height in screen pixels.
@@ -18,6 +19,11 @@ struct ScreenPlacement {
 // wanted made to fit the screen that holds its top-left corner (else the
 // primary screen), for a window of at least minWidth x minHeight.
 ScreenPlacement placementOnScreen(const ScreenPlacement &wanted, int minWidth, int minHeight);
+
+// wanted moved, at its size, to lie wholly on the screen that holds the
+// centre of screenOf (else the primary screen), as far as it fits: for drawers and
+// sheets, which have no title bar of their own to pull them back by.
+ScreenPlacement placementWhollyOnScreen(const ScreenPlacement &wanted, const QRect &screenOf);
 
 // Moves w to top, left and, when withSize, gives it width x height, all
 // made to fit as above.

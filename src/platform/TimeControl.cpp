@@ -2,7 +2,9 @@
 
 #include "platform/ControlEvents.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QTimeEdit>
 
 namespace {
@@ -12,11 +14,48 @@ QString twoDigits(int v)
     return v < 0 ? QStringLiteral("--") : QString::number(v).rightJustified(2, QLatin1Char('0'));
 }
 
+// Qt's time editor takes typed digits only into a selected section: after a
+// click, or focus coming back with the window, a cursor without selection
+// swallowed every digit until an arrow key selected a section. Here the
+// section at the cursor is selected, the hours when the cursor stands past
+// the text (a click on the empty part, a freshly set time).
+class TimeEdit : public QTimeEdit {
+public:
+    explicit TimeEdit(QWidget *parent) : QTimeEdit(parent) { lineEdit()->installEventFilter(this); }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QTimeEdit::focusInEvent(event);
+        // Tab selects a section already; a click places the cursor after this.
+        const Qt::FocusReason r = event->reason();
+        if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::MouseFocusReason)
+            selectSectionAtCursor();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease)
+            selectSectionAtCursor();
+        return QTimeEdit::eventFilter(watched, event);
+    }
+
+private:
+    void selectSectionAtCursor()
+    {
+        const QLineEdit *line = lineEdit();
+        if (line->hasSelectedText())
+            return; // the user's own selection
+        const bool pastText = line->cursorPosition() >= line->text().size();
+        setSelectedSection(pastText ? HourSection : currentSection());
+    }
+};
+
 } // namespace
 
 TimeControl::TimeControl(QWidget *parent) : QWidget(parent)
 {
-    m_edit = new QTimeEdit(this);
+    m_edit = new TimeEdit(this);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_edit);

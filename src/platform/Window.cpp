@@ -7,6 +7,7 @@
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuRenderer.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/WindowList.h"
 
 #include <QCloseEvent>
@@ -479,8 +480,18 @@ void Window::showAsSheet(Window *parent)
         setParent(parent, Qt::Dialog);
     setWindowModality(Qt::WindowModal);
     const QRect host = parent->geometry();
-    move(host.x() + (host.width() - width()) / 2, host.y() + parent->m_barHeight);
+    moveOnScreen(QPoint(host.x() + (host.width() - width()) / 2, host.y() + parent->m_barHeight), host);
     Show();
+}
+
+// Drawers and sheets stand where their window puts them, but never off the
+// screen: they have no title bar to pull them back by.
+void Window::moveOnScreen(const QPoint &wanted, const QRect &host)
+{
+    const QSize outer = frameGeometry().size();
+    const ScreenPlacement fitted =
+        placementWhollyOnScreen({wanted.y(), wanted.x(), outer.width(), outer.height()}, host);
+    move(fitted.left, fitted.top);
 }
 
 void Window::ShowModalWithin(Window *parent)
@@ -543,15 +554,20 @@ void Window::glueToHost()
     const int top = host->geometry().y() + host->m_barHeight;
     int edge = m_drawerEdge;
     if (edge != EdgeBottom && edge != EdgeRight && edge != EdgeLeft) {
-        // The default side is the right one, unless the screen ends there.
+        // The default side is the right one, unless the screen ends there;
+        // then the left one, unless the screen ends there too: then the
+        // side with more room.
         const QScreen *screen = host->screen();
-        const bool fits = !screen || h.right() + width() <= screen->availableGeometry().right();
-        edge = fits ? EdgeRight : EdgeLeft;
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        const int roomRight = area.right() - h.right(), roomLeft = h.left() - area.left();
+        const bool fitsRight = !screen || roomRight >= width();
+        const bool fitsLeft = screen && roomLeft >= width();
+        edge = fitsRight || (!fitsLeft && roomRight >= roomLeft) ? EdgeRight : EdgeLeft;
     }
     switch (edge) {
-    case EdgeBottom: move(h.x() + (h.width() - width()) / 2, h.bottom() + 1); break;
-    case EdgeLeft: move(h.x() - width(), top); break;
-    default: move(h.right() + 1, top); break;
+    case EdgeBottom: moveOnScreen(QPoint(h.x() + (h.width() - width()) / 2, h.bottom() + 1), h); break;
+    case EdgeLeft: moveOnScreen(QPoint(h.x() - width(), top), h); break;
+    default: moveOnScreen(QPoint(h.right() + 1, top), h); break;
     }
 }
 

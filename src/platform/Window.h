@@ -252,6 +252,8 @@ private:
     void runModalLoop();
     void showAsSheet(Window *parent);
     void glueToHost();
+    // To wanted (the outer top-left), kept wholly on the screen of host.
+    void moveOnScreen(const QPoint &wanted, const QRect &host);
     void forgetOnClose();
     void leaveFront(bool raiseDeactivate);
     void noteHidden();

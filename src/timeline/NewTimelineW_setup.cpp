@@ -78,6 +78,9 @@ void NewTimelineW::Wakemeup(const QString &start, const QString &end, bool allow
     isnewfile = false;
     if (!autotaping)
         resetUndoList();
+    // A window woken with a range is meant to be seen: the hide-once of a
+    // main window made at start-up or by a reset no longer applies.
+    AAAAdoNothing = false;
     Show();
     if (!resizedone)
         doresize();

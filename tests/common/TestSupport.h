@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by every test program.
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QString>
 
 #include <ostream>
@@ -10,6 +12,17 @@ namespace TestSupport {
 QString dataPath(const QString &name);
 // A fresh empty folder for this test program, removed when it ends.
 QString scratchFolder();
+
+// A left-button press at down and its release at up, on surface.
+inline void pressAndRelease(QWidget *surface, QPoint down, QPoint up)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, down, surface->mapToGlobal(down), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(surface, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, up, surface->mapToGlobal(up), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(surface, &release);
+}
 }
 
 // Test failures show texts as text.

@@ -171,15 +171,44 @@ TEST_F(CategoryDialog, AnEditLoadsTheCategorySelectedAndAColourOnlyEditKeepsTheN
     EXPECT_TRUE(App::theFileIsChanged);
 }
 
-TEST_F(CategoryDialog, ARenameRetitlesTheShowItemOnlyAndTakesNoDuplicateCheck)
+TEST_F(CategoryDialog, ARenameRetitlesTheShowItemOnly)
 {
     setEventCategories({"Work", "Home"});
-    record(openEdit(true, 1), QStringLiteral("home"));
-    EXPECT_EQ(eventCategories(), (QStringList{"home", "Home"}));
-    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
-    EXPECT_EQ(itemTexts(EventCategoriesshow()), (QStringList{"No Category", "Home", "home"}));
+    record(openEdit(true, 1), QStringLiteral("Job"));
+    EXPECT_EQ(eventCategories(), (QStringList{"Job", "Home"}));
+    EXPECT_EQ(itemTexts(EventCategoriesshow()), (QStringList{"No Category", "Home", "Job"}));
     EXPECT_EQ(itemTexts(EventCategorieshide()), (QStringList{"No Category", "Home", "Work"}))
         << "the hide submenu waits for the next rebuild";
+}
+
+TEST_F(CategoryDialog, ARenameToAnotherCategorysNameIsRefusedAndChangesNothing)
+{
+    struct Case {
+        bool events;
+        QString name;
+    };
+    for (const Case &c : {Case{true, "Home"}, Case{true, "hOME"}, Case{false, "home"}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        ScriptedDialogs::clear();
+        setEventCategories({"Work", "Home"}, {RGB(1, 2, 3), RGB(10, 20, 30)});
+        setSpanCategories({"Work", "Home"});
+        ScategoryColor[1] = RGB(1, 2, 3);
+        App::theFileIsChanged = false;
+        addcategories *d = openEdit(c.events, 1);
+        ScriptedDialogs::answerColor(RGB(0, 128, 0));
+        d->Rectangle1_MouseDown(1, 1);
+        record(d, c.name);
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{taken});
+        EXPECT_EQ(c.events ? eventCategories() : spanCategories(), (QStringList{"Work", "Home"}));
+        EXPECT_EQ((c.events ? EcategoryColor : ScategoryColor)[1], RGB(1, 2, 3)) << "the colour goes with the refused edit";
+        EXPECT_FALSE(App::theFileIsChanged);
+        EXPECT_EQ(addcategories::Find(), nullptr) << "the dialog ends as a refused add does";
+    }
+    // A category may change the letter case of its own name.
+    ScriptedDialogs::clear();
+    record(openEdit(true, 2), QStringLiteral("HOME"));
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty());
+    EXPECT_EQ(eventCategories(), (QStringList{"Work", "HOME"}));
 }
 
 TEST_F(CategoryDialog, AnEditWhoseCategoryWentAwayMeanwhileChangesNothing)

@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 #include <ostream>
 
@@ -30,16 +29,7 @@ inline void typeKey(QWidget *target, int qtKey, const QString &text = {}, Qt::Ke
     QApplication::sendEvent(target, &release);
 }
 
-// A left-button press at down and its release at up, on surface.
-inline void pressAndRelease(QWidget *surface, QPoint down, QPoint up)
-{
-    QMouseEvent press(QEvent::MouseButtonPress, down, surface->mapToGlobal(down), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(surface, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, up, surface->mapToGlobal(up), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(surface, &release);
-}
+using TestSupport::pressAndRelease;
 
 // Types each character of text as its own key.
 inline void typeText(QWidget *target, const QString &text)

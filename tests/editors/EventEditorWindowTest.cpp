@@ -185,14 +185,17 @@ TEST_F(EventEditorWindow, ActivationChoosesTheCategoryByMode)
     reactivate();
     EXPECT_EQ(editor->PopupMenu6()->ListIndex(), 4);
 
-    // Edit mode takes the stored event's colour and category every time.
+    // Edit mode loads the stored event's colour and category, then keeps
+    // what the user changes (EditorCategoryPopupTest).
     const int n = addEvent("2001,01,01,00,00,00", "b", nullptr, 0);
     Edittheeventrecord(n);
+    EXPECT_EQ(editor->PopupMenu6()->ListIndex(), 0);
+    EXPECT_EQ(editor->Rectangle1()->FillColor(), Color(1, 2, 3));
     editor->PopupMenu6()->setListIndex(2);
     editor->Rectangle1()->setFillColor(Color(9, 9, 9));
     reactivate();
-    EXPECT_EQ(editor->PopupMenu6()->ListIndex(), 0);
-    EXPECT_EQ(editor->Rectangle1()->FillColor(), Color(1, 2, 3));
+    EXPECT_EQ(editor->PopupMenu6()->ListIndex(), 2);
+    EXPECT_EQ(editor->Rectangle1()->FillColor(), Color(9, 9, 9));
 }
 
 TEST_F(EventEditorWindow, NewCategoryLeftWithoutAddingReturnsToTheHeldRow)

@@ -9,6 +9,9 @@
 #include "model/testwindow.h"
 #include "picture/NewGraph.h"
 #include "timeline/NewTimelineW.h"
+#include "timeline/WSetEndPointsNew.h"
+
+#include <functional>
 
 using namespace RecordsModule;
 
@@ -205,6 +208,35 @@ TEST_F(SpanEditorStore, MakeTimelineShowsOnlyTheExtentsOwnMessage)
     editor->sdone()->click();
     EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"No Data"}));
     EXPECT_FALSE(editor->Visible());
+}
+
+// A main timeline window made at start-up or by a reset hides at its first
+// activation; the user's first asking for it must still show it.
+TEST_F(SpanEditorStore, TheMainTimelineShowsTheFirstTimeTheUserAsksForIt)
+{
+    addSpans(2);
+    const struct {
+        const char *way;
+        std::function<void(Window2 *)> ask;
+    } ways[] = {
+        {"make timeline, then set", [](Window2 *e) {
+             Window::setModalHook([](Window *modal) {
+                 if (auto *sheet = dynamic_cast<WSetEndPointsNew *>(modal))
+                     sheet->PushButton1_Action();
+             });
+             e->Show();
+             e->sdone()->click();
+         }},
+        {"the window menu", [](Window2 *) { App::_ZORVwShow_Action(0); }},
+    };
+    for (const auto &w : ways) {
+        NewTimelineW *main = w_timeline[0];
+        main->Hide();
+        main->AAAAdoNothing = true;
+        w.ask(editor);
+        EXPECT_TRUE(main->Visible()) << w.way;
+        EXPECT_EQ(main->W_tlstart, ParametersModule::TLStart) << w.way;
+    }
 }
 
 TEST_F(SpanEditorStore, CancelStoresNothingAndReturnsToNewSpanMode)

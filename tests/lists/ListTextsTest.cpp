@@ -112,7 +112,8 @@ TEST_F(ListTexts, CopyAndDragCarryTheDetailTextAndLeaveTheBufferEmpty)
     select(w, {1});
     const QString text = w->detailText().text;
     EXPECT_TRUE(w->_EditCopy_Action());
-    EXPECT_EQ(Clipboard().Text(), text);
+    ASSERT_TRUE(text.contains(QChar(13)));
+    EXPECT_EQ(Clipboard().Text(), QString(text).replace(QChar(13), QChar(10)));
     EXPECT_TRUE(w->EditField1()->toPlainText().isEmpty());
     EXPECT_EQ(w->EditField1()->size(), QSize(10, 10));
 
@@ -200,7 +201,8 @@ TEST_F(ListTexts, CopyForTableCopiesTheVisibleDataColumnsOfTheSelectedRows)
     select(w, {0, 1});
     w->UseGraphFont = w->AddTextToExport = w->ExportUseColors = true;
     EXPECT_FALSE(w->_OptionsCopyforTable_Action());
-    EXPECT_EQ(Clipboard().Text(), QStringLiteral("A\tWork\t2010/Mar/05  09:07:02\rB\tNo Category\t2011/Jan/01  00:00:00\r"));
+    EXPECT_EQ(Clipboard().Text(), QStringLiteral("A\tWork\t2010/Mar/05  09:07:02\nB\tNo Category\t2011/Jan/01  00:00:00\n"))
+        << "lines end as this platform's programs expect";
 
     setSpans({{"S", "2010,01,01,00,00,00", "2010,01,02,00,00,00"}, {"T\tab", "2011,01,01,00,00,00", "2011,01,01,01,00,00"}});
     SpanList *s = openSpans();

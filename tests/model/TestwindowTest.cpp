@@ -405,7 +405,7 @@ TEST_F(TestwindowTest, CopyPutsTheRowsOnTheClipboard)
     testwindow *w = testwindow::Instance();
     w->compareZones(false);
     EXPECT_TRUE(w->_Editcopy_Action());
-    EXPECT_EQ(Clipboard().Text(), w->copyText());
+    EXPECT_EQ(Clipboard().Text(), QString(w->copyText()).replace(CR, QChar(10))) << "this platform's line ends";
     EXPECT_EQ(w->copyText().count(CR), 3);
     EXPECT_EQ(w->copyText().count(TAB), 9);
     EXPECT_FALSE(w->copyText().contains(QChar(10)));

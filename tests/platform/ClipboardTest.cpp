@@ -30,7 +30,28 @@ TEST_F(ClipboardTest, TextArrivesWhenTheClipboardIsClosed)
     c.Close();
     Clipboard reader;
     EXPECT_TRUE(reader.HasText());
-    EXPECT_EQ(reader.Text(), "Name\t1066\r");
+    EXPECT_EQ(reader.Text(), "Name\t1066\n");
+}
+
+// The program's texts end lines with CR; the programs that paste them here
+// would see one long line.
+TEST_F(ClipboardTest, TextTakesThisPlatformsLineEnds)
+{
+    const struct {
+        const char *given, *pasted;
+    } cases[] = {
+        {"A\tWork\rB\tHome\r", "A\tWork\nB\tHome\n"},
+        {"one\r\ntwo", "one\ntwo"},
+        {"one\ntwo\n", "one\ntwo\n"},
+        {"\r\r\n\n", "\n\n\n"},
+        {"no end", "no end"},
+    };
+    for (const auto &c : cases) {
+        Clipboard w;
+        w.setText(QString::fromLatin1(c.given));
+        w.Close();
+        EXPECT_EQ(Clipboard().Text(), QString::fromLatin1(c.pasted)) << QString::fromLatin1(c.given).toStdString();
+    }
 }
 
 TEST_F(ClipboardTest, PictureAndItsVectorFormTravelTogether)

@@ -2,6 +2,7 @@
 // the user only, change events for changes made by code, radio groups kept
 // by the layer, and calendar and time values Qt cannot hold.
 
+#include "TestSupport.h"
 #include "platform/CalendarControl.h"
 #include "platform/Exceptions.h"
 #include "platform/Label.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimeEdit>
 #include <gtest/gtest.h>
 
@@ -144,6 +146,47 @@ TEST(TimeControlTest, TheUsersChangeReplacesAHeldValue)
     EXPECT_EQ(t.Hours(), 10);
     EXPECT_EQ(t.Minutes(), 30);
     EXPECT_EQ(t.shownText(), "10:30:00");
+}
+
+// Digits typed into the time control go into a section whatever way the
+// user came to it, and into the hours when no section is under the cursor.
+TEST(TimeControlTest, TypedDigitsSetTheSectionTheUserCameTo)
+{
+    const struct {
+        const char *way;
+        int clickAtDigit; // the click's place in "00:00:00", counted in characters; -1: no click
+        Qt::FocusReason reason;
+        const char *typed;
+        QTime expected;
+    } cases[] = {
+        {"a click on the hours", 0, Qt::MouseFocusReason, "1230", QTime(12, 30, 0)},
+        {"a click on the minutes", 3, Qt::MouseFocusReason, "1230", QTime(0, 12, 30)},
+        {"a click past the text", 40, Qt::MouseFocusReason, "1230", QTime(12, 30, 0)},
+        {"focus back with its window", -1, Qt::ActiveWindowFocusReason, "1230", QTime(12, 30, 0)},
+    };
+    for (const auto &c : cases) {
+        QWidget window;
+        auto *t = new TimeControl(&window);
+        t->resize(200, 24);
+        auto *other = new TextField(&window);
+        other->move(0, 40);
+        window.show();
+        window.activateWindow();
+        QApplication::processEvents();
+        other->setFocus();
+        auto *line = t->editor()->findChild<QLineEdit *>();
+        ASSERT_NE(line, nullptr);
+        if (c.clickAtDigit >= 0) {
+            const QPoint at(line->fontMetrics().horizontalAdvance(QString(c.clickAtDigit, QLatin1Char('0'))) + 3,
+                            line->height() / 2);
+            TestSupport::pressAndRelease(line, at, at);
+        } else {
+            t->editor()->setFocus(c.reason);
+        }
+        for (const char *d = c.typed; *d; ++d)
+            typeChar(t->editor(), QLatin1Char(*d));
+        EXPECT_EQ(QTime(t->Hours(), t->Minutes(), t->Seconds()), c.expected) << c.way;
+    }
 }
 
 TEST(CalendarControlTest, YearsBeyondQtComeBackAsSetOnAStandInGrid)

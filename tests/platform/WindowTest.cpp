@@ -10,9 +10,11 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -264,7 +266,10 @@ TEST_F(WindowTest, DrawerStandsRightBehindItsParentAndFollowsIt)
 {
     RecordingWindow *host = shown();
     RecordingWindow *other = shown();
+    host->setSize(200, 100);
+    host->move(300, 100); // room on either side
     auto *drawer = Window::Make<RecordingWindow>();
+    drawer->setSize(100, 100);
     drawer->ShowWithin(host, Window::EdgeRight);
     EXPECT_EQ(order(), (std::vector<Window *>{other, host, drawer}));
 
@@ -284,6 +289,51 @@ TEST_F(WindowTest, DrawerStandsRightBehindItsParentAndFollowsIt)
     host->Close();
     EXPECT_TRUE(drawer->isClosed()) << "a drawer goes with its window";
     EXPECT_EQ(order(), std::vector<Window *>{other});
+}
+
+// Drawers and sheets have no title bar to pull them back by: however their
+// window stands, they open wholly on the screen.
+TEST_F(WindowTest, DrawersAndSheetsOpenWhollyOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int hostWidth = screen.width() - 300, drawerWidth = 350;
+    ASSERT_GT(hostWidth, 200) << "a screen too small for the cases";
+    const struct {
+        const char *what;
+        QPoint hostAt;
+        int edge; // a drawer's edge; 0 for a sheet
+    } cases[] = {
+        {"drawer by default, window at the left edge", {screen.left() + 10, screen.top() + 50}, Window::EdgeDefault},
+        {"drawer by default, window at the right edge", {screen.right() - hostWidth - 10, screen.top() + 50},
+         Window::EdgeDefault},
+        {"drawer on the left, window at the left edge", {screen.left() + 10, screen.top() + 50}, Window::EdgeLeft},
+        {"drawer on the right, window at the right edge", {screen.right() - hostWidth, screen.top() + 50},
+         Window::EdgeRight},
+        {"drawer below, window at the bottom", {screen.left() + 10, screen.bottom() - 150}, Window::EdgeBottom},
+        {"sheet wider than its window, window at the left edge", {screen.left() - 100, screen.top() + 50}, 0},
+    };
+    for (const auto &c : cases) {
+        RecordingWindow *host = shown();
+        host->setSize(c.edge == 0 ? 200 : hostWidth, 120);
+        host->move(c.hostAt);
+        auto *attached = Window::Make<RecordingWindow>();
+        attached->setSize(c.edge == 0 ? 500 : drawerWidth, 250);
+        QRect placed;
+        if (c.edge == 0) {
+            Window::setModalHook([&placed](Window *sheet) {
+                placed = sheet->frameGeometry();
+                sheet->Hide();
+            });
+            attached->ShowModalWithin(host);
+        } else {
+            attached->ShowWithin(host, c.edge);
+            placed = attached->frameGeometry();
+        }
+        EXPECT_TRUE(screen.contains(placed)) << c.what << ": " << placed.x() << "," << placed.y() << " "
+                                             << placed.width() << "x" << placed.height();
+        host->Close();
+        Window::setModalHook(nullptr);
+    }
 }
 
 TEST_F(WindowTest, ResizingAppliesEachControlsAnchoring)
