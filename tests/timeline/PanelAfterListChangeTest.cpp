@@ -19,6 +19,7 @@
 #include "platform/RectShape.h"
 #include "platform/StringShape.h"
 #include "platform/TextArea.h"
+#include "timeline/WSetEndPointsNew.h"
 #include "timeline/WaxisPicker.h"
 
 #include <cmath>
@@ -66,6 +67,18 @@ protected:
         if (Window1::Instance()->Visible())
             return TheRecordToEdit;
         return Window2::Instance()->Visible() ? Window2::Instance()->therecordtoedit : 0;
+    }
+    // The start "ReSet..." offers: the panel's span's, else the window's.
+    QString resetOffers()
+    {
+        QString start;
+        Window::setModalHook([&](Window *modal) {
+            start = deref(dynamic_cast<WSetEndPointsNew *>(modal)).holdsstring1;
+            modal->Close();
+        });
+        w()._timeLineEndPoints_Action();
+        Window::setModalHook(nullptr);
+        return start;
     }
     void expectClosed(const char *what)
     {
@@ -127,6 +140,7 @@ TEST_F(PanelAfterListChange, ASpanPanelFollowsItsSpanThroughEveryKindOfStep)
         c.step(w());
         if (!c.stays) {
             expectClosed(c.what);
+            EXPECT_EQ(resetOffers(), w().W_tlstart) << c.what;
             continue;
         }
         ASSERT_FALSE(w().EditField1->isHidden()) << c.what;
@@ -135,6 +149,7 @@ TEST_F(PanelAfterListChange, ASpanPanelFollowsItsSpanThroughEveryKindOfStep)
         EXPECT_EQ(returnOpens(), 2) << c.what;
         EXPECT_EQ(w().chosenSpan, 2) << c.what;
         EXPECT_EQ(w().Gline->Count(), 1) << c.what << ": B's mark";
+        EXPECT_EQ(resetOffers(), Sstring[2][1]) << c.what; // last: the sheet may set the window up
     }
 }
 
