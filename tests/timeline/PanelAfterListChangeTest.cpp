@@ -5,7 +5,7 @@
 //
 // Menu positions: events 0 No Category, 1 Art (2), 2 Zoo (1); spans
 // 0 No Category, 1 Home (3), 2 Trip (2), 3 Work (1). Spans are drawn A, C
-// on the first level and B on the second.
+// on the first level and B on the second (C at x 188 to 419).
 
 #include "TimelineFixture.h"
 
@@ -130,13 +130,13 @@ TEST_F(PanelAfterListChange, ASpanPanelFollowsItsSpanThroughEveryKindOfStep)
         {"an event category hidden", [](NewTimelineW &w) { w._hideNoCategory_Action(2); }, true},
         {"all spans shown", [](NewTimelineW &w) { w._spanCategoriesshowaLL_Action(); }, true},
         {"boxes drawn", [](NewTimelineW &w) { w._timeLinedrawbox_Action(); }, true},
-        {"its own category hidden", [](NewTimelineW &w) { w._hideNoCategory2_Action(2); }, false},
+        {"its own category hidden", [](NewTimelineW &w) { w._hideNoCategory2_Action(1); }, false},
         {"no span shown", [](NewTimelineW &w) { w._spanCategoriesshowNONE_Action(); }, false},
     };
     for (const Case &c : cases) {
         buildMain();
-        ASSERT_TRUE(w().CLine_MouseDown(150, spanRowY(2))) << c.what;
-        ASSERT_EQ(std::pair(w().myRecord, panelName()), std::pair(3, QStringLiteral("B")));
+        ASSERT_TRUE(w().CLine_MouseDown(300, spanRowY(1))) << c.what;
+        ASSERT_EQ(std::pair(w().myRecord, panelName()), std::pair(2, QStringLiteral("C"))) << c.what;
         c.step(w());
         if (!c.stays) {
             expectClosed(c.what);
@@ -144,12 +144,12 @@ TEST_F(PanelAfterListChange, ASpanPanelFollowsItsSpanThroughEveryKindOfStep)
             continue;
         }
         ASSERT_FALSE(w().EditField1->isHidden()) << c.what;
-        EXPECT_EQ(w().printedspans[std::size_t(w().myRecord)], 2) << c.what;
-        EXPECT_EQ(mediaKey(), QStringLiteral("S2")) << c.what;
-        EXPECT_EQ(returnOpens(), 2) << c.what;
-        EXPECT_EQ(w().chosenSpan, 2) << c.what;
-        EXPECT_EQ(w().Gline->Count(), 1) << c.what << ": B's mark";
-        EXPECT_EQ(resetOffers(), Sstring[2][1]) << c.what; // last: the sheet may set the window up
+        EXPECT_EQ(w().printedspans[std::size_t(w().myRecord)], 3) << c.what;
+        EXPECT_EQ(mediaKey(), QStringLiteral("S3")) << c.what;
+        EXPECT_EQ(returnOpens(), 3) << c.what;
+        EXPECT_EQ(w().chosenSpan, 3) << c.what;
+        EXPECT_EQ(w().Gline->Count(), 1) << c.what << ": C's mark";
+        EXPECT_EQ(resetOffers(), Sstring[3][1]) << c.what; // last: the sheet may set the window up
     }
 }
 
@@ -179,15 +179,18 @@ TEST_F(PanelAfterListChange, AxisDisplayAfterAZoomOffersNoRecordsDates)
 TEST_F(PanelAfterListChange, AClockSpanPanelFollowsItsRingOrCloses)
 {
     w()._windowstimecircle_Action();
-    const int ring2 = w().cradius - 50;
-    pressOnRing(50, ring2);
+    pressOnRing(50, w().cradius - 50);
     ASSERT_EQ(std::pair(w().myRecord, panelName()), std::pair(3, QStringLiteral("B")));
 
-    w()._hideNoCategory2_Action(3); // Work: A goes, B moves to the first ring
+    w()._hideNoCategory2_Action(3); // Work: A goes, B is drawn second, still on the second ring
     ASSERT_FALSE(w().EditField1->isHidden());
-    EXPECT_EQ(w().printedCspans[std::size_t(w().myRecord)], 2);
+    EXPECT_EQ(w().myRecord, 2);
     EXPECT_EQ(mediaKey(), QStringLiteral("S2"));
     EXPECT_EQ(returnOpens(), 2);
+
+    w()._hideNoCategory2_Action(1); // Home: C goes, B alone on the first ring
+    EXPECT_EQ(w().myRecord, 1);
+    EXPECT_EQ(mediaKey(), QStringLiteral("S2"));
     EXPECT_EQ(w().Garc1->Width, 2 * (w().cradius - 20)) << "B's mark on the first ring";
 
     w()._hideNoCategory2_Action(2); // Trip: B itself goes
