@@ -6,6 +6,7 @@
 #include "editors/Window1.h"
 #include "lists/SpanList.h"
 #include "lists/Window3.h"
+#include "model/ParametersModule_hooks.h"
 #include "platform/Canvas.h"
 #include "platform/DragItem.h"
 #include "platform/Group2D.h"

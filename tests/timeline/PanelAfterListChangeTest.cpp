@@ -96,6 +96,10 @@ protected:
 
 TEST_F(PanelAfterListChange, AnEventPanelFollowsItsEventThroughAFilterStepAndClosesWithIt)
 {
+    // Shown first, so that its first activation (which may set it up) is
+    // over before the picture of the panel is kept.
+    w().Show();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(w().CLine_MouseDown(329, eventY())); // E2, drawn second
     ASSERT_EQ(w().myRecord, 2);
 
