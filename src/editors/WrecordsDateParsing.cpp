@@ -36,7 +36,6 @@ void WrecordsDateParsing::CreateControls()
     m_RadioButton1 = new RadioButton(QStringLiteral("mm/dd/yy"));
     m_RadioButton1->setTextSize(12);
     m_GroupBox1->placeInside(m_RadioButton1, 83, 44, 121, 20);
-    m_RadioButton1->setValue(true);
     registerControl(QStringLiteral("RadioButton1"), m_RadioButton1);
     m_RadioButton2 = new RadioButton(QStringLiteral("dd/mm/yy"));
     m_RadioButton2->setTextSize(12);
@@ -45,7 +44,6 @@ void WrecordsDateParsing::CreateControls()
 
     m_CheckBox1 = new CheckBox(QStringLiteral("Check nonEnglish months"));
     m_CheckBox1->setTextSize(12);
-    m_CheckBox1->setValue(true);
     placeControl(m_CheckBox1, 37, 121, 225, 20);
     registerControl(QStringLiteral("CheckBox1"), m_CheckBox1);
 
@@ -62,6 +60,11 @@ void WrecordsDateParsing::CreateControls()
     m_PushButton1->setDefault(true);
     placeControl(m_PushButton1, 103, 203, 80, 20);
     registerControl(QStringLiteral("PushButton1"), m_PushButton1);
+
+    // The settings in force, loaded before the handlers are bound so that
+    // showing them writes nothing back.
+    (RecordsModule::parse_abbSeting ? m_RadioButton1 : m_RadioButton2)->setValue(true);
+    m_CheckBox1->setValue(RecordsModule::parse_checkForeign);
 
     m_RadioButton1->Action = [this] { RadioButton1_Action(); };
     m_RadioButton2->Action = [this] { RadioButton2_Action(); };

@@ -2,8 +2,8 @@
 // The date-parsing options sheet: whether numeric dates in pasted, dropped
 // and imported text are read month first or day first, and whether month
 // names of other languages are recognised. Each control writes its setting
-// the moment it changes; "OK" only closes. The sheet never reads the
-// settings: it always opens with "mm/dd/yy" and the box on.
+// the moment it changes; "OK" only closes. The sheet opens showing the
+// settings in force.
 
 #include "platform/Window.h"
 

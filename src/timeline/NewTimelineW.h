@@ -568,6 +568,7 @@ public:
     QString mytype;                 // what the panel shows: "E", "S", "N" note, "I" statistics, "R" stamp text
     int myRecord = 0;               // drawn position of the record in the panel
     int tabrecord = 0;              // drawn position stepping starts from
+    int panelRecord = 0;            // event or span index of the panel's record: found again when the drawn lists change
     int chosenSpan = 0;             // span index of the span last marked in either view
     int thenoteindex = 0;           // note ("N") or stamp ("R") shown in the panel
     bool recordisselectedL = false; // the last band press on the line view hit a record
@@ -588,6 +589,13 @@ public:
     bool lineAxisReadout(int x);
     void filleditfieldevents(int n);
     void filleditfieldspans(int n);
+    // The drawn lists changed under the panel (a filter step, a cycle
+    // switch): its event or span is found again by its record index and
+    // marked at its new place; one no longer drawn closes the panel. Every
+    // path that rebuilds or compacts the drawn lists calls this.
+    void panelFollowsDrawnLists();
+    // The panel closed as Command-W closes it, and its record forgotten.
+    void closeRecordPanel();
     void tabit();
     void backit();
     // Tab or Delete held in a media window: the timeline window whose record
@@ -764,6 +772,18 @@ private:
     // false when no arrow is.
     bool nudgePanel();
     void openPanelRecord();
+    // The panel now shows the event (else the span) at drawn position p of
+    // the view shown.
+    void panelShows(bool event, int p);
+    // The drawn position of the panel's record in the view shown; 0 when it
+    // is not drawn there.
+    int drawnPlaceOfPanelRecord() const;
+    // The selection mark of the panel's record at drawn position p.
+    void markPanelRecord(int p);
+    // No record in the panel: its kind, positions and the line view's
+    // selection are forgotten, so no command reads a drawn list at a place
+    // that no longer names it.
+    void forgetPanelRecord();
     void closeOneLayer();
     void eraseTapeLine();
     bool m_blurMenu = false; // the contextual menu shown is the blur list's

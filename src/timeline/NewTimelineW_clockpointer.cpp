@@ -156,8 +156,7 @@ void NewTimelineW::selectClockEvent(int k)
     filleditfieldevents(k);
     showRecordPanel();
     speakRecord(at(RecordsModule::Ename, e), QStringLiteral(", "), at(RecordsModule::Etext, e));
-    myRecord = tabrecord = k;
-    mytype = QStringLiteral("E");
+    panelShows(true, k);
     GcircleEventselect(k);
     clearRecordPicture(QStringLiteral("E") + QString::number(e));
     ShouldiDrag = false;
@@ -173,8 +172,7 @@ void NewTimelineW::selectClockSpan(int n, int ring)
     speakRecord(at(RecordsModule::Sname, s), QStringLiteral(", "), at(RecordsModule::Stext, s));
     clearRecordPicture(QStringLiteral("S") + QString::number(s));
     endLinkForOtherSpan(wasVisible, n);
-    myRecord = tabrecord = n;
-    mytype = QStringLiteral("S");
+    panelShows(false, n);
     GcircleSpanselect(n, ring);
     ShouldiDrag = false;
     mediaWindowsFollow();

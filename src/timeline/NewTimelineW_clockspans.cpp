@@ -286,6 +286,7 @@ bool NewTimelineW::_cycleSpansLevel_Action(int itemIndex)
         printedCspans[std::size_t(k)] = at(printedspans, first + k - 1);
     const QString &counts = psperclevel[std::size_t(cyclenumber)];
     wdrawclockspans(cbuffer, printedCspans, counts, int(levelCounts(counts).size()));
+    panelFollowsDrawnLists();
     paintClockPictures(Ccircle->Graphics());
     return false;
 }

@@ -277,6 +277,7 @@ void NewTimelineW::MeventsShowAll()
     Wdrawevents(Ebuffer, esorted2);
     redrawClock();
     redrawEventRows();
+    panelFollowsDrawnLists();
 }
 
 void NewTimelineW::MeventsShowNone()
@@ -288,6 +289,7 @@ void NewTimelineW::MeventsShowNone()
     ShowallFlagEvents = false;
     etoprint[0] = 0;
     w_action_E = QStringLiteral("NONE;");
+    panelFollowsDrawnLists();
     if (stepsHeld)
         return;
     Ebuffer = emptyBand(Ebuffer);
@@ -334,6 +336,7 @@ void NewTimelineW::MeventsHideCat(int p, int c)
         Wdrawevents(Ebuffer, etoprint);
     redrawClock();
     redrawEventRows();
+    panelFollowsDrawnLists();
 }
 
 void NewTimelineW::MeventsShowCat(int p, int c)
@@ -367,4 +370,5 @@ void NewTimelineW::MeventsShowCat(int p, int c)
         redrawAxisRows();
     }
     redrawShownCanvas();
+    panelFollowsDrawnLists();
 }

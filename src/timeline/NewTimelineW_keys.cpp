@@ -7,6 +7,8 @@
 #include "app/App.h"
 #include "app/Menu.h"
 #include "app/WindowClass.h"
+#include "lists/SpanList.h"
+#include "lists/Window3.h"
 #include "model/GraphicsModule.h"
 #include "media/WshowMedia.h"
 #include "model/GraphicsModule_media.h"
@@ -144,12 +146,19 @@ void NewTimelineW::openPanelRecord()
         return; // the lists changed under the panel: the record has no row to show
     Window *window = nullptr;
     TimelineListLink *list = openList(event ? "Window3" : "SpanList", window);
+    const bool showList = Keyboard::OptionKey();
+    // The list is shown at the row whether or not it was open: a closed one
+    // is made (hidden) first.
+    if (!list && showList) {
+        window = event ? static_cast<Window *>(Window3::Instance()) : static_cast<Window *>(SpanList::Instance());
+        list = dynamic_cast<TimelineListLink *>(window);
+    }
     if (list) {
         list->Windex = index;
         list->MessageFrom = true;
         list->AV = place - 1;
     }
-    if (Keyboard::OptionKey()) {
+    if (showList) {
         if (list) {
             list->subIsShowing = true;
             window->Show();
@@ -183,6 +192,17 @@ void NewTimelineW::closeOneLayer()
         return;
     }
     if (!EditField1->isHidden()) {
+        closeRecordPanel();
+        return;
+    }
+    Hide();
+}
+
+// A hidden panel (taken down by a set-up, a stamp, a tape) only forgets its
+// record: the media windows and the speech stay as they are.
+void NewTimelineW::closeRecordPanel()
+{
+    if (!EditField1->isHidden()) {
         EditField1->hide();
         LinkedSandE = false;
         if (MenuDispatcher::appMenuBar())
@@ -192,21 +212,20 @@ void NewTimelineW::closeOneLayer()
         Canvas *canvas = z1isALine ? CLine : Ccircle;
         if (std::shared_ptr<Picture> backdrop = canvas->Backdrop())
             backdrop->graphics().ClearRect(0, 0, canvas->width(), canvas->height());
-        Group2D &group = deref((z1isALine ? Gline : Gcircle).get());
-        if (z1isALine) {
-            for (const Object2D *shape : {shapeOf(Grect), shapeOf(GELstr), shapeOf(GELrect)})
-                group.Remove(shape);
-        } else {
-            for (const Object2D *shape : {shapeOf(GarcL2), shapeOf(GarcL1), shapeOf(Garc1), shapeOf(Garc2),
-                                          shapeOf(GECstr), shapeOf(GECrect)})
-                group.Remove(shape);
-        }
-        if (std::shared_ptr<Picture> overlay = z1isALine ? drawbuffer : cdrawbuffer)
-            overlay->setObjects(z1isALine ? Gline : Gcircle);
-        canvas->Refresh();
-        return;
     }
-    Hide();
+    Group2D &group = deref((z1isALine ? Gline : Gcircle).get());
+    if (z1isALine) {
+        for (const Object2D *shape : {shapeOf(Grect), shapeOf(GELstr), shapeOf(GELrect)})
+            group.Remove(shape);
+    } else {
+        for (const Object2D *shape : {shapeOf(GarcL2), shapeOf(GarcL1), shapeOf(Garc1), shapeOf(Garc2),
+                                      shapeOf(GECstr), shapeOf(GECrect)})
+            group.Remove(shape);
+    }
+    if (std::shared_ptr<Picture> overlay = z1isALine ? drawbuffer : cdrawbuffer)
+        overlay->setObjects(z1isALine ? Gline : Gcircle);
+    (z1isALine ? CLine : Ccircle)->Refresh();
+    forgetPanelRecord();
 }
 
 // White is transparent in the overlay: a white stroke erases the tape line.

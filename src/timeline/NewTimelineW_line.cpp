@@ -301,6 +301,7 @@ bool NewTimelineW::_timeLinedrawbox_Action()
     redrawClockSpans();
     deref(Sbuffer.get()).setTransparent(1);
     whole.graphics().DrawPicture(*Sbuffer, 0, top);
+    panelFollowsDrawnLists(); // the spans were packed anew
     drawLinePicturesInto(CLine->Graphics());
     return false;
 }
@@ -318,6 +319,7 @@ void NewTimelineW::showline()
         GraphicsModule::mediamapclose();
         DUMPSELECTIONS_C();
     }
+    forgetPanelRecord(); // its position names nothing in the line's lists
     if (EditField2->isVisible()) {
         EditField2->hide();
         EditField2->setEnabled(false);

@@ -170,8 +170,8 @@ void NewTimelineW::step(bool forward)
             tabrecord = tabrecord + 1 > count ? 1 : tabrecord + 1;
         else
             tabrecord = tabrecord <= 1 ? count : tabrecord - 1;
-        myRecord = tabrecord;
         const int p = tabrecord;
+        panelShows(event, p);
         const bool line = z1isALine;
         if (event) {
             const int r = at(etoprint, p);
@@ -179,29 +179,86 @@ void NewTimelineW::step(bool forward)
             filleditfieldevents(p);
             speakRecord(at(RecordsModule::Ename, r), !line && forward ? QStringLiteral(", ") : QStringLiteral(" ,   "),
                         at(RecordsModule::Etext, r));
-            line ? GLineEventSelect(p) : GcircleEventselect(p);
         } else {
             const int r = at(spans, p);
             key = QStringLiteral("S") + QString::number(r);
             filleditfieldspans(p);
             speakRecord(at(RecordsModule::Sname, r), line && forward ? QStringLiteral(",  ") : QStringLiteral(", "),
                         at(RecordsModule::Stext, r));
-            const QString &counts = line ? psperlevel : at(psperclevel, cyclenumber);
-            const QStringList fields = counts.split(QLatin1Char(','));
-            int level = 1;
-            int total = fields.isEmpty() ? 0 : int(Val(fields[0]));
-            // The counts should add up to the list; should they not, the
-            // search stops at the last level.
-            while (total < p && level < int(fields.size())) {
-                ++level;
-                total += int(Val(fields[level - 1]));
-            }
-            line ? GLinespanselect(p, level) : GcircleSpanselect(p, level);
         }
+        markPanelRecord(p);
         mediaWindowsFollow();
     }
     clearRecordPicture(key);
     update(EditField1->geometry());
+}
+
+// ---- The panel's record when the drawn lists change ---------------------------
+
+void NewTimelineW::panelShows(bool event, int p)
+{
+    mytype = event ? QStringLiteral("E") : QStringLiteral("S");
+    myRecord = tabrecord = p;
+    panelRecord = event ? at(etoprint, p) : at(z1isALine ? printedspans : printedCspans, p);
+}
+
+int NewTimelineW::drawnPlaceOfPanelRecord() const
+{
+    const bool event = isType(mytype, "E");
+    if ((!event && !isType(mytype, "S")) || panelRecord <= 0)
+        return 0;
+    const std::vector<int> &list = event ? etoprint : z1isALine ? printedspans : printedCspans;
+    int count = std::min(at(list, 0), int(list.size()) - 1);
+    // An event of the line view is drawn where it has a mark.
+    if (event && z1isALine)
+        count = std::min(count, at(a1eventpoints, 0));
+    for (int p = 1; p <= count; ++p)
+        if (list[std::size_t(p)] == panelRecord)
+            return p;
+    return 0;
+}
+
+void NewTimelineW::markPanelRecord(int p)
+{
+    const bool line = z1isALine;
+    if (isType(mytype, "E")) {
+        line ? GLineEventSelect(p) : GcircleEventselect(p);
+        return;
+    }
+    const QString &counts = line ? psperlevel : at(psperclevel, cyclenumber);
+    const QStringList fields = counts.split(QLatin1Char(','));
+    int level = 1;
+    int total = fields.isEmpty() ? 0 : int(Val(fields[0]));
+    // The counts should add up to the list; should they not, the search
+    // stops at the last level.
+    while (total < p && level < int(fields.size())) {
+        ++level;
+        total += int(Val(fields[level - 1]));
+    }
+    line ? GLinespanselect(p, level) : GcircleSpanselect(p, level);
+}
+
+void NewTimelineW::panelFollowsDrawnLists()
+{
+    const bool record = isType(mytype, "E") || isType(mytype, "S");
+    if (!record)
+        return;
+    const int p = EditField1->isHidden() ? 0 : drawnPlaceOfPanelRecord();
+    if (p == 0) {
+        closeRecordPanel();
+        return;
+    }
+    myRecord = tabrecord = p;
+    markPanelRecord(p);
+}
+
+void NewTimelineW::forgetPanelRecord()
+{
+    if (isType(mytype, "E") || isType(mytype, "S"))
+        mytype.clear();
+    myRecord = tabrecord = panelRecord = 0;
+    recordisselectedL = false;
+    edit1wasvisible = false; // a tape armed meanwhile brings no panel back
 }
 
 // ---- The panel's own handlers -------------------------------------------------

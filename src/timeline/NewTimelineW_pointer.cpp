@@ -74,8 +74,13 @@ bool NewTimelineW::CLine_MouseDown(int x, int y)
         return emptyPress(1, x, y);
     const int axisTop = eventplacement + eHeight;
     const int axisHeight = Axisbuffer ? Axisbuffer->Height() : axisheight;
-    if (axisTop < y && y < axisTop + axisHeight)
-        return lineAxisReadout(x) || emptyPress(1, x, y);
+    if (axisTop < y && y < axisTop + axisHeight) {
+        if (lineAxisReadout(x))
+            return true;
+        // The conversion has said why it failed: the press ends here.
+        ShouldiDrag = false;
+        return false;
+    }
     if (eventplacement / 2 + eHeight < y && y < axisTop - 4) {
         if (const int m = lineEventAt(x - Lineleft)) {
             selectLineEvent(m);
@@ -226,9 +231,8 @@ void NewTimelineW::selectLineEvent(int m)
     filleditfieldevents(m);
     showRecordPanel();
     speakRecord(at(RecordsModule::Ename, e), QStringLiteral(", "), at(RecordsModule::Etext, e));
-    myRecord = tabrecord = m;
+    panelShows(true, m);
     GLineEventSelect(m);
-    mytype = QStringLiteral("E");
     ShouldiDrag = false;
     mediaWindowsFollow();
 }
@@ -243,8 +247,7 @@ void NewTimelineW::selectLineSpan(int n, int level)
     showRecordPanel();
     speakRecord(at(RecordsModule::Sname, s), QStringLiteral(", "), at(RecordsModule::Stext, s));
     endLinkForOtherSpan(wasVisible, n);
-    myRecord = tabrecord = n;
-    mytype = QStringLiteral("S");
+    panelShows(false, n);
     ShouldiDrag = false;
     GLinespanselect(n, level);
     mediaWindowsFollow();

@@ -20,6 +20,7 @@
 #include "platform/RectShape.h"
 #include "platform/TextArea.h"
 #include "platform/TextHelpers.h"
+#include "platform/WaitCursor.h"
 #include "timeline/WSetEndPointsNew.h"
 
 #include <QLabel>
@@ -127,6 +128,10 @@ void NewTimelineW::SetUpTimeline()
 {
     App::debugdo(index);
     App::theErrorWindow = QStringLiteral("4z");
+    // A large document takes a while: the wait cursor says so, and the
+    // pointers come back however the set-up ends (taping ends here, so
+    // the tape's cursor does not come back).
+    const WaitCursor wait{{this, Qt::ArrowCursor}, {CLine, Qt::ArrowCursor}, {Ccircle, Qt::PointingHandCursor}};
     taping = ctaping = false;
     EditField2->hide();
     if (Title() == QStringLiteral("main: ") + App::fname && !ParametersModule::TLStart.isEmpty()) {
@@ -143,6 +148,8 @@ void NewTimelineW::SetUpTimeline()
     for (QWidget *readout : std::initializer_list<QWidget *>{PlacardLineplot, lineforplot, placardCirclePlot,
                                                              linecircleplot, EditField1})
         hideAndDisable(readout);
+    // The lists were made anew: the panel's record and its mark go with it.
+    closeRecordPanel();
     LinkedSandE = false;
     if (MenuDispatcher::appMenuBar())
         deref(ZORVOptionsLink()).setChecked(false);

@@ -104,6 +104,7 @@ void NewTimelineW::MspansShowAll()
     putSpanBandBack();
     w_action_S = QStringLiteral("ALL;");
     redrawShownCanvas();
+    panelFollowsDrawnLists();
 }
 
 void NewTimelineW::MspansShowNone()
@@ -126,6 +127,7 @@ void NewTimelineW::MspansShowNone()
     putSpanBandBack();
     w_action_S = QStringLiteral("NONE;");
     redrawShownCanvas();
+    panelFollowsDrawnLists();
 }
 
 void NewTimelineW::MspansHideCat(int p, int c)
@@ -152,6 +154,7 @@ void NewTimelineW::MspansHideCat(int p, int c)
     putSpanBandBack();
     w_action_S += spanEntry(QLatin1Char('-'), SpanStartOnNewLine, hideNoCategory2(p));
     redrawShownCanvas();
+    panelFollowsDrawnLists();
 }
 
 void NewTimelineW::MspansShowCat(int p, int c)
@@ -204,6 +207,7 @@ void NewTimelineW::MspansShowCat(int p, int c)
     }
     w_action_S += spanEntry(QLatin1Char('+'), SpanStartOnNewLine, showNoCategory2(p));
     redrawShownCanvas();
+    panelFollowsDrawnLists();
 }
 
 void NewTimelineW::fillInSpans(int c)

@@ -78,6 +78,7 @@ void NewTimelineW::leaveLineView()
         GraphicsModule::mediamapclose();
         DUMPSELECTIONS_L();
     }
+    forgetPanelRecord(); // its position names nothing in the clock's lists
     if (EditField2->isVisible()) {
         EditField2->hide();
         EditField2->setEnabled(false);

@@ -1,4 +1,4 @@
-// The date-parsing options sheet: it always opens on "mm/dd/yy" and the box,
+// The date-parsing options sheet: it opens showing the settings in force,
 // and each control writes its setting the moment it changes.
 
 #include "EditorTestSupport.h"
@@ -40,6 +40,26 @@ TEST_F(WrecordsDateParsingTest, FreshSheetShowsBothOnAndOKChangesNothing)
     EXPECT_TRUE(RecordsModule::parse_checkForeign);
 }
 
+// A user who chose day first must see it ticked, or the next paste swaps
+// day and month.
+TEST_F(WrecordsDateParsingTest, TheSheetOpensOnTheSettingsInForceAndWritesNothingBack)
+{
+    struct Case {
+        bool monthFirst, foreign;
+    } cases[] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    for (const Case &c : cases) {
+        RecordsModule::parse_abbSeting = c.monthFirst;
+        RecordsModule::parse_checkForeign = c.foreign;
+        auto *w = Window::Make<WrecordsDateParsing>();
+        EXPECT_EQ(w->RadioButton1()->Value(), c.monthFirst) << c.monthFirst << c.foreign;
+        EXPECT_EQ(w->RadioButton2()->Value(), !c.monthFirst) << c.monthFirst << c.foreign;
+        EXPECT_EQ(w->CheckBox1()->Value(), c.foreign) << c.monthFirst << c.foreign;
+        w->PushButton1()->click();
+        EXPECT_EQ(RecordsModule::parse_abbSeting, c.monthFirst);
+        EXPECT_EQ(RecordsModule::parse_checkForeign, c.foreign);
+    }
+}
+
 TEST_F(WrecordsDateParsingTest, DayFirstStaysUntilTheUserChangesItAgain)
 {
     auto *w = Window::Make<WrecordsDateParsing>();
@@ -50,12 +70,10 @@ TEST_F(WrecordsDateParsingTest, DayFirstStaysUntilTheUserChangesItAgain)
     EXPECT_FALSE(RecordsModule::parse_abbSeting);
 
     auto *again = Window::Make<WrecordsDateParsing>();
-    EXPECT_TRUE(again->RadioButton1()->Value());
-    EXPECT_FALSE(again->RadioButton2()->Value());
+    EXPECT_FALSE(again->RadioButton1()->Value());
+    EXPECT_TRUE(again->RadioButton2()->Value());
+    again->RadioButton2()->click(); // already on: no change, so no setting
     EXPECT_FALSE(RecordsModule::parse_abbSeting);
-    again->RadioButton1()->click(); // already on: no change, so no setting
-    EXPECT_FALSE(RecordsModule::parse_abbSeting);
-    again->RadioButton2()->click();
     again->RadioButton1()->click();
     EXPECT_TRUE(RecordsModule::parse_abbSeting);
     EXPECT_FALSE(again->RadioButton2()->Value());

@@ -4,12 +4,15 @@
 #include "TimelineFixture.h"
 
 #include "editors/Window1.h"
+#include "lists/SpanList.h"
 #include "lists/Window3.h"
+#include "model/ParametersModule_hooks.h"
 #include "platform/Canvas.h"
 #include "platform/DragItem.h"
 #include "platform/Group2D.h"
 #include "platform/ListBox.h"
 #include "platform/MenuItem.h"
+#include "platform/Placard.h"
 #include "platform/Picture.h"
 #include "platform/StringShape.h"
 #include "platform/TextArea.h"
@@ -105,6 +108,19 @@ TEST_F(KeysBlurDrag, AnEmptyPressDragsTheWholeLinePictureAsDataAndFile)
     EXPECT_EQ(file.size(), image.size());
     // E2's mark is in the picture.
     EXPECT_EQ(image.pixelColor(329, win().eventplacement - 2), QColor(200, 0, 0));
+}
+
+TEST_F(KeysBlurDrag, AnAxisPressWhoseDateFailsSaysSoAndDragsNothing)
+{
+    bool dragged = false;
+    DragItem::setRunHook([&](const QMimeData &) { dragged = true; });
+    ParametersModule::setSecondsToDateStringFailureHook([](const ExtFloat &) { return true; });
+    const bool taken = win().CLine_MouseDown(64, win().eventplacement + 5);
+    ParametersModule::setSecondsToDateStringFailureHook(nullptr);
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("oops!  Lost that click, try again.")});
+    EXPECT_FALSE(dragged);
+    EXPECT_FALSE(taken);
+    EXPECT_TRUE(win().PlacardLineplot->isHidden()) << "no readout";
 }
 
 TEST_F(KeysBlurDrag, TheMarksLeaveTheDraggedPictureOnlyWhileThePanelShows)
@@ -235,6 +251,33 @@ TEST_F(KeysBlurDrag, ReturnOpensThePanelsRecordOrWithOptionItsListRow)
     key({Qt::Key_Return}, QString());
     EXPECT_FALSE(editor->Visible());
     list->Close();
+}
+
+// The list need not be open: Option+Return makes it, shown at the row.
+TEST_F(KeysBlurDrag, OptionReturnShowsAListThatWasNotOpen)
+{
+    struct Case {
+        const char *what;
+        bool event;
+        int x, y;
+        int record;
+    } cases[] = {
+        {"event", true, 329, eventY(), 2},
+        {"span", false, 150, win().spanplacement + 13 + 6, 2}, // B, on the second level
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(Window3::Find(), nullptr) << c.what;
+        ASSERT_EQ(SpanList::Find(), nullptr) << c.what;
+        ASSERT_TRUE(win().CLine_MouseDown(c.x, c.y)) << c.what;
+        EXPECT_FALSE(key({Qt::Key_Alt, Qt::Key_Return}, QString()));
+        RecordList *list = c.event ? static_cast<RecordList *>(Window3::Find())
+                                   : static_cast<RecordList *>(SpanList::Find());
+        ASSERT_NE(list, nullptr) << c.what;
+        EXPECT_TRUE(list->Visible()) << c.what;
+        ASSERT_EQ(list->ListBox1()->SelCount(), 1) << c.what;
+        EXPECT_EQ(list->recordOfRow(list->ListBox1()->ListIndex()), c.record) << c.what;
+        list->Close();
+    }
 }
 
 TEST_F(KeysBlurDrag, ReturnOnANoteOpensTheNotesWindowOnIt)

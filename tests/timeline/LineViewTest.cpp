@@ -14,6 +14,8 @@
 
 #include <QLineEdit>
 
+#include <stdexcept>
+
 using ParametersModule::GetSeconds;
 using namespace RecordsModule;
 
@@ -360,4 +362,39 @@ TEST_F(LineView, MoreLevelsThanAPictureHoldsGiveTheMemoryMessage)
     w.dummyimagewidth = 4000;
     setUpMain();
     EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("Not enough memory to create picture")});
+}
+
+// A set-up of a large document takes a while: the wait cursor shows over
+// the window and both canvases while it runs, and the pointers come back
+// after it, also when it fails (a tape's cursor goes: the set-up ends it).
+TEST_F(LineView, ASetUpShowsTheWaitCursorAndThePointersComeBack)
+{
+    NewTimelineW &w = main();
+    w.setTitle(QStringLiteral("a window"));
+    w._tapeMeasureMenuItem_Action();
+    std::vector<Qt::CursorShape> during;
+    bool fail = false;
+    Picture::setFailureHook([&](int, int, int) {
+        if (during.empty())
+            during = {w.cursor().shape(), w.CLine->cursor().shape(), w.Ccircle->cursor().shape()};
+        if (fail)
+            throw std::runtime_error("no picture");
+        return false;
+    });
+    const std::vector<Qt::CursorShape> wait(3, Qt::WaitCursor),
+        after{Qt::ArrowCursor, Qt::ArrowCursor, Qt::PointingHandCursor};
+    auto shapes = [&] {
+        return std::vector<Qt::CursorShape>{w.cursor().shape(), w.CLine->cursor().shape(),
+                                            w.Ccircle->cursor().shape()};
+    };
+    w.SetUpTimeline();
+    EXPECT_EQ(during, wait);
+    EXPECT_EQ(shapes(), after);
+
+    during.clear();
+    fail = true;
+    EXPECT_ANY_THROW(w.SetUpTimeline());
+    Picture::setFailureHook(nullptr);
+    EXPECT_EQ(during, wait);
+    EXPECT_EQ(shapes(), after);
 }
