@@ -5,6 +5,7 @@
 #include "platform/Arrays.h"
 #include "platform/AtomicFile.h"
 #include "platform/BinaryStream.h"
+#include "platform/Dialogs.h"
 #include "platform/MenuBar.h"
 #include "platform/TextHelpers.h"
 
@@ -106,15 +107,25 @@ constexpr qint64 kMaxFileBytes = 6 * 256 + MaxEntries * (2 * 256 + MaxReferenceB
 
 bool write(BinaryStream &out, const Contents &c)
 {
-    const int n = static_cast<int>(std::min(c.names.size(), c.references.size()));
+    // Only what read() takes back is written: an entry whose reference
+    // grew past the limit in UTF-8 (a byte that was no UTF-8 when it was
+    // read comes back as three) is left out, or the next start would refuse
+    // the whole file and lose every entry.
+    std::vector<std::pair<QByteArray, QByteArray>> entries; // name line, reference
+    const std::size_t listed = std::min(c.names.size(), c.references.size());
+    for (std::size_t i = 0; i < listed && entries.size() < std::size_t(MaxEntries); ++i) {
+        QByteArray reference = c.references[i].toUtf8();
+        if (reference.size() <= MaxReferenceBytes)
+            entries.emplace_back(lineBytes(c.names[i]), std::move(reference));
+    }
+    const qsizetype n = qsizetype(entries.size());
     bool ok = out.WritePString(QStringLiteral("VERSION,1"));
     ok = out.WritePString(QStringLiteral("RecentFilesStart")) && ok;
-    ok = out.WritePString(QString::number(c.max)) && ok;
+    ok = out.WritePString(QString::number(std::clamp(c.max, 0, MaxEntries))) && ok;
     ok = out.WritePString(c.includeMerge ? QStringLiteral("T") : QStringLiteral("F")) && ok;
     ok = out.WritePString(n > 0 ? QString::number(n) : QStringLiteral("-1")) && ok;
-    for (int i = 0; i < n; ++i) {
-        const QByteArray reference = c.references[i].toUtf8();
-        ok = out.WritePStringBytes(lineBytes(c.names[i])) && ok;
+    for (const auto &[name, reference] : entries) {
+        ok = out.WritePStringBytes(name) && ok;
         ok = out.WritePString(QString::number(reference.size())) && ok;
         out.Write(reference);
     }
@@ -205,15 +216,20 @@ void App::LoadPreferences()
     RecentFilesFillMenu();
 }
 
-// Failing to write loses only this run's changes to the list; the old file stays.
+// Failing to write loses only this run's changes to the list; the old file
+// stays, and the user is told.
 void App::savepreferences()
 {
     const FolderItemPtr prefs = Preferences::file();
     if (!prefs)
         return;
-    const std::shared_ptr<BinaryStream> out = BinaryStream::Create(prefs->AbsolutePath());
+    const auto failed = [](const QString &reason) {
+        Dialogs::MsgBox(QStringLiteral("The list of recent files could not be saved.") + QChar(13) + reason);
+    };
+    QString error;
+    const std::shared_ptr<BinaryStream> out = BinaryStream::Create(prefs->AbsolutePath(), &error);
     if (!out)
-        return;
+        return failed(error);
     Preferences::Contents c;
     c.max = RecentFilesMax;
     c.includeMerge = RecentFilesIncludeMerge;
@@ -223,7 +239,8 @@ void App::savepreferences()
         c.references = RecentFilesSTRINGS;
     }
     Preferences::write(*out, c);
-    out->Close();
+    if (!out->Close())
+        failed(out->ErrorText());
 }
 
 void App::RecentFilesUpdate(const FolderItem &file)

@@ -44,8 +44,11 @@ std::optional<Contents> read(BinaryStream &in);
 // Drops the entries whose reference names something that exists and is no
 // regular file.
 void dropSpecialFiles(Contents &c);
-// Writes c into a new stream; false when the stream failed. Names longer
-// than a line holds are shortened at a character boundary.
+// Writes c into a new stream; false when the stream failed. What is
+// written, read() takes back: names longer than a line holds are shortened
+// at a character boundary, an entry whose reference is over
+// MaxReferenceBytes in UTF-8 is left out, and so are entries beyond
+// MaxEntries; the maximum is held to 0..MaxEntries.
 bool write(BinaryStream &out, const Contents &c);
 
 } // namespace Preferences

@@ -28,13 +28,31 @@ const std::array<char16_t, 256> &macRomanTable()
 
 bool TextLineReader::open(const QString &path)
 {
-    m_file.close();
-    m_file.setFileName(path);
     m_buffer.clear();
     m_pos = m_scan = 0;
     m_fileEnded = false;
     m_atFirstLine = true;
-    return m_file.open(QIODevice::ReadOnly);
+    m_lineNumber = 0;
+    m_stopped = false;
+    m_error.clear();
+    if (m_file.open(path))
+        return true;
+    m_error = m_file.errorText();
+    m_fileEnded = true;
+    return false;
+}
+
+void TextLineReader::stopAtLongLine()
+{
+    m_error = QStringLiteral("Line %1 of the text file is longer than %2 bytes, longer than any line the import "
+                             "reads: the file is read no further.")
+                  .arg(m_lineNumber)
+                  .arg(kMaxLineBytes);
+    m_stopped = true;
+    m_fileEnded = true;
+    m_buffer.clear();
+    m_pos = m_scan = 0;
+    m_file.close();
 }
 
 bool TextLineReader::fill()
@@ -48,8 +66,14 @@ bool TextLineReader::fill()
     m_buffer.resize(had + kBlock);
     const qint64 got = m_file.read(m_buffer.data() + had, kBlock);
     m_buffer.resize(had + std::max<qint64>(got, 0));
-    if (got <= 0)
+    if (got < 0) {
+        m_error = m_file.errorText();
+        m_stopped = true;
+    }
+    if (got <= 0) {
         m_fileEnded = true;
+        m_file.close();
+    }
     return got > 0;
 }
 
@@ -67,6 +91,7 @@ bool TextLineReader::nextLine(QByteArray *out, bool &tooLong)
     tooLong = false;
     if (atEnd())
         return false;
+    ++m_lineNumber;
     m_scan = m_pos;
     for (;;) {
         const char *data = m_buffer.constData();
@@ -74,6 +99,13 @@ bool TextLineReader::nextLine(QByteArray *out, bool &tooLong)
         const qsizetype n = m_buffer.size();
         while (i < n && data[i] != '\n' && data[i] != '\r')
             ++i;
+        // Known too long before its end is found: the buffer never holds
+        // more than a line's limit and a block.
+        if (i - m_pos > kMaxLineBytes) {
+            tooLong = true;
+            stopAtLongLine();
+            return true;
+        }
         if (i < n) {
             // A CR at the block's end may be the first half of CR LF.
             if (data[i] == '\r' && i + 1 == n && !m_fileEnded) {
@@ -81,22 +113,15 @@ bool TextLineReader::nextLine(QByteArray *out, bool &tooLong)
                 fill();
                 continue;
             }
-            tooLong = tooLong || i - m_pos > kMaxLineBytes;
-            if (out && !tooLong)
+            if (out)
                 *out = m_buffer.mid(m_pos, i - m_pos);
             const bool pair = data[i] == '\r' && i + 1 < n && data[i + 1] == '\n';
             m_pos = i + (pair ? 2 : 1);
             return true;
         }
-        if (n - m_pos > kMaxLineBytes) {
-            // Too long to hold: keep searching for its end, holding nothing.
-            tooLong = true;
-            m_pos = m_scan = n;
-        } else {
-            m_scan = n;
-        }
+        m_scan = n;
         if (!fill()) {
-            if (out && !tooLong)
+            if (out)
                 *out = m_buffer.mid(m_pos);
             m_pos = m_scan = m_buffer.size();
             return true;
@@ -120,9 +145,9 @@ QString TextLineReader::readLine(bool *tooLong)
 
 bool TextLineReader::skipLine()
 {
-    bool ignored = false;
+    bool tooLong = false;
     m_atFirstLine = false;
-    return nextLine(nullptr, ignored);
+    return nextLine(nullptr, tooLong);
 }
 
 QString TextLineReader::decode(const QByteArray &bytes) const

@@ -1,15 +1,17 @@
 #pragma once
 // Reads a tab-separated text file one line at a time, treating every byte
 // as outside input. A line ends at LF, CR LF or a lone CR, whatever system
-// wrote the file. A line longer than kMaxLineBytes is not held: the rest of
-// it is skipped and the line is reported too long. Bytes that are not valid
-// in the encoding become U+FFFD; a NUL byte is data like any other. Only a
-// small buffer is held, whatever the size of the file.
+// wrote the file. Only a regular file is read, up to the length it had when
+// it was opened (a FIFO or a device is refused, never waited on). A line
+// longer than kMaxLineBytes is no line of the format: it ends the read, and
+// errorString() names it. Bytes that are not valid in the encoding become
+// U+FFFD; a NUL byte is data like any other. Only a small buffer is held,
+// whatever the size of the file.
 
+#include "platform/RegularFileReader.h"
 #include "platform/TextEncoding.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -19,14 +21,19 @@ public:
 
     explicit TextLineReader(TextEncoding enc = TextEncoding::UTF8) : m_encoding(enc) {}
 
-    // False when the file cannot be opened for reading.
+    // False when the file cannot be opened for reading (errorString() says why).
     bool open(const QString &path);
-    QString errorString() const { return m_file.errorString(); }
+    // Why the file could not be opened, or why the read ended early.
+    QString errorString() const { return m_error; }
+    // True once the read ended before the file's end: at a line over the
+    // limit, or when the file could no longer be read.
+    bool stopped() const { return m_stopped; }
     bool atEnd();
     // The next line, decoded; empty with *tooLong set when the line was over
-    // the limit, empty at the end of the file.
+    // the limit (the read ends there), empty at the end of the file.
     QString readLine(bool *tooLong = nullptr);
-    // Passes over the next line without decoding it; false at the end.
+    // Passes over the next line without decoding it; false at the end (a
+    // line over the limit is passed over, and the read ends with it).
     bool skipLine();
     // The line's fields between TABs: a TAB at the end ends an empty last
     // field, and an empty line is one empty field.
@@ -39,8 +46,14 @@ private:
     bool fill();
     QString decode(const QByteArray &bytes) const;
 
+    // Ends the read at the line being read, which is over the limit.
+    void stopAtLongLine();
+
     TextEncoding m_encoding;
-    QFile m_file;
+    RegularFileReader m_file;
+    QString m_error;
+    qint64 m_lineNumber = 0; // lines begun so far
+    bool m_stopped = false;
     QByteArray m_buffer;
     qsizetype m_pos = 0;  // start of the unread bytes in m_buffer
     qsizetype m_scan = 0; // where the search for the line's end goes on

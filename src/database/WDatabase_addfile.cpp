@@ -259,6 +259,10 @@ bool WDatabase::addTimelineRows(bool fileMode, const QString &name, const QStrin
         Dialogs::MsgBox(message, this);
         return false;
     };
+    // Under the write lock from the start: an import or a copy in another
+    // process waits, and the id counter read below stays this command's.
+    if (!scope.LockForWriting())
+        return failed();
     // A memory file's earlier rows stay: only the records beyond them are added.
     if (fileMode && App::databaseHasFile && !run.removeStoredRows())
         return failed();

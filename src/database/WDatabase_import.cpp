@@ -118,6 +118,10 @@ void WDatabase::ImportLoadTextFile()
         return;
     for (int skipped = 0; skipped < start - 1 && reader.skipLine(); ++skipped) {
     }
+    if (reader.stopped()) {
+        Dialogs::MsgBox(reader.errorString(), this);
+        return;
+    }
     if (reader.atEnd()) {
         Dialogs::MsgBox(QStringLiteral("Less than ") + EFstartrecord()->Text() + QStringLiteral(" lines in file."), this);
         return;
@@ -131,9 +135,10 @@ void WDatabase::ImportLoadTextFile()
     atextrecordstr = QStringLiteral(" of %1 records").arg(count);
     stimport(5)->setText(QStringLiteral("1") + atextrecordstr);
 
-    if (tooLong)
-        Dialogs::MsgBox(QStringLiteral("line too long"), this);
-    else
+    // A line over the limit in the range ended the read there.
+    if (reader.stopped())
+        Dialogs::MsgBox(reader.errorString(), this);
+    if (!tooLong)
         showFieldsOf(line);
     for (int j = 1; j <= 9; ++j) {
         if (Tabref[j] != -1 && Tabref[j] <= list->ListCount())
@@ -184,16 +189,15 @@ void WDatabase::PBnextRecord_Action()
     for (int skipped = 0; skipped < TextstreamLinenumber - 1 && reader.skipLine(); ++skipped) {
     }
     ++thelinecount;
-    if (reader.atEnd()) {
+    if (reader.atEnd() && !reader.stopped()) {
         Dialogs::MsgBox(QStringLiteral("end of file"), this);
         return;
     }
-    bool tooLong = false;
-    const QString line = reader.readLine(&tooLong);
+    const QString line = reader.stopped() ? QString() : reader.readLine();
     stimport(5)->setText(QString::number(thelinecount) + atextrecordstr);
-    if (tooLong) {
+    if (reader.stopped()) {
         list->DeleteAllRows();
-        Dialogs::MsgBox(QStringLiteral("line too long"), this);
+        Dialogs::MsgBox(reader.errorString(), this);
         return;
     }
     showFieldsOf(line);

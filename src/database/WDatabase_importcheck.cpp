@@ -92,6 +92,8 @@ void WDatabase::filltextrecords()
     list->AddRows(rows);
     for (int row : overLimit)
         list->setRowTag(row, kLineTooLong);
+    if (reader.stopped())
+        Dialogs::MsgBox(reader.errorString(), this);
 }
 
 // ---- The row check ------------------------------------------------------------------------

@@ -47,8 +47,7 @@ void nameAndPrefix(const QString &cell, QString &name, QString &prefix)
 
 void WDatabase::PBimport_Action()
 {
-    int count = DBgetrecordcount();
-    if (count == -1) {
+    if (DBgetrecordcount() == -1) {
         Dialogs::MsgBox(QStringLiteral("bad connection from db count"), this);
         return;
     }
@@ -72,6 +71,16 @@ void WDatabase::PBimport_Action()
     const QString fileName = App::databaseNotSavedName;
     Database &db = *RecordsModule::db;
     Database::CommandScope scope(db);
+    // The ids are counted on from the counter under the write lock, so an
+    // import in another process waits and then counts on from this one's.
+    int count = scope.LockForWriting() ? DBgetrecordcount() : -1;
+    if (count == -1) {
+        const QString reason = db.Error() ? db.ErrorMessage() : QStringLiteral("bad connection from db count");
+        scope.Fail();
+        scope.End();
+        Dialogs::MsgBox(reason, this);
+        return;
+    }
     QSet<QString> knownCategories;
     std::vector<int> inserted;
     bool reported = false; // a step already showed its own message

@@ -211,6 +211,9 @@ WDatabase::SaveOutcome WDatabase::writeEditedRecord(bool isNew, const QString &s
     const QVariant date2 = isEvent ? QVariant() : QVariant(dateText(end));
     const QVariant time2 = isEvent ? QVariant() : QVariant(timeText(end));
     if (isNew) {
+        // The counter is read under the write lock, so no other process takes the same id.
+        if (!scope.LockForWriting())
+            return failed(QStringLiteral("Not saved!") + kCR);
         const int counter = DBgetrecordcount();
         if (counter == -1) {
             scope.Fail();

@@ -17,6 +17,12 @@ constexpr qint64 mediaGroup = 6;    // key, media string, terminator line and bl
 constexpr qint64 view = 9 * line + 2 * block + 2 * 4; // nine lines, two blocks, two stamp counts
 constexpr qint64 stamp = 11 * 4 + 2 + 2;              // eleven 4-byte numbers, two booleans, two lines
 
+// The largest document there is: the writer refuses to make a larger one
+// and the readers refuse a larger file unread. Far beyond any timeline a
+// user keeps (millions of records take a few hundred megabytes), and the
+// reader holds the whole file in memory.
+constexpr qint64 maxDocument = qint64(4) << 30;
+
 // An event or span line and its text block, and its zone line where the
 // document has zones.
 constexpr qint64 record(bool zones)

@@ -85,9 +85,9 @@ void setUpTimelines(const FolderItem &merged, const QString &openName)
 
 } // namespace
 
-bool readAll(const FolderItem &merged, MergeStores &s)
+bool readAll(const FolderItem &merged, MergeStores &s, QString *why)
 {
-    std::shared_ptr<BinaryStream> stream = MergeReader::Open(std::make_shared<FolderItem>(merged));
+    std::shared_ptr<BinaryStream> stream = MergeReader::Open(std::make_shared<FolderItem>(merged), why);
     return stream && MergeReader(stream, s).Read();
 }
 
@@ -137,8 +137,9 @@ void finish(const FolderItem &merged, const QString &openName)
 Result Merge(const FolderItem &merged, const QString &openName)
 {
     MergeStores s;
-    if (!readAll(merged, s)) {
-        Dialogs::MsgBox(couldNotMergeText());
+    QString why;
+    if (!readAll(merged, s, &why)) {
+        Dialogs::MsgBox(why.isEmpty() ? couldNotMergeText() : couldNotMergeText() + QChar(13) + why);
         return Result::Unreadable;
     }
     if (!settleCategories(s, merged.Name(), openName))

@@ -34,7 +34,7 @@ Result Merge(const FolderItem &merged, const QString &openName);
 
 // The steps, in the order Merge runs them.
 // Reads and checks the whole file into s; false when it cannot be merged.
-bool readAll(const FolderItem &merged, MergeStores &s);
+bool readAll(const FolderItem &merged, MergeStores &s, QString *why = nullptr);
 // Settles both kinds of categories on copies of the open tables, renumbers
 // the merged records and applies the tables; false (nothing applied) when
 // the clash dialog was closed.

@@ -1,6 +1,7 @@
 #include "document/DocumentReader.h"
 
 #include "app/App.h"
+#include "document/DocumentItemBytes.h"
 #include "media/WmediaList.h"
 #include "model/RecordsModule.h"
 #include "model/ZORVtimezone.h"
@@ -8,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/RecordSet.h"
+#include "platform/RegularFileReader.h"
 #include "platform/TextEncoding.h"
 #include "platform/TextHelpers.h"
 #include "platform/WaitCursor.h"
@@ -146,16 +148,39 @@ QString DocumentReader::damagedFileText(const QStringList &problems)
 
 std::shared_ptr<BinaryStream> DocumentReader::Open(const FolderItemPtr &f)
 {
-    std::shared_ptr<BinaryStream> stream = f ? f->OpenAsBinaryFile() : nullptr;
-    if (stream) {
-        const QString header = documentText(stream->ReadPStringBytes());
-        stream->SetPosition(0);
-        if (versionOf(header).isEmpty())
-            stream.reset();
-    }
+    QString why;
+    std::shared_ptr<BinaryStream> stream = OpenFile(f, &why);
     if (!stream)
-        Dialogs::MsgBox(couldNotOpenText());
+        Dialogs::MsgBox(why.isEmpty() ? couldNotOpenText() : couldNotOpenText() + QChar(13) + why);
     return stream;
+}
+
+std::shared_ptr<BinaryStream> DocumentReader::OpenFile(const FolderItemPtr &f, QString *why)
+{
+    RegularFileReader file;
+    if (!f || !file.open(f->AbsolutePath()))
+        return nullptr;
+    // The header line is a length byte and at most 255 bytes: a file that
+    // is no document is known before the rest of it is read.
+    constexpr qint64 kHeaderBytes = 1 + 255;
+    QByteArray bytes;
+    if (!file.readUpTo(bytes, kHeaderBytes))
+        return nullptr;
+    if (versionOf(documentText(BinaryStream(bytes).ReadPStringView())).isEmpty())
+        return nullptr;
+    if (file.length() > DocumentItemBytes::maxDocument) {
+        if (why)
+            *why = QStringLiteral("At %1 MB it is larger than any timeline document can be (%2 MB at most).")
+                       .arg((file.length() + (1 << 20) - 1) >> 20)
+                       .arg(DocumentItemBytes::maxDocument >> 20);
+        return nullptr;
+    }
+    if (!file.readUpTo(bytes, file.length())) {
+        if (why)
+            *why = file.errorText();
+        return nullptr;
+    }
+    return std::make_shared<BinaryStream>(std::move(bytes));
 }
 
 QString DocumentReader::versionOf(const QString &header)

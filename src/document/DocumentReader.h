@@ -59,6 +59,13 @@ public:
     // before they reset the open document, so that a file that cannot be
     // read leaves the open document as it was.
     static std::shared_ptr<BinaryStream> Open(const FolderItemPtr &f);
+    // The file's bytes as a stream, when it is a regular file that starts
+    // with a timeline document's header line and is no larger than any
+    // document (DocumentItemBytes::maxDocument). The header is checked from
+    // the first bytes, before the rest is read. Otherwise nothing, with no
+    // message: *why (when given) then holds a sentence for the user when
+    // there is more to say than that the file is no document.
+    static std::shared_ptr<BinaryStream> OpenFile(const FolderItemPtr &f, QString *why = nullptr);
 
     // The header line's version field made comparable: "0" for "0.9" and for
     // fields of more than two dot-separated parts, else the field itself.

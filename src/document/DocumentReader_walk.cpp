@@ -134,9 +134,7 @@ private:
 // version carries zone lines.
 std::shared_ptr<BinaryStream> openDocument(const FolderItemPtr &f, bool &zones)
 {
-    if (!f || !f->Exists() || f->Directory())
-        return nullptr;
-    std::shared_ptr<BinaryStream> s = f->OpenAsBinaryFile();
+    std::shared_ptr<BinaryStream> s = DocumentReader::OpenFile(f);
     if (!s)
         return nullptr;
     const QString version = DocumentReader::versionOf(DocumentReader::documentText(s->ReadPStringView()));

@@ -1,6 +1,7 @@
 #include "document/DocumentWriter.h"
 
 #include "app/App.h"
+#include "document/DocumentItemBytes.h"
 #include "media/MediaRefs.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
@@ -58,6 +59,7 @@ bool DocumentWriter::write(const Sink &sink)
     m_out.reserve(static_cast<std::size_t>(kChunk + kChunk / 4));
     m_shortened.clear();
     m_failure.clear();
+    m_written = 0;
     writeRecords();
     writeFontsAndInversion();
     writeNotes();
@@ -74,12 +76,16 @@ bool DocumentWriter::write(const Sink &sink)
     writeAxisDefaultsAndFontGlobals();
     flush();
     m_sink = nullptr;
-    return true;
+    return !failed();
 }
 
 void DocumentWriter::flush()
 {
-    if (m_sink && !m_out.empty())
+    m_written += outSize();
+    if (m_written > DocumentItemBytes::maxDocument && !failed())
+        m_failure = QStringLiteral("The document is larger than %1 MB, more than a document can hold.")
+                        .arg(DocumentItemBytes::maxDocument >> 20);
+    if (m_sink && !m_out.empty() && !failed())
         (*m_sink)(QByteArray::fromRawData(m_out.data(), outSize()));
     // Keeps the buffer's memory, so a large save reuses the same few pages.
     m_out.clear();

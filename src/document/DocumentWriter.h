@@ -13,7 +13,8 @@
 // is shortened at a UTF-8 character boundary and what was shortened is
 // listed in shortened(), so the save can tell the user. A media entry key
 // cannot be shortened without losing its link to the entry: such a document
-// is not built at all (failed()).
+// is not built at all (failed()); nor is one larger than any document the
+// readers take (DocumentItemBytes::maxDocument).
 
 #include "platform/Color.h"
 
@@ -144,5 +145,6 @@ private:
     std::string m_out;
     QStringList m_shortened;
     QString m_failure;
+    qint64 m_written = 0; // bytes handed to the sink
     std::string m_scratch; // a text block's bytes before its count is known
 };

@@ -19,14 +19,9 @@ template <typename T> void sizeTo(std::vector<T> &v, int upper)
 
 } // namespace
 
-std::shared_ptr<BinaryStream> MergeReader::Open(const FolderItemPtr &f)
+std::shared_ptr<BinaryStream> MergeReader::Open(const FolderItemPtr &f, QString *why)
 {
-    std::shared_ptr<BinaryStream> stream = f ? f->OpenAsBinaryFile() : nullptr;
-    if (!stream)
-        return nullptr;
-    const QString header = documentText(stream->ReadPStringBytes());
-    stream->SetPosition(0);
-    return versionOf(header).isEmpty() ? nullptr : stream;
+    return OpenFile(f, why);
 }
 
 MergeReader::MergeReader(std::shared_ptr<BinaryStream> stream, MergeStores &stores)

@@ -19,8 +19,8 @@
 class MergeReader : public DocumentReader {
 public:
     // The file opened read-only with a timeline document's header line;
-    // nothing (and no message) when it cannot be.
-    static std::shared_ptr<BinaryStream> Open(const FolderItemPtr &f);
+    // nothing (and no message) when it cannot be, as DocumentReader::OpenFile.
+    static std::shared_ptr<BinaryStream> Open(const FolderItemPtr &f, QString *why = nullptr);
 
     MergeReader(std::shared_ptr<BinaryStream> stream, MergeStores &stores);
 

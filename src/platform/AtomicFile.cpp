@@ -1,16 +1,41 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/RegularFileReader.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
+
+namespace {
+
+// Bytes gathered before they go to the file in one write.
+constexpr qsizetype kPendingBytes = 64 * 1024;
+
+AtomicWriter::WriteHook &writeHook()
+{
+    static AtomicWriter::WriteHook hook;
+    return hook;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+void AtomicWriter::setWriteHook(WriteHook hook)
+{
+    writeHook() = std::move(hook);
+}
 
 AtomicWriter::AtomicWriter(const QString &path) : m_path(path) {}
 
@@ -30,7 +55,10 @@ bool AtomicWriter::open()
     // Writing straight into the target when no temporary file can be made
     // would lose the old file on a failed save: never fall back to that.
     m_file->setDirectWriteFallback(false);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffer of the file's own would be written only inside
+    // its commit, which does not report that write failing (a full disk then
+    // leaves an empty file in place of the old one).
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_error = QStringLiteral("cannot create \"%1\": %2").arg(m_path, m_file->errorString());
         m_file.reset();
         return false;
@@ -38,32 +66,87 @@ bool AtomicWriter::open()
     return true;
 }
 
+bool AtomicWriter::failWrite(const QString &reason)
+{
+    m_writeFailed = true;
+    if (m_error.isEmpty())
+        m_error = QStringLiteral("cannot write \"%1\": %2").arg(m_path, reason);
+    return false;
+}
+
 bool AtomicWriter::write(const QByteArray &bytes)
 {
-    if (!m_file)
+    if (!m_file || m_writeFailed)
         return false;
-    if (m_file->write(bytes) != bytes.size()) {
-        m_writeFailed = true;
-        if (m_error.isEmpty())
-            m_error = QStringLiteral("cannot write \"%1\": %2").arg(m_path, m_file->errorString());
-        return false;
+    if (m_pending.size() + bytes.size() < kPendingBytes) {
+        m_pending += bytes;
+        return true;
     }
-    return true;
+    // A large piece (the document writer hands on a megabyte at a time)
+    // goes straight to the file after what was held.
+    return flushPending() && writeOut(bytes.constData(), bytes.size());
+}
+
+bool AtomicWriter::flushPending()
+{
+    if (!m_file || m_writeFailed)
+        return false;
+    if (m_pending.isEmpty())
+        return true;
+    const bool ok = writeOut(m_pending.constData(), m_pending.size());
+    m_pending.clear();
+    return ok;
+}
+
+bool AtomicWriter::writeOut(const char *data, qint64 size)
+{
+    const qint64 allowed = writeHook() ? std::clamp<qint64>(writeHook()(size), 0, size) : size;
+    const qint64 written = allowed > 0 ? m_file->write(data, allowed) : 0;
+    if (written > 0)
+        m_end = std::max(m_end, m_file->pos());
+    if (written == size)
+        return true;
+    const bool systemSaidWhy = written < 0 || m_file->error() != QFileDevice::NoError;
+    return failWrite(systemSaidWhy ? m_file->errorString()
+                                   : QStringLiteral("only %1 of %2 bytes were written (is the disk full?)")
+                                         .arg(std::max<qint64>(written, 0))
+                                         .arg(size));
 }
 
 qint64 AtomicWriter::pos() const
 {
-    return m_file ? m_file->pos() : 0;
+    return m_file ? m_file->pos() + m_pending.size() : 0;
 }
 
 qint64 AtomicWriter::size() const
 {
-    return m_file ? m_file->size() : 0;
+    return m_file ? std::max(m_end, pos()) : 0;
 }
 
 bool AtomicWriter::seek(qint64 position)
 {
-    return m_file && position >= 0 && m_file->seek(position);
+    if (!m_file || position < 0 || !flushPending())
+        return false;
+    if (!m_file->seek(position))
+        return failWrite(m_file->errorString());
+    return true;
+}
+
+bool AtomicWriter::verifyAndSync()
+{
+    const int fd = m_file->handle();
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0)
+        return failWrite(fd < 0 ? QStringLiteral("the temporary file is gone") : systemError());
+    if (info.st_size != m_end)
+        return failWrite(QStringLiteral("the temporary file holds %1 bytes instead of %2").arg(info.st_size).arg(m_end));
+    // A disk that takes the bytes into its cache may still fail to store
+    // them: that shows here, while the old file is still in place.
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR)
+            return failWrite(systemError());
+    }
+    return true;
 }
 
 bool AtomicWriter::commit()
@@ -73,7 +156,7 @@ bool AtomicWriter::commit()
             m_error = QStringLiteral("\"%1\" is not open for writing").arg(m_path);
         return false;
     }
-    if (m_writeFailed) {
+    if (!flushPending() || !verifyAndSync()) {
         discard();
         return false;
     }
@@ -89,6 +172,7 @@ void AtomicWriter::discard()
     if (m_file)
         m_file->cancelWriting();
     m_file.reset();
+    m_pending.clear();
 }
 
 bool AtomicWriter::isOpen() const
@@ -107,47 +191,14 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 
 bool readRegularFile(const QString &path, QByteArray &bytes, qint64 limit, QString *error)
 {
-    auto fail = [&](const QString &reason) {
-        if (error)
-            *error = QStringLiteral("cannot read \"%1\": %2").arg(path, reason);
-        bytes.clear();
-        return false;
-    };
-    // Opened without waiting (a FIFO would wait for a writer), then judged by
-    // what was opened: a link is followed, and only a regular file is read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    struct FdCloser {
-        int fd;
-        ~FdCloser() { ::close(fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    if (!S_ISREG(info.st_mode))
-        return fail(QStringLiteral("it is not a regular file"));
-    // The length taken now bounds the read: a file growing meanwhile is not
-    // followed without end.
-    const qint64 wanted = std::min<qint64>(std::max<qint64>(limit, 0), info.st_size);
-    try {
-        bytes.resize(wanted);
-    } catch (const std::bad_alloc &) {
-        return fail(QStringLiteral("it is too large to read"));
-    }
-    qint64 got = 0;
-    while (got < wanted) {
-        const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(wanted - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return fail(QString::fromLocal8Bit(std::strerror(errno)));
-        if (n == 0)
-            break; // it shrank since: what is there is all there is
-        got += n;
-    }
-    bytes.truncate(got);
-    return true;
+    bytes.clear();
+    RegularFileReader file;
+    if (file.open(path) && file.readUpTo(bytes, std::max<qint64>(limit, 0)))
+        return true;
+    if (error)
+        *error = file.errorText();
+    bytes.clear();
+    return false;
 }
 
 bool readWholeFile(const QString &path, QByteArray &bytes, QString *error)

@@ -6,12 +6,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QSaveFile;
 
 // Writes a file in pieces and puts it in place at commit(). Destroying a
-// writer that was not committed throws the written bytes away.
+// writer that was not committed throws the written bytes away. Every write
+// error is seen before the rename: the writer holds its own small buffer
+// and writes it without a second, hidden one, then checks that the
+// temporary file holds exactly the bytes written and syncs it to the disk.
 class AtomicWriter {
 public:
     explicit AtomicWriter(const QString &path);
@@ -35,9 +39,26 @@ public:
     bool isOpen() const;
     QString errorText() const { return m_error; }
 
+    // A stand-in for the file system's failures, for tests: before each write
+    // to the temporary file the hook gets the number of bytes about to be
+    // written and answers how many of them the disk takes; fewer fails the
+    // write as a full disk would. None (the default) lets every write through.
+    using WriteHook = std::function<qint64(qint64 wanted)>;
+    static void setWriteHook(WriteHook hook);
+
 private:
+    // Writes the buffered bytes to the temporary file; false once anything failed.
+    bool flushPending();
+    // One write to the temporary file, which must take every byte.
+    bool writeOut(const char *data, qint64 size);
+    bool failWrite(const QString &reason);
+    // The temporary file holds exactly the bytes written and is on the disk.
+    bool verifyAndSync();
+
     QString m_path;
     std::unique_ptr<QSaveFile> m_file;
+    QByteArray m_pending; // written but not yet handed to the file
+    qint64 m_end = 0;     // the length the temporary file must have
     QString m_error;
     bool m_writeFailed = false;
 };
@@ -50,9 +71,10 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
 // it a few bytes at a time). False, with the reason in error, when the file
 // cannot be opened or read.
 bool readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr);
-// Reads at most limit bytes from the start of the file at path. Only a
-// regular file is read, a symbolic link counting as what it names: a FIFO,
-// a device or a folder is refused at once, never waited on or read without
-// end. The read stops at the length the file had when it was opened.
-// readWholeFile is this without a limit.
+// Reads at most limit bytes from the start of the file at path, under
+// RegularFileReader's rules: only a regular file is read, a symbolic link
+// counting as what it names (a FIFO, a device or a folder is refused at
+// once, never waited on or read without end), and the read stops at the
+// length the file had when it was opened. readWholeFile is this without a
+// limit.
 bool readRegularFile(const QString &path, QByteArray &bytes, qint64 limit, QString *error = nullptr);

@@ -407,6 +407,12 @@ bool DatabaseSession::beginIfNeeded()
     return !sqlite3_get_autocommit(m_handle) || runPlain("BEGIN IMMEDIATE");
 }
 
+bool DatabaseSession::beginWriting()
+{
+    clearError();
+    return !connectionMissing() && beginIfNeeded();
+}
+
 bool DatabaseSession::commit()
 {
     clearError();

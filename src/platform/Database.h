@@ -61,6 +61,8 @@ public:
     bool commit();
     bool rollback();
 
+    // Opens the write transaction now (see CommandScope::LockForWriting).
+    bool beginWriting();
     // Command scopes (they nest; the outermost one's end decides).
     void beginScope();
     // true when everything was committed.
@@ -159,6 +161,11 @@ public:
     bool End();
     // The error just met is part of the command's plan.
     void Tolerate() { m_session->tolerateError(); }
+    // Takes the file's write lock now, waiting while another connection or
+    // process holds it, so that what the command reads from here on (the
+    // next record id) stays true until its end. False, with the error set
+    // and the command failed, when the lock cannot be had.
+    bool LockForWriting() { return m_session->beginWriting(); }
     // Rolls the command back at its end.
     void Fail() { m_session->markScopeFailed(); }
     bool Failed() const { return m_session->scopeFailed(); }

@@ -5,6 +5,8 @@
 #include "AppStartFixture.h"
 #include "TestSupport.h"
 
+#include "app/Preferences.h"
+#include "platform/AtomicFile.h"
 #include "platform/BinaryStream.h"
 #include "platform/ScriptedDialogs.h"
 
@@ -121,6 +123,70 @@ TEST_F(PreferencesTest, ARoundTripKeepsReferencesWithAnyCharacters)
     EXPECT_EQ(App::RecentFilesNAMES[2], QString::fromUtf8("\xc3\xa9").repeated(127))
         << "a long name is cut at a character boundary";
     EXPECT_EQ(menu(), (QStringList{"odd=0", "long=1", App::RecentFilesNAMES[2] + "=2"}));
+}
+
+TEST_F(PreferencesTest, WhatTheWriterWritesTheReaderReadsBack)
+{
+    // References that hold bytes which are no UTF-8 load with each such
+    // byte as U+FFFD, three bytes when written back: one grows past the
+    // reader's limit, the other still fits.
+    const QByteArray grows = "/docs/" + QByteArray(2000, '\xff') + ".zorv";
+    const QByteArray fits = "/docs/" + QByteArray(100, '\xfe') + ".zorv";
+    writePreferences(header("10", "T", "3") + entry("a", "/a.zorv") + entry("grows", grows) + entry("fits", fits)
+                     + line("RecentFilesEnd"));
+    App::LoadPreferences();
+    ASSERT_EQ(names(), (QStringList{"a", "grows", "fits"}));
+    App::savepreferences();
+    setList({}, {});
+    App::LoadPreferences();
+    EXPECT_EQ(names(), (QStringList{"a", "fits"})) << "only the entry the reader would refuse is left out";
+    EXPECT_EQ(App::RecentFilesSTRINGS[1], QString::fromUtf8(fits));
+    const QByteArray once = readPreferences();
+    App::savepreferences();
+    EXPECT_EQ(readPreferences(), once) << "what was read back is written the same";
+
+    // Straight through the writer and the reader: every entry within the
+    // reader's bounds comes back, and the bounds themselves are kept.
+    const QString atLimit = "/" + QString(Preferences::MaxReferenceBytes - 1, QLatin1Char('p'));
+    const QString overLimit = atLimit + "q";
+    const QString wide = "/" + QString(Preferences::MaxReferenceBytes / 3 - 1, QChar(0x20AC)); // 3 bytes each
+    Preferences::Contents c;
+    c.max = 1000;
+    for (int i = 0; i < Preferences::MaxEntries + 5; ++i) {
+        c.names.push_back(QStringLiteral("n%1").arg(i));
+        c.references.push_back(i == 0 ? atLimit : i == 1 ? overLimit : i == 2 ? wide : QStringLiteral("/f%1").arg(i));
+    }
+    const QString path = TestSupport::scratchFolder() + "/prefs-round-trip";
+    auto out = BinaryStream::Create(path);
+    ASSERT_TRUE(out);
+    EXPECT_TRUE(Preferences::write(*out, c));
+    ASSERT_TRUE(out->Close());
+    auto in = BinaryStream::Open(path);
+    ASSERT_TRUE(in);
+    const std::optional<Preferences::Contents> back = Preferences::read(*in);
+    ASSERT_TRUE(back) << "the reader refused what the writer wrote";
+    EXPECT_EQ(back->max, Preferences::MaxEntries);
+    ASSERT_EQ(back->names.size(), std::size_t(Preferences::MaxEntries));
+    EXPECT_EQ(back->references[0], atLimit);
+    EXPECT_EQ(back->references[1], wide);
+    EXPECT_EQ(back->names[1], QStringLiteral("n2"));
+    EXPECT_EQ(back->references.back(), QStringLiteral("/f%1").arg(Preferences::MaxEntries));
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsReportedAndKeepsTheOldFile)
+{
+    const QByteArray old = header("3", "F", "1") + entry("a", "/a") + line("RecentFilesEnd");
+    writePreferences(old);
+    setList({"b"}, {"/b"});
+    const struct NoHookAfter {
+        ~NoHookAfter() { AtomicWriter::setWriteHook(nullptr); }
+    } noHookAfter;
+    AtomicWriter::setWriteHook([](qint64 wanted) { return wanted / 2; });
+    ScriptedDialogs::clear();
+    App::savepreferences();
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().startsWith("The list of recent files could not be saved."))
+        << ScriptedDialogs::lastMessage().toStdString();
+    EXPECT_EQ(readPreferences(), old);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsIgnoredAndStartUpKeepsTheDefaults)

@@ -7,8 +7,17 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -68,20 +77,30 @@ TEST(TextLineReader, CrLfAcrossBlocksCountsOnce)
     }
 }
 
-TEST(TextLineReader, LineOverTheLimitIsReportedAndSkippedWhole)
+TEST(TextLineReader, LineOverTheLimitEndsTheReadAndSaysWhichLine)
 {
     QByteArray bytes = "first\n";
-    bytes += QByteArray(TextLineReader::kMaxLineBytes + 10, 'x') + "\n";
     bytes += QByteArray(TextLineReader::kMaxLineBytes, 'y') + "\r\n"; // exactly the limit is read
-    bytes += "last";
+    bytes += QByteArray(TextLineReader::kMaxLineBytes + 10, 'x') + "\n";
+    bytes += "last\n";
     QList<bool> over;
-    const QStringList lines = readAll(writeBytes("long.txt", bytes), TextEncoding::UTF8, &over);
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(over, (QList<bool>{false, true, false, false}));
+    TextLineReader r;
+    ASSERT_TRUE(r.open(writeBytes("long.txt", bytes)));
+    QStringList lines;
+    while (!r.atEnd()) {
+        bool tooLong = false;
+        lines << r.readLine(&tooLong);
+        over << tooLong;
+    }
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(over, (QList<bool>{false, false, true}));
     EXPECT_EQ(lines[0], QStringLiteral("first"));
-    EXPECT_TRUE(lines[1].isEmpty());
-    EXPECT_EQ(lines[2].size(), TextLineReader::kMaxLineBytes);
-    EXPECT_EQ(lines[3], QStringLiteral("last"));
+    EXPECT_EQ(lines[1].size(), TextLineReader::kMaxLineBytes);
+    EXPECT_TRUE(lines[2].isEmpty());
+    EXPECT_TRUE(r.stopped());
+    EXPECT_TRUE(r.errorString().startsWith(QStringLiteral("Line 3 of the text file is longer than 1048576 bytes")))
+        << r.errorString().toStdString();
+    EXPECT_FALSE(r.skipLine());
 }
 
 TEST(TextLineReader, NulIsDataAndBadBytesBecomeReplacementCharacters)
@@ -104,4 +123,79 @@ TEST(TextLineReader, MissingFileCannotBeOpened)
     TextLineReader r;
     EXPECT_FALSE(r.open(QDir(TestSupport::scratchFolder()).filePath("none.txt")));
     EXPECT_TRUE(r.atEnd());
+}
+
+namespace {
+
+// What reading path gives, or nothing when the reader did not come back
+// within a few seconds: a regression then fails instead of hanging the run
+// (the stuck reader is left behind on its own thread).
+struct Outcome {
+    bool opened = false;
+    QString error;
+    int lines = 0;
+};
+
+std::optional<Outcome> readWithin(const QString &path, std::chrono::seconds limit = std::chrono::seconds(20))
+{
+    auto promise = std::make_shared<std::promise<Outcome>>();
+    std::future<Outcome> result = promise->get_future();
+    std::thread([promise, path] {
+        TextLineReader r;
+        Outcome o;
+        o.opened = r.open(path);
+        while (o.opened && o.lines < 1000 && r.skipLine())
+            ++o.lines;
+        o.error = r.errorString();
+        promise->set_value(o);
+    }).detach();
+    if (result.wait_for(limit) != std::future_status::ready)
+        return std::nullopt;
+    return result.get();
+}
+
+} // namespace
+
+TEST(TextLineReader, SpecialFilesAreRefusedAtOnceNeverWaitedOn)
+{
+    const QString folder = TestSupport::scratchFolder();
+    const QString fifo = QDir(folder).filePath("pipe.txt");
+    const QString zero = QDir(folder).filePath("zero.txt");
+    QFile::remove(fifo);
+    QFile::remove(zero);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    for (const QString &path : {fifo, zero, folder}) {
+        const std::optional<Outcome> o = readWithin(path);
+        if (!o) {
+            // A reader stuck in open() on the FIFO is let go by a writer.
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        ASSERT_TRUE(o) << "the reader hung on " << path.toStdString();
+        EXPECT_FALSE(o->opened) << path.toStdString();
+        EXPECT_TRUE(o->error.endsWith(QStringLiteral("it is not a regular file"))) << o->error.toStdString();
+    }
+}
+
+TEST(TextLineReader, AHugeFileWithoutLineEndsStopsAtTheFirstLine)
+{
+    // Sparse: gigabytes of zero bytes that take no room and no time to make.
+    const QString path = QDir(TestSupport::scratchFolder()).filePath("huge.txt");
+    QFile::remove(path);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(3) << 30));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const std::optional<Outcome> o = readWithin(path);
+    ASSERT_TRUE(o) << "the reader went on through the whole file";
+    EXPECT_TRUE(o->opened);
+    EXPECT_EQ(o->lines, 1);
+    EXPECT_TRUE(o->error.startsWith(QStringLiteral("Line 1 of the text file is longer"))) << o->error.toStdString();
+    EXPECT_LT(timer.elapsed(), 5000) << "only the first megabyte or so is read";
+    QFile::remove(path);
 }

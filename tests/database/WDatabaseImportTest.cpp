@@ -12,9 +12,19 @@
 #include "platform/RadioButton.h"
 #include "platform/TextField.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -143,6 +153,40 @@ TEST_F(ImportWindow, ReadCountsTheRangeOrSaysTheFileIsShort)
     read(writeFile("many.txt", many), "99990", "20");
     EXPECT_EQ(counter(), QStringLiteral("1 of 11 records"));
     EXPECT_EQ(list()->Cell(0, 0), QStringLiteral("r99990"));
+}
+
+TEST_F(ImportWindow, ReadRefusesSpecialFilesAndEndsAtALineOverTheLimit)
+{
+    const QString fifo = QDir(TestSupport::scratchFolder()).filePath("pipe.txt");
+    QFile::remove(fifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should Read wait on the FIFO after all, a writer lets it go after a
+    // while, so the test fails instead of hanging.
+    std::atomic<bool> done = false;
+    std::thread watchdog([&] {
+        for (int i = 0; i < 200 && !done; ++i)
+            QThread::msleep(100);
+        if (const int fd = done ? -1 : ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+            ::close(fd);
+    });
+    read(fifo);
+    done = true;
+    watchdog.join();
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("The text file cannot be read.") + CR + "cannot read \""
+                                                  + fifo + "\": it is not a regular file");
+
+    // A line over the limit in the range: the lines before it are shown,
+    // and the message names the line the read ended at.
+    const QString longLine = writeFile("longline.txt", "a\tb\nc\n" + QByteArray(TextLineReader::kMaxLineBytes + 1, 'z'));
+    ScriptedDialogs::clear();
+    read(longLine);
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().startsWith(QStringLiteral("Line 3 of the text file is longer")))
+        << ScriptedDialogs::lastMessage().toStdString();
+    EXPECT_EQ(counter(), QStringLiteral("1 of 3 records"));
+    EXPECT_EQ(column(list(), 0), (QStringList{"a", "b"}));
+    ScriptedDialogs::clear();
+    read(longLine, "3");
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().startsWith(QStringLiteral("Line 3 of the text file is longer")));
 }
 
 TEST_F(ImportWindow, FieldListShowsAtMostTwentyFiveFields)
@@ -777,4 +821,81 @@ TEST_F(ImportWindow, OptionControlsFollowTheirStateAndSurviveReopening)
     EXPECT_EQ(w->Tabref[3], 2);
     EXPECT_EQ(w->EFstartrecord()->Text(), QStringLiteral("1234567"));
     EXPECT_EQ(w->Efnumberofrecords()->Text(), QStringLiteral("654321"));
+}
+
+// ---- Two processes at once ---------------------------------------------------------------
+
+// Run by ImportWindow.TwoProcessesImportingAtOnceGiveEveryRecordItsOwnId in
+// a process of its own: imports 300 lines into the database it names, as
+// soon as it is told to go.
+TEST_F(ImportWindow, DISABLED_ImportFromAnotherProcess)
+{
+    const QString shared = qEnvironmentVariable("ZORV_SHARED_DATABASE");
+    const QString ready = qEnvironmentVariable("ZORV_IMPORT_READY");
+    const QString go = qEnvironmentVariable("ZORV_IMPORT_GO");
+    ASSERT_FALSE(shared.isEmpty() || ready.isEmpty() || go.isEmpty()) << "run only by the two-process test";
+    read(numberedFile("child.txt", 300), "1", "300");
+    map(0, "name");
+    map(1, "date1");
+    w->PBchecktext_Action();
+    ASSERT_EQ(list()->ListCount(), 300);
+    RecordsModule::db->Close();
+    RecordsModule::db->DatabaseFile = shared;
+    ASSERT_TRUE(RecordsModule::db->Connect());
+    writeFile(ready, "ready");
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(go) && waited.elapsed() < 120000)
+        QThread::msleep(5);
+    ASSERT_TRUE(QFile::exists(go));
+    importAs(QStringLiteral("child %1").arg(QCoreApplication::applicationPid()));
+    EXPECT_EQ(list()->ListCount(), 0) << ScriptedDialogs::lastMessage().toStdString();
+}
+
+TEST_F(ImportWindow, TwoProcessesImportingAtOnceGiveEveryRecordItsOwnId)
+{
+    std::vector<Row> rows(100, Row{"old"});
+    addRows(rows);
+    w->DBstorerecordcount(100);
+    const QString folder = TestSupport::scratchFolder();
+    const QString go = QDir(folder).filePath("go");
+    QFile::remove(go);
+    // Another connection holds the write lock while both imports start, so
+    // both come to it at once; when it lets go, one import runs, then the other.
+    Database holder;
+    holder.DatabaseFile = documentsFile();
+    ASSERT_TRUE(holder.Connect());
+    std::vector<std::unique_ptr<QProcess>> children;
+    QStringList readyFiles;
+    for (int i = 0; i < 2; ++i) {
+        readyFiles << QDir(folder).filePath(QStringLiteral("ready%1").arg(i));
+        QFile::remove(readyFiles.last());
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZORV_SHARED_DATABASE", documentsFile());
+        env.insert("ZORV_IMPORT_READY", readyFiles.last());
+        env.insert("ZORV_IMPORT_GO", go);
+        child->setProcessEnvironment(env);
+        child->setProcessChannelMode(QProcess::MergedChannels);
+        child->start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_also_run_disabled_tests", "--gtest_filter=ImportWindow.DISABLED_ImportFromAnotherProcess"});
+        ASSERT_TRUE(child->waitForStarted());
+        children.push_back(std::move(child));
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (!(QFile::exists(readyFiles[0]) && QFile::exists(readyFiles[1])) && waited.elapsed() < 120000)
+        QThread::msleep(10);
+    ASSERT_TRUE(QFile::exists(readyFiles[0]) && QFile::exists(readyFiles[1]));
+    ASSERT_TRUE(holder.SQLExecute("update prefs set count = count")); // takes the write lock
+    writeFile(go, "go");
+    QThread::msleep(1000);
+    ASSERT_TRUE(holder.Commit());
+    for (auto &child : children) {
+        ASSERT_TRUE(child->waitForFinished(120000));
+        EXPECT_EQ(child->exitCode(), 0) << child->readAll().toStdString();
+    }
+    holder.Close();
+    EXPECT_EQ(sql("select count(*), count(distinct id), max(id) from zorv_records"), "700|700|700");
+    EXPECT_EQ(sql("select count from prefs"), "700");
 }

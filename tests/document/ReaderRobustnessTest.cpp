@@ -5,6 +5,8 @@
 
 #include "ReaderSupport.h"
 
+#include "document/DocumentItemBytes.h"
+#include "document/DocumentMerge.h"
 #include "document/DocumentReader.h"
 #include "model/ZORVtimezone.h"
 #include "platform/Arrays.h"
@@ -326,6 +328,52 @@ TEST_F(ReaderRobustness, OnlyRegularFilesAreOpened)
     }
     QFile::remove(path);
     QDir().rmdir(path);
+}
+
+TEST_F(ReaderRobustness, HugeFilesAreJudgedByTheirFirstBytesAndRefusedBeyondAnyDocument)
+{
+    ASSERT_TRUE(load(fullDocument(font).bytes()));
+    App::theFileIsChanged = false;
+    const QByteArray doc = fullDocument(font).bytes();
+    const QByteArray headerLine = doc.left(1 + static_cast<unsigned char>(doc[0]));
+    const QString CR(QChar(13));
+    const QString tooLarge = QStringLiteral("At 4097 MB it is larger than any timeline document can be (4096 MB at most).");
+    // Sparse files: gigabytes that take no room and no time to make.
+    const struct {
+        const char *what;
+        QByteArray start;
+        qint64 size;
+        QString reason; // what the messages add to "could not open / merge file."
+    } cases[] = {
+        {"2 GB of zero bytes", QByteArray(), qint64(2) << 30, QString()},
+        {"a document's header line, then more than any document", headerLine, DocumentItemBytes::maxDocument + 1,
+         tooLarge},
+    };
+    const QString path = TestSupport::scratchFolder() + QStringLiteral("/x.zorv");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(c.start), c.start.size());
+            ASSERT_TRUE(f.resize(c.size));
+        }
+        const auto withReason = [&](const QString &text) { return c.reason.isEmpty() ? text : text + CR + c.reason; };
+        QElapsedTimer timer;
+        timer.start();
+        ScriptedDialogs::clear();
+        App::prefileopen(1, path);
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{withReason(DocumentReader::couldNotOpenText())});
+        ScriptedDialogs::clear();
+        EXPECT_EQ(DocumentMerge::Merge(FolderItem(path), QStringLiteral("doc.zorv")), DocumentMerge::Result::Unreadable);
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{withReason(DocumentMerge::couldNotMergeText())});
+        EXPECT_EQ(DocumentReader::WalkRecords(FolderItem::GetFolderItem(path), [](const auto &) { return true; }),
+                  DocumentReader::WalkResult::Unreadable);
+        EXPECT_LT(timer.elapsed(), 3000) << "only the first bytes are read";
+        EXPECT_EQ(Ecount, 2) << "the open document stays";
+        EXPECT_EQ(App::fname, QStringLiteral("doc.zorv"));
+    }
+    QFile::remove(path);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Saving timeline documents: the bytes of every section, the atomic save and
 // its flags, lines that must stay within 255 bytes, and the packed zone.
 
+#include "FullFileSystem.h"
 #include "TestSupport.h"
 #include "app/App.h"
 #include "app/Menu.h"
@@ -11,6 +12,7 @@
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
 #include "model/ZORVtimezone.h"
+#include "platform/AtomicFile.h"
 #include "platform/BinaryStream.h"
 #include "platform/Database.h"
 #include "platform/FolderItem.h"
@@ -535,6 +537,83 @@ TEST_F(WriterTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile)
     EXPECT_EQ(App::databasefilecode, 0);
     EXPECT_EQ(App::RecentFilesCount, 0);
     EXPECT_FALSE(searchNotFirstRecent);
+}
+
+// A save that fails after the old document was there: reported, the old
+// bytes whole, no temporary file left, the document still unsaved.
+void expectFailedSaveKeeps(bool saved, const QString &target, const QByteArray &old)
+{
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("could not save file.")});
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QDir(QFileInfo(target).path()).entryList({QStringLiteral("doc.zorv*"), QStringLiteral(".doc.zorv*")},
+                                                        QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("doc.zorv")});
+    EXPECT_TRUE(App::theFileIsChanged);
+    EXPECT_FALSE(App::thefileissaved);
+}
+
+TEST_F(WriterTest, SaveOntoAFullDiskFailsAndKeepsTheOldDocument)
+{
+    // A small document fits in any write buffer: only a real full file
+    // system shows that its bytes are checked before the old file goes.
+    FullFileSystem disk;
+    if (!disk.available())
+        GTEST_SKIP() << disk.skipReason();
+    target = disk.filePath(QStringLiteral("doc.zorv"));
+    const QByteArray old = save();
+    ASSERT_TRUE(saved);
+    ASSERT_FALSE(old.isEmpty());
+    ASSERT_TRUE(disk.fill());
+    setSmallDocument(dir.path());
+    App::theFileIsChanged = true;
+    App::thefileissaved = false;
+    ScriptedDialogs::clear();
+    saved = App::Savethefile(FolderItem(target));
+    expectFailedSaveKeeps(saved, target, old);
+    EXPECT_EQ(disk.entries(), (QStringList{QStringLiteral("doc.zorv"), QStringLiteral("filler")}));
+}
+
+TEST_F(WriterTest, ADiskThatFillsFailsTheSaveWhereverItHappens)
+{
+    // The writer's seam for a failing disk: it takes `room` bytes, then no more.
+    const struct {
+        const char *what;
+        qint64 room;
+        bool large;
+    } cases[] = {
+        {"no room at all", 0, false},
+        {"room for part of a small document", 100, false},
+        {"room for most of a large document", 200 * 1024, true},
+    };
+    const struct NoHookAfter {
+        ~NoHookAfter() { AtomicWriter::setWriteHook(nullptr); }
+    } noHookAfter;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            old.write("old document");
+        }
+        setSmallDocument(dir.path());
+        if (c.large)
+            Etext[1] = QString(300 * 1024, QLatin1Char('x'));
+        App::theFileIsChanged = true;
+        App::thefileissaved = false;
+        ScriptedDialogs::clear();
+        qint64 used = 0;
+        AtomicWriter::setWriteHook([&](qint64 wanted) {
+            const qint64 taken = std::clamp<qint64>(c.room - used, 0, wanted);
+            used += taken;
+            return taken;
+        });
+        saved = App::Savethefile(FolderItem(target));
+        EXPECT_EQ(used, c.room);
+        expectFailedSaveKeeps(saved, target, "old document");
+    }
 }
 
 TEST_F(WriterTest, OverlongNamesAreShortenedAtACharacterBoundaryAndReported)

@@ -1,5 +1,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/BinaryStream.h"
+#include "platform/FolderItem.h"
+#include "platform/TextOutputStream.h"
+#include "common/FullFileSystem.h"
 #include "common/TestSupport.h"
 
 #include <QDir>
@@ -236,4 +239,100 @@ TEST(AtomicFile, WholeFileWriteReplacesOrLeavesTheOldFile)
     EXPECT_FALSE(writeFileAtomically(notAFolder + "/x", "data", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(fileBytes(notAFolder), "keep");
+}
+
+// ---- Every writer on a disk that fills ----------------------------------------------
+
+namespace {
+
+// Each way the program writes a file, replacing target with `bytes`; false
+// with the reason in *error when it failed.
+struct Writer {
+    const char *name;
+    std::function<bool(const QString &target, const QByteArray &bytes, QString *error)> write;
+};
+
+const Writer kWriters[] = {
+    {"binary stream",
+     [](const QString &target, const QByteArray &bytes, QString *error) {
+         auto s = BinaryStream::Create(target, error);
+         if (!s)
+             return false;
+         for (qsizetype at = 0; at < bytes.size(); at += 100)
+             s->Write(bytes.mid(at, 100)); // in pieces, as the document writer and preferences write
+         *error = s->Close() ? QString() : s->ErrorText();
+         return error->isEmpty();
+     }},
+    {"text stream",
+     [](const QString &target, const QByteArray &bytes, QString *error) {
+         auto s = TextOutputStream::Create(target, TextEncoding::UTF8, error);
+         if (!s)
+             return false;
+         s->Write(QString::fromLatin1(bytes));
+         *error = s->Close() ? QString() : s->ErrorText();
+         return error->isEmpty();
+     }},
+    {"whole file", [](const QString &target, const QByteArray &bytes,
+                      QString *error) { return writeFileAtomically(target, bytes, error); }},
+    {"copy",
+     [](const QString &target, const QByteArray &bytes, QString *error) {
+         // The copy keeps the name: the source lives in a folder of its own.
+         QDir().mkpath(scratch(QStringLiteral("copy-source")));
+         const QString source = scratch(QStringLiteral("copy-source/") + QFileInfo(target).fileName());
+         putFile(source, bytes);
+         return FolderItem(source).CopyFileTo(FolderItem(QFileInfo(target).path()), error);
+     }},
+};
+
+} // namespace
+
+TEST(AtomicFile, EveryWriterOnAFullDiskFailsAndLeavesTheOldFile)
+{
+    // A few KB: less than any write buffer, so the failure shows only if
+    // the bytes are checked before the rename.
+    const QByteArray bytes(3000, 'n');
+    for (const Writer &w : kWriters) {
+        SCOPED_TRACE(w.name);
+        FullFileSystem disk;
+        if (!disk.available())
+            GTEST_SKIP() << disk.skipReason();
+        const QString target = disk.filePath(QStringLiteral("kept.txt"));
+        putFile(target, "old contents");
+        ASSERT_TRUE(disk.fill());
+        QString error;
+        EXPECT_FALSE(w.write(target, bytes, &error));
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(fileBytes(target), "old contents");
+        EXPECT_EQ(disk.entries(), (QStringList{QStringLiteral("filler"), QStringLiteral("kept.txt")}));
+    }
+}
+
+TEST(AtomicFile, EveryWriterSeesAWriteThatFailsThroughTheSeam)
+{
+    const struct NoHookAfter {
+        ~NoHookAfter() { AtomicWriter::setWriteHook(nullptr); }
+    } noHookAfter;
+    for (const Writer &w : kWriters) {
+        for (const qint64 room : {qint64(0), qint64(1000), qint64(100 * 1024)}) {
+            SCOPED_TRACE(testing::Message() << w.name << ", room " << room);
+            const QString target = scratch(QStringLiteral("seam.txt"));
+            putFile(target, "old contents");
+            qint64 used = 0;
+            AtomicWriter::setWriteHook([&](qint64 wanted) {
+                const qint64 taken = std::clamp<qint64>(room - used, 0, wanted);
+                used += taken;
+                return taken;
+            });
+            QString error;
+            EXPECT_FALSE(w.write(target, QByteArray(200 * 1024, 'n'), &error));
+            EXPECT_TRUE(error.contains(QStringLiteral("is the disk full?"))) << error.toStdString();
+            EXPECT_EQ(fileBytes(target), "old contents");
+            AtomicWriter::setWriteHook(nullptr);
+            EXPECT_EQ(QDir(TestSupport::scratchFolder()).entryList({"seam.txt*", ".seam.txt*"}, QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("seam.txt")});
+            // With the disk back, the same writer succeeds.
+            EXPECT_TRUE(w.write(target, "new contents", &error)) << error.toStdString();
+            EXPECT_EQ(fileBytes(target), "new contents");
+        }
+    }
 }
