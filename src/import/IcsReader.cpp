@@ -34,15 +34,18 @@ QString notACalendarText()
 constexpr qint64 kHeadBytes = 4096;
 
 // False when the head of the file shows it is no calendar: its first
-// non-blank line, when the head holds all of it, is not BEGIN:VCALENDAR.
+// non-blank line is not BEGIN:VCALENDAR, or, where the head ends inside
+// that line, does not begin like it.
 bool headMayBeCalendar(const QByteArray &head, bool wholeFile)
 {
+    const QString begin = QStringLiteral("BEGIN:VCALENDAR");
     IcsLines lines(head);
     while (lines.next()) {
         if (lines.text().trimmed().isEmpty())
             continue;
-        const bool complete = wholeFile || !lines.atEnd();
-        return !complete || sameText(lines.text(), QStringLiteral("BEGIN:VCALENDAR"));
+        if (wholeFile || !lines.atEnd())
+            return sameText(lines.text(), begin);
+        return begin.startsWith(lines.text(), Qt::CaseInsensitive);
     }
     return true;
 }
