@@ -449,8 +449,10 @@ TEST(IcsReader, FilesAreCheckedBeforeTheyAreRead)
         return f.fileName();
     };
     const QString fifo = dir.filePath(QStringLiteral("pipe.ics"));
+    QFile::remove(fifo);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString zero = dir.filePath(QStringLiteral("zero.ics"));
+    QFile::remove(zero);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
     const qint64 huge = qint64(2) << 30;
     struct Case {

@@ -266,6 +266,7 @@ TEST_F(ImportWindow, AFileThatCannotBeImportedLeavesTheOpenDocumentAndItsWindow)
     const QByteArray real = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Planning\r\n"
                             "DTSTART:20240612T090000Z\r\nDURATION:PT1H\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nSUMMARY:Rev";
     const QString fifo = dir.filePath(QStringLiteral("pipe.ics"));
+    QFile::remove(fifo);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const struct {
         QString path;
