@@ -57,6 +57,20 @@ QString backupName(const QString &file, int version)
     return name;
 }
 
+// The declared type a rebuilt column gets: one of the types the format
+// uses, whatever letter case; anything else the file declares, which would
+// otherwise be pasted into the new table's SQL, is text.
+QString allowedType(const QString &declared)
+{
+    if (declared.isEmpty())
+        return QStringLiteral("varchar");
+    static const char *const kept[] = {"varchar", "integer", "boolean", "double", "text"};
+    for (const char *type : kept)
+        if (declared.compare(QLatin1String(type), Qt::CaseInsensitive) == 0)
+            return QLatin1String(type);
+    return QStringLiteral("text");
+}
+
 qint64 rowCount(Database &db, const QString &table)
 {
     auto rs = db.SQLSelect(QStringLiteral("SELECT count(*) AS n FROM ") + DatabaseSession::quoteIdentifier(table));
@@ -145,6 +159,7 @@ void WDatabase::updatedb3()
 // A table declaring "string" columns holds numeric-looking texts as numbers
 // ("1.50" became 1.5). It is made anew with those columns as text: same
 // columns in the same order, same rows with the same rowids and values.
+// Only quoted names and allowed types from the old schema reach the SQL.
 bool WDatabase::rebuildStringColumns(const QString &table)
 {
     Database &db = *RecordsModule::db;
@@ -157,7 +172,7 @@ bool WDatabase::rebuildStringColumns(const QString &table)
     QStringList definitions, names;
     for (const auto &[name, type] : columns) {
         const QString quoted = DatabaseSession::quoteIdentifier(name);
-        definitions << quoted + ' ' + (type.isEmpty() ? QStringLiteral("varchar") : type);
+        definitions << quoted + ' ' + allowedType(type);
         names << quoted;
     }
     const QString target = DatabaseSession::quoteIdentifier(table);

@@ -85,9 +85,9 @@ void Wcategories::CreateControls()
         {m_PushButton3, &Wcategories::PushButton3_Action},
         {m_PushButton4, &Wcategories::PushButton4_Action},
     };
-    for (const auto &[button, action] : actions)
+    for (const auto &[button, method] : actions)
         connect(button, &QPushButton::clicked, this,
-                [this, action] { Application::guarded([this, action] { (this->*action)(); }); });
+                [this, action = method] { Application::guarded([this, action] { (this->*action)(); }); });
     fillTheList();
 }
 

@@ -42,6 +42,8 @@ public:
     // where the bytes ended after the last one.
     int lineNumber() const { return m_lineNumber; }
     bool tooLong() const { return m_tooLong; }
+    // The last physical line read so far (0 before the first).
+    int lastPhysicalLine() const { return m_nextLine - 1; }
     bool atEnd() const { return m_pos >= m_bytes.size(); }
 
 private:

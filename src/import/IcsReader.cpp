@@ -3,7 +3,9 @@
 #include "import/IcsLines.h"
 #include "import/IcsValues.h"
 #include "import/IcsZoneRules.h"
+#include "platform/AtomicFile.h"
 
+#include <QFileInfo>
 #include <QHash>
 
 namespace {
@@ -15,6 +17,37 @@ constexpr const char *kZoneStep = "reading time zone";
 bool sameText(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString tooLongText(int line)
+{
+    return QStringLiteral("line %1 is longer than an iCalendar line can be").arg(line);
+}
+
+QString notACalendarText()
+{
+    return QStringLiteral("it is no iCalendar file: it does not begin with BEGIN:VCALENDAR");
+}
+
+// Enough of the start of a file to find its first line behind a
+// byte-order mark and a few blank lines.
+constexpr qint64 kHeadBytes = 4096;
+
+// False when the head of the file shows it is no calendar: its first
+// non-blank line is not BEGIN:VCALENDAR, or, where the head ends inside
+// that line, does not begin like it.
+bool headMayBeCalendar(const QByteArray &head, bool wholeFile)
+{
+    const QString begin = QStringLiteral("BEGIN:VCALENDAR");
+    IcsLines lines(head);
+    while (lines.next()) {
+        if (lines.text().trimmed().isEmpty())
+            continue;
+        if (wholeFile || !lines.atEnd())
+            return sameText(lines.text(), begin);
+        return begin.startsWith(lines.text(), Qt::CaseInsensitive);
+    }
+    return true;
 }
 
 // One STANDARD or DAYLIGHT sub-block as written.
@@ -84,30 +117,67 @@ bool IcsReader::read(const QByteArray &bytes)
     try {
         readFile(lines);
     } catch (const Failure &f) {
-        failedStep = f.step;
-        failedLine = lines.lineNumber();
+        failedStep = QLatin1String(f.step);
+        failedReason = f.reason;
+        failedLine = f.line;
         return false;
     }
     linkEntries();
     return true;
 }
 
+bool IcsReader::readPath(const QString &path)
+{
+    const auto fail = [this](const QString &reason) {
+        failedStep = QLatin1String(kMainStep);
+        failedReason = reason;
+        failedLine = 0;
+        return false;
+    };
+    QString error;
+    QByteArray bytes;
+    if (!readRegularFile(path, bytes, kHeadBytes, &error))
+        return fail(error);
+    const qint64 length = QFileInfo(path).size();
+    if (!headMayBeCalendar(bytes, length <= bytes.size()))
+        return fail(notACalendarText());
+    if (length > kMaxFileBytes)
+        return fail(QStringLiteral("the file is %1 MB, larger than any calendar (at most %2 MB are read)")
+                        .arg(length >> 20)
+                        .arg(kMaxFileBytes >> 20));
+    // The length is taken again at the open: a file grown meanwhile is
+    // still refused.
+    if (!readRegularFile(path, bytes, kMaxFileBytes + 1, &error))
+        return fail(error);
+    if (bytes.size() > kMaxFileBytes)
+        return fail(QStringLiteral("the file is larger than any calendar (at most %1 MB are read)").arg(kMaxFileBytes >> 20));
+    return read(bytes);
+}
+
+// Calendars may follow one another in a file; the file must not end inside
+// one, or it was cut short.
 void IcsReader::readFile(IcsLines &lines)
 {
     bool first = true;
+    bool open = false;
     while (lines.next()) {
         if (lines.tooLong())
-            throw Failure{QLatin1String(kMainStep)};
+            throw Failure{kMainStep, tooLongText(lines.lineNumber()), lines.lineNumber()};
         const QString &line = lines.text();
         if (first) {
             if (line.trimmed().isEmpty())
                 continue;
             if (!sameText(line, QStringLiteral("BEGIN:VCALENDAR")))
-                throw Failure{QLatin1String(kMainStep)};
+                throw Failure{kMainStep, notACalendarText(), lines.lineNumber()};
             first = false;
+            open = true;
             continue;
         }
-        if (sameText(line, QStringLiteral("BEGIN:VTIMEZONE"))) {
+        if (sameText(line, QStringLiteral("END:VCALENDAR"))) {
+            open = false;
+        } else if (sameText(line, QStringLiteral("BEGIN:VCALENDAR"))) {
+            open = true;
+        } else if (sameText(line, QStringLiteral("BEGIN:VTIMEZONE"))) {
             icsTZs.push_back(readZone(lines));
         } else if (sameText(line, QStringLiteral("BEGIN:VEVENT"))) {
             icsRecords.push_back(readRecord(lines));
@@ -121,20 +191,29 @@ void IcsReader::readFile(IcsLines &lines)
                 calname = IcsValues::decodeText(p.value);
         }
     }
+    if (open)
+        throw Failure{kMainStep,
+                      QStringLiteral("the file ends at line %1 without END:VCALENDAR: it was cut short")
+                          .arg(lines.lastPhysicalLine()),
+                      lines.lastPhysicalLine()};
 }
 
-IcsProperty IcsReader::nextInBlock(IcsLines &lines, const char *step)
+IcsProperty IcsReader::nextInBlock(IcsLines &lines, const Block &block)
 {
-    if (!lines.next() || lines.tooLong())
-        throw Failure{QLatin1String(step)};
+    if (!lines.next())
+        throw Failure{block.step,
+                      QStringLiteral("the file ends inside the %1 that begins on line %2").arg(QLatin1String(block.what)).arg(block.beginLine),
+                      block.beginLine};
+    if (lines.tooLong())
+        throw Failure{block.step, tooLongText(lines.lineNumber()), lines.lineNumber()};
     return parseIcsProperty(lines.text());
 }
 
-void IcsReader::skipBlock(IcsLines &lines, const char *step)
+void IcsReader::skipBlock(IcsLines &lines, const Block &block)
 {
     int depth = 1;
     while (depth > 0) {
-        const IcsProperty p = nextInBlock(lines, step);
+        const IcsProperty p = nextInBlock(lines, block);
         if (p.name == QLatin1String("BEGIN"))
             ++depth;
         else if (p.name == QLatin1String("END"))
@@ -142,17 +221,30 @@ void IcsReader::skipBlock(IcsLines &lines, const char *step)
     }
 }
 
+Date IcsReader::dateOf(const IcsLines &lines, const Block &block, const IcsProperty &p)
+{
+    const int line = lines.lineNumber();
+    if (!p.hasColon)
+        throw Failure{block.step, QStringLiteral("line %1 is damaged: %2 has no value").arg(line).arg(p.name), line};
+    const std::optional<Date> date = IcsValues::ics_datemake(p.value);
+    if (!date)
+        throw Failure{block.step, QStringLiteral("line %1 is damaged: %2 is no date").arg(line).arg(p.value.left(40)),
+                      line};
+    return *date;
+}
+
 icsRecord IcsReader::readRecord(IcsLines &lines)
 {
+    const Block block{kRecordStep, "event", lines.lineNumber()};
     icsRecord r;
     bool hasStart = false;
     bool hasEnd = false;
     for (;;) {
-        const IcsProperty p = nextInBlock(lines, kRecordStep);
+        const IcsProperty p = nextInBlock(lines, block);
         if (p.is("END", "VEVENT"))
             break;
         if (p.name == QLatin1String("BEGIN")) {
-            skipBlock(lines, kRecordStep);
+            skipBlock(lines, block);
         } else if (p.name == QLatin1String("SUMMARY")) {
             r.name = IcsValues::decodeText(p.value);
         } else if (p.name == QLatin1String("LOCATION")) {
@@ -160,20 +252,25 @@ icsRecord IcsReader::readRecord(IcsLines &lines)
         } else if (p.name == QLatin1String("DESCRIPTION")) {
             r.description = IcsValues::decodeText(p.value);
         } else if (p.name == QLatin1String("DTSTART")) {
-            readStart(r, p);
+            readStart(r, p, dateOf(lines, block, p));
             hasStart = true;
         } else if (p.name == QLatin1String("DTEND")) {
-            r.endDate = IcsValues::ics_datemake(p.value);
+            r.endDate = dateOf(lines, block, p);
             r.isitaduration = false;
             hasEnd = true;
         } else if (p.name == QLatin1String("DURATION")) {
+            if (!p.hasColon)
+                throw Failure{kRecordStep,
+                              QStringLiteral("line %1 is damaged: DURATION has no value").arg(lines.lineNumber()),
+                              lines.lineNumber()};
             r.duration = IcsValues::ics_getDuration(p.value);
             r.isitaduration = true;
             hasEnd = true;
         }
     }
     if (!hasStart)
-        throw Failure{QLatin1String(kRecordStep)};
+        throw Failure{kRecordStep, QStringLiteral("the event that begins on line %1 has no DTSTART").arg(block.beginLine),
+                      block.beginLine};
     if (!hasEnd) {
         r.isitaduration = true;
         r.duration = r.isallday ? 86400 : 0;
@@ -189,9 +286,9 @@ icsRecord IcsReader::readRecord(IcsLines &lines)
 
 // The start and its zone: a DATE has none (all day), a time ending in "Z"
 // is UTC, else the TZID, else the calendar's zone name as read so far.
-void IcsReader::readStart(icsRecord &r, const IcsProperty &p)
+void IcsReader::readStart(icsRecord &r, const IcsProperty &p, const Date &start)
 {
-    r.startDate = IcsValues::ics_datemake(p.value);
+    r.startDate = start;
     r.isallday = sameText(p.param(QStringLiteral("VALUE")), QStringLiteral("DATE")) || IcsValues::isDateValue(p.value);
     r.isutc = !r.isallday && p.value.endsWith(QLatin1Char('Z'), Qt::CaseInsensitive);
     if (r.isallday)
@@ -206,10 +303,11 @@ void IcsReader::readStart(icsRecord &r, const IcsProperty &p)
 
 icsTimezone IcsReader::readZone(IcsLines &lines)
 {
+    const Block block{kZoneStep, "time zone", lines.lineNumber()};
     icsTimezone z;
     ZoneFlags flags;
     for (;;) {
-        const IcsProperty p = nextInBlock(lines, kZoneStep);
+        const IcsProperty p = nextInBlock(lines, block);
         if (p.is("END", "VTIMEZONE"))
             break;
         if (p.name == QLatin1String("TZID")) {
@@ -228,11 +326,11 @@ icsTimezone IcsReader::readZone(IcsLines &lines)
             Observance o;
             o.daylight = p.is("BEGIN", "DAYLIGHT");
             const char *end = o.daylight ? "DAYLIGHT" : "STANDARD";
-            for (IcsProperty q = nextInBlock(lines, kZoneStep); !q.is("END", end); q = nextInBlock(lines, kZoneStep)) {
+            for (IcsProperty q = nextInBlock(lines, block); !q.is("END", end); q = nextInBlock(lines, block)) {
                 if (q.name == QLatin1String("BEGIN"))
-                    skipBlock(lines, kZoneStep);
+                    skipBlock(lines, block);
                 else if (q.name == QLatin1String("DTSTART"))
-                    o.dtstart = IcsValues::ics_datemake(q.value);
+                    o.dtstart = dateOf(lines, block, q);
                 else if (q.name == QLatin1String("TZOFFSETTO"))
                     o.offsetTo = q.value;
                 else if (q.name == QLatin1String("TZOFFSETFROM"))
@@ -252,7 +350,7 @@ icsTimezone IcsReader::readZone(IcsLines &lines)
                 if (auto rule = IcsZoneRules::parse(o.rrule, o.daylight, *o.dtstart))
                     z.rules.push_back(*rule);
         } else if (p.name == QLatin1String("BEGIN")) {
-            skipBlock(lines, kZoneStep);
+            skipBlock(lines, block);
         }
     }
     return z;

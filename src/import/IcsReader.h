@@ -17,11 +17,13 @@
 // Every entry is then linked to the first zone of its name, given its
 // daylight-saving decision and abbreviation, and the colour RGB(20,20,20).
 //
-// A file cut inside a block, a line over the size limits, a block without a
-// start, or a non-empty file whose first line is not BEGIN:VCALENDAR fails
-// the reading: failedStep names the step ("reading ics file main",
-// "reading Record", "reading time zone") and failedLine the physical line
-// where the reading stopped.
+// A file cut inside a block or before its END:VCALENDAR, a line over the
+// size limits, an event without a start, a date line without a value or
+// with a number beyond any date, or a non-empty file whose first line is
+// not BEGIN:VCALENDAR fails the reading: failedStep names the step
+// ("reading ics file main", "reading Record", "reading time zone"),
+// failedReason says what is wrong and failedLine names a line the file has
+// (the line at fault, or where the block that was cut begins).
 
 #include "import/icsRecord.h"
 #include "import/icsTimezone.h"
@@ -35,6 +37,9 @@ struct IcsProperty;
 
 class IcsReader {
 public:
+    // No calendar comes near this; the reader holds the whole file.
+    static constexpr qint64 kMaxFileBytes = qint64(128) << 20;
+
     // Entries and zones from index 1; element 0 of each stays empty.
     std::vector<icsRecord> icsRecords{icsRecord()};
     std::vector<icsTimezone> icsTZs{icsTimezone()};
@@ -43,7 +48,13 @@ public:
 
     // Reads the bytes; false when the reading failed (see above).
     bool read(const QByteArray &bytes);
+    // Reads the file at path: only a regular file, refused from its first
+    // bytes when it is no calendar and from its length when it is larger
+    // than kMaxFileBytes, before the rest is read. False as read() is, or
+    // with the reason the file could not be read (failedLine 0).
+    bool readPath(const QString &path);
     QString failedStep;
+    QString failedReason;
     int failedLine = 0;
 
     // Whether daylight saving is in force at start in the zone: the zone's
@@ -54,16 +65,27 @@ public:
 
 private:
     struct Failure {
-        QString step;
+        const char *step;
+        QString reason;
+        int line;
+    };
+    // The block being read: its step, what it is and its BEGIN line.
+    struct Block {
+        const char *step;
+        const char *what;
+        int beginLine;
     };
     void readFile(IcsLines &lines);
     icsRecord readRecord(IcsLines &lines);
     icsTimezone readZone(IcsLines &lines);
-    // The next content line of a block; a failure of step at the end of the
-    // bytes or on a line over the limits.
-    IcsProperty nextInBlock(IcsLines &lines, const char *step);
+    // The next content line of a block; a failure at the end of the bytes
+    // or on a line over the limits.
+    IcsProperty nextInBlock(IcsLines &lines, const Block &block);
     // Passes over a nested block up to its END line.
-    void skipBlock(IcsLines &lines, const char *step);
-    void readStart(icsRecord &r, const IcsProperty &p);
+    void skipBlock(IcsLines &lines, const Block &block);
+    // The date of a date line; a failure when it has no value or a number
+    // beyond any date.
+    static Date dateOf(const IcsLines &lines, const Block &block, const IcsProperty &p);
+    void readStart(icsRecord &r, const IcsProperty &p, const Date &start);
     void linkEntries();
 };

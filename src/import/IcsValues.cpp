@@ -6,13 +6,20 @@
 #include "platform/Date.h"
 #include "platform/TextHelpers.h"
 
+#include <limits>
+
 namespace IcsValues {
 
 namespace {
 
-int fieldAt(const QString &text, int from, int length)
+// The number of a date field; nothing when it lies beyond int (a field of
+// four characters can read "9e99"), which no cast may be asked to convert.
+std::optional<int> fieldAt(const QString &text, int from, int length)
 {
-    return static_cast<int>(Val(QStringView(text).mid(from, length)));
+    const double v = Val(QStringView(text).mid(from, length));
+    if (!(v >= double(std::numeric_limits<int>::min()) && v <= double(std::numeric_limits<int>::max())))
+        return std::nullopt;
+    return static_cast<int>(v);
 }
 
 QString twoDigits(int n)
@@ -22,15 +29,19 @@ QString twoDigits(int n)
 
 } // namespace
 
-Date ics_datemake(const QString &value)
+std::optional<Date> ics_datemake(const QString &value)
 {
     const qsizetype t = value.indexOf(QLatin1Char('T'), 0, Qt::CaseInsensitive);
     const QString date = t < 0 ? value : value.left(t);
     const QString time = t < 0 ? QString() : value.mid(t + 1);
+    const std::optional<int> fields[] = {fieldAt(date, 0, 4), fieldAt(date, 4, 2), fieldAt(date, 6, 2),
+                                         fieldAt(time, 0, 2), fieldAt(time, 2, 2), fieldAt(time, 4, 2)};
+    for (const std::optional<int> &f : fields)
+        if (!f)
+            return std::nullopt;
     if (date.size() < 4)
-        return Date(fieldAt(date, 0, 4), 1, 1);
-    return Date(fieldAt(date, 0, 4), fieldAt(date, 4, 2), fieldAt(date, 6, 2), fieldAt(time, 0, 2), fieldAt(time, 2, 2),
-                fieldAt(time, 4, 2));
+        return Date(*fields[0], 1, 1);
+    return Date(*fields[0], *fields[1], *fields[2], *fields[3], *fields[4], *fields[5]);
 }
 
 bool isDateValue(const QString &value)
@@ -72,7 +83,7 @@ std::int64_t ics_getDuration(const QString &value)
 QString getzone(const QString &offset)
 {
     const QString hours = offset.left(3);
-    const int minutes = fieldAt(offset, 3, 2);
+    const int minutes = fieldAt(offset, 3, 2).value_or(0);
     const float fraction = float(minutes) / 60.0f;
     if (fraction == 0.0f)
         return hours;

@@ -3,11 +3,13 @@
 // offset and text values into the program's forms, and the staged values
 // into record values (date strings, zones, duration texts).
 
+#include "platform/Date.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
-class Date;
 class icsRecord;
 class icsTimezone;
 class ZORVtimezone;
@@ -16,8 +18,9 @@ namespace IcsValues {
 
 // The date of an iCalendar DATE or DATE-TIME value, cut by position
 // ("YYYYMMDD" then "THHMMSS"); a trailing "Z" is the caller's business.
-// Fields that are not numbers read as 0 and out-of-range fields carry over.
-Date ics_datemake(const QString &value);
+// Fields that are not numbers read as 0 and out-of-range fields carry over;
+// nothing when a field reads as a number beyond any date ("1e99").
+std::optional<Date> ics_datemake(const QString &value);
 
 // True for a DATE value: eight characters and no time part.
 bool isDateValue(const QString &value);

@@ -98,8 +98,11 @@ std::optional<IcsYearlyRule> parse(const QString &rrule, bool daylight, const Da
         else if (key == QLatin1String("BYMONTHDAY")) {
             rule.monthday = value.contains(QLatin1Char(',')) ? 0 : value.toInt();
             hasDay = !rule.weekday && rule.monthday != 0 && rule.monthday >= -31 && rule.monthday <= 31;
-        } else if (key == QLatin1String("UNTIL"))
+        } else if (key == QLatin1String("UNTIL")) {
             rule.until = IcsValues::ics_datemake(value);
+            if (!rule.until)
+                return std::nullopt; // an end beyond any date: no rule to trust
+        }
         else if (key == QLatin1String("INTERVAL") && value != QLatin1String("1"))
             return std::nullopt;
     }

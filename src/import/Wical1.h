@@ -13,7 +13,7 @@
 // sort as text.
 //
 // Bodies: Wical1.cpp (window, controls, small handlers), Wical1_read.cpp
-// (WakeUp, reading, errors), Wical1_list.cpp (filling and the list's
+// (reading, WakeUp, errors), Wical1_list.cpp (filling and the list's
 // events), Wical1_commands.cpp (the PB buttons), Wical1_build.cpp (the new
 // timeline).
 
@@ -30,6 +30,7 @@
 
 class CheckBox;
 class GroupBox;
+class IcsReader;
 class Label;
 class ListBox;
 class PopupMenu;
@@ -81,18 +82,17 @@ public:
     bool _ZORVHelpWindow_Action();
 
     // ---- Reading ----
-    // Starts an import of the file: the window is reset and shown, the file
-    // read and the staging list filled. Nothing without a file.
-    void WakeUp(const FolderItemPtr &file);
-    void Ical_importOpen();
+    // Reads and checks the file before anything else changes: false, after
+    // telling the user what is wrong (doerror), when it cannot be read, is
+    // damaged or holds no event to import.
+    static bool readCalendar(const FolderItemPtr &file, IcsReader &reader);
+    // Starts the import of a file readCalendar read: the window is reset and
+    // shown, and the staging list filled with the reader's entries.
+    void WakeUp(const FolderItemPtr &file, IcsReader &&reader);
     void initialize_ical2();
-    // Reads F_ical; false (after doerror) when the reading failed.
-    bool import_ical_file();
     void fillListbox();
-    // Tells the user the reading failed at the step (and line), then stops
-    // the import.
-    void doerror(const QString &where, int line = 0);
-    void abort();
+    // Tells the user why the file cannot be imported.
+    static void doerror(const QString &fileName, const QString &reason);
 
     // ---- Building ----
     void icalToZORV();
@@ -111,7 +111,6 @@ public:
     std::optional<icsTimezone> calFiletz;   // the staged zone named calFileTimezone, found by the build
     bool badrecord = false;                 // never set: "Bad Records" stays hidden
     QString calname;                        // the calendar's name (X-WR-CALNAME)
-    bool iserror = false;                   // a reading error was reported
 
     // The calendar's name made safe as a file name: no "/", "\", control
     // characters or leading dots, at most 100 characters.

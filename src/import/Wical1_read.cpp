@@ -1,11 +1,11 @@
-// Starting an import: the window reset, the file read through IcsReader and
-// the staging list filled; and the report of a reading that failed.
+// Starting an import: the file read and checked through IcsReader before the
+// open document is touched, then the window reset and the staging list
+// filled; and the report of a file that cannot be imported.
 
 #include "import/Wical1.h"
 
 #include "import/IcsReader.h"
 #include "model/RecordsModule.h"
-#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
@@ -14,29 +14,32 @@
 
 #include <QPushButton>
 
-namespace {
-
-// A calendar file larger than this is not read: no calendar comes near it,
-// and the reader holds the whole file.
-constexpr qint64 kMaxFileBytes = qint64(512) << 20;
-
-} // namespace
-
-void Wical1::WakeUp(const FolderItemPtr &file)
+bool Wical1::readCalendar(const FolderItemPtr &file, IcsReader &reader)
 {
-    F_ical = file;
-    Ical_importOpen();
+    if (!file)
+        return false;
+    if (!reader.readPath(file->AbsolutePath())) {
+        doerror(file->Name(), reader.failedReason);
+        return false;
+    }
+    if (reader.icsRecords.size() <= 1) {
+        doerror(file->Name(), QStringLiteral("it holds no event to import"));
+        return false;
+    }
+    return true;
 }
 
-void Wical1::Ical_importOpen()
+void Wical1::WakeUp(const FolderItemPtr &file, IcsReader &&reader)
 {
-    if (!F_ical)
-        return;
+    F_ical = file;
     initialize_ical2();
     RecordsModule::icalGlobalisImporting = true;
     filename = F_ical->Name();
-    if (import_ical_file())
-        fillListbox();
+    icsRecords = std::move(reader.icsRecords);
+    icsTZs = std::move(reader.icsTZs);
+    calFileTimezone = reader.calFileTimezone;
+    calname = reader.calname;
+    fillListbox();
 }
 
 // Everything of the previous import goes, the import categories and their
@@ -49,7 +52,6 @@ void Wical1::initialize_ical2()
     calFileTimezone.clear();
     calname.clear();
     calFiletz.reset();
-    iserror = false;
     m_iLB->DeleteAllRows();
     m_EditField1->clear();
     icategorys.assign(1, QStringLiteral("No Category"));
@@ -66,41 +68,12 @@ void Wical1::initialize_ical2()
     Show();
 }
 
-bool Wical1::import_ical_file()
+void Wical1::doerror(const QString &fileName, const QString &reason)
 {
-    QByteArray bytes;
-    if (!readRegularFile(F_ical->AbsolutePath(), bytes, kMaxFileBytes + 1) || bytes.size() > kMaxFileBytes) {
-        doerror(QStringLiteral("reading ics file main"));
-        return false;
-    }
-    IcsReader reader;
-    if (!reader.read(bytes)) {
-        doerror(reader.failedStep, reader.failedLine);
-        return false;
-    }
-    icsRecords = std::move(reader.icsRecords);
-    icsTZs = std::move(reader.icsTZs);
-    calFileTimezone = reader.calFileTimezone;
-    calname = reader.calname;
-    return true;
-}
-
-void Wical1::doerror(const QString &where, int line)
-{
-    iserror = true;
     MessageDialog d;
     d.icon = MessageDialog::Stop;
-    d.Message = where;
-    d.Explanation = QStringLiteral("ZORV encountered an unknown error in reading ics file:");
-    if (line > 0)
-        d.Explanation += QStringLiteral(" line %1").arg(line);
-    d.Explanation += QChar(u'\r') + QStringLiteral("Closing Window");
+    d.Message = QStringLiteral("\"%1\" cannot be imported.").arg(fileName);
+    d.Explanation = reason.isEmpty() ? reason : reason.front().toUpper() + reason.mid(1) + QLatin1Char('.');
     d.ActionButton = {QStringLiteral("OK"), true};
-    Dialogs::ShowMessageDialog(d, this);
-    abort();
-}
-
-void Wical1::abort()
-{
-    Close();
+    Dialogs::ShowMessageDialog(d);
 }

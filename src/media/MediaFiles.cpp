@@ -41,6 +41,16 @@ bool mimeFitsKind(const QMimeType &mime, const QString &kind)
     }
 }
 
+bool isFound(const QString &path, const QFileInfo &info)
+{
+    return !path.isEmpty() && !QDir::isRelativePath(path) && info.exists();
+}
+
+QMimeType sniffed(const QFileInfo &info)
+{
+    return QMimeDatabase().mimeTypeForFile(info.canonicalFilePath(), QMimeDatabase::MatchContent);
+}
+
 } // namespace
 
 State foundState(const FolderItem &file)
@@ -74,28 +84,40 @@ FolderItemPtr childNamed(const FolderItem &folder, const QString &name)
     return child;
 }
 
-QString launchRefusal(const QString &kind, const QString &path)
+QString kindRefusal(const QString &kind, const QString &path)
 {
     const QFileInfo info(path);
-    if (path.isEmpty() || QDir::isRelativePath(path) || !info.exists())
-        return QStringLiteral("File not found.");
-    const QString notLaunched = QStringLiteral("This file is not opened: ");
+    if (!isFound(path, info))
+        return QStringLiteral("it is not found");
     if (!info.isFile())
-        return notLaunched + QStringLiteral("it is not a regular file.");
-    if (info.isExecutable())
-        return notLaunched + QStringLiteral("it is a program or script.");
-    const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.canonicalFilePath(), QMimeDatabase::MatchContent);
-    if (mime.inherits(QStringLiteral("application/x-desktop")) || mime.inherits(QStringLiteral("application/x-executable"))
-        || mime.inherits(QStringLiteral("application/x-shellscript")))
-        return notLaunched + QStringLiteral("it is a program or script.");
-    if (!mimeFitsKind(mime, kind))
-        return notLaunched + QStringLiteral("its content is not the kind of media it is recorded as.");
+        return QStringLiteral("it is not a regular file");
+    if (!mimeFitsKind(sniffed(info), kind))
+        return QStringLiteral("its content is not the kind of media it is recorded as");
     return QString();
 }
 
-CopyResult copyInto(const FolderItem &file, const FolderItem &folder)
+QString launchRefusal(const QString &kind, const QString &path)
+{
+    const QFileInfo info(path);
+    if (!isFound(path, info))
+        return QStringLiteral("File not found.");
+    const QString notLaunched = QStringLiteral("This file is not opened: ");
+    if (info.isFile()) {
+        const QMimeType mime = info.isExecutable() ? QMimeType() : sniffed(info);
+        if (info.isExecutable() || mime.inherits(QStringLiteral("application/x-desktop"))
+            || mime.inherits(QStringLiteral("application/x-executable"))
+            || mime.inherits(QStringLiteral("application/x-shellscript")))
+            return notLaunched + QStringLiteral("it is a program or script.");
+    }
+    const QString why = kindRefusal(kind, path);
+    return why.isEmpty() ? why : notLaunched + why + QLatin1Char('.');
+}
+
+CopyResult copyInto(const FolderItem &file, const FolderItem &folder, const QString &kind)
 {
     const QString name = file.Name();
+    if (const QString why = kindRefusal(kind, file.AbsolutePath()); !why.isEmpty())
+        return {false, QString(), QStringLiteral("\"%1\": %2").arg(name, why)};
     if (!MediaRefs::isPlainName(name) || !folder.Directory())
         return {false, QString(), QStringLiteral("cannot copy \"%1\"").arg(file.AbsolutePath())};
     const QString target = folder.AbsolutePath() + QLatin1Char('/') + name;

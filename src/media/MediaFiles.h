@@ -29,10 +29,14 @@ State foundState(const FolderItem &file);
 // name is not a plain name, the item is missing, or it would lie elsewhere.
 FolderItemPtr childNamed(const FolderItem &folder, const QString &name);
 
+// Why a file is no media file of that kind ("it is not found", ...); empty
+// when it is an existing regular file whose content fits the kind (image,
+// audio, video, or a web page for "wF"), judged by its bytes, not its name.
+QString kindRefusal(const QString &kind, const QString &path);
+
 // Why a file may not be launched for an entry of that kind; empty when it
-// may: it must be an existing regular file, not executable, no desktop
-// launcher or script, whose content fits the kind (image, audio, video, or
-// a web page for "wF").
+// may: it must pass kindRefusal, and be no program, desktop launcher or
+// script.
 QString launchRefusal(const QString &kind, const QString &path);
 
 // The outcome of copying a file into a folder.
@@ -41,9 +45,11 @@ struct CopyResult {
     QString path;  // the copy's absolute path when ok
     QString error; // why not
 };
-// Copies file into folder under its own name. An existing file of that name
-// is kept: the copy counts as done only when that file has the same
-// content; a different one is never overwritten.
-CopyResult copyInto(const FolderItem &file, const FolderItem &folder);
+// Copies file, the media of an entry of that kind, into folder under its own
+// name; a file that is no media of that kind (kindRefusal) is not copied,
+// so a document cannot have any file of the user's copied by naming it.
+// An existing file of that name is kept: the copy counts as done only when
+// that file has the same content; a different one is never overwritten.
+CopyResult copyInto(const FolderItem &file, const FolderItem &folder, const QString &kind);
 
 } // namespace MediaFiles

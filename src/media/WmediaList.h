@@ -111,9 +111,12 @@ private:
     void deleteDocumentEntry(const QString &key, int n);
     bool deleteDatabaseEntry(const QString &key, int n);
 
-    // Copying.
-    double totalSize() const;
-    bool copyChecks(FolderItemPtr &folder);
+    // Copying. The rows whose files are copied: found files that are the
+    // media their entry says; refused gets "name: why" of each other file.
+    std::vector<int> copiedRows(QStringList &refused) const;
+    double totalSize(const std::vector<int> &rows) const;
+    QString copyQuestion(const std::vector<int> &rows, const QStringList &refused) const;
+    bool copyChecks(FolderItemPtr &folder, const std::vector<int> &rows, const QStringList &refused);
 
     ListBox *m_ListBox1 = nullptr;
     QLabel *m_STallfilesfound = nullptr;

@@ -16,6 +16,7 @@
 #include "platform/TextHelpers.h"
 
 #include <QLabel>
+#include <QStringList>
 
 namespace {
 
@@ -35,33 +36,66 @@ void showProgress(const QString &text)
 
 } // namespace
 
-// Megabytes of the listed files; a web address counts as 456 bytes.
-double WmediaList::totalSize() const
+// A document may name any file as its media: only a file whose content is
+// the kind its entry says is copied, the check Launch makes too.
+std::vector<int> WmediaList::copiedRows(QStringList &refused) const
+{
+    std::vector<int> rows;
+    for (int row = 0; row < m_ListBox1->ListCount(); ++row) {
+        if (same(m_ListBox1->Cell(row, ColKind), "w") || same(m_ListBox1->Cell(row, ColStatus), "Nil"))
+            continue;
+        const QString why = MediaFiles::kindRefusal(m_ListBox1->Cell(row, ColKind), m_ListBox1->Cell(row, ColPath));
+        if (why.isEmpty())
+            rows.push_back(row);
+        else
+            refused << m_ListBox1->Cell(row, ColName) + QStringLiteral(": ") + why;
+    }
+    return rows;
+}
+
+// Megabytes of the files copied; a listed web address counts as 456 bytes.
+double WmediaList::totalSize(const std::vector<int> &rows) const
 {
     double total = 0;
-    for (int row = 0; row < m_ListBox1->ListCount(); ++row) {
-        const QString status = m_ListBox1->Cell(row, ColStatus);
-        if (same(status, "Nil"))
-            continue;
-        total += same(status, "N/A") ? 456.0 / 1048576.0 : MediaRefs::sizeOf(m_ListBox1->Cell(row, ColSize));
-    }
+    for (const int row : rows)
+        total += MediaRefs::sizeOf(m_ListBox1->Cell(row, ColSize));
+    for (int row = 0; row < m_ListBox1->ListCount(); ++row)
+        if (same(m_ListBox1->Cell(row, ColStatus), "N/A"))
+            total += 456.0 / 1048576.0;
     return total;
 }
 
+// Each file with its size, so that the user sees what leaves for the
+// folder, then the files that stay where they are, then the total.
+QString WmediaList::copyQuestion(const std::vector<int> &rows, const QStringList &refused) const
+{
+    constexpr int kShown = 30;
+    QStringList lines{QStringLiteral("These files and a copy of the document go into the folder you choose:")};
+    for (std::size_t i = 0; i < rows.size() && i < std::size_t(kShown); ++i)
+        lines << m_ListBox1->Cell(rows[i], ColName) + QStringLiteral("  ") + m_ListBox1->Cell(rows[i], ColSize);
+    if (rows.size() > std::size_t(kShown))
+        lines << QStringLiteral("... and %1 more files").arg(rows.size() - std::size_t(kShown));
+    if (!refused.isEmpty())
+        lines << QStringLiteral("Not copied:") << refused.mid(0, kShown);
+    if (refused.size() > kShown)
+        lines << QStringLiteral("... and %1 more files").arg(refused.size() - kShown);
+    lines << QStringLiteral("Total file size = ") + Str(totalSize(rows)) + QStringLiteral("  MB");
+    return lines.join(CR);
+}
+
 // The questions before anything is copied; folder is the chosen one.
-bool WmediaList::copyChecks(FolderItemPtr &folder)
+bool WmediaList::copyChecks(FolderItemPtr &folder, const std::vector<int> &rows, const QStringList &refused)
 {
     if (!isNOTdb) {
         Dialogs::MsgBox(QStringLiteral("db media does not copy to folder; ") + CR
                         + QStringLiteral("Load Records into memory to use this feature."));
         return false;
     }
-    const QString total = QStringLiteral("Total file size = ") + Str(totalSize()) + QStringLiteral("  MB");
     if (numberNils > 0) {
-        Dialogs::MsgBox(QStringLiteral("Files Not Found will not be copied.") + CR + total);
+        Dialogs::MsgBox(QStringLiteral("Files Not Found will not be copied.") + CR + copyQuestion(rows, refused));
         return false;
     }
-    if (!Dialogs::OkCancel(total))
+    if (!Dialogs::OkCancel(copyQuestion(rows, refused)))
         return false;
     const QString chosen = Dialogs::SelectFolder(QString(), QString(), this);
     if (chosen.isEmpty())
@@ -86,8 +120,10 @@ bool WmediaList::copyChecks(FolderItemPtr &folder)
 
 void WmediaList::PBMakeFiles_Action()
 {
+    QStringList refused;
+    const std::vector<int> rows = copiedRows(refused);
     FolderItemPtr folder;
-    if (!copyChecks(folder))
+    if (!copyChecks(folder, rows, refused))
         return;
     using RecordsModule::getfileinfodic;
     const auto before = getfileinfodic; // what "Original" restores
@@ -95,15 +131,14 @@ void WmediaList::PBMakeFiles_Action()
     showProgress(QStringLiteral("copying file..."));
     progress->wakeup();
 
-    const int n = m_ListBox1->ListCount();
     QStringList failed;
-    for (int j = 0; j < n; ++j) {
-        if (same(m_ListBox1->Cell(j, ColKind), "w") || same(m_ListBox1->Cell(j, ColStatus), "Nil"))
-            continue;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int j = rows[i];
         const QString name = m_ListBox1->Cell(j, ColName);
-        showProgress(QStringLiteral("copying file...") + name + QStringLiteral("  (") + QString::number(j + 1)
-                     + QStringLiteral(" of ") + QString::number(n) + QLatin1Char(')'));
-        const MediaFiles::CopyResult copy = MediaFiles::copyInto(FolderItem(m_ListBox1->Cell(j, ColPath)), *folder);
+        showProgress(QStringLiteral("copying file...") + name + QStringLiteral("  (") + QString::number(i + 1)
+                     + QStringLiteral(" of ") + QString::number(rows.size()) + QLatin1Char(')'));
+        const MediaFiles::CopyResult copy = MediaFiles::copyInto(FolderItem(m_ListBox1->Cell(j, ColPath)), *folder,
+                                                                 m_ListBox1->Cell(j, ColKind));
         if (!copy.ok) {
             failed << name; // its reference keeps pointing at the file it named
             continue;

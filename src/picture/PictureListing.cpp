@@ -56,7 +56,7 @@ private:
 // paragraphs, which is what writing and laying it out cost. The text area's
 // text still gives a CR for every line end.
 const QString CR = QStringLiteral("\n");
-const QString LS(QChar(QChar::LineSeparator));
+const QString LS{QChar(QChar::LineSeparator)};
 const QRgb black = qRgb(0, 0, 0);
 
 // A record no longer in the store (deleted since the picture was made) is left out.

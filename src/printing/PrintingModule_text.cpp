@@ -30,7 +30,7 @@ namespace PrintingModule {
 namespace {
 
 const QString CR(QChar(13));
-const QString LS(QChar(QChar::LineSeparator)); // a line break within a paragraph
+const QString LS{QChar(QChar::LineSeparator)}; // a line break within a paragraph
 const Color black = RGB(0, 0, 0);
 
 // Appends runs at the end of the buffer, each in its colour.

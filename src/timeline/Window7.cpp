@@ -58,10 +58,10 @@ void Window7::CreateControls()
     PushButton1 = add(new QPushButton(QStringLiteral("OK")), "PushButton1", 215, 108, 75, 22);
     PushButton1->setDefault(true);
     DefaultButtons::setCancel(PushButton2, true);
-    for (auto [button, action] : {std::pair{PushButton1, &Window7::PushButton1_Action},
+    for (auto [button, method] : {std::pair{PushButton1, &Window7::PushButton1_Action},
                                   std::pair{PushButton2, &Window7::PushButton2_Action}})
         QObject::connect(button, &QPushButton::clicked, this,
-                         [this, action] { Application::guarded([this, action] { (this->*action)(); }); });
+                         [this, action = method] { Application::guarded([this, action] { (this->*action)(); }); });
 }
 
 NewTimelineW *Window7::timeline() const

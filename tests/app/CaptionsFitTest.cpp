@@ -46,6 +46,7 @@
 #include "editors/Wmergedup.h"
 #include "document/Wmerge.h"
 #include "editors/addcategories.h"
+#include "import/IcsReader.h"
 #include "import/Wical1.h"
 #include "editors/WrecordsDateParsing.h"
 #include "editors/TimeZoneHost.h"
@@ -475,8 +476,11 @@ TEST_F(CaptionsFit, EveryWindowShowsItsCaptionsWhole)
                        "DTEND;TZID=Europe/Berlin:20241203T150000\r\nEND:VEVENT\r\n"
                        "END:VCALENDAR\r\n");
             file.close();
+            IcsReader calendar;
+            const FolderItemPtr staged = FolderItem::GetFolderItem(path);
+            EXPECT_TRUE(Wical1::readCalendar(staged, calendar));
             Wical1 *w = Wical1::Instance();
-            w->WakeUp(FolderItem::GetFolderItem(path));
+            w->WakeUp(staged, std::move(calendar));
             w->iLB()->setSelected(1, true);
             w->iLB_CellClick(1, 0);
             return w;

@@ -2,6 +2,7 @@
 // folders inside a fresh temporary folder (so no test touches the user's
 // files), dialogs answered by a script, and drags that never wait for a drop.
 
+#include "IsolatedHome.h"
 #include "TestSupport.h"
 #include "platform/Application.h"
 #include "platform/DragItem.h"
@@ -53,29 +54,13 @@ class DialogsListener : public ::testing::EmptyTestEventListener {
     }
 };
 
-static void isolateHome(QTemporaryDir &home)
-{
-    const QString root = home.path();
-    for (const char *sub : {"config", "data", "cache", "state", "runtime", "Documents", "Desktop", "scratch"})
-        QDir(root).mkpath(QString::fromLatin1(sub));
-    qputenv("HOME", root.toUtf8());
-    qputenv("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-    qputenv("XDG_DATA_HOME", (root + "/data").toUtf8());
-    qputenv("XDG_CACHE_HOME", (root + "/cache").toUtf8());
-    qputenv("XDG_STATE_HOME", (root + "/state").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (root + "/runtime").toUtf8());
-    qputenv("XDG_DOCUMENTS_DIR", (root + "/Documents").toUtf8());
-    qputenv("XDG_DESKTOP_DIR", (root + "/Desktop").toUtf8());
-    QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("ZORV_TEST_VISIBLE"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     g_home = &home;
-    isolateHome(home);
+    TestSupport::isolateHome(home.path());
     ::testing::InitGoogleTest(&argc, argv);
     Application app(argc, argv);
     // A real drag would wait for a drop no test makes; tests that look at

@@ -185,6 +185,29 @@ TEST_F(WDatabaseTest, OldDatabasesAreBroughtToVersionFourWithACopy)
     }
 }
 
+// The rebuilt tables take their column types from the old schema: a type
+// text of the file's choosing must not become columns or constraints.
+TEST_F(WDatabaseTest, TheMigrationNeverPastesDeclaredTypesIntoItsSql)
+{
+    const QString f = documentsFile();
+    ASSERT_TRUE(DatabaseFixture::makeOld(f, 3));
+    ASSERT_TRUE(DatabaseFixture::exec(
+        f, {"drop table mediadic",
+            "create table mediadic(id integer, content string, extra \"varchar, injected integer CHECK(id > 0)\", "
+            "flag BOOLEAN, size \"varchar(10)\")",
+            "insert into mediadic values (1, '01,00,00,00;p\t\tpic', 'x', 1, '12')"}));
+    ASSERT_EQ(value(f, "select type from pragma_table_info('mediadic') where name = 'extra'"),
+              "varchar, injected integer CHECK(id > 0)");
+    WDatabase *w = openOnExisting();
+    ASSERT_TRUE(App::weareconnected);
+    w->Close();
+    EXPECT_EQ(value(f, "select version from prefs"), "4.0");
+    EXPECT_EQ(value(f, "select group_concat(name || ' ' || type, ', ') from pragma_table_info('mediadic')"),
+              "id integer, content text, extra text, flag boolean, size text");
+    EXPECT_FALSE(value(f, "select sql from sqlite_master where name = 'mediadic'").contains("injected"));
+    EXPECT_EQ(value(f, "select id, extra, flag, size from mediadic"), "1|x|1|12");
+}
+
 TEST_F(WDatabaseTest, AFailedMigrationKeepsVersionAndKeysAndNamesTheCopy)
 {
     const QString f = documentsFile();

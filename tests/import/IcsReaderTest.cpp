@@ -4,7 +4,12 @@
 #include "import/IcsReader.h"
 #include "import/IcsValues.h"
 
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -332,33 +337,93 @@ TEST(IcsReader, ZoneGivenByYearlyRulesDecidesEveryYear)
     EXPECT_EQ(r.icsTZs[1].zoneName_dst, QStringLiteral("CEST"));
 }
 
-TEST(IcsReader, BrokenFilesFailTheirStepAtTheLineWhereReadingStopped)
+// The physical lines of the bytes (a last line without its end counts).
+int physicalLines(const QByteArray &bytes)
 {
+    IcsLines lines(bytes);
+    while (lines.next()) {
+    }
+    return lines.lastPhysicalLine();
+}
+
+// Every damaged file fails its step, says what is wrong and names a line
+// the file has: the line at fault, or where the block that was cut begins.
+TEST(IcsReader, DamagedFilesFailWithAReasonNamingALineTheFileHas)
+{
+    const QByteArray event = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\nDTSTART:20080101T100000\r\nEND:VEVENT\r\n";
     struct Case {
         const char *what;
         QByteArray bytes;
         const char *step;
         int line;
+        const char *reason;
     } cases[] = {
-        {"cut inside an event", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20080101T100000\r\n", "reading Record", 4},
+        {"cut inside an event", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20080101T100000\r\n", "reading Record", 2,
+         "the file ends inside the event that begins on line 2"},
+        {"cut inside a line of an event", event + "BEGIN:VEVENT\r\nSUMMARY:an eve", "reading Record", 6,
+         "the file ends inside the event that begins on line 6"},
         {"closing line with a blank", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20080101\nEND:VEVENT \nEND:VCALENDAR\n",
-         "reading Record", 6},
-        {"cut inside an alarm", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nBEGIN:VALARM\n", "reading Record", 4},
+         "reading Record", 2, "the file ends inside the event that begins on line 2"},
+        {"cut inside an alarm", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nBEGIN:VALARM\n", "reading Record", 2,
+         "the file ends inside the event that begins on line 2"},
         {"cut inside a zone", "BEGIN:VCALENDAR\nBEGIN:VTIMEZONE\nBEGIN:STANDARD\nTZOFFSETTO:+0100\n",
-         "reading time zone", 5},
-        {"event without a start", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:x\nEND:VEVENT\n", "reading Record", 4},
-        {"not a calendar", "<html>\n<body>\n", "reading ics file main", 1},
+         "reading time zone", 2, "the file ends inside the time zone that begins on line 2"},
+        {"cut after its last event", event, "reading ics file main", 5,
+         "the file ends at line 5 without END:VCALENDAR: it was cut short"},
+        {"cut after blank lines", event + "\r\n\r\n", "reading ics file main", 7,
+         "the file ends at line 7 without END:VCALENDAR: it was cut short"},
+        {"closing line misspelt", event + "END:VCALENDARD", "reading ics file main", 6,
+         "the file ends at line 6 without END:VCALENDAR: it was cut short"},
+        {"second calendar cut", event + "END:VCALENDAR\r\nBEGIN:VCALENDAR\r\n", "reading ics file main", 7,
+         "the file ends at line 7 without END:VCALENDAR: it was cut short"},
+        {"event without a start", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nSUMMARY:x\nEND:VEVENT\nEND:VCALENDAR\n",
+         "reading Record", 2, "the event that begins on line 2 has no DTSTART"},
+        {"start without a colon", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART\nEND:VEVENT\nEND:VCALENDAR\n",
+         "reading Record", 3, "line 3 is damaged: DTSTART has no value"},
+        {"end without a colon", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20080101\nDTEND;VALUE=DATE\nEND:VEVENT\n"
+                                "END:VCALENDAR\n",
+         "reading Record", 4, "line 4 is damaged: DTEND has no value"},
+        {"duration without a colon", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20080101\nDURATION\nEND:VEVENT\n"
+                                     "END:VCALENDAR\n",
+         "reading Record", 4, "line 4 is damaged: DURATION has no value"},
+        {"start beyond any date", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:1e99\nEND:VEVENT\nEND:VCALENDAR\n",
+         "reading Record", 3, "line 3 is damaged: 1e99 is no date"},
+        {"end beyond any date", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20080101\nDTEND:-9e9\nEND:VEVENT\n"
+                                "END:VCALENDAR\n",
+         "reading Record", 4, "line 4 is damaged: -9e9 is no date"},
+        {"zone change beyond any date", "BEGIN:VCALENDAR\nBEGIN:VTIMEZONE\nBEGIN:STANDARD\nDTSTART:9e99\n",
+         "reading time zone", 4, "line 4 is damaged: 9e99 is no date"},
+        {"not a calendar", "\r\n<html>\n<body>\n", "reading ics file main", 2,
+         "it is no iCalendar file: it does not begin with BEGIN:VCALENDAR"},
         {"line too long", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDESCRIPTION:" + QByteArray(IcsLines::kMaxPhysicalLine, 'x') + "\n",
-         "reading Record", 3},
+         "reading Record", 3, "line 3 is longer than an iCalendar line can be"},
         {"joined line too long", "BEGIN:VCALENDAR\nX-LONG:" + QByteArray(12, ' ').replace(' ', "\n " + QByteArray(IcsLines::kMaxPhysicalLine - 10, 'y')),
-         "reading ics file main", 2},
+         "reading ics file main", 2, "line 2 is longer than an iCalendar line can be"},
     };
     for (const Case &c : cases) {
         IcsReader r;
         EXPECT_FALSE(r.read(c.bytes)) << c.what;
         EXPECT_EQ(r.failedStep, QLatin1String(c.step)) << c.what;
         EXPECT_EQ(r.failedLine, c.line) << c.what;
+        EXPECT_EQ(r.failedReason, QLatin1String(c.reason)) << c.what;
+        EXPECT_GE(r.failedLine, 1) << c.what;
+        EXPECT_LE(r.failedLine, physicalLines(c.bytes)) << c.what;
     }
+}
+
+TEST(IcsReader, CalendarsFollowingOneAnotherAndLinesAfterTheLastAreRead)
+{
+    const QByteArray one = event(QStringLiteral("SUMMARY:a\nDTSTART:20080101\n"));
+    const QByteArray two = event(QStringLiteral("SUMMARY:b\nDTSTART:20080102\n"));
+    const IcsReader r = readOk(one + two + "\r\n");
+    ASSERT_EQ(r.icsRecords.size(), 3u);
+    EXPECT_EQ(r.icsRecords[2].name, QStringLiteral("b"));
+    // A rule whose end lies beyond any date is not trusted; the zone still reads.
+    const IcsReader z = readOk(calendar(QStringLiteral(
+        "BEGIN:VTIMEZONE\nTZID:X\nBEGIN:DAYLIGHT\nDTSTART:19700329T020000\nTZOFFSETTO:+0200\n"
+        "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU;UNTIL=9e99\nEND:DAYLIGHT\nEND:VTIMEZONE\n")));
+    ASSERT_EQ(z.icsTZs.size(), 2u);
+    EXPECT_TRUE(z.icsTZs[1].rules.empty());
 }
 
 TEST(IcsReader, EmptyFilesAndCalendarsWithoutEventsListNothing)
@@ -368,4 +433,52 @@ TEST(IcsReader, EmptyFilesAndCalendarsWithoutEventsListNothing)
         EXPECT_TRUE(r.read(bytes));
         EXPECT_EQ(r.icsRecords.size(), 1u);
     }
+}
+
+// A file is judged from its first bytes and its length before it is read:
+// special files are never waited on, a huge file is never read.
+TEST(IcsReader, FilesAreCheckedBeforeTheyAreRead)
+{
+    const QDir dir(TestSupport::scratchFolder());
+    const auto write = [&](const QString &name, const QByteArray &bytes, qint64 length = -1) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        if (length >= 0)
+            EXPECT_TRUE(f.resize(length)); // sparse: no block is written
+        return f.fileName();
+    };
+    const QString fifo = dir.filePath(QStringLiteral("pipe.ics"));
+    QFile::remove(fifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.ics"));
+    QFile::remove(zero);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const qint64 huge = qint64(2) << 30;
+    struct Case {
+        const char *what;
+        QString path;
+        const char *reason; // the start of the reason
+    } cases[] = {
+        {"a named pipe", fifo, "cannot read"},
+        {"a link to a device", zero, "cannot read"},
+        {"a folder", dir.path(), "cannot read"},
+        {"a missing file", dir.filePath(QStringLiteral("gone.ics")), "cannot read"},
+        {"a huge file of zeros", write(QStringLiteral("zeros.ics"), QByteArray(), huge), "it is no iCalendar file"},
+        {"a huge calendar", write(QStringLiteral("huge.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n", huge),
+         "the file is 2048 MB, larger than any calendar"},
+        {"no calendar behind blank lines", write(QStringLiteral("blank.ics"), "\r\n\r\n  \r\nPK\x03\x04"),
+         "it is no iCalendar file"},
+        {"a calendar cut short", write(QStringLiteral("cut.ics"), "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTA"),
+         "the file ends inside the event that begins on line 2"},
+    };
+    for (const Case &c : cases) {
+        IcsReader r;
+        EXPECT_FALSE(r.readPath(c.path)) << c.what;
+        EXPECT_TRUE(r.failedReason.startsWith(QLatin1String(c.reason))) << c.what << ": " << r.failedReason.toStdString();
+        EXPECT_EQ(r.icsRecords.size(), 1u) << c.what;
+    }
+    IcsReader r;
+    EXPECT_TRUE(r.readPath(write(QStringLiteral("ok.ics"), "\xEF\xBB\xBF\r\n" + event(QStringLiteral("DTSTART:20080101\n")))));
+    EXPECT_EQ(r.icsRecords.size(), 2u);
 }

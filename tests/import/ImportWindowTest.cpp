@@ -24,7 +24,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
+#include <sys/stat.h>
 #include <random>
 
 using namespace RecordsModule;
@@ -229,18 +231,74 @@ TEST_F(ImportWindow, ANewImportStartsTheCategoriesAndCalendarAfresh)
     EXPECT_EQ(w->iLB()->ListCount(), 2);
 }
 
-TEST_F(ImportWindow, ABrokenFileIsReportedAndListsNothing)
+TEST_F(ImportWindow, ABrokenFileIsReportedWithWhatIsWrongAndOpensNothing)
 {
     Wical1 *w = import(QStringLiteral("BEGIN:VEVENT\nSUMMARY:cut\nDTSTART:20080101T100000\n")
                            + QStringLiteral("BEGIN:VEVENT\n"),
                        {}, true);
-    EXPECT_EQ(w, nullptr) << "the window closes";
+    EXPECT_EQ(w, nullptr);
     const ShownDialog &d = ScriptedDialogs::shown().back();
-    EXPECT_EQ(d.message, QStringLiteral("reading Record"));
+    EXPECT_EQ(d.message, QStringLiteral("\"cal.ics\" cannot be imported."));
     EXPECT_EQ(d.icon, MessageDialog::Stop);
-    EXPECT_TRUE(d.explanation.startsWith(QStringLiteral("ZORV encountered an unknown error in reading ics file:")));
-    EXPECT_TRUE(d.explanation.contains(QStringLiteral("line 7"))) << d.explanation.toStdString();
-    EXPECT_TRUE(d.explanation.endsWith(QStringLiteral("Closing Window")));
+    EXPECT_EQ(d.explanation, QStringLiteral("The file ends inside the event that begins on line 2."));
+}
+
+// The file is read and checked before the open document is given up: a
+// user who answered "don't save" keeps the document and its window when
+// the calendar turns out unusable.
+TEST_F(ImportWindow, AFileThatCannotBeImportedLeavesTheOpenDocumentAndItsWindow)
+{
+    ScriptedDialogs::answerPath(TestSupport::dataPath(QStringLiteral("writer_full.zorv")));
+    App::_FileOpen_Action();
+    ASSERT_GT(Ecount, 0);
+    const int events = Ecount;
+    const int spans = Scount;
+    const QString name = App::fname;
+    const QPointer<Window> window = w_timeline[0];
+    ASSERT_TRUE(window);
+    const QDir dir(TestSupport::scratchFolder());
+    const auto write = [&](const char *file, const QByteArray &bytes) {
+        QFile f(dir.filePath(QLatin1String(file)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QByteArray real = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:Planning\r\n"
+                            "DTSTART:20240612T090000Z\r\nDURATION:PT1H\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nSUMMARY:Rev";
+    const QString fifo = dir.filePath(QStringLiteral("pipe.ics"));
+    QFile::remove(fifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString path;
+        QString explanation; // or its start
+    } cases[] = {
+        {write("cut.ics", real), "The file ends inside the event that begins on line 8."},
+        {write("closed.ics", real.left(real.indexOf("BEGIN:VEVENT\r\nSUMMARY:Rev"))),
+         "The file ends at line 7 without END:VCALENDAR: it was cut short."},
+        {write("empty.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n"), "It holds no event to import."},
+        {write("page.ics", "<html><body>calendar</body></html>\n"),
+         "It is no iCalendar file: it does not begin with BEGIN:VCALENDAR."},
+        {fifo, "Cannot read \"" + fifo + "\": "}, // then the platform's reason
+    };
+    for (const auto &c : cases) {
+        App::theFileIsChanged = true;
+        ScriptedDialogs::clear();
+        ScriptedDialogs::answerButton(MessageDialogButton::Alternate); // "don't save"
+        ScriptedDialogs::answerPath(c.path);
+        ScriptedDialogs::answerButton(MessageDialogButton::Action);
+        App::_Fileimporticalfile_Action();
+        const ShownDialog &d = ScriptedDialogs::shown().back();
+        EXPECT_EQ(d.message, "\"" + QFileInfo(c.path).fileName() + "\" cannot be imported.");
+        EXPECT_TRUE(d.explanation.startsWith(c.explanation)) << d.explanation.toStdString();
+        EXPECT_EQ(Ecount, events) << c.path.toStdString();
+        EXPECT_EQ(Scount, spans);
+        EXPECT_EQ(App::fname, name);
+        EXPECT_TRUE(App::theFileIsChanged);
+        EXPECT_TRUE(window && window->Visible());
+        EXPECT_EQ(w_timeline[0], window.data());
+        EXPECT_EQ(Wical1::Find(), nullptr);
+        EXPECT_FALSE(icalGlobalisImporting);
+    }
 }
 
 TEST_F(ImportWindow, ImportBuildsCategoriesByListOrderAndNamesTheUntitledTimeline)

@@ -9,6 +9,7 @@
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule_dates.h"
 #include "platform/Canvas.h"
+#include "platform/Exceptions.h"
 #include "platform/CheckBox.h"
 #include "platform/Clipboard.h"
 #include "platform/FontList.h"
@@ -159,6 +160,17 @@ TEST_F(SpanSizes, EachRowHoldsTheSpanItsPaddedKeyAndItsLengthText)
         EXPECT_EQ(w.ListBox1()->Cell(r, 3), c.text);
     }
     EXPECT_EQ(w.Title(), QStringLiteral("Span Sizes for ") + RecordsModule::w_timeline[0]->Title());
+}
+
+// The rows are built on several threads: a span the arrays do not hold
+// fails on a worker, and the failure must reach the caller (and from there
+// the error window) instead of ending the program.
+TEST_F(SpanSizes, ASpanBeyondTheArraysFailsOnTheCallerNotTheWorker)
+{
+    daySpans(std::vector<int>(3000, 1));
+    auto &printed = RecordsModule::w_timeline[0]->printedspans;
+    printed[3000] = 1 << 20;
+    EXPECT_THROW(open(), OutOfBoundsException);
 }
 
 TEST_F(SpanSizes, RowsRankLongestFirstAndReverseSortTwiceRestoresTheOrder)

@@ -8,6 +8,7 @@
 #include "app/WMessage.h"
 #include "app/WindowPrefs.h"
 #include "database/WDatabase.h"
+#include "media/MediaFiles.h"
 #include "media/MediaRefs.h"
 #include "media/WgetMedia.h"
 #include "media/WmediaList.h"
@@ -261,7 +262,9 @@ TEST_F(MediaList, CopiesGoIntoTheFolderAndTheAnswerDecidesWhatTheDocumentUses)
     ScriptedDialogs::answerPath(folder("out"));
     ScriptedDialogs::answerButton(MessageDialogButton::Action); // "Original"
     w->PBMakeFiles_Action();
-    EXPECT_EQ(ScriptedDialogs::shown().first().message, "Total file size = " + Str(total) + "  MB");
+    const QStringList question = ScriptedDialogs::shown().first().message.split(QChar(13));
+    EXPECT_EQ(question.mid(1), QStringList({"a.jpg  " + w->ListBox1()->Cell(0, 7), "b.jpg  " + w->ListBox1()->Cell(2, 7),
+                                            "Total file size = " + Str(total) + "  MB"}));
     EXPECT_TRUE(QFile::exists(folder("out") + "/a.jpg"));
     EXPECT_TRUE(QFile::exists(folder("out") + "/b.jpg"));
     EXPECT_TRUE(QFile::exists(folder("out") + "/doc.zorv"));
@@ -313,9 +316,46 @@ TEST_F(MediaList, CopyingIsRefusedWhereItCouldMislead)
     media("E1", {{"p", "a.jpg", a}, {"p", "gone.jpg", missing("gone.jpg")}});
     w->setmeup();
     w->PBMakeFiles_Action();
-    EXPECT_TRUE(ScriptedDialogs::lastMessage().startsWith("Files Not Found will not be copied." + QString(QChar(13))
-                                                          + "Total file size = "));
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().startsWith("Files Not Found will not be copied." + QString(QChar(13))));
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().contains("Total file size = "));
     EXPECT_EQ(RecordsModule::getfileinfodic.Value("E1pa.jpg"), a);
+}
+
+// A document may name any file as a picture: only a file whose content is
+// the media its entry says leaves for the folder, and the question says
+// which files go, with their sizes, and which stay.
+TEST_F(MediaList, OnlyFilesThatAreTheirEntrysKindOfMediaAreCopied)
+{
+    records({"one"});
+    const QString a = picture("a.jpg", "orig");
+    const QString key = file("id_ed25519", "-----BEGIN OPENSSH PRIVATE KEY-----\nb3BlbnNzaC1rZXktdjEAAAAA\n", "home");
+    const QString notes = file("notes.jpg", "my passwords\n", "home");
+    media("E1", {{"p", "a.jpg", a}, {"p", "id_ed25519", key}, {"p", "notes.jpg", notes}});
+    App::f = std::make_shared<FolderItem>(folder("orig") + "/doc.zorv");
+    App::fname = "doc.zorv";
+    WmediaList *w = listed();
+    QDir().mkpath(folder("out"));
+
+    ScriptedDialogs::answerYes(true);
+    ScriptedDialogs::answerPath(folder("out"));
+    ScriptedDialogs::answerButton(MessageDialogButton::Alternate); // "Copies"
+    w->PBMakeFiles_Action();
+    const QStringList question = ScriptedDialogs::shown().first().message.split(QChar(13));
+    const QString why = ": its content is not the kind of media it is recorded as";
+    EXPECT_EQ(question.mid(1, 4), QStringList({"a.jpg  " + w->ListBox1()->Cell(0, WmediaList::ColSize), "Not copied:",
+                                               "id_ed25519" + why, "notes.jpg" + why}));
+    EXPECT_EQ(question.last(), "Total file size = " + Str(MediaRefs::sizeOf(w->ListBox1()->Cell(0, WmediaList::ColSize)))
+                                   + "  MB");
+    EXPECT_EQ(QDir(folder("out")).entryList(QDir::Files), QStringList({"a.jpg", "doc.zorv"}));
+    EXPECT_EQ(RecordsModule::getfileinfodic.Value("E1pa.jpg"), folder("out") + "/a.jpg");
+    EXPECT_EQ(RecordsModule::getfileinfodic.Value("E1pid_ed25519"), key);
+    EXPECT_EQ(RecordsModule::getfileinfodic.Value("E1pnotes.jpg"), notes);
+
+    // The copy itself checks too, whoever calls it.
+    const MediaFiles::CopyResult copy = MediaFiles::copyInto(FolderItem(key), FolderItem(folder("out")), "p");
+    EXPECT_FALSE(copy.ok);
+    EXPECT_EQ(copy.error, "\"id_ed25519\"" + why);
+    EXPECT_FALSE(QFile::exists(folder("out") + "/id_ed25519"));
 }
 
 TEST_F(MediaList, LaunchOpensOnlyAFoundFileWhoseContentFitsItsKind)
