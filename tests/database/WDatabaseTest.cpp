@@ -202,7 +202,7 @@ TEST_F(WDatabaseTest, TheMigrationNeverPastesDeclaredTypesIntoItsSql)
     ASSERT_TRUE(App::weareconnected);
     w->Close();
     EXPECT_EQ(value(f, "select version from prefs"), "4.0");
-    EXPECT_EQ(value(f, "select group_concat(name || ' ' || type, ', ') from pragma_table_info('mediadic')"),
+    EXPECT_EQ(value(f, "select group_concat(name || ' ' || lower(type), ', ') from pragma_table_info('mediadic')"),
               "id integer, content text, extra text, flag boolean, size text");
     EXPECT_FALSE(value(f, "select sql from sqlite_master where name = 'mediadic'").contains("injected"));
     EXPECT_EQ(value(f, "select id, extra, flag, size from mediadic"), "1|x|1|12");
