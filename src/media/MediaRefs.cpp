@@ -3,7 +3,6 @@
 #include "platform/TextHelpers.h"
 
 #include <QRegularExpression>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -139,11 +138,10 @@ bool isPlainName(const QString &name)
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
-bool isWebAddress(const QString &text)
+bool isHttpAddress(const QString &text)
 {
-    const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && !url.host().isEmpty() && (same(url.scheme(), "http") || same(url.scheme(), "https"))
-           && text.contains(QLatin1String("://"));
+    const qsizetype at = text.indexOf(QLatin1String("://"));
+    return at >= 0 && same(text.left(at), "http");
 }
 
 QString webName(const QString &text)

@@ -200,7 +200,7 @@ bool NewTimelineW::_TimeLineMedia_Action()
 
 void NewTimelineW::prepareformedia()
 {
-    RecordsModule::whichtimelineformedia = this;
+    RecordsModule::whichtimelineformedia = index;
     const QString key = panelMediaKey(myRecord);
     if (!key.isEmpty())
         RecordsModule::DealWithMedia(key);
