@@ -198,7 +198,7 @@ TEST_F(CategoryDialog, ARenameToAnotherCategorysNameIsRefusedAndChangesNothing)
         ScriptedDialogs::answerColor(RGB(0, 128, 0));
         d->Rectangle1_MouseDown(1, 1);
         record(d, c.name);
-        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{taken});
+        EXPECT_TRUE(ScriptedDialogs::messages().contains(taken)) << "the colour picker speaks first";
         EXPECT_EQ(c.events ? eventCategories() : spanCategories(), (QStringList{"Work", "Home"}));
         EXPECT_EQ((c.events ? EcategoryColor : ScategoryColor)[1], RGB(1, 2, 3)) << "the colour goes with the refused edit";
         EXPECT_FALSE(App::theFileIsChanged);

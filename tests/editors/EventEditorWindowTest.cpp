@@ -189,6 +189,7 @@ TEST_F(EventEditorWindow, ActivationChoosesTheCategoryByMode)
     // what the user changes (EditorCategoryPopupTest).
     const int n = addEvent("2001,01,01,00,00,00", "b", nullptr, 0);
     Edittheeventrecord(n);
+    reactivate(); // the editor was in front already: the list's command brings it forward
     EXPECT_EQ(editor->PopupMenu6()->ListIndex(), 0);
     EXPECT_EQ(editor->Rectangle1()->FillColor(), Color(1, 2, 3));
     editor->PopupMenu6()->setListIndex(2);
