@@ -1,5 +1,7 @@
 #include "app/AboutZOR.h"
 
+#include "platform/TextChars.h"
+
 #include "app/App.h"
 #include "app/MakerContact.h"
 #include "dialogs/Wsplash.h"
@@ -20,7 +22,7 @@ using DateFields::field;
 
 namespace {
 
-const QChar CR(13);
+using TextChars::CR;
 const char *const figureProperty = "figure";
 
 // The program's fonts are the system font in the size each control asks for.

@@ -1,5 +1,7 @@
 #include "app/myErrorWindow.h"
 
+#include "platform/TextChars.h"
+
 #include "app/App.h"
 #include "app/MakerContact.h"
 #include "app/SaveQuestion.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-const QChar CR(13);
+using TextChars::CR;
 
 template <class W> W *withSystemFont(W *w)
 {

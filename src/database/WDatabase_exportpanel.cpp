@@ -4,6 +4,8 @@
 
 #include "database/WDatabase.h"
 
+#include "database/ControlShowing.h"
+
 #include "database/TextExportWriter.h"
 #include "platform/Application.h"
 #include "platform/CheckBox.h"
@@ -14,12 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-void showControl(QWidget *control, bool shown)
-{
-    control->setVisible(shown);
-    control->setEnabled(shown);
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // which record field each text field feeds, and "Next Record (n)" steps the
 // field list through the range keeping the mapping.
 
+#include "database/ControlShowing.h"
 #include "database/TextLineReader.h"
 #include "database/WDatabase.h"
 
@@ -25,13 +26,6 @@
 namespace {
 
 constexpr int kMostFields = 25;
-
-void showControl(QWidget *control, bool shown)
-{
-    control->setVisible(shown);
-    control->setEnabled(shown);
-    control->update();
-}
 
 } // namespace
 

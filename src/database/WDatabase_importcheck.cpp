@@ -3,6 +3,7 @@
 // field, then "status", "1ZORV" and "2ZORV") and checks every row; "Check
 // List (d)" checks the rows the list holds now, after the user's edits.
 
+#include "database/ControlShowing.h"
 #include "database/ImportRowCheck.h"
 #include "database/TextLineReader.h"
 #include "database/WDatabase.h"
@@ -19,13 +20,6 @@
 namespace {
 
 const QString kLineTooLong = QStringLiteral("line too long");
-
-void showControl(QWidget *control, bool shown)
-{
-    control->setVisible(shown);
-    control->setEnabled(shown);
-    control->update();
-}
 
 // The line number and status are short; the result cells hold a whole
 // date and time ("2004/07/04@15:30:00"); the m field columns share the rest.

@@ -5,6 +5,8 @@
 
 #include "database/WDatabase.h"
 
+#include "database/ControlShowing.h"
+
 #include "platform/Application.h"
 #include "platform/CheckBox.h"
 #include "platform/Keyboard.h"
@@ -16,13 +18,6 @@
 #include <QPushButton>
 
 namespace {
-
-void showControl(QWidget *control, bool shown)
-{
-    control->setVisible(shown);
-    control->setEnabled(shown);
-    control->update();
-}
 
 } // namespace
 

@@ -5,6 +5,8 @@
 
 #include "database/WDatabase.h"
 
+#include "database/ControlShowing.h"
+
 #include "editors/Wtimezone.h"
 
 #include "app/Menu.h"
@@ -26,13 +28,6 @@ void setText(MenuItem *item, const QString &text)
 {
     if (item)
         item->setText(text);
-}
-
-void showControl(QWidget *control, bool shown)
-{
-    control->setVisible(shown);
-    control->setEnabled(shown);
-    control->update();
 }
 
 } // namespace

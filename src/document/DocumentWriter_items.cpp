@@ -11,7 +11,7 @@
 
 namespace {
 
-QByteArray number(qint64 n) { return QByteArray::number(n); }
+QByteArray decimal(qint64 n) { return QByteArray::number(n); }
 
 } // namespace
 
@@ -28,7 +28,7 @@ QByteArray DocumentWriter::cutUtf8(const QByteArray &bytes, int max)
 
 QByteArray DocumentWriter::colourText(const Color &c)
 {
-    return number(c.red()) + ',' + number(c.green()) + ',' + number(c.blue());
+    return decimal(c.red()) + ',' + decimal(c.green()) + ',' + decimal(c.blue());
 }
 
 QString DocumentWriter::Label::text() const

@@ -34,7 +34,7 @@ void Wcategories::Layout()
 
 namespace {
 
-QPushButton *makeButton(const QString &caption)
+QPushButton *categoryButton(const QString &caption)
 {
     return new QPushButton(caption);
 }
@@ -56,20 +56,20 @@ void Wcategories::CreateControls()
     placeControl(m_ListBox1, 0, 0, 220, 300);
     registerControl(QStringLiteral("ListBox1"), m_ListBox1);
 
-    m_PushButton1 = makeButton(QStringLiteral("add"));
+    m_PushButton1 = categoryButton(QStringLiteral("add"));
     placeControl(m_PushButton1, 130, 305, 69, 20);
     registerControl(QStringLiteral("PushButton1"), m_PushButton1);
-    m_PushButton2 = makeButton(QStringLiteral("delete"));
+    m_PushButton2 = categoryButton(QStringLiteral("delete"));
     m_PushButton2->setVisible(false);
     m_PushButton2->setEnabled(false);
     placeControl(m_PushButton2, 27, 305, 69, 20);
     registerControl(QStringLiteral("PushButton2"), m_PushButton2);
-    m_PushButton3 = makeButton(QStringLiteral("edit"));
+    m_PushButton3 = categoryButton(QStringLiteral("edit"));
     m_PushButton3->setVisible(false);
     m_PushButton3->setEnabled(false);
     placeControl(m_PushButton3, 121, 337, 69, 20);
     registerControl(QStringLiteral("PushButton3"), m_PushButton3);
-    m_PushButton4 = makeButton(QStringLiteral("cancel"));
+    m_PushButton4 = categoryButton(QStringLiteral("cancel"));
     DefaultButtons::setCancel(m_PushButton4, true);
     placeControl(m_PushButton4, 27, 337, 69, 20);
     registerControl(QStringLiteral("PushButton4"), m_PushButton4);

@@ -59,11 +59,6 @@ void monthBack(int &month, ExtInteger &year)
     }
 }
 
-QString twoDigits(int v)
-{
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-
 // The list's key of span i: years, "00" months, the months turned into
 // days counted from the span's start month, then the time.
 QString durationKey(int i)

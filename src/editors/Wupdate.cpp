@@ -29,11 +29,6 @@ Label *label(const QString &text, bool centred)
     return l;
 }
 
-QString twoDigits(int v)
-{
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-
 // A damaged document can flag indices that name no span: they leave both
 // forms of the list, which keep naming the same spans.
 void dropStaleFlags()

@@ -6,6 +6,8 @@
 
 #include "editors/addcategories.h"
 
+#include "platform/TextHelpers.h"
+
 #include "app/App.h"
 #include "app/Menu.h"
 #include "editors/CategoryHosts.h"
@@ -21,11 +23,6 @@
 #include "timeline/windowViewPoint.h"
 
 namespace {
-
-bool sameText(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // One kind of document category: its tables, count, growth and show items.
 struct CategoryKind {

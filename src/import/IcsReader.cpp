@@ -1,5 +1,7 @@
 #include "import/IcsReader.h"
 
+#include "platform/TextHelpers.h"
+
 #include "import/IcsLines.h"
 #include "import/IcsValues.h"
 #include "import/IcsZoneRules.h"
@@ -13,11 +15,6 @@ namespace {
 constexpr const char *kMainStep = "reading ics file main";
 constexpr const char *kRecordStep = "reading Record";
 constexpr const char *kZoneStep = "reading time zone";
-
-bool sameText(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 QString tooLongText(int line)
 {

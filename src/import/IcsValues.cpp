@@ -22,11 +22,6 @@ std::optional<int> fieldAt(const QString &text, int from, int length)
     return static_cast<int>(v);
 }
 
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 std::optional<Date> ics_datemake(const QString &value)

@@ -27,11 +27,6 @@ using namespace RecordsModule;
 
 namespace {
 
-bool sameText(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 void progress(const QString &stage)
 {
     WMessage *message = WMessage::Instance();

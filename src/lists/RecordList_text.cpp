@@ -3,6 +3,8 @@
 
 #include "lists/RecordList.h"
 
+#include "platform/TextChars.h"
+
 #include "app/App.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
@@ -23,8 +25,8 @@
 
 namespace {
 
-const QChar CR(13);
-const QChar TAB(9);
+using TextChars::CR;
+using TextChars::TAB;
 
 // A stretch in the colour of the text before it goes on in the same run.
 void startColour(RecordList::DetailText &d, int at, const Color &colour)

@@ -13,22 +13,17 @@ namespace {
 const QString kTab = QStringLiteral("\t");
 const QString kTwoTabs = QStringLiteral("\t\t");
 
-bool same(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 int slotOf(const QString &kind)
 {
-    if (same(kind, "p"))
+    if (sameText(kind, "p"))
         return 0;
-    if (same(kind, "s"))
+    if (sameText(kind, "s"))
         return 1;
-    if (same(kind, "v"))
+    if (sameText(kind, "v"))
         return 2;
-    if (same(kind, "w") || same(kind, "wF"))
+    if (sameText(kind, "w") || sameText(kind, "wF"))
         return 3;
     return -1;
 }
@@ -141,7 +136,7 @@ bool isPlainName(const QString &name)
 bool isHttpAddress(const QString &text)
 {
     const qsizetype at = text.indexOf(QLatin1String("://"));
-    return at >= 0 && same(text.left(at), "http");
+    return at >= 0 && sameText(text.left(at), "http");
 }
 
 QString webName(const QString &text)
@@ -166,16 +161,16 @@ QString kindOfType(const QString &typeName)
 {
     for (const char *t : {"image/pict", "image/jpeg", "image/x-jpeg2000-image", "image/gif", "image/tiff",
                           "image/photoshop"})
-        if (same(typeName, t))
+        if (sameText(typeName, t))
             return QStringLiteral("p");
     for (const char *t : {"audio/mpg3", "audio/aiff", "audio/m4p", "audio/mp3", "audio/basic"})
-        if (same(typeName, t))
+        if (sameText(typeName, t))
             return QStringLiteral("s");
-    if (same(typeName, "video/avi") || same(typeName, "video/quicktime"))
+    if (sameText(typeName, "video/avi") || sameText(typeName, "video/quicktime"))
         return QStringLiteral("v");
-    if (same(typeName, "website"))
+    if (sameText(typeName, "website"))
         return QStringLiteral("w");
-    if (same(typeName, "text/html") || same(typeName, "Explorer"))
+    if (sameText(typeName, "text/html") || sameText(typeName, "Explorer"))
         return QStringLiteral("wF");
     return QString();
 }
@@ -183,14 +178,14 @@ QString kindOfType(const QString &typeName)
 bool typeFitsKind(const QString &kind, const QString &typeName)
 {
     const QString family = typeName.section(QLatin1Char('/'), 0, 0);
-    if (same(kind, "s"))
-        return same(family, "audio");
-    if (same(kind, "v"))
-        return same(family, "video");
-    if (same(kind, "p"))
-        return same(family, "image");
-    if (same(kind, "wF"))
-        return same(typeName, "Explorer") || same(typeName, "text/html");
+    if (sameText(kind, "s"))
+        return sameText(family, "audio");
+    if (sameText(kind, "v"))
+        return sameText(family, "video");
+    if (sameText(kind, "p"))
+        return sameText(family, "image");
+    if (sameText(kind, "wF"))
+        return sameText(typeName, "Explorer") || sameText(typeName, "text/html");
     return false;
 }
 
@@ -210,7 +205,7 @@ QString heldText(const QString &kind)
     case 0: return QStringLiteral("Picture held.");
     case 1: return QStringLiteral("Audio held.");
     case 2: return QStringLiteral("Movie held.");
-    case 3: return same(kind, "wF") ? QStringLiteral("Web site File held") : QStringLiteral("Web site held.");
+    case 3: return sameText(kind, "wF") ? QStringLiteral("Web site File held") : QStringLiteral("Web site held.");
     default: return QStringLiteral("No media held.");
     }
 }
@@ -221,7 +216,7 @@ QString warningNoun(const QString &kind)
     case 0: return QStringLiteral("picture file");
     case 1: return QStringLiteral("audio  file");
     case 2: return QStringLiteral("video file");
-    case 3: return same(kind, "wF") ? QStringLiteral("web site File") : QStringLiteral("web site");
+    case 3: return sameText(kind, "wF") ? QStringLiteral("web site File") : QStringLiteral("web site");
     default: return QString();
     }
 }

@@ -3,6 +3,8 @@
 
 #include "media/WgetMedia.h"
 
+#include "platform/TextChars.h"
+
 #include "media/MediaControls.h"
 #include "media/MediaRefs.h"
 #include "model/RecordsModule.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-const QChar CR(13);
+using TextChars::CR;
 
 // A link dragged from a browser: a non-file web address.
 bool isWebLink(const QUrl &url)

@@ -1,5 +1,7 @@
 #include "media/WmediaList.h"
 
+#include "platform/TextHelpers.h"
+
 #include "app/App.h"
 #include "app/AppResources.h"
 #include "app/WHelp.h"
@@ -26,10 +28,6 @@ namespace {
 constexpr int kMinWidth = 500;
 constexpr int kMinHeight = 250;
 
-bool same(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 } // namespace
 
 WmediaList::WmediaList()
@@ -122,7 +120,7 @@ bool WmediaList::ListBox1_CellBackgroundPaint(QPainter &g, const QRect &cell, in
 {
     if (row < 0 || row >= m_ListBox1->ListCount())
         return false;
-    if ((column == ColPath || column == ColStatus) && same(m_ListBox1->Cell(row, ColStatus), "Nil"))
+    if ((column == ColPath || column == ColStatus) && sameText(m_ListBox1->Cell(row, ColStatus), "Nil"))
         g.fillRect(cell, QColor(220, 218, 37));
     return false;
 }
@@ -151,7 +149,7 @@ int WmediaList::selectedRow() const
 
 bool WmediaList::isFoundFileRow(int row) const
 {
-    return !same(m_ListBox1->Cell(row, ColKind), "w") && !same(m_ListBox1->Cell(row, ColStatus), "Nil");
+    return !sameText(m_ListBox1->Cell(row, ColKind), "w") && !sameText(m_ListBox1->Cell(row, ColStatus), "Nil");
 }
 
 // ---- The window's events ----------------------------------------------------------

@@ -4,6 +4,8 @@
 
 #include "media/WmediaList.h"
 
+#include "platform/TextChars.h"
+
 #include "app/App.h"
 #include "app/WMessage.h"
 #include "media/MediaControls.h"
@@ -20,12 +22,7 @@
 
 namespace {
 
-const QChar CR(13);
-
-bool same(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using TextChars::CR;
 
 void showProgress(const QString &text)
 {
@@ -42,7 +39,7 @@ std::vector<int> WmediaList::copiedRows(QStringList &refused) const
 {
     std::vector<int> rows;
     for (int row = 0; row < m_ListBox1->ListCount(); ++row) {
-        if (same(m_ListBox1->Cell(row, ColKind), "w") || same(m_ListBox1->Cell(row, ColStatus), "Nil"))
+        if (sameText(m_ListBox1->Cell(row, ColKind), "w") || sameText(m_ListBox1->Cell(row, ColStatus), "Nil"))
             continue;
         const QString why = MediaFiles::kindRefusal(m_ListBox1->Cell(row, ColKind), m_ListBox1->Cell(row, ColPath));
         if (why.isEmpty())
@@ -60,7 +57,7 @@ double WmediaList::totalSize(const std::vector<int> &rows) const
     for (const int row : rows)
         total += MediaRefs::sizeOf(m_ListBox1->Cell(row, ColSize));
     for (int row = 0; row < m_ListBox1->ListCount(); ++row)
-        if (same(m_ListBox1->Cell(row, ColStatus), "N/A"))
+        if (sameText(m_ListBox1->Cell(row, ColStatus), "N/A"))
             total += 456.0 / 1048576.0;
     return total;
 }
@@ -101,7 +98,7 @@ bool WmediaList::copyChecks(FolderItemPtr &folder, const std::vector<int> &rows,
     if (chosen.isEmpty())
         return false;
     folder = std::make_shared<FolderItem>(chosen);
-    if (same(folder->Name(), "Desktop")) {
+    if (sameText(folder->Name(), "Desktop")) {
         Dialogs::MsgBox(QStringLiteral("Can not put items on the Desktop (could be messy)"));
         return false;
     }

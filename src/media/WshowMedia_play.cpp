@@ -5,6 +5,8 @@
 
 #include "media/WshowMedia.h"
 
+#include "platform/TextChars.h"
+
 #include "app/AppResources.h"
 #include "app/Menu.h"
 #include "app/WHelp.h"
@@ -23,7 +25,7 @@
 
 namespace {
 
-const QChar CR(13);
+using TextChars::CR;
 
 // The height kept free under a movie for the controller bar and the
 // window's edge.

@@ -69,7 +69,7 @@ int fillCategoryGroup(const std::vector<QString> &names, int count, GroupAccesso
     return int(sorted.size());
 }
 
-template <class F> void forEachTimelineWindow(F f)
+template <class F> void forEachOpenTimeline(F f)
 {
     for (NewTimelineW *w : w_timeline) {
         if (w)
@@ -138,7 +138,7 @@ void EraseCategoryListMenu()
         closeGroupItem(::hideNoCategory2, h);
     }
     AAEmcount = AASmcount = ARSmcount = AREmcount = 0;
-    forEachTimelineWindow([](NewTimelineW &w) {
+    forEachOpenTimeline([](NewTimelineW &w) {
         redim(w.ShownEcategory, 0);
         redim(w.ShownScategory, 0);
     });
@@ -163,7 +163,7 @@ void UpdateCategoryListMenu()
 
     // Each window marks shown what it does not keep hidden, so its menus
     // never offer to hide what is hidden.
-    forEachTimelineWindow([](NewTimelineW &w) { w.rebuildShownFlags(); });
+    forEachOpenTimeline([](NewTimelineW &w) { w.rebuildShownFlags(); });
 }
 
 // ---- Notes submenu ----------------------------------------------------------

@@ -22,7 +22,7 @@ float hoursOf(const ZORVtimezone &z)
 }
 
 // A field with at least two digits; the common ones written directly.
-void appendTwo(QString &text, long long n)
+void appendTwoDigits(QString &text, long long n)
 {
     if (n >= 0 && n <= 99) {
         text += QChar(u'0' + char16_t(n / 10));
@@ -39,7 +39,7 @@ QString writeFields(const DateFields::Parts &d)
     text.reserve(text.size() + 16);
     for (const long long field : {d.month, d.day, d.hour, d.minute, d.second}) {
         text += u',';
-        appendTwo(text, field);
+        appendTwoDigits(text, field);
     }
     return text;
 }

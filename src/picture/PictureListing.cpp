@@ -55,7 +55,7 @@ private:
 // last line end starts a new one. A long listing is then a third as many
 // paragraphs, which is what writing and laying it out cost. The text area's
 // text still gives a CR for every line end.
-const QString CR = QStringLiteral("\n");
+const QString kLineEnd = QStringLiteral("\n");
 const QString LS{QChar(QChar::LineSeparator)};
 const QRgb black = qRgb(0, 0, 0);
 
@@ -106,7 +106,7 @@ QString PictureListing::lines(const QString &number, const Entry &e, bool span) 
     if (span)
         line += QStringLiteral("  TO  ") + date(e.to);
     line += QStringLiteral("]");
-    return m_addtext ? line + LS + e.text + LS + CR : line + CR;
+    return m_addtext ? line + LS + e.text + LS + kLineEnd : line + kLineEnd;
 }
 
 void PictureListing::write(QTextDocument &document) const
@@ -117,12 +117,12 @@ void PictureListing::write(QTextDocument &document) const
     format.setFont(font);
 
     ListingWriter out(document, format);
-    out.write(QStringLiteral("Events") + CR + CR, black);
+    out.write(QStringLiteral("Events") + kLineEnd + kLineEnd, black);
     for (const Entry &e : m_events)
         out.write(lines(QString::number(e.number), e, false), e.color);
     for (const Level &level : m_levels) {
-        const QString heading = QStringLiteral("Spans:  Level ") + QString::number(level.level) + CR;
-        out.write(m_addtext ? heading : CR + CR + heading, black);
+        const QString heading = QStringLiteral("Spans:  Level ") + QString::number(level.level) + kLineEnd;
+        out.write(m_addtext ? heading : kLineEnd + kLineEnd + heading, black);
         const QString prefix = QString::number(level.level) + QStringLiteral(".");
         for (const Entry &e : level.spans)
             out.write(lines(prefix + QString::number(e.number), e, true), e.color);

@@ -1,5 +1,7 @@
 #include "platform/ExtNumberText.h"
 
+#include "platform/TextHelpers.h"
+
 #include <charconv>
 #include <string>
 
@@ -7,16 +9,11 @@ namespace ExtNumberText {
 
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
 constexpr long long kMaxPlainDigits = 100'000;
 
 qsizetype skipDigits(QStringView text, qsizetype i)
 {
-    while (i < text.size() && isDigit(text[i]))
+    while (i < text.size() && isAsciiDigit(text[i]))
         ++i;
     return i;
 }

@@ -12,14 +12,9 @@
 
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c.unicode() >= u'0' && c.unicode() <= u'9';
-}
-
 qsizetype skipDigits(QStringView text, qsizetype i)
 {
-    while (i < text.size() && isDigit(text[i]))
+    while (i < text.size() && isAsciiDigit(text[i]))
         ++i;
     return i;
 }
@@ -279,4 +274,24 @@ std::int64_t Ticks()
 double Microseconds()
 {
     return static_cast<double>(startClock().nsecsElapsed()) / 1000.0;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+QString twoDigits(int v)
+{
+    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+}
+
+bool sameText(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool sameText(const QString &a, const char *b)
+{
+    return a.compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString twoDigits(int v)
+QString twoDigitsOrDashes(int v)
 {
     return v < 0 ? QStringLiteral("--") : QString::number(v).rightJustified(2, QLatin1Char('0'));
 }
@@ -108,9 +108,9 @@ void TimeControl::showValues()
         m_edit->setSpecialValueText(QString());
         m_edit->setTime(t);
     } else {
-        QString text = twoDigits(m_hours) + ':' + twoDigits(m_minutes);
+        QString text = twoDigitsOrDashes(m_hours) + ':' + twoDigitsOrDashes(m_minutes);
         if (m_showSeconds)
-            text += ':' + twoDigits(m_seconds);
+            text += ':' + twoDigitsOrDashes(m_seconds);
         m_edit->setSpecialValueText(text);
         m_edit->setTime(m_edit->minimumTime());
     }

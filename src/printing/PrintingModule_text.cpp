@@ -29,7 +29,7 @@ namespace PrintingModule {
 
 namespace {
 
-const QString CR(QChar(13));
+const QString kReturnText(QChar(13));
 const QString LS{QChar(QChar::LineSeparator)}; // a line break within a paragraph
 const Color black = RGB(0, 0, 0);
 
@@ -63,8 +63,8 @@ bool notesAtTop()
 
 QString noteEntry(std::size_t i)
 {
-    return QString::number(i) + QStringLiteral(") ") + RecordsModule::notenames[i] + QStringLiteral(":") + CR +
-           (i < RecordsModule::filenotes.size() ? RecordsModule::filenotes[i] : QString()) + CR;
+    return QString::number(i) + QStringLiteral(") ") + RecordsModule::notenames[i] + QStringLiteral(":") + kReturnText +
+           (i < RecordsModule::filenotes.size() ? RecordsModule::filenotes[i] : QString()) + kReturnText;
 }
 
 void addNotes(Appender &out, const Color *colour)
@@ -112,9 +112,9 @@ QString eventBlock(int k, int e)
     if (pdescriptions)
         return QString::number(k) + QStringLiteral(") ") + Ename[i] + QStringLiteral("   (") +
                categoryOf(Ecategorys, Ecategory[i]) + QStringLiteral(")") + LS + date + LS + QStringLiteral("   ") +
-               Etext[i] + LS + CR;
+               Etext[i] + LS + kReturnText;
     return QString::number(k) + QStringLiteral(") ") + Ename[i] + QStringLiteral("   [") + date + QStringLiteral("]") +
-           CR;
+           kReturnText;
 }
 
 QString spanBlock(int k, int s)
@@ -125,9 +125,9 @@ QString spanBlock(int k, int s)
     if (pdescriptions)
         return QString::number(k) + QStringLiteral(") ") + Sname[i] + QStringLiteral("   (") +
                categoryOf(SCategorys, Scategory[i]) + QStringLiteral(")") + LS + dates + LS +
-               QStringLiteral("Length = ") + spanLength(s) + LS + QStringLiteral("   ") + Stext[i] + LS + CR;
+               QStringLiteral("Length = ") + spanLength(s) + LS + QStringLiteral("   ") + Stext[i] + LS + kReturnText;
     return QString::number(k) + QStringLiteral(") ") + Sname[i] + QStringLiteral("   [") + dates + QStringLiteral("]") +
-           CR;
+           kReturnText;
 }
 
 // Record k of a list, or 0 when the list is shorter or the record is no
@@ -143,10 +143,10 @@ int recordAt(const std::vector<int> &list, int k, int count, std::size_t size)
 QString openingBlock()
 {
     const bool titled = !ptitle.isEmpty();
-    const QString title = QStringLiteral("***** ") + ptitle + QStringLiteral(" *****") + CR;
+    const QString title = QStringLiteral("***** ") + ptitle + QStringLiteral(" *****") + kReturnText;
     if (notesAtTop())
-        return titled ? title + QStringLiteral("*** Notes:") + CR : QStringLiteral("*** Notes: ") + CR;
-    return titled ? title + QStringLiteral("*** EVENTS:") + CR : QStringLiteral("*** EVENTS:  ") + CR;
+        return titled ? title + QStringLiteral("*** Notes:") + kReturnText : QStringLiteral("*** Notes: ") + kReturnText;
+    return titled ? title + QStringLiteral("*** EVENTS:") + kReturnText : QStringLiteral("*** EVENTS:  ") + kReturnText;
 }
 
 } // namespace
@@ -166,18 +166,18 @@ void writeTimelineText(QTextDocument &buffer, int index, const std::vector<int> 
     out.add(openingBlock(), black);
     if (notesAtTop()) {
         addNotes(out, &black);
-        out.add(CR + QStringLiteral("*** EVENTS:  ") + CR + CR, black);
+        out.add(kReturnText + QStringLiteral("*** EVENTS:  ") + kReturnText + kReturnText, black);
     }
     for (int k = 1; k <= events; ++k)
         if (const int e = recordAt(theevents, k, Ecount, Ename.size()))
             out.add(eventBlock(k, e), Printcolors ? Ecolor[std::size_t(e)] : black);
-    out.add(CR + CR + QStringLiteral("*** SPANS:") + CR, black);
+    out.add(kReturnText + kReturnText + QStringLiteral("*** SPANS:") + kReturnText, black);
     const int spans = at(w.printedspans, 0);
     for (int k = 1; k <= spans; ++k)
         if (const int s = recordAt(thespans, k, Scount, Sname.size()))
             out.add(spanBlock(k, s), Printcolors ? Scolor[std::size_t(s)] : black);
     if (pusenotes && !pnotesAtTop) {
-        out.add(CR + QStringLiteral("*** Notes ***") + CR, black);
+        out.add(kReturnText + QStringLiteral("*** Notes ***") + kReturnText, black);
         addNotes(out, &black);
     }
 }
@@ -191,13 +191,13 @@ void writePictureText(QTextDocument &buffer, int index)
     wPicText &textWindow = picture.listedTextWindow();
     const QTextDocumentFragment listing(deref(textWindow.EditField1()).document());
     const bool titled = !ptitle.isEmpty();
-    const QString title = QStringLiteral("***** ") + ptitle + QStringLiteral(" *****") + CR + CR;
+    const QString title = QStringLiteral("***** ") + ptitle + QStringLiteral(" *****") + kReturnText + kReturnText;
     buffer.clear();
     Appender out(buffer);
     if (notesAtTop()) {
-        out.add(titled ? title + QStringLiteral("*** Notes:") + CR : QStringLiteral("*** Notes ***") + CR, black);
+        out.add(titled ? title + QStringLiteral("*** Notes:") + kReturnText : QStringLiteral("*** Notes ***") + kReturnText, black);
         addNotes(out, &black);
-        out.add(CR, black);
+        out.add(kReturnText, black);
     } else {
         out.add(title, black);
     }

@@ -50,7 +50,7 @@ QString timeLabel(const QString &distance)
     return Format(Val(distance), timePattern) + QLatin1Char(' ') + distance.right(1);
 }
 
-Graphics &measuring()
+Graphics &axisMeasuring()
 {
     return deref(GraphicsModule::TextBuffer.get()).graphics();
 }
@@ -97,7 +97,7 @@ void NewTimelineW::WdrawAxis(std::shared_ptr<Picture> &axisPicture, std::shared_
     }
     const int hashWidth = std::max(1, AxisHashWidth);
     const int widest = AxisTextOption == 1 ? 2 * hashWidth - 10 : hashWidth - 10;
-    Graphics &g = measuring();
+    Graphics &g = axisMeasuring();
     g.TextFont = GraphicsModule::fontaxis;
     g.TextSize = 9;
 

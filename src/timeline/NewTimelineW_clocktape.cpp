@@ -17,7 +17,7 @@
 namespace {
 
 // The arc shape's angles start at three o'clock, the clock's at twelve.
-constexpr double quarterTurn = 1.5707963267948966;
+constexpr double kTapeTurn = 1.5707963267948966;
 
 } // namespace
 
@@ -37,7 +37,7 @@ bool NewTimelineW::startClockTape(int x, int y)
     arc.Width = arc.Height = 2 * cradius + 6;
     tapestart1 = clockAngleAt(x, y);
     tapestartarc = getangle(x + cbufferLeft - ccenter.x, ccenter.y - (y + cbuffertop));
-    arc.StartAngle = tapestartarc - quarterTurn;
+    arc.StartAngle = tapestartarc - kTapeTurn;
     arc.ArcAngle = 0;
     tapeend = 0;
     placeClockTapeField(tapestart1);

@@ -5,6 +5,8 @@
 // and records itself in the view filter string.
 #include "timeline/NewTimelineW.h"
 
+#include "platform/TextChars.h"
+
 #include "app/App.h"
 #include "app/Menu.h"
 #include "model/GraphicsModule.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-const QChar TAB = QLatin1Char('\t');
+using TextChars::TAB;
 
 QString itemText(MenuItem *item)
 {

@@ -22,14 +22,14 @@ namespace {
 
 using DateFields::field;
 
-Graphics &measuring()
+Graphics &labelMeasuring()
 {
     return deref(GraphicsModule::TextBuffer.get()).graphics();
 }
 
 int widthOf(const QString &text)
 {
-    return int(measuring().StringWidth(text));
+    return int(labelMeasuring().StringWidth(text));
 }
 
 QString monthName(const QString &month)
@@ -81,7 +81,7 @@ void NewTimelineW::AxisDoStringshape(QString &label, Color &color, const QString
 {
     const int unit = std::clamp(z1lineEndPointsAtNearest, 1, 6);
     QString f = field(date, unit);
-    Graphics &g = measuring();
+    Graphics &g = labelMeasuring();
     g.TextFont = GraphicsModule::fontaxis;
     g.TextSize = GraphicsModule::fontAxisSize;
     auto fits = [&](const QString &t) { return widthOf(t) <= maxWidth; };
@@ -166,7 +166,7 @@ QString NewTimelineW::AxisLabelFormat(const QString &date) const
 void NewTimelineW::AxisDrawEndLabels(std::shared_ptr<Picture> &picture)
 {
     Picture &p = deref(picture.get());
-    Graphics &g = measuring();
+    Graphics &g = labelMeasuring();
     const int h = int(g.TextHeight());
     const int d = h + 2;
     // The header of one end: a long year alone with its era, else the date.

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr double pi = 3.141592653589793;
-constexpr double quarterTurn = 1.57079632; // the rotation of the line view's event names
+constexpr double kNameTurn = 1.57079632; // the rotation of the line view's event names
 
 // Width of an event name as the views draw it, whole pixels.
 int nameWidth(const QString &name)
@@ -75,7 +75,7 @@ void NewTimelineW::GLineEventSelect(int n)
     styleEventName(*GELstr, *GELrect, e);
     GELrect->X = x + 2;
     GELrect->Y = eventplacement - GELrect->Width / 2 - 17;
-    GELstr->Rotation = GELrect->Rotation = -quarterTurn;
+    GELstr->Rotation = GELrect->Rotation = -kNameTurn;
     DUMPSELECTIONS_L();
     Gline->Append(GELrect);
     Gline->Append(GELstr);
@@ -101,7 +101,7 @@ void NewTimelineW::GcircleEventselect(int n)
     const int e = at(etoprint, n);
     const int a = at(a1eventAngles, n);
     const double m = a * pi / 180;
-    const double t = m - quarterTurn;
+    const double t = m - kNameTurn;
     const int size = GraphicsModule::fontEventsize;
     GECstr->Text = at(RecordsModule::Ename, e);
     GECstr->TextFont = GraphicsModule::fontnames;
@@ -154,7 +154,7 @@ void NewTimelineW::GcircleSpanselect(int n, int level)
     const int ring = GraphicsModule::FontSpanSize + 10;
     const double outer = cradius - 20 - (level - 1) * ring;
     const double inner = outer - ring;
-    const double start = at(a1spanAngle1, n) * pi / 180 - quarterTurn;
+    const double start = at(a1spanAngle1, n) * pi / 180 - kNameTurn;
     const double sweep = (at(a1spanangle2, n) - at(a1spanAngle1, n)) * pi / 180;
     const Color colour = at(RecordsModule::scolorinv, chosenSpan);
     for (const auto &[arc, radius] : {std::pair{Garc1, outer}, std::pair{Garc2, inner}}) {

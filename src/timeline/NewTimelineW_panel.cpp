@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString CR = QStringLiteral("\r");
+const QString kReturnText = QStringLiteral("\r");
 
 QString displayDate(const QString &date)
 {
@@ -68,9 +68,9 @@ void NewTimelineW::filleditfieldevents(int n)
     if (z.note)
         date += QStringLiteral(" (tz = ") + tz->code + QLatin1Char(')');
     if (z.fileTime)
-        date += CR + fileTimeDate(Estring[std::size_t(e)], *tz) + QStringLiteral(" (tz = ") + App::File_tz->code +
+        date += kReturnText + fileTimeDate(Estring[std::size_t(e)], *tz) + QStringLiteral(" (tz = ") + App::File_tz->code +
                 QStringLiteral(" [file time])");
-    EditField1->setText(at(Ename, e) + CR + date + CR + at(Etext, e));
+    EditField1->setText(at(Ename, e) + kReturnText + date + kReturnText + at(Etext, e));
 }
 
 void NewTimelineW::filleditfieldspans(int n)
@@ -95,7 +95,7 @@ void NewTimelineW::filleditfieldspans(int n)
             else
                 note = p2 >= 1 ? QStringLiteral("Not Showing:  %1% from End.").arg(p2)
                                : QStringLiteral("Not Showing:  < 1% from End.");
-            note += CR;
+            note += kReturnText;
         }
     }
     const std::shared_ptr<ZORVtimezone> &tz = at(S_tz, s);
@@ -107,11 +107,11 @@ void NewTimelineW::filleditfieldspans(int n)
         startPart += QStringLiteral(" (tz = ") + tz->code + QLatin1Char(')');
     QString endPart = displayDate(end);
     if (z.fileTime) {
-        startPart += CR + fileTimeDate(start, *tz) + QStringLiteral(" (tz = ") + App::File_tz->code +
+        startPart += kReturnText + fileTimeDate(start, *tz) + QStringLiteral(" (tz = ") + App::File_tz->code +
                      QStringLiteral(" [file time])");
-        endPart += CR + fileTimeDate(end, *tz) + QStringLiteral(" [file time]");
+        endPart += kReturnText + fileTimeDate(end, *tz) + QStringLiteral(" [file time]");
     }
-    EditField1->setText(at(Sname, s) + CR + note + startPart + CR + QStringLiteral(" TO ") + CR + endPart + CR +
+    EditField1->setText(at(Sname, s) + kReturnText + note + startPart + kReturnText + QStringLiteral(" TO ") + kReturnText + endPart + kReturnText +
                         at(Stext, s));
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString TAB = QStringLiteral("\t");
+const QString kTabText = QStringLiteral("\t");
 
 // Field n of a comma-joined text read as a whole number; 0 when it is
 // missing, empty or no number.
@@ -45,9 +45,9 @@ void replay(NewTimelineW &w, const QString &s, bool spans)
     if (rest.isEmpty())
         return;
     MenuItem &show = deref(spans ? SpanCategoriesshow() : EventCategoriesshow());
-    const int k = CountFields(rest, TAB);
+    const int k = CountFields(rest, kTabText);
     for (int i = 1; i <= k - 1; ++i) {
-        const QString entry = NthField(rest, TAB, i);
+        const QString entry = NthField(rest, kTabText, i);
         if (spans)
             w.SpanStartOnNewLine = entry.mid(1, 1).compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
         const QString name = entry.mid(spans ? 2 : 1);
@@ -70,7 +70,7 @@ bool hasSteps(const QString &s)
 {
     const int semicolon = int(s.indexOf(QLatin1Char(';')));
     return s.left(semicolon).compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0
-        || (semicolon >= 0 && s.indexOf(TAB, semicolon) >= 0);
+        || (semicolon >= 0 && s.indexOf(kTabText, semicolon) >= 0);
 }
 
 // New stamps for the window from a view's list. Only the stamps really
@@ -159,7 +159,7 @@ QString NewTimelineW::undoEntry() const
 {
     QString title = Title();
     title.remove(QLatin1Char('\t'));
-    return W_tlstart + TAB + W_tlend + TAB + title;
+    return W_tlstart + kTabText + W_tlend + kTabText + title;
 }
 
 bool NewTimelineW::_EditUndo_Action()
@@ -189,7 +189,7 @@ void NewTimelineW::UndoRedoDo()
     autotaping = true;
     DoNotDoDialog = true;
     const QString e = at(UndoRedoStrs, UndoRedoStrCount);
-    Wakemeup(NthField(e, TAB, 1), NthField(e, TAB, 2), false, NthField(e, TAB, 3));
+    Wakemeup(NthField(e, kTabText, 1), NthField(e, kTabText, 2), false, NthField(e, kTabText, 3));
     SetUpTimeline();
     autotaping = false;
     DoNotDoDialog = false;

@@ -3,6 +3,8 @@
 // placement option says; the band grows when new levels need the room.
 #include "timeline/NewTimelineW.h"
 
+#include "platform/TextChars.h"
+
 #include "app/App.h"
 #include "app/Menu.h"
 #include "model/GraphicsModule.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-const QChar TAB = QLatin1Char('\t');
+using TextChars::TAB;
 
 // The entry a span step records: sign, placement letter, name, TAB.
 QString spanEntry(QChar sign, bool startOnNewLine, MenuItem *item)

@@ -1,5 +1,7 @@
 #include "timeline/WAxisParameters.h"
 
+#include "platform/TextChars.h"
+
 #include "app/App.h"
 #include "app/Menu.h"
 #include "app/WHelp.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-const QChar CR(13);
+using TextChars::CR;
 
 // The values a new document starts with: years, months, days (in hours),
 // hours, minutes.

@@ -19,26 +19,21 @@ constexpr int StepRowTop = 110;
 constexpr int ForwardDeleteKey = 117; // the PC Delete key, by its Mac code
 const QString kGrouped = QStringLiteral("###,###,###,###");
 
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 bool allDigits(const QString &text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isDigit);
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
 }
 
 // The digits a text starts with (pasted text may hold anything).
 QString leadingDigits(const QString &text)
 {
     int n = 0;
-    while (n < text.size() && isDigit(text.at(n)))
+    while (n < text.size() && isAsciiDigit(text.at(n)))
         ++n;
     return text.left(n);
 }
 
-QString twoDigits(long long n)
+QString paddedTwo(long long n)
 {
     return Format(double(n), QStringLiteral("00"));
 }
@@ -50,7 +45,7 @@ QString twoDigits(long long n)
 bool WaxisPicker::filterDigitKey(TextField *field, const QString &key)
 {
     field->setReadOnly(false);
-    const bool digit = key.size() == 1 && isDigit(key.at(0));
+    const bool digit = key.size() == 1 && isAsciiDigit(key.at(0));
     const bool editing = Keyboard::AsyncKeyDown(Keyboard::KeyDelete) || Keyboard::AsyncKeyDown(Keyboard::KeyLeft)
                          || Keyboard::AsyncKeyDown(Keyboard::KeyRight) || Keyboard::AsyncKeyDown(ForwardDeleteKey);
     if (!digit && !editing)
@@ -154,16 +149,16 @@ QString WaxisPicker::stepString(const ExtFloat &step) const
 {
     const long long n = Int64(step.Floor().ToDouble());
     switch (endpointatnearest) {
-    case 2: return QString::number(n / 12) + QLatin1Char(',') + twoDigits(n % 12) + QStringLiteral(",00,00,00,00");
-    case 3: return QStringLiteral("0,00,") + twoDigits(n) + QStringLiteral(",00,00,00");
+    case 2: return QString::number(n / 12) + QLatin1Char(',') + paddedTwo(n % 12) + QStringLiteral(",00,00,00,00");
+    case 3: return QStringLiteral("0,00,") + paddedTwo(n) + QStringLiteral(",00,00,00");
     case 4:
-        return QStringLiteral("0,00,") + twoDigits(n / 24) + QLatin1Char(',') + twoDigits(n % 24)
+        return QStringLiteral("0,00,") + paddedTwo(n / 24) + QLatin1Char(',') + paddedTwo(n % 24)
                + QStringLiteral(",00,00");
     case 5:
-        return QStringLiteral("0,00,00,") + twoDigits(n / 60) + QLatin1Char(',') + twoDigits(n % 60)
+        return QStringLiteral("0,00,00,") + paddedTwo(n / 60) + QLatin1Char(',') + paddedTwo(n % 60)
                + QStringLiteral(",00");
     case 6:
-        return QStringLiteral("0,00,00,00,") + twoDigits(n / 60) + QLatin1Char(',') + twoDigits(n % 60);
+        return QStringLiteral("0,00,00,00,") + paddedTwo(n / 60) + QLatin1Char(',') + paddedTwo(n % 60);
     default: return leadingDigits(EFadd->Text().trimmed()) + QStringLiteral(",00,00,00,00,00");
     }
 }

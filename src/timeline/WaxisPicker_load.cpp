@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int SampleY = 71; // the hash width sample's row
-const QString kGrouped = QStringLiteral("###,###,###,###");
+const QString kGroupedDigits = QStringLiteral("###,###,###,###");
 const QString kUnitNames = QStringLiteral("(Years),(Months),(Days),(Hours),(Minutes),(Seconds)");
 
 bool hasSixFields(const QString &date)
@@ -37,7 +37,7 @@ long long wholeField(const QString &date, int n)
 
 QString grouped(const QString &number)
 {
-    return Format(ExtFloat(number).Floor().ToDouble(), kGrouped);
+    return Format(ExtFloat(number).Floor().ToDouble(), kGroupedDigits);
 }
 
 } // namespace

@@ -32,11 +32,6 @@ int distance(const Color &a, const Color &b)
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
 
-bool sameText(const QString &a, const char *b)
-{
-    return a.compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
-}
-
 QString nowAsDate()
 {
     const Date now;

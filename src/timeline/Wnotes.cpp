@@ -1,5 +1,7 @@
 #include "timeline/Wnotes.h"
 
+#include "platform/TextChars.h"
+
 #include "app/App.h"
 #include "app/Menu.h"
 #include "model/GraphicsModule.h"
@@ -24,7 +26,7 @@ using RecordsModule::notenames;
 
 namespace {
 
-const QChar CR(13);
+using TextChars::CR;
 
 // Where note i lands when the notes are sorted by name, stably and blind to
 // letter case as the notes menu sorts them: the edited note is found there
