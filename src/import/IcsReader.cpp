@@ -218,6 +218,10 @@ void IcsReader::skipBlock(IcsLines &lines, const Block &block)
     }
 }
 
+// No calendar date lies more than ten thousand years from another: a longer
+// duration is damage, and would run the end past the seconds a date holds.
+constexpr std::int64_t kMaxDurationSeconds = 10'000LL * 366 * 86'400;
+
 Date IcsReader::dateOf(const IcsLines &lines, const Block &block, const IcsProperty &p)
 {
     const int line = lines.lineNumber();
@@ -261,6 +265,11 @@ icsRecord IcsReader::readRecord(IcsLines &lines)
                               QStringLiteral("line %1 is damaged: DURATION has no value").arg(lines.lineNumber()),
                               lines.lineNumber()};
             r.duration = IcsValues::ics_getDuration(p.value);
+            if (r.duration > kMaxDurationSeconds)
+                throw Failure{kRecordStep,
+                              QStringLiteral("line %1 is damaged: DURATION is longer than ten thousand years")
+                                  .arg(lines.lineNumber()),
+                              lines.lineNumber()};
             r.isitaduration = true;
             hasEnd = true;
         }

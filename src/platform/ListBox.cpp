@@ -38,7 +38,9 @@ struct ListBoxRow {
     std::map<int, ListBoxCellExtra> extras; // by column
 };
 
-namespace {
+// Named, not anonymous: the types below are members of types with
+// linkage, which a unity build would otherwise warn about.
+namespace sorting {
 
 // A text as the sort compares it, letter case ignored. ASCII texts, the
 // common case, are lowered directly (the same as folding them) and not
@@ -84,7 +86,8 @@ struct SortPrefix {
     }
 };
 
-} // namespace
+} // namespace sorting
+using namespace sorting;
 
 class ListBoxModel : public QAbstractTableModel {
 public:

@@ -23,7 +23,9 @@
 
 namespace TextWidths {
 
-namespace {
+// Named, not anonymous: the types below are members of types with
+// linkage, which a unity build would otherwise warn about.
+namespace shaping {
 
 // A glyph of a shaped text: its number (a font has at most 65,536) and its
 // place on the baseline from the text's left end, in the 1/64 pixels the
@@ -92,7 +94,8 @@ struct PairModel {
     bool off = false; // the font shapes plain text otherwise: shape whole
 };
 
-} // namespace
+} // namespace shaping
+using namespace shaping;
 
 struct Kept {
     QString text; // shares the measured text's characters while it is unchanged

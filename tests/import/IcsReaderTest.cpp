@@ -386,6 +386,9 @@ TEST(IcsReader, DamagedFilesFailWithAReasonNamingALineTheFileHas)
         {"duration without a colon", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20080101\nDURATION\nEND:VEVENT\n"
                                      "END:VCALENDAR\n",
          "reading Record", 4, "line 4 is damaged: DURATION has no value"},
+        {"duration beyond any date", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20080101\nDURATION:PT99999999999999999999S\n"
+                                     "END:VEVENT\nEND:VCALENDAR\n",
+         "reading Record", 4, "line 4 is damaged: DURATION is longer than ten thousand years"},
         {"start beyond any date", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:1e99\nEND:VEVENT\nEND:VCALENDAR\n",
          "reading Record", 3, "line 3 is damaged: 1e99 is no date"},
         {"end beyond any date", "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20080101\nDTEND:-9e9\nEND:VEVENT\n"
@@ -444,8 +447,9 @@ TEST(IcsReader, FilesAreCheckedBeforeTheyAreRead)
         QFile f(dir.filePath(name));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
-        if (length >= 0)
+        if (length >= 0) {
             EXPECT_TRUE(f.resize(length)); // sparse: no block is written
+        }
         return f.fileName();
     };
     const QString fifo = dir.filePath(QStringLiteral("pipe.ics"));
