@@ -14,20 +14,41 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
+namespace {
+
+// The contents written to the scratch file and read back: nullopt when the
+// writer refused or its reader refuses what it wrote.
+std::optional<Preferences::Contents> writtenAndRead(const Preferences::Contents &c)
+{
+    const QString path = FuzzSupport::scratchFile({}, QStringLiteral("ZORVpreferences"));
+    const std::shared_ptr<BinaryStream> out = BinaryStream::Create(path);
+    if (!out || !Preferences::write(*out, c) || !out->Close())
+        std::abort(); // a scratch file in a private folder cannot refuse a write
+    const std::shared_ptr<BinaryStream> again = BinaryStream::Open(path);
+    return again ? Preferences::read(*again) : std::nullopt;
+}
+
+bool same(const Preferences::Contents &a, const Preferences::Contents &b)
+{
+    return a.max == b.max && a.includeMerge == b.includeMerge && a.names == b.names && a.references == b.references;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     BinaryStream in(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     const std::optional<Preferences::Contents> read = Preferences::read(in);
     if (!read)
         return 0;
-    const QString path = FuzzSupport::scratchFile({}, QStringLiteral("ZORVpreferences"));
-    const std::shared_ptr<BinaryStream> out = BinaryStream::Create(path);
-    if (!out || !Preferences::write(*out, *read) || !out->Close())
-        return 0; // a write the writer itself refused is reported to the user
-    const std::shared_ptr<BinaryStream> again = BinaryStream::Open(path);
-    const std::optional<Preferences::Contents> back = again ? Preferences::read(*again) : std::nullopt;
-    if (!back || back->max != read->max || back->includeMerge != read->includeMerge || back->names != read->names
-        || back->references != read->references)
-        std::abort(); // the writer wrote what its reader refuses or reads otherwise
+    // The first write may leave out what no file can hold (a name past one
+    // line, a reference grown past its limit by bytes that were no UTF-8);
+    // what it writes must read back, and from then on nothing changes.
+    const std::optional<Preferences::Contents> first = writtenAndRead(*read);
+    if (!first)
+        std::abort(); // the writer wrote what its reader refuses
+    const std::optional<Preferences::Contents> second = writtenAndRead(*first);
+    if (!second || !same(*first, *second))
+        std::abort(); // a saved list changes each time it is saved
     return 0;
 }
