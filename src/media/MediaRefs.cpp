@@ -3,6 +3,7 @@
 #include "platform/TextHelpers.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -138,10 +139,11 @@ bool isPlainName(const QString &name)
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
-bool isHttpAddress(const QString &text)
+bool isWebAddress(const QString &text)
 {
-    const qsizetype at = text.indexOf(QLatin1String("://"));
-    return at >= 0 && same(text.left(at), "http");
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() && (same(url.scheme(), "http") || same(url.scheme(), "https"))
+           && text.contains(QLatin1String("://"));
 }
 
 QString webName(const QString &text)

@@ -85,6 +85,11 @@ public:
     static QSize moviePlayerSize(int w, int h, int mw, int mh, bool autoResize);
     // The playback version text: hex digits each followed by ".", then ":".
     static QString formatQTversion(quint32 value);
+    // A version text "major.minor.patch" as Qt numbers its versions
+    // (0xMMNNPP); missing or unreadable parts count 0.
+    static quint32 versionNumber(const QString &text);
+    // The version of the Qt library this run uses, which need not be the
+    // one the program was built with.
     QString getQTversion() const;
 
     // The largest drawn picture a zoom may make, in pixels.

@@ -103,7 +103,7 @@ TEST_F(Merge, TwoDocumentsWithClashesDuplicatesViewsAndMedia)
     EXPECT_TRUE(MediaDic.HasKey(QStringLiteral("E4")));
     EXPECT_EQ(getfileinfodic.Lookup(QStringLiteral("E4ppic.jpg"), QString()), QStringLiteral("/pics/pic.jpg"));
     EXPECT_EQ(getfileinfodic.Lookup(QStringLiteral("E4plost.jpg"), QStringLiteral("none")), QString());
-    EXPECT_EQ(MediaCount, 2);
+    EXPECT_EQ(MediaCount, 1) << "the count b.zorv stored";
 
     EXPECT_EQ(Scount, 2);
     EXPECT_EQ(D_updateString, QStringLiteral("0,2"));
@@ -111,6 +111,33 @@ TEST_F(Merge, TwoDocumentsWithClashesDuplicatesViewsAndMedia)
     EXPECT_EQ(SLUB[1], 2);
 }
 
+
+// The open document's media count grows by the count the merged document
+// stored with its media, whatever its media strings list.
+TEST_F(Merge, TheMediaCountGrowsByTheMergedDocumentsStoredCount)
+{
+    struct Case {
+        const char *header;
+        const char *media;
+        int count;
+    };
+    const Case cases[] = {
+        {"1,1", "02,00,00,00;p\tpic.jpg\t\tp\tlost.jpg", 1},
+        {"1,3", "01,00,00,00;p\tpic.jpg", 3},
+    };
+    for (const Case &c : cases) {
+        openDocument(aDoc());
+        ASSERT_EQ(MediaCount, 0);
+        Doc b;
+        b.events = {{date(2005), QStringLiteral("B1"), 0}};
+        b.mediaOnEvent = 1;
+        b.media = QString::fromLatin1(c.media);
+        b.mediaHeader = QString::fromLatin1(c.header);
+        merge(writeMerged(b.bytes(font).bytes()));
+        EXPECT_TRUE(MediaDic.HasKey(QStringLiteral("E3"))) << c.header;
+        EXPECT_EQ(MediaCount, c.count) << c.header;
+    }
+}
 TEST_F(Merge, RecordZonesAreShiftedIntoTheDocumentsZone)
 {
     const QString plusOne = QStringLiteral("CET\tF\t-150,-150\tParis\t1");

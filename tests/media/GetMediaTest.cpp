@@ -157,6 +157,36 @@ TEST_F(GetMedia, DroppedItemsAreClassifiedByTheirDeclaredTypeOrTheirAddress)
     EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
 }
 
+// A pasted address and a dragged link are held or refused alike.
+TEST_F(GetMedia, PastedAndDroppedAddressesAreTakenAlike)
+{
+    records({"E1"});
+    WgetMedia *w = openFor("E1");
+    const std::pair<const char *, bool> addresses[] = {
+        {"https://www.example.org/page", true}, {"http://www.example.org/page", true},
+        {"HTTPS://www.example.org", true},      {"ftp://www.example.org/f", false},
+        {"https://", false},
+    };
+    QMimeData nothing; // a drop of no file or link holds nothing
+    for (const auto &[address, taken] : addresses) {
+        w->Event_DropObject(&nothing, 0, 0);
+        ScriptedDialogs::clear();
+        paste(w, QString::fromLatin1(address));
+        const QString pasted = w->theMediaType, pastedPath = w->fpathMedia;
+        EXPECT_EQ(pasted, taken ? "w" : "nil") << "pasted " << address;
+        EXPECT_EQ(ScriptedDialogs::messages().isEmpty(), taken) << "pasted " << address;
+
+        w->Event_DropObject(&nothing, 0, 0);
+        QMimeData link;
+        link.setUrls({QUrl(QString::fromLatin1(address))});
+        w->Event_DropObject(&link, 0, 0);
+        EXPECT_EQ(w->theMediaType, pasted) << "dropped " << address;
+        if (taken) {
+            EXPECT_EQ(w->fpathMedia.compare(pastedPath, Qt::CaseInsensitive), 0) << address;
+        }
+    }
+}
+
 TEST_F(GetMedia, NamesTheDocumentCannotHoldAreRefused)
 {
     records({"E1"});

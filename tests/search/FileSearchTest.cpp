@@ -136,13 +136,20 @@ TEST_F(FileSearch, TheTextViewShowsTheRecordsBlockAndStepsThroughTheMatches)
     EXPECT_FALSE(w->EFTEXT()->isVisible());
 }
 
-TEST_F(FileSearch, WholeWordSelectsTheWordAfterTheBlank)
+TEST_F(FileSearch, WholeWordsInADocumentEndAtPunctuationAndTheWordIsSelected)
 {
-    setRecentFiles({writeDocument(QStringLiteral("doc.zorv"), {{"x", "the cat sat"}})});
+    setRecentFiles({writeDocument(QStringLiteral("doc.zorv"), {{"x", "the cat sat"}, {"dog,cat", "(cat) bobcat"},
+                                                                {"catalog", "cats"}})});
     Wfind *w = search(QStringLiteral("cat"), true);
+    EXPECT_EQ(column(w, CellName), QStringList({"dog,cat", "x", "dog,cat"}));
+    EXPECT_EQ(column(w, CellField), QStringList({"N", "D", "D"}));
     selectRow(w, QStringLiteral("D"), 1);
     w->PBTEXT_Action();
     EXPECT_EQ(selection(w), std::make_pair(4, 3));
+    w->PBTEXT_Action();
+    selectRow(w, QStringLiteral("D"), 2);
+    w->PBTEXT_Action();
+    EXPECT_EQ(selection(w), std::make_pair(1, 3)) << "the word inside the brackets";
 }
 
 TEST_F(FileSearch, ADocumentChangedSinceTheSearchIsNotReadAtTheOldPlaces)
