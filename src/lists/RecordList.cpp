@@ -110,9 +110,6 @@ void RecordList::applyStoredPlacement()
 
 void RecordList::Event_Open()
 {
-    // A new list shows the whole document until a timeline window names itself.
-    Windex = -1;
-    MessageFrom = false;
     CBtimeValue = true;
     ListUseMonths = true;
     applyStoredPlacement();

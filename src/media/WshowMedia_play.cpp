@@ -92,11 +92,11 @@ quint32 WshowMedia::versionNumber(const QString &text)
 
 // The version of the playback component: the running Qt's, as a hex
 // number (6.4.2 reads 6.0.4.0.2.:), or "not installed:" without playback.
-QString WshowMedia::getQTversion() const
+QString WshowMedia::getQTversion(const char *running) const
 {
     if (!MoviePlayer::PlaybackInstalled())
         return QStringLiteral("not installed:");
-    return formatQTversion(versionNumber(QString::fromLatin1(qVersion())));
+    return formatQTversion(versionNumber(QString::fromLatin1(running)));
 }
 
 // ---- Movies ----------------------------------------------------------------------

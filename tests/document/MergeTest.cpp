@@ -111,7 +111,6 @@ TEST_F(Merge, TwoDocumentsWithClashesDuplicatesViewsAndMedia)
     EXPECT_EQ(SLUB[1], 2);
 }
 
-
 // The open document's media count grows by the count the merged document
 // stored with its media, whatever its media strings list.
 TEST_F(Merge, TheMediaCountGrowsByTheMergedDocumentsStoredCount)
@@ -127,7 +126,7 @@ TEST_F(Merge, TheMediaCountGrowsByTheMergedDocumentsStoredCount)
     };
     for (const Case &c : cases) {
         openDocument(aDoc());
-        ASSERT_EQ(MediaCount, 0);
+        MediaCount = 4; // media the open document was given since it was read
         Doc b;
         b.events = {{date(2005), QStringLiteral("B1"), 0}};
         b.mediaOnEvent = 1;
@@ -135,9 +134,10 @@ TEST_F(Merge, TheMediaCountGrowsByTheMergedDocumentsStoredCount)
         b.mediaHeader = QString::fromLatin1(c.header);
         merge(writeMerged(b.bytes(font).bytes()));
         EXPECT_TRUE(MediaDic.HasKey(QStringLiteral("E3"))) << c.header;
-        EXPECT_EQ(MediaCount, c.count) << c.header;
+        EXPECT_EQ(MediaCount, 4 + c.count) << c.header;
     }
 }
+
 TEST_F(Merge, RecordZonesAreShiftedIntoTheDocumentsZone)
 {
     const QString plusOne = QStringLiteral("CET\tF\t-150,-150\tParis\t1");
@@ -278,7 +278,12 @@ TEST_F(Merge, MergeSaveReloadSaveGivesTheSameBytes)
     answerMerge();
     answerRename(QStringLiteral("Home2"));
     answerLetThemBe();
-    merge(writeMerged(bDoc().bytes(font).bytes()));
+    // b stores the count of the entries it lists: a reload counts the
+    // entries it reads, so only then does the merged count come back.
+    Doc b = bDoc();
+    b.mediaHeader = QStringLiteral("1,2");
+    merge(writeMerged(b.bytes(font).bytes()));
+    ASSERT_EQ(MediaCount, 2);
     const QString first = TestSupport::scratchFolder() + QStringLiteral("/first.zorv");
     const QString second = TestSupport::scratchFolder() + QStringLiteral("/second.zorv");
     ASSERT_TRUE(App::Savethefile(*FolderItem::GetFolderItem(first)));

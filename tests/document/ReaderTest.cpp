@@ -516,7 +516,9 @@ TEST_F(Reader, EveryWindowPlacementComesBackWhenSaved)
         QFile file(saved.AbsolutePath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray written = file.readAll();
-        EXPECT_TRUE(written.contains(windowData(c.saved))) << c.what;
+        // The placements in their order (the display lines after them are
+        // the document's other settings, which its closing blocks may override).
+        EXPECT_TRUE(written.contains(DocBytes().lines(c.saved).bytes())) << c.what;
         for (const QString &line : c.saved)
             EXPECT_TRUE(written.contains(DocBytes().line(line).bytes())) << c.what << ": " << line.toStdString();
     }

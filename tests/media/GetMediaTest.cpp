@@ -90,7 +90,7 @@ TEST_F(GetMedia, ADocumentEventGainsItsMediaOneAtATime)
     EXPECT_FALSE(WgetMedia::Find());
 }
 
-TEST_F(GetMedia, APastedAddressIsTakenOnlyWithTheHttpSchemeWord)
+TEST_F(GetMedia, APastedAddressIsTakenOnlyAsAWebAddressWithAHost)
 {
     records({"E1"});
     WgetMedia *w = openFor("E1");
@@ -103,7 +103,7 @@ TEST_F(GetMedia, APastedAddressIsTakenOnlyWithTheHttpSchemeWord)
     EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
 
     // A refused paste says so and beeps; what was held stays held.
-    for (const char *refused : {"http", "https://www.museum.org/x"}) {
+    for (const char *refused : {"http", "http://", "ftp://www.museum.org/x"}) {
         paste(w, QString::fromLatin1(refused));
         EXPECT_EQ(ScriptedDialogs::lastMessage(),
                   "Not a complete web site address ( make sure you have all the text including http:// ).");
@@ -111,7 +111,7 @@ TEST_F(GetMedia, APastedAddressIsTakenOnlyWithTheHttpSchemeWord)
         EXPECT_EQ(text(w->STstatus()), "Web site held.");
         EXPECT_TRUE(recordEnabled(w));
     }
-    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(beeps, 4);
 
     // A clipboard with a picture and no text: nothing at all.
     Clipboard c;
@@ -120,7 +120,7 @@ TEST_F(GetMedia, APastedAddressIsTakenOnlyWithTheHttpSchemeWord)
     c.setPicture(image);
     c.Close();
     w->_EditPaste_Action();
-    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(beeps, 4);
 
     w->PushButton1_Action(0);
     EXPECT_EQ(RecordsModule::MediaDic.Value("E1"), "00,00,00,01;w" + TAB + "museum");
@@ -201,7 +201,7 @@ TEST_F(GetMedia, NamesTheDocumentCannotHoldAreRefused)
     EXPECT_TRUE(ScriptedDialogs::lastMessage().contains("too long"));
 
     // A web name is cut instead, so its key still fits one document line.
-    paste(w, "http://x." + QString(300, 'a'));
+    paste(w, "http://x.org/" + QString(300, 'a'));
     EXPECT_EQ(w->theMediaType, "w");
     EXPECT_EQ(("E1w" + w->fnameMedia).toUtf8().size(), 255);
 }

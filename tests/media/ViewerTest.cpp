@@ -226,10 +226,12 @@ TEST_F(Viewer, TheHelpReportsTheRunningQtVersion)
         EXPECT_EQ(WshowMedia::versionNumber(QString::fromLatin1(text)), number) << text;
     WshowMedia *viewer = WshowMedia::Instance();
     const QString running = WshowMedia::formatQTversion(WshowMedia::versionNumber(QString::fromLatin1(qVersion())));
-    if (MoviePlayer::PlaybackInstalled())
-        EXPECT_EQ(viewer->getQTversion(), running);
-    else
-        EXPECT_EQ(viewer->getQTversion(), "not installed:");
+    MoviePlayer::setPlaybackInstalledHook(true);
+    EXPECT_EQ(viewer->getQTversion(), running);
+    // A library other than the build's is reported as itself.
+    EXPECT_EQ(viewer->getQTversion("7.3.1"), "7.0.3.0.1.:");
+    MoviePlayer::setPlaybackInstalledHook(false);
+    EXPECT_EQ(viewer->getQTversion(), "not installed:");
     viewer->Close();
 }
 
