@@ -491,6 +491,12 @@ TEST_F(Reader, EveryWindowPlacementComesBackWhenSaved)
     QStringList tallSaved = within;
     tallSaved[2] = QStringLiteral("LE,70,70,%1,500").arg(screen.height());
     tallSaved[3] = QStringLiteral("LS,80,80,300,%1").arg(screen.width());
+    // The event list is no smaller than 500 x 300, the span list 500 x 250.
+    QStringList small = within;
+    small[2] = QStringLiteral("LE,70,70,200,400");
+    small[3] = QStringLiteral("LS,80,80,100,300");
+    QStringList smallSaved = within;
+    smallSaved[3] = QStringLiteral("LS,80,80,250,500");
     const QStringList display = {"MorePara", "dothecircle;false", "EndMpara", "NGT,1,2,3,4", "NG,5,6,7,8"};
     const auto windowData = [&display](const QStringList &placements) {
         return DocBytes().lines(placements).lines(display).bytes();
@@ -504,6 +510,7 @@ TEST_F(Reader, EveryWindowPlacementComesBackWhenSaved)
     } cases[] = {
         {"placements on this screen", within, within},
         {"lists larger than the screen", tall, tallSaved},
+        {"lists below their smallest size", small, smallSaved},
     };
     for (const auto &c : cases) {
         resetDocument();
