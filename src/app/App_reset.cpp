@@ -108,7 +108,12 @@ void resetListAndEditorWindows()
     testwindow::Instance()->TheAddListNumber = -1;
     testwindow::Instance()->theSubtractListNumber = -1;
     Window1::Instance()->messagefrom = QStringLiteral("no body");
-    for (RecordList *list : {static_cast<RecordList *>(Window3::Instance()), static_cast<RecordList *>(SpanList::Instance())}) {
+    // Only lists that are open are reset: a list made here would keep its
+    // default frame and, closed at the next save, write it over the
+    // placement the next document brings.
+    for (RecordList *list : {static_cast<RecordList *>(Window3::Find()), static_cast<RecordList *>(SpanList::Find())}) {
+        if (!list)
+            continue;
         list->Windex = -1;
         list->MessageFrom = false;
     }

@@ -42,7 +42,11 @@ QString twoDigitMonth(const QString &name)
 ImportRowCheck::ImportRowCheck(const ImportCheckOptions &options) : m_o(options)
 {
     const auto ci = QRegularExpression::CaseInsensitiveOption;
-    m_timePattern = QRegularExpression(QStringLiteral(R"((\d{1,2}[:]\d{1,2}[:]?\d{0,2}[ ]?[ ]?[ ]?[ ]?\w?))"), ci);
+    // Under a 12-hour clock the AM/PM marker may stand before the time, as
+    // the export writes it ("2001/05/07 PM 01:05:00"): it is part of the time.
+    const QString marker = m_o.clock >= 1 ? QStringLiteral(R"((?:(?<![a-z])[ap]\.?m\.?[ ]{0,3})?)") : QString();
+    m_timePattern = QRegularExpression(
+        QStringLiteral("(") + marker + QStringLiteral(R"(\d{1,2}[:]\d{1,2}[:]?\d{0,2}[ ]?[ ]?[ ]?[ ]?\w?))"), ci);
     static const char *const namePatterns[] = {
         R"((-?\d+)\s{1,3}([a-zA-Z][a-zA-Z][a-zA-Z])\s{1,3}(\d\d{0,2}))",
         R"((\d\d{0,2})\s{1,3}([a-zA-Z][a-zA-Z][a-zA-Z])\s{1,3}(-?\d+))",

@@ -151,14 +151,18 @@ bool WDatabase::_DatabaseTrashRecord_Action()
     return false;
 }
 
-// A trashed record goes for good, with its media list and every media file row.
+// A trashed record goes for good, with its media list and every media file
+// row. Media rows are keyed by id, which a record still in the database may
+// share (ids are not unique): they stay while such a record is there.
 bool WDatabase::emptyRecord(const QString &id)
 {
     Database &db = *RecordsModule::db;
     const QVariantList key{id.toLongLong()};
+    const QVariantList media{id.toLongLong(), id.toLongLong()};
+    const QString unshared = QStringLiteral(" where id = ? and not exists (select 1 from zorv_records where id = ?)");
     return db.SQLExecute(QStringLiteral("delete from deleted_R where id = ?"), key)
-           && db.SQLExecute(QStringLiteral("delete from mediadic where id = ?"), key)
-           && db.SQLExecute(QStringLiteral("delete from mediacontent where id = ?"), key);
+           && db.SQLExecute(QStringLiteral("delete from mediadic") + unshared, media)
+           && db.SQLExecute(QStringLiteral("delete from mediacontent") + unshared, media);
 }
 
 bool WDatabase::_TrashEmpty_Action()
@@ -230,16 +234,20 @@ bool WDatabase::compactName(const QString &name, int &moved)
     const QString keptMedia = mediaText(db, rs->Field(QStringLiteral("id")).Value().toLongLong(), ok);
     if (!ok)
         return false;
-    for (rs->MoveNext(); !rs->EOF_(); rs->MoveNext()) {
+    rs->MoveNext();
+    while (!rs->EOF_()) {
         bool same = true;
         for (int i = 0; same && i < kept.size(); ++i)
             same = QString::compare(text(*rs, kCompared[i]), kept[i], Qt::CaseInsensitive) == 0;
-        if (!same)
+        if (!same) {
+            rs->MoveNext();
             continue;
+        }
         const qint64 id = rs->Field(QStringLiteral("id")).Value().toLongLong();
         if (QString::compare(mediaText(db, id, ok), keptMedia, Qt::CaseInsensitive) != 0 || !ok) {
             if (!ok)
                 return false;
+            rs->MoveNext();
             continue;
         }
         DatabaseRecord r;
@@ -252,8 +260,9 @@ bool WDatabase::compactName(const QString &name, int &moved)
             r.Column(QString::fromLatin1(c), text(*rs, c));
         r.IntegerColumn(QStringLiteral("id"), id);
         r.Column(QStringLiteral("timezone"), text(*rs, "timezone"));
-        if (!db.InsertRecord(QStringLiteral("deleted_R"), r)
-            || !db.SQLExecute(QStringLiteral("delete from zorv_records where id = ?"), {id}))
+        // The copy goes by its own row: ids are not unique, and a row that
+        // shares this one's id (the kept one among them) stays.
+        if (!db.InsertRecord(QStringLiteral("deleted_R"), r) || !rs->DeleteRecord())
             return false;
         ++moved;
     }

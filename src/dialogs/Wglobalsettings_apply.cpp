@@ -66,16 +66,14 @@ void Wglobalsettings::theapply()
         redraw = isitafilechange = true;
         forEachTimeline([](NewTimelineW &w) { w.clockeventflag = false; });
     }
+    // The clock margin follows the span size only when that size changes:
+    // a margin the user set stays through every other apply and cancel.
     const int spanSize = chosenSize(PMsSize());
     if (spanSize > 0 && spanSize != FontSpanSize) {
         FontSpanSize = spanSize;
         redraw = isitafilechange = true;
+        forEachTimeline([](NewTimelineW &w) { w.cmargin = 2 * FontSpanSize; });
     }
-    forEachTimeline([this](NewTimelineW &w) {
-        if (w.cmargin != 2 * FontSpanSize)
-            isitafilechange = true;
-        w.cmargin = 2 * FontSpanSize;
-    });
     const int boxSize = chosenSize(PMboxsize());
     if (boxSize > 0 && boxSize != fontboxsize) {
         fontboxsize = boxSize;

@@ -160,9 +160,14 @@ void MergeReader::readMergedNotes()
     }
 }
 
+// The open document's media count grows by the count the merged document
+// stored (the header's second field), as a loaded document's count is the
+// one it was saved with.
 void MergeReader::readMergedMedia()
 {
-    const int groups = boundedCount(numberField(line(), 1), DocumentItemBytes::mediaGroup, "media records");
+    const QString header = line();
+    m_s.mediaCount = std::max(0, numberField(header, 2));
+    const int groups = boundedCount(numberField(header, 1), DocumentItemBytes::mediaGroup, "media records");
     for (int g = 0; g < groups; ++g) {
         if (atEnd()) {
             damage(QStringLiteral("the file ends inside the media"));
@@ -200,7 +205,6 @@ void MergeReader::readMergedMediaGroup()
         m_s.mrgGetfileinfodic.SetValue(entryKey, path);
     }
     m_s.mrgMediaDic.SetValue(key, media);
-    m_s.mediaCount += int(entryKeys.size());
 }
 
 bool MergeReader::isMergedRecordKey(const QString &key) const

@@ -56,6 +56,6 @@ struct MergeStores {
     // ---- Staged for the open document (applied only once all is read)
     std::vector<QString> notenames;  // notes to append, in the document's order
     std::vector<QString> filenotes;  // their texts
-    int mediaCount = 0;              // media entries the merged records bring
+    int mediaCount = 0;              // the media count the merged document stored
     std::vector<std::shared_ptr<windowViewPoint>> views; // saved views with their stamps, in order
 };

@@ -3,6 +3,7 @@
 #include "platform/TextHelpers.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -133,10 +134,11 @@ bool isPlainName(const QString &name)
            && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
-bool isHttpAddress(const QString &text)
+bool isWebAddress(const QString &text)
 {
-    const qsizetype at = text.indexOf(QLatin1String("://"));
-    return at >= 0 && sameText(text.left(at), "http");
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() && (sameText(url.scheme(), "http") || sameText(url.scheme(), "https"))
+           && text.contains(QLatin1String("://"));
 }
 
 QString webName(const QString &text)

@@ -69,9 +69,9 @@ std::optional<qint64> databaseId(const QString &text);
 // A name that can name a file inside a folder and nothing else: not empty,
 // not "." or "..", no "/", "\" or NUL.
 bool isPlainName(const QString &name);
-// The paste's address test: the part before the first "://" is "http" in any
-// letter case (so "https" and a lone "http" are refused).
-bool isHttpAddress(const QString &text);
+// The one test of a web address, for a drop and a paste alike: an http or
+// https address (any letter case) with a host, and nothing around it.
+bool isWebAddress(const QString &text);
 // The name taken from an address or a web-location file name: its second
 // full-stop field (the rest when there is no second full stop, empty when
 // there is no full stop). TABs become blanks, since a TAB would split the entry.

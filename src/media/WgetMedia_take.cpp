@@ -22,13 +22,6 @@ namespace {
 
 using TextChars::CR;
 
-// A link dragged from a browser: a non-file web address.
-bool isWebLink(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
 } // namespace
 
 void WgetMedia::Event_DropObject(const QMimeData *data, int x, int y)
@@ -38,7 +31,7 @@ void WgetMedia::Event_DropObject(const QMimeData *data, int x, int y)
     theMediaType = QStringLiteral("nil");
     const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
     const QString text = data && data->hasText() ? data->text() : QString();
-    if (urls.isEmpty() || (!urls.first().isLocalFile() && !isWebLink(urls.first()))) {
+    if (urls.isEmpty() || (!urls.first().isLocalFile() && !MediaRefs::isWebAddress(urls.first().toString()))) {
         holdNothing(fnameMedia);
         return;
     }
@@ -66,7 +59,7 @@ void WgetMedia::Event_DropObject(const QMimeData *data, int x, int y)
             holdNothing(fnameMedia, QStringLiteral("This file name is too long to be recorded: rename the file first."));
         else
             hold(kind, fnameMedia, fpathMedia);
-    } else if (MediaRefs::isHttpAddress(text)) {
+    } else if (MediaRefs::isWebAddress(text)) {
         hold(QStringLiteral("w"), MediaRefs::fittedName(thekey, QStringLiteral("w"), MediaRefs::webName(text)), text);
     } else {
         holdNothing(fnameMedia);
@@ -79,7 +72,7 @@ bool WgetMedia::_EditPaste_Action()
     if (!clip.HasText())
         return false;
     const QString t = clip.Text();
-    if (!MediaRefs::isHttpAddress(t)) {
+    if (!MediaRefs::isWebAddress(t)) {
         Dialogs::MsgBox(
             QStringLiteral("Not a complete web site address ( make sure you have all the text including http:// )."));
     } else {

@@ -85,7 +85,12 @@ public:
     static QSize moviePlayerSize(int w, int h, int mw, int mh, bool autoResize);
     // The playback version text: hex digits each followed by ".", then ":".
     static QString formatQTversion(quint32 value);
-    QString getQTversion() const;
+    // A version text "major.minor.patch" as Qt numbers its versions
+    // (0xMMNNPP); missing or unreadable parts count 0.
+    static quint32 versionNumber(const QString &text);
+    // The version of the Qt library this run uses (running, as qVersion()
+    // gives it), which need not be the one the program was built with.
+    QString getQTversion(const char *running = qVersion()) const;
 
     // The largest drawn picture a zoom may make, in pixels.
     static constexpr qint64 maxDrawnPixels = qint64(64) * 1000 * 1000;

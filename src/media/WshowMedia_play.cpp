@@ -81,13 +81,24 @@ QString WshowMedia::formatQTversion(quint32 value)
     return text + QLatin1Char(':');
 }
 
+quint32 WshowMedia::versionNumber(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    quint32 value = 0;
+    for (int i = 0; i < 3; ++i) {
+        const uint part = i < parts.size() ? parts[i].toUInt() : 0;
+        value = (value << 8) | std::min<uint>(part, 0xFF);
+    }
+    return value;
+}
+
 // The version of the playback component: the running Qt's, as a hex
 // number (6.4.2 reads 6.0.4.0.2.:), or "not installed:" without playback.
-QString WshowMedia::getQTversion() const
+QString WshowMedia::getQTversion(const char *running) const
 {
     if (!MoviePlayer::PlaybackInstalled())
         return QStringLiteral("not installed:");
-    return formatQTversion(quint32(QT_VERSION));
+    return formatQTversion(versionNumber(QString::fromLatin1(running)));
 }
 
 // ---- Movies ----------------------------------------------------------------------

@@ -84,7 +84,7 @@ inline std::vector<std::shared_ptr<NewGraph>> w_LinePics(1); // picture windows 
 inline int w_LinePicsCount = 0;                   // picture windows made in this run (not lowered on close)
 inline std::vector<std::shared_ptr<windowViewPoint>> Wviewpoints(1); // saved views 0 to wviewpointscount - 1
 inline int wviewpointscount = 0;                  // number of saved views
-inline int whichtimelineformedia = 0;             // w_timeline position whose selected record's media are shown
+inline QPointer<NewTimelineW> whichtimelineformedia; // the timeline window whose selected record's media are shown (null once it closes)
 
 // ---- Database connections and hand-over ----
 inline std::shared_ptr<Database> T_db;     // the temporary database of window placements, alive for the run

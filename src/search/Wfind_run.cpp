@@ -26,7 +26,11 @@ QString Wfind::runPattern(const QString &searchString, bool wholeWord)
 {
     if (!wholeWord)
         return searchString;
-    return QStringLiteral("(^|\\s)") + searchString + QStringLiteral("(\\s|\\W|$)");
+    // A word ends at any character that is no letter, digit or combining
+    // mark, in any script ("dog,cat", "(cat)", "«cat»"). The bounds are
+    // look-arounds, so a match is the word alone and neighbours both count.
+    return QStringLiteral("(?<![\\p{L}\\p{N}\\p{M}])(?:") + searchString
+           + QStringLiteral(")(?![\\p{L}\\p{N}\\p{M}])");
 }
 
 // Runs a search: a new one from the search settings (reindex false), or the

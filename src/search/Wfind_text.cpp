@@ -143,16 +143,13 @@ void Wfind::showText(const QString &text)
     selectMatch();
 }
 
-// Selects the typed text's length from where the word starts in the match
-// (after the blank a whole-word match takes in), puts its line at the top
-// of the text and gives the text the focus.
+// Selects the typed text's length from where the match starts, puts its
+// line at the top of the text and gives the text the focus.
 void Wfind::selectMatch()
 {
     if (!theRegMatch)
         return;
-    const qsizetype start = wsearchwholeword && theRegMatch->SubExpressionCount() > 1
-                                ? theRegMatch->SubExpressionEnd(1)
-                                : theRegMatch->SubExpressionStart(0);
+    const qsizetype start = theRegMatch->SubExpressionStart(0);
     const int length = m_EFTEXT->Text().size();
     QTextCursor c(m_EFTEXT->document());
     c.setPosition(int(std::min<qsizetype>(start, length)));

@@ -35,5 +35,11 @@ NewTimelineW *NewTimelineW::MakeMain()
     RecordsModule::w_timeline[0] = w;
     w->AAAAdoNothing = true;
     w->index = 0;
+    // The media windows serve the main window until another window chooses
+    // a record for them; a window that has left the list serves no more.
+    const auto &list = RecordsModule::w_timeline;
+    NewTimelineW *served = RecordsModule::whichtimelineformedia;
+    if (!served || std::find(list.begin(), list.end(), served) == list.end())
+        RecordsModule::whichtimelineformedia = w;
     return w;
 }

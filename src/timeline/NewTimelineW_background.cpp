@@ -200,7 +200,7 @@ bool NewTimelineW::_TimeLineMedia_Action()
 
 void NewTimelineW::prepareformedia()
 {
-    RecordsModule::whichtimelineformedia = index;
+    RecordsModule::whichtimelineformedia = this;
     const QString key = panelMediaKey(myRecord);
     if (!key.isEmpty())
         RecordsModule::DealWithMedia(key);

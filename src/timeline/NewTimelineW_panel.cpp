@@ -125,11 +125,11 @@ void NewTimelineW::backit()
     step(false);
 }
 
+// The window itself is held, not its place in the window list: closing
+// another sub-timeline moves the places along.
 void NewTimelineW::stepFromMediaWindow()
 {
-    const auto &list = RecordsModule::w_timeline;
-    const int i = RecordsModule::whichtimelineformedia;
-    NewTimelineW *w = i >= 0 && i < int(list.size()) ? list[std::size_t(i)] : nullptr;
+    NewTimelineW *w = RecordsModule::whichtimelineformedia;
     if (!w || !w->Visible())
         return;
     if (Keyboard::AsyncKeyDown(Keyboard::KeyTab))

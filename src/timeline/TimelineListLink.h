@@ -9,7 +9,9 @@ class TimelineListLink {
 public:
     virtual ~TimelineListLink() = default;
 
-    int Windex = 0;           // the timeline window's index in RecordsModule::w_timeline
+    // The timeline window's index in RecordsModule::w_timeline; -1, the whole
+    // document, until a timeline window names itself.
+    int Windex = -1;
     bool MessageFrom = false; // a timeline window set the fields
     int AV = 0;               // the row of the record, from 0
     bool subIsShowing = false;

@@ -73,6 +73,14 @@ TEST_F(ImportRowCheckTest, SeparatorsFormatsAndClocks)
     expectVerdict(run(options(1, 2, true, 1), {{"date1", "12-25-2001"}, {"time1", "11:30 pm"}}), "OK",
                   "2001/12/25@23:30:00", "");
     expectVerdict(run(options(3, 0), {{"date1", "1998/5/7 AD"}}), "OK", "1998/05/07@00:00:00", "");
+    // A joined cell carries the 12-hour marker before its time, as the export writes it.
+    expectVerdict(run(options(0, 0, true, 1, true), {{"datetime1", "2001/05/07 PM 01:05:00"},
+                                                     {"datetime2", "2001/05/08 AM 12:05:09"}}),
+                  "OK", "2001/05/07@13:05:00", "2001/05/08@00:05:09");
+    expectVerdict(run(options(1, 1, true, 2, true), {{"datetime1", "07-05-2001 pm 00:30:00"}}), "OK",
+                  "2001/05/07@12:30:00", "");
+    expectVerdict(run(options(0, 0, true, 1, true), {{"datetime1", "2001/05/07 01:05:00 PM"}}), "OK",
+                  "2001/05/07@13:05:00", "");
     // Year Only turns the fill on, whatever the option says.
     expectVerdict(run(options(0, 3, false), {{"date1", "1998"}, {"time1", ""}}), "OK", "1998/01/01@00:00:00", "");
     expectVerdict(run(options(0, 0), {{"date1", "1998/13/7"}, {"date2", "1999/1/1"}}), "XX", "invalid date", "");

@@ -582,6 +582,144 @@ TEST_F(ImportWindow, RoundTripOfTenRecords)
     EXPECT_EQ(w->DBgetrecordcount(), before + 10);
 }
 
+// What the export writes, the import reads: each set of export options
+// writes the records through the real export, the import reads the file back
+// with the matching options, and every imported record equals the one it came
+// from (dates, times, kind, and the category and text when they were written).
+TEST_F(ImportWindow, EveryExportOptionReadsBackThroughTheImport)
+{
+    struct Rec {
+        const char *name, *date1, *time1, *date2, *time2, *category, *text;
+    };
+    // Written in this order (their time keys); the BC spans come last.
+    const Rec recs[] = {
+        {"Zürich – 東京", "2004/07/01", "00:05:09", "2004/07/10", "12:30:00", "Städte", "über alles"},
+        {"Noon", "2004/07/02", "12:30:00", "", "", "cat", ""},
+        {"Afternoon", "2004/07/03", "13:45:07", "2004/07/04", "23:59:59", "cat", "a, b"},
+        {"Midnight", "2004/07/05", "00:00:00", "", "", "cat", "x"},
+        {"Old", "-0500/03/01", "11:59:59", "-0400/06/30", "12:00:00", "cat", ""},
+        {"Older", "-1200/01/15", "23:00:00", "-1100/01/15", "00:30:00", "cat", "y"},
+    };
+    for (int i = 0; i < int(std::size(recs)); ++i) {
+        const Rec &r = recs[i];
+        const bool span = *r.date2;
+        ASSERT_TRUE(RecordsModule::db->SQLExecute(
+            "insert into zorv_records (name, category, recordtype, date1, time1, date2, time2, description, ZORVtime, "
+            "filename, filepath, id, color, timezone) values (?, ?, ?, ?, ?, ?, ?, ?, ?, 'old', '', ?, '0,0,0', '')",
+            {QString::fromUtf8(r.name), QString::fromUtf8(r.category), span ? "span" : "event", r.date1, r.time1,
+             span ? QVariant(r.date2) : QVariant(), span ? QVariant(r.time2) : QVariant(), QString::fromUtf8(r.text),
+             QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), 100 + i}));
+    }
+    RecordsModule::db->Commit();
+
+    struct Options {
+        const char *what;
+        bool titles, join, category, file, text, tags, endDup;
+        int dateFormat, separator, clock; // 0 YMD/1 DMY/2 MDY; 0 "/"/1 "-"/2 "."; 0 0-23, 1 12-11 AM/PM, 2 0-11 AM/PM
+        bool bcRecords;
+        const char *bcTag;
+        int written; // records the options write
+    };
+    const Options cases[] = {
+        {"24 hours, joined", false, true, false, false, false, false, true, 0, 0, 0, false, "BC", 6},
+        {"12-11 AM/PM, joined", false, true, false, false, false, false, true, 0, 0, 1, false, "BC", 6},
+        {"0-11 AM/PM, joined, DMY with dots", false, true, false, false, false, false, true, 1, 2, 2, false, "BC", 6},
+        {"12-11 AM/PM in columns, MDY, every column", true, false, true, true, true, true, true, 2, 0, 1, false, "BC", 6},
+        {"end dates without a value", false, false, true, false, true, false, false, 0, 0, 0, false, "BC", 6},
+        {"BC tag under dashes, 12-11 AM/PM, joined, DMY", true, true, true, false, false, true, false, 1, 1, 1, true,
+         "BC", 6},
+        {"B.C. tag under dashes, 24 hours in columns", false, false, false, false, true, false, true, 0, 1, 0, true,
+         "B.C.", 6},
+        {"dashes without the BC records", false, true, false, false, false, false, true, 0, 1, 2, false, "BC", 4},
+    };
+    int n = 0;
+    for (const Options &c : cases) {
+        SCOPED_TRACE(c.what);
+        ++n;
+        w->_DatabaseImport_Action(); // back to all records, then on to the export
+        w->_DatabaseExport_Action();
+        ASSERT_EQ(w->CurrentProcess, 4);
+        w->ShowRecords(0);
+        w->CBtitles()->setValue(c.titles);
+        w->CBtime()->setValue(true);
+        w->CBjoin()->setValue(c.join);
+        w->CBcat()->setValue(c.category);
+        w->CBfile()->setValue(c.file);
+        w->CBtext()->setValue(c.text);
+        w->CBetag()->setValue(c.tags);
+        w->CBenddates()->setValue(true);
+        w->PMeventD2()->setListIndex(c.endDup ? 0 : 1);
+        w->PMedateformat()->setListIndex(c.dateFormat);
+        w->PMeseperator()->setListIndex(c.separator);
+        w->PMeclock()->setListIndex(c.clock);
+        w->CBeBC()->setValue(c.bcRecords);
+        w->EFeBCtag()->setText(QString::fromLatin1(c.bcTag));
+        w->RBencodeExport(1)->setValue(true);
+        ListBox *records = w->listbox1(0);
+        for (int r = 0; r < records->ListCount(); ++r)
+            records->setSelected(r, records->Cell(r, 6) == QLatin1String("old"));
+        const QString path = QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("round%1.txt").arg(n));
+        QFile::remove(path);
+        ScriptedDialogs::clear();
+        ScriptedDialogs::answerPath(path);
+        w->PBexport_Action();
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{"Export to plain text file:"});
+
+        w->_DatabaseExport_Action();
+        w->_DatabaseImport_Action();
+        ASSERT_EQ(w->CurrentProcess, 5);
+        w->RB1(1)->setValue(true);
+        w->CBijoin()->setValue(c.join);
+        w->CBibctag()->setValue(c.separator == 1);
+        w->efibctag()->setText(QString::fromLatin1(c.bcTag));
+        w->PMdateformat()->setListIndex(c.dateFormat);
+        w->PMisep()->setListIndex(c.separator);
+        w->PMclock()->setListIndex(c.clock);
+        w->CBshortYear()->setValue(false);
+        w->CBemptyfields()->setValue(true);
+        read(path, c.titles ? QStringLiteral("2") : QStringLiteral("1"));
+        ASSERT_EQ(counter(), QStringLiteral("1 of %1 records").arg(c.written));
+        // The columns in the export's order.
+        int field = 0;
+        map(field++, "name");
+        if (c.category)
+            map(field++, "category");
+        if (c.file)
+            ++field;
+        for (const char *date : {"1", "2"}) {
+            if (c.join) {
+                map(field++, QStringLiteral("datetime") + date);
+            } else {
+                map(field++, QStringLiteral("date") + date);
+                map(field++, QStringLiteral("time") + date);
+            }
+        }
+        if (c.tags)
+            field += 2;
+        if (c.text)
+            map(field++, "text");
+        w->PBchecktext_Action();
+        ASSERT_EQ(column(list(), status()), QStringList(c.written, "OK"))
+            << column(list(), status() + 1).join("|").toStdString();
+        const QString name = QStringLiteral("round%1").arg(n);
+        importAs(name);
+        EXPECT_EQ(sql("select count(*) from zorv_records where filename = '" + name + "'").toInt(), c.written);
+        QString compared = "n.date1, n.time1, coalesce(n.date2, ''), coalesce(n.time2, ''), n.recordtype";
+        if (c.category)
+            compared += ", n.category";
+        if (c.text)
+            compared += ", n.description";
+        const QString differing =
+            "select coalesce(group_concat(n.name, '|'), '') from zorv_records n join zorv_records o on o.name = "
+            "n.name and o.filename = 'old' where n.filename = '" + name + "' and (" + compared + ") is not (" +
+            QString(compared).replace("n.", "o.") + ")";
+        EXPECT_EQ(sql(differing), "");
+        EXPECT_EQ(sql("select count(*) from zorv_records n join zorv_records o on o.name = n.name and "
+                      "o.filename = 'old' where n.filename = '" + name + "'").toInt(),
+                  c.written);
+    }
+}
+
 TEST_F(ImportWindow, BadInputIsReportedRowByRowAndTheRestImported)
 {
     QStringList first;

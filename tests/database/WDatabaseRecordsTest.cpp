@@ -169,4 +169,33 @@ TEST_F(WDatabaseRecords, CompactionTrashesLaterCopiesOfTheKeptRecord)
     EXPECT_EQ(sql("select count(*) from deleted_R"), "2");
 }
 
+// Ids are not unique in a database that merged others: the copy that moves
+// goes alone, and the kept row and any other row of its id stay.
+TEST_F(WDatabaseRecords, CompactionMovesOnlyTheCopyWhenRowsShareItsId)
+{
+    addRows({{"E", "c", "1", "/z/doc.zorv", "event", "", "same"}}, "zorv_records", 30);
+    addRows({{"E", "c", "2", "", "event", "", "same"}}, "zorv_records", 30);   // the copy
+    addRows({{"G", "c", "3", "", "event", "", "other"}}, "zorv_records", 30);  // another record, same id
+    ASSERT_TRUE(RecordsModule::db->SQLExecute("insert into mediadic values (30, 'pic')"));
+    ASSERT_TRUE(RecordsModule::db->SQLExecute("insert into mediacontent values (30, 1, '/p')"));
+    RecordsModule::db->Commit();
+    RecordsModule::w_timeline.assign(1, NewTimelineW::MakeMain());
+    App::LoopTheWindows = true;
+    ScriptedDialogs::answerYes(true);
+    w->compactDatabase();
+    EXPECT_EQ(sql("select group_concat(name || ':' || ZORVtime, ' ') from "
+                  "(select name, ZORVtime from zorv_records where id = 30 order by name)"),
+              "E:1 G:3");
+    EXPECT_EQ(sql("select group_concat(name || ':' || ZORVtime) from deleted_R"), "E:2");
+
+    // Emptying the trash leaves the media of the records that keep the id.
+    w->_TrashShow_Action();
+    ASSERT_EQ(w->listbox1(1)->ListCount(), 1);
+    w->listbox1(1)->setSelected(0, true);
+    w->_TrashEmpty_Action();
+    EXPECT_EQ(sql("select count(*) from deleted_R"), "0");
+    EXPECT_EQ(sql("select content from mediadic where id = 30"), "pic");
+    EXPECT_EQ(sql("select mediapath from mediacontent where id = 30"), "/p");
+}
+
 } // namespace

@@ -204,6 +204,46 @@ TEST_F(SettingsGraphics, CancelReturnsToTheHeldValuesSizesIncluded)
     EXPECT_EQ(GraphicsModule::FontSpanSize, 10);
 }
 
+// A clock margin the user set (the margin sheet allows 20 and more) is the
+// document's, not the settings window's: only a new span size moves it.
+TEST_F(SettingsGraphics, TheClockMarginStaysUnlessTheSpanSizeChanges)
+{
+    struct Case {
+        const char *what;
+        void (*press)(Wglobalsettings *);
+        int margin;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"cancel", [](Wglobalsettings *w) { w->PushButton2()->click(); }, 40, false},
+        {"Apply", [](Wglobalsettings *w) { w->PushButton1()->click(); }, 40, false},
+        {"box size, then Apply",
+         [](Wglobalsettings *w) {
+             w->PMboxsize()->setListIndex(0);
+             w->PushButton1()->click();
+         },
+         40, true},
+        {"Apply and Done", [](Wglobalsettings *w) { w->PushButton4()->click(); }, 40, false},
+        {"span size 12, then Apply and Done",
+         [](Wglobalsettings *w) {
+             w->PMsSize()->setListIndex(4);
+             w->PushButton4()->click();
+         },
+         24, true},
+    };
+    for (const Case &c : cases) {
+        GraphicsModule::FontSpanSize = 10;
+        GraphicsModule::fontboxsize = 10;
+        main().cmargin = 40;
+        App::theFileIsChanged = false;
+        Wglobalsettings *w = shown();
+        c.press(w);
+        EXPECT_EQ(main().cmargin, c.margin) << c.what;
+        EXPECT_EQ(App::theFileIsChanged, c.marked) << c.what;
+        w->Close();
+    }
+}
+
 TEST_F(SettingsGraphics, WhatChangesMarksTheDocumentAndRebuildsTheTimelines)
 {
     struct Case {

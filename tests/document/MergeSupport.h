@@ -55,6 +55,7 @@ struct Doc {
     std::vector<Note> notes{{QStringLiteral("where they go"), QString()}};
     int mediaOnEvent = 0; // an event with media, 0 for none
     QString media = QStringLiteral("01,00,00,00;p\tpic.jpg"); // its media string; a path is written for pic.jpg alone
+    QString mediaHeader = QStringLiteral("1,1"); // records with media, and the media count the document stored
     std::vector<std::pair<int, int>> views; // line-view and clock-view stamps of each view
     bool viewByDate = true; // views carry the by-date axis lines (version 0.9601 and later)
 
@@ -98,7 +99,7 @@ struct Doc {
             d.line(n.name).block(n.text);
         if (mediaOnEvent > 0) {
             const QString key = QStringLiteral("E%1").arg(mediaOnEvent);
-            d.line(QStringLiteral("1,1")).line(key).block(media);
+            d.line(mediaHeader).line(key).block(media);
             d.line(key + QStringLiteral("ppic.jpg")).block(QStringLiteral("/pics/pic.jpg"));
             d.lines({QStringLiteral("allforthat"), QStringLiteral("allforthat")});
         } else {

@@ -103,12 +103,39 @@ TEST_F(Merge, TwoDocumentsWithClashesDuplicatesViewsAndMedia)
     EXPECT_TRUE(MediaDic.HasKey(QStringLiteral("E4")));
     EXPECT_EQ(getfileinfodic.Lookup(QStringLiteral("E4ppic.jpg"), QString()), QStringLiteral("/pics/pic.jpg"));
     EXPECT_EQ(getfileinfodic.Lookup(QStringLiteral("E4plost.jpg"), QStringLiteral("none")), QString());
-    EXPECT_EQ(MediaCount, 2);
+    EXPECT_EQ(MediaCount, 1) << "the count b.zorv stored";
 
     EXPECT_EQ(Scount, 2);
     EXPECT_EQ(D_updateString, QStringLiteral("0,2"));
     EXPECT_EQ(Ssorted[1], 2); // the merged span starts first
     EXPECT_EQ(SLUB[1], 2);
+}
+
+// The open document's media count grows by the count the merged document
+// stored with its media, whatever its media strings list.
+TEST_F(Merge, TheMediaCountGrowsByTheMergedDocumentsStoredCount)
+{
+    struct Case {
+        const char *header;
+        const char *media;
+        int count;
+    };
+    const Case cases[] = {
+        {"1,1", "02,00,00,00;p\tpic.jpg\t\tp\tlost.jpg", 1},
+        {"1,3", "01,00,00,00;p\tpic.jpg", 3},
+    };
+    for (const Case &c : cases) {
+        openDocument(aDoc());
+        MediaCount = 4; // media the open document was given since it was read
+        Doc b;
+        b.events = {{date(2005), QStringLiteral("B1"), 0}};
+        b.mediaOnEvent = 1;
+        b.media = QString::fromLatin1(c.media);
+        b.mediaHeader = QString::fromLatin1(c.header);
+        merge(writeMerged(b.bytes(font).bytes()));
+        EXPECT_TRUE(MediaDic.HasKey(QStringLiteral("E3"))) << c.header;
+        EXPECT_EQ(MediaCount, 4 + c.count) << c.header;
+    }
 }
 
 TEST_F(Merge, RecordZonesAreShiftedIntoTheDocumentsZone)
@@ -251,7 +278,12 @@ TEST_F(Merge, MergeSaveReloadSaveGivesTheSameBytes)
     answerMerge();
     answerRename(QStringLiteral("Home2"));
     answerLetThemBe();
-    merge(writeMerged(bDoc().bytes(font).bytes()));
+    // b stores the count of the entries it lists: a reload counts the
+    // entries it reads, so only then does the merged count come back.
+    Doc b = bDoc();
+    b.mediaHeader = QStringLiteral("1,2");
+    merge(writeMerged(b.bytes(font).bytes()));
+    ASSERT_EQ(MediaCount, 2);
     const QString first = TestSupport::scratchFolder() + QStringLiteral("/first.zorv");
     const QString second = TestSupport::scratchFolder() + QStringLiteral("/second.zorv");
     ASSERT_TRUE(App::Savethefile(*FolderItem::GetFolderItem(first)));

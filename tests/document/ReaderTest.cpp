@@ -476,6 +476,61 @@ QByteArray fileBytes(const FolderItem &f)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A document whose windows were never opened gives every placement it
+// brought back when saved, fitted only to this screen and to each window's
+// smallest size.
+TEST_F(Reader, EveryWindowPlacementComesBackWhenSaved)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QStringList within = {"RE,11,12", "RS,13,14", "LE,70,70,300,500", "LS,80,80,300,500",
+                                "T1,40,50,400,600,60,70,250,90", "T2,40,50,400,600,60,70,250,90", "LC,19,20,450,600",
+                                "GS,21,22,24,160,25,25", "MG,23,24", "MS,25,26,330,430", "ML,27,28,340,440"};
+    QStringList tall = within;
+    tall[2] = QStringLiteral("LE,70,70,%1,500").arg(screen.height() + 400);
+    tall[3] = QStringLiteral("LS,80,80,300,%1").arg(screen.width() + 400);
+    QStringList tallSaved = within;
+    tallSaved[2] = QStringLiteral("LE,70,70,%1,500").arg(screen.height());
+    tallSaved[3] = QStringLiteral("LS,80,80,300,%1").arg(screen.width());
+    // The event list is no smaller than 500 x 300, the span list 500 x 250.
+    QStringList small = within;
+    small[2] = QStringLiteral("LE,70,70,200,400");
+    small[3] = QStringLiteral("LS,80,80,100,300");
+    QStringList smallSaved = within;
+    smallSaved[3] = QStringLiteral("LS,80,80,250,500");
+    const QStringList display = {"MorePara", "dothecircle;false", "EndMpara", "NGT,1,2,3,4", "NG,5,6,7,8"};
+    const auto windowData = [&display](const QStringList &placements) {
+        return DocBytes().lines(placements).lines(display).bytes();
+    };
+    DocBytes standard;
+    addWindowData(standard);
+    const QByteArray standardData = standard.bytes().mid(DocBytes().lines({"WindowData", "Sys,900,1400"}).bytes().size());
+    const struct {
+        const char *what;
+        QStringList placements, saved;
+    } cases[] = {
+        {"placements on this screen", within, within},
+        {"lists larger than the screen", tall, tallSaved},
+        {"lists below their smallest size", small, smallSaved},
+    };
+    for (const auto &c : cases) {
+        resetDocument();
+        QByteArray document = fullDocument(font).bytes();
+        ASSERT_TRUE(document.contains(standardData));
+        document.replace(standardData, windowData(c.placements));
+        ASSERT_TRUE(load(document)) << c.what;
+        const FolderItem saved(TestSupport::scratchFolder() + "/saved.zorv");
+        ASSERT_TRUE(App::Savethefile(saved)) << c.what;
+        QFile file(saved.AbsolutePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        // The placements in their order (the display lines after them are
+        // the document's other settings, which its closing blocks may override).
+        EXPECT_TRUE(written.contains(DocBytes().lines(c.saved).bytes())) << c.what;
+        for (const QString &line : c.saved)
+            EXPECT_TRUE(written.contains(DocBytes().line(line).bytes())) << c.what << ": " << line.toStdString();
+    }
+}
+
 TEST_F(Reader, WriteResetReadWriteGivesTheSameBytes)
 {
     const QByteArray full = fullDocument(font).bytes();

@@ -90,7 +90,7 @@ TEST_F(GetMedia, ADocumentEventGainsItsMediaOneAtATime)
     EXPECT_FALSE(WgetMedia::Find());
 }
 
-TEST_F(GetMedia, APastedAddressIsTakenOnlyWithTheHttpSchemeWord)
+TEST_F(GetMedia, APastedAddressIsTakenOnlyAsAWebAddressWithAHost)
 {
     records({"E1"});
     WgetMedia *w = openFor("E1");
@@ -103,7 +103,7 @@ TEST_F(GetMedia, APastedAddressIsTakenOnlyWithTheHttpSchemeWord)
     EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
 
     // A refused paste says so and beeps; what was held stays held.
-    for (const char *refused : {"http", "https://www.museum.org/x"}) {
+    for (const char *refused : {"http", "http://", "ftp://www.museum.org/x"}) {
         paste(w, QString::fromLatin1(refused));
         EXPECT_EQ(ScriptedDialogs::lastMessage(),
                   "Not a complete web site address ( make sure you have all the text including http:// ).");
@@ -111,7 +111,7 @@ TEST_F(GetMedia, APastedAddressIsTakenOnlyWithTheHttpSchemeWord)
         EXPECT_EQ(text(w->STstatus()), "Web site held.");
         EXPECT_TRUE(recordEnabled(w));
     }
-    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(beeps, 4);
 
     // A clipboard with a picture and no text: nothing at all.
     Clipboard c;
@@ -120,7 +120,7 @@ TEST_F(GetMedia, APastedAddressIsTakenOnlyWithTheHttpSchemeWord)
     c.setPicture(image);
     c.Close();
     w->_EditPaste_Action();
-    EXPECT_EQ(beeps, 3);
+    EXPECT_EQ(beeps, 4);
 
     w->PushButton1_Action(0);
     EXPECT_EQ(RecordsModule::MediaDic.Value("E1"), "00,00,00,01;w" + TAB + "museum");
@@ -157,6 +157,36 @@ TEST_F(GetMedia, DroppedItemsAreClassifiedByTheirDeclaredTypeOrTheirAddress)
     EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
 }
 
+// A pasted address and a dragged link are held or refused alike.
+TEST_F(GetMedia, PastedAndDroppedAddressesAreTakenAlike)
+{
+    records({"E1"});
+    WgetMedia *w = openFor("E1");
+    const std::pair<const char *, bool> addresses[] = {
+        {"https://www.example.org/page", true}, {"http://www.example.org/page", true},
+        {"HTTPS://www.example.org", true},      {"ftp://www.example.org/f", false},
+        {"https://", false},
+    };
+    QMimeData nothing; // a drop of no file or link holds nothing
+    for (const auto &[address, taken] : addresses) {
+        w->Event_DropObject(&nothing, 0, 0);
+        ScriptedDialogs::clear();
+        paste(w, QString::fromLatin1(address));
+        const QString pasted = w->theMediaType, pastedPath = w->fpathMedia;
+        EXPECT_EQ(pasted, taken ? "w" : "nil") << "pasted " << address;
+        EXPECT_EQ(ScriptedDialogs::messages().isEmpty(), taken) << "pasted " << address;
+
+        w->Event_DropObject(&nothing, 0, 0);
+        QMimeData link;
+        link.setUrls({QUrl(QString::fromLatin1(address))});
+        w->Event_DropObject(&link, 0, 0);
+        EXPECT_EQ(w->theMediaType, pasted) << "dropped " << address;
+        if (taken) {
+            EXPECT_EQ(w->fpathMedia.compare(pastedPath, Qt::CaseInsensitive), 0) << address;
+        }
+    }
+}
+
 TEST_F(GetMedia, NamesTheDocumentCannotHoldAreRefused)
 {
     records({"E1"});
@@ -171,7 +201,7 @@ TEST_F(GetMedia, NamesTheDocumentCannotHoldAreRefused)
     EXPECT_TRUE(ScriptedDialogs::lastMessage().contains("too long"));
 
     // A web name is cut instead, so its key still fits one document line.
-    paste(w, "http://x." + QString(300, 'a'));
+    paste(w, "http://x.org/" + QString(300, 'a'));
     EXPECT_EQ(w->theMediaType, "w");
     EXPECT_EQ(("E1w" + w->fnameMedia).toUtf8().size(), 255);
 }

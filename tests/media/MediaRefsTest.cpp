@@ -68,10 +68,11 @@ TEST(MediaNames, AddressesAndNamesFollowTheTakingRules)
     };
     for (const auto &[address, name] : names)
         EXPECT_EQ(webName(QString::fromLatin1(address)), QString::fromLatin1(name)) << address;
-    for (const char *ok : {"http://x.org", "HTTP://x.org", "hTtP://x"})
-        EXPECT_TRUE(isHttpAddress(QString::fromLatin1(ok))) << ok;
-    for (const char *refused : {"http", "https://x.org", " http://x.org", "ftp://x.org", "x.org"})
-        EXPECT_FALSE(isHttpAddress(QString::fromLatin1(refused))) << refused;
+    for (const char *ok : {"http://x.org", "HTTP://x.org", "hTtP://x", "https://x.org", "HTTPS://www.x.org/a?b=1"})
+        EXPECT_TRUE(isWebAddress(QString::fromLatin1(ok))) << ok;
+    for (const char *refused : {"http", "http://", "https://", " http://x.org", "http:x.org", "ftp://x.org",
+                                "file:///etc/passwd", "x.org", "https://exa mple.org"})
+        EXPECT_FALSE(isWebAddress(QString::fromLatin1(refused))) << refused;
     for (const char *bad : {"", ".", "..", "../x.jpg", "a/b", "a\\b"})
         EXPECT_FALSE(isPlainName(QString::fromLatin1(bad))) << bad;
     EXPECT_FALSE(isPlainName(QStringLiteral("a") + QChar(0)));

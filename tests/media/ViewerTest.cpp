@@ -215,6 +215,26 @@ TEST_F(Viewer, ThePlayerKeepsTheMoviesProportionsUnderItsBar)
     EXPECT_EQ(WshowMedia::formatQTversion(0x7308000), "7.3.0.8.0.0.0.:");
 }
 
+// The help names the Qt the program was built with and, as the one on this
+// computer, the Qt library the run uses.
+TEST_F(Viewer, TheHelpReportsTheRunningQtVersion)
+{
+    const std::pair<const char *, quint32> versions[] = {
+        {"6.4.2", 0x060402}, {"6.10.1", 0x060A01}, {"7.0", 0x070000}, {"", 0}, {"6.x.3", 0x060003},
+    };
+    for (const auto &[text, number] : versions)
+        EXPECT_EQ(WshowMedia::versionNumber(QString::fromLatin1(text)), number) << text;
+    WshowMedia *viewer = WshowMedia::Instance();
+    const QString running = WshowMedia::formatQTversion(WshowMedia::versionNumber(QString::fromLatin1(qVersion())));
+    MoviePlayer::setPlaybackInstalledHook(true);
+    EXPECT_EQ(viewer->getQTversion(), running);
+    // A library other than the build's is reported as itself.
+    EXPECT_EQ(viewer->getQTversion("7.3.1"), "7.0.3.0.1.:");
+    MoviePlayer::setPlaybackInstalledHook(false);
+    EXPECT_EQ(viewer->getQTversion(), "not installed:");
+    viewer->Close();
+}
+
 TEST_F(Viewer, ARecordOpensOnItsMovieOrWithoutPlaybackOnItsFirstPicture)
 {
     records({"E1"});

@@ -65,6 +65,18 @@ TEST_F(DatabaseSearch, NameMatchesComeFirstThenDescriptionMatches)
     EXPECT_EQ(w->ListBox1()->ListCount(), 2);
 }
 
+TEST_F(DatabaseSearch, WholeWordsEndAtPunctuation)
+{
+    addRows({{"dog,cat", "", "", "", "event", "", "NoText", "a.zorv"},
+             {"bobcat", "", "", "", "event", "", "a (cat).", "a.zorv"},
+             {"catalog", "", "", "", "event", "", "NoText", "a.zorv"}});
+    RecordsModule::searchWholeword = true;
+    Wfind *w = search(QStringLiteral("cat"));
+    ASSERT_EQ(w->ListBox1()->ListCount(), 2);
+    EXPECT_EQ(row(w, 0).mid(0, 2), QStringList({"dog,cat", "N"}));
+    EXPECT_EQ(row(w, 1).mid(0, 2), QStringList({"bobcat", "D"}));
+}
+
 TEST_F(DatabaseSearch, ASpanRowShowsBothDatesItsTextAndItsRecord)
 {
     addRows({{"Rome founded", "", "", "", "span", "0100/01/01", "Rome grew", "rome.zorv"}});

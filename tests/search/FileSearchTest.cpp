@@ -136,13 +136,30 @@ TEST_F(FileSearch, TheTextViewShowsTheRecordsBlockAndStepsThroughTheMatches)
     EXPECT_FALSE(w->EFTEXT()->isVisible());
 }
 
-TEST_F(FileSearch, WholeWordSelectsTheWordAfterTheBlank)
+TEST_F(FileSearch, WholeWordsInADocumentEndAtPunctuationAndTheWordIsSelected)
 {
-    setRecentFiles({writeDocument(QStringLiteral("doc.zorv"), {{"x", "the cat sat"}})});
+    const QString doc = writeDocument(QStringLiteral("doc.zorv"), {{"x", "the cat sat"}, {"dog,cat", "(cat) bobcat"},
+                                                                    {"catalog", "cats"}});
+    setRecentFiles({doc});
     Wfind *w = search(QStringLiteral("cat"), true);
+    EXPECT_EQ(column(w, CellName), QStringList({"dog,cat", "x", "dog,cat"}));
+    EXPECT_EQ(column(w, CellField), QStringList({"N", "D", "D"}));
     selectRow(w, QStringLiteral("D"), 1);
     w->PBTEXT_Action();
     EXPECT_EQ(selection(w), std::make_pair(4, 3));
+    w->PBTEXT_Action();
+    selectRow(w, QStringLiteral("D"), 2);
+    w->PBTEXT_Action();
+    EXPECT_EQ(selection(w), std::make_pair(1, 3)) << "the word inside the brackets";
+
+    // A dropped document is searched with the same word bounds.
+    w->PBTEXT_Action();
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(doc)});
+    ScriptedDialogs::answerButton(MessageDialogButton::Action);
+    w->Event_DropObject(&dropped, 5, 5);
+    EXPECT_EQ(column(w, CellName), QStringList({"dog,cat", "x", "dog,cat"}));
+    EXPECT_EQ(column(w, CellField), QStringList({"N", "D", "D"}));
 }
 
 TEST_F(FileSearch, ADocumentChangedSinceTheSearchIsNotReadAtTheOldPlaces)

@@ -53,7 +53,7 @@ TEST_F(FoundWindow, WholeWordAndCaseSensitiveNarrowTheMatches)
         QStringList names, counts;
     };
     const Case cases[] = {
-        {true, false, {"cat", "cat cat", "cat, cat", "Cat", "cat"}, {"0001", "0001", "0002", "0001", "0001"}},
+        {true, false, {"cat", "cat cat", "cat, cat", "Cat", "cat"}, {"0001", "0002", "0002", "0001", "0001"}},
         {false, true, {"cat", "cats", "cat cat", "cat, cat", "cat"}, {"0001", "0001", "0002", "0002", "0001"}},
     };
     for (const Case &c : cases) {
@@ -61,6 +61,36 @@ TEST_F(FoundWindow, WholeWordAndCaseSensitiveNarrowTheMatches)
         EXPECT_EQ(column(w, CellName), c.names) << c.wholeWord;
         EXPECT_EQ(column(w, CellCount), c.counts) << c.wholeWord;
     }
+}
+
+// A word ends at any character that is no letter or digit, in any script;
+// letters, digits and combining marks of any script go on the word.
+TEST_F(FoundWindow, WholeWordsEndAtAnyCharacterThatIsNoLetterOrDigit)
+{
+    RecordsModule::Ecount = 0;
+    RecordsModule::Scount = 0;
+    const std::pair<const char *, const char *> names[] = {
+        {"dog,cat", "0001"},  {"(cat)", "0001"},     {"cat.dog", "0001"}, {"\"cat\"", "0001"},
+        {"\u00abcat\u00bb", "0001"}, {"cat\u2014cat", "0002"}, {"a_cat_b", "0001"}, {"cat-cat-cat", "0003"},
+        {"catalog", nullptr}, {"bobcat", nullptr},   {"cat2", nullptr},   {"2cat", nullptr},
+        {"cat\u00f1", nullptr}, {"\u00e9cat", nullptr}, {"cat\u0301", nullptr}, {"\u732bcat", nullptr},
+    };
+    QStringList found, counts;
+    for (const auto &[name, count] : names) {
+        addEvent(QString::fromUtf8(name));
+        if (count) {
+            found << QString::fromUtf8(name);
+            counts << QString::fromLatin1(count);
+        }
+    }
+    Wfind *w = search(QStringLiteral("cat"), true);
+    EXPECT_EQ(column(w, CellName), found);
+    EXPECT_EQ(column(w, CellCount), counts);
+    // A word of another script is bounded alike.
+    addEvent(QString::fromUtf8("\u0434\u043e\u043c,\u043a\u043e\u0442"));
+    addEvent(QString::fromUtf8("\u043a\u043e\u0442\u044b"));
+    w = search(QString::fromUtf8("\u043a\u043e\u0442"), true);
+    EXPECT_EQ(column(w, CellName), QStringList{QString::fromUtf8("\u0434\u043e\u043c,\u043a\u043e\u0442")});
 }
 
 TEST_F(FoundWindow, OddCharactersMatchOnlyThemselvesAndNeverBreakThePattern)

@@ -4,6 +4,7 @@
 #include "TimelineFixture.h"
 
 #include "editors/Window1.h"
+#include "model/RecordsModule_menus.h"
 #include "model/RecordsModule_zones.h"
 #include "model/ZORVtimezone.h"
 #include "platform/ArcShape.h"
@@ -363,6 +364,49 @@ TEST_F(Stepping, AListThatShrankIsReadNoFurtherThanItsCount)
     win().tabrecord = 4;
     win().tabit();
     EXPECT_EQ(win().myRecord, 1);
+}
+
+// Tab and Delete in the media windows step the timeline window whose record
+// they show, also once a sub-timeline listed before it has closed and the
+// window list has moved up.
+TEST_F(Stepping, TheMediaWindowsStepTheWindowTheirRecordCameFrom)
+{
+    const auto sub = []() -> NewTimelineW & {
+        NewTimelineW &w = *RecordsModule::appendSubTimeline();
+        setUpWindow(w);
+        w.setTitle(QStringLiteral("a sub window"));
+        w.SetUpTimeline();
+        w.Show();
+        EXPECT_TRUE(w.CLine_MouseDown(w.a1eventpoints[1], w.eventplacement - 10));
+        return w;
+    };
+    NewTimelineW &first = sub();
+    NewTimelineW &second = sub();
+    NewTimelineW &third = sub();
+    ASSERT_EQ(std::pair(second.tabrecord, third.tabrecord), std::pair(1, 1));
+    second.prepareformedia();
+    first.Close();
+    ASSERT_EQ(second.index, 1);
+    ASSERT_EQ(third.index, 2);
+    {
+        HeldKeys tab({Qt::Key_Tab});
+        NewTimelineW::stepFromMediaWindow();
+    }
+    EXPECT_EQ(std::pair(second.tabrecord, third.tabrecord), std::pair(2, 1));
+    {
+        HeldKeys back({Qt::Key_Backspace});
+        NewTimelineW::stepFromMediaWindow();
+    }
+    EXPECT_EQ(std::pair(second.tabrecord, third.tabrecord), std::pair(1, 1));
+    // With its window closed, the media windows step no timeline.
+    second.Close();
+    {
+        HeldKeys tab({Qt::Key_Tab});
+        NewTimelineW::stepFromMediaWindow();
+    }
+    EXPECT_EQ(third.tabrecord, 1);
+    EXPECT_EQ(main().tabrecord, 0);
+    third.Close();
 }
 
 TEST_F(Stepping, SpansStepByLevelAndInTheClocksShownCycle)

@@ -290,7 +290,7 @@ TEST_F(RecordPictures, MediaOpensTheViewerOnThePanelsRecord)
     EXPECT_FALSE(w._TimeLineMedia_Action());
     WshowMedia *viewer = WshowMedia::Instance();
     EXPECT_EQ(viewer->thesentkey, QStringLiteral("S") + QString::number(w.printedspans[1]));
-    EXPECT_EQ(RecordsModule::whichtimelineformedia, w.index);
+    EXPECT_EQ(RecordsModule::whichtimelineformedia, &w);
     viewer->Close();
 }
 

@@ -92,7 +92,13 @@ protected:
         ScriptedDialogs::clear();
         fillStore();
         GraphicsModule::FontSpanSize = 10;
-        NewTimelineW &w = main();
+        setUpWindow(main());
+    }
+
+    // A window as the fixture's main one: 654 x 314, marginL 30,
+    // AxisHashWidth 30, thresholds 4/3/36/4/4, ranged over the extent.
+    static void setUpWindow(NewTimelineW &w)
+    {
         w.AAAAdoNothing = false;
         w.setSize(654, 314);
         w.marginL = 30;
