@@ -465,9 +465,10 @@ void ListBox::setColumnCount(int count)
     if (count < 1)
         throw OutOfBoundsException(QStringLiteral("a list needs at least one column, not %1").arg(count));
     const std::vector<int> selected = selectedRows();
-    m_model->setColumns(count);
+    // The view reads every column's alignment while the model resets.
     m_sortDirections.resize(std::size_t(count), SortAscending);
     m_alignments.resize(std::size_t(count), AlignDefault);
+    m_model->setColumns(count);
     if (m_sortedColumn >= count)
         m_sortedColumn = -1;
     if (m_headingIndex >= count)

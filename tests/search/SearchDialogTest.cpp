@@ -7,6 +7,7 @@
 #include "platform/RegEx.h"
 #include "platform/TextField.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 TEST(SearchPattern, LettersStayAndEveryOtherCharacterMatchesOnlyItself)
@@ -46,9 +47,10 @@ protected:
         Window::setModalHook([act](Window *w) {
             if (auto *s = dynamic_cast<WSearch *>(w)) {
                 s->systemActivated();
+                const QPointer<WSearch> open(s); // a search closes and frees the dialog
                 act(s);
-                if (!s->isClosed())
-                    s->Close();
+                if (open && !open->isClosed())
+                    open->Close();
             }
         });
         Window::Make<WSearch>()->ShowModalWithin(opener);
