@@ -1,5 +1,6 @@
-// The media viewer's picture display on a 24-megapixel picture: fitting it
-// into the canvas, each zoom step, and a drag repaint (a copy, no scaling).
+// The media viewer's picture display on a 16-megapixel picture (the largest
+// a pixel picture may be): fitting it into the canvas, each zoom step, and a
+// drag repaint (a copy, no scaling).
 #include "BenchSupport.h"
 
 #include "media/WshowMedia.h"
@@ -13,14 +14,15 @@
 
 namespace {
 
-// A document event whose one picture is a generated 6000 x 4000 PNG.
+// A document event whose one picture is a generated 4000 x 4000 BMP.
 WshowMedia *viewerWithBigPicture()
 {
     MoviePlayer::chooseBackend();
-    BenchSupport::startApplication();
+    // Scripted, so that a refused picture's message fails the run, not waits.
+    BenchSupport::startScripted();
     static QTemporaryDir dir;
     static const QString path = [] {
-        QImage image(6000, 4000, QImage::Format_RGB32);
+        QImage image(4000, 4000, QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x)
@@ -39,7 +41,7 @@ WshowMedia *viewerWithBigPicture()
     return WshowMedia::Find();
 }
 
-void BM_ReadAndFitA24MegapixelPicture(benchmark::State &state)
+void BM_ReadAndFitA16MegapixelPicture(benchmark::State &state)
 {
     WshowMedia *v = viewerWithBigPicture();
     for (auto _ : state) {
@@ -47,10 +49,10 @@ void BM_ReadAndFitA24MegapixelPicture(benchmark::State &state)
         v->wakeup(false);
     }
 }
-BENCHMARK(BM_ReadAndFitA24MegapixelPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndFitA16MegapixelPicture)->Unit(benchmark::kMillisecond);
 
 // The fit alone, from the picture already read: a resize fits it again.
-void BM_FitA24MegapixelPicture(benchmark::State &state)
+void BM_FitA16MegapixelPicture(benchmark::State &state)
 {
     WshowMedia *v = viewerWithBigPicture();
     bool wide = false;
@@ -59,7 +61,7 @@ void BM_FitA24MegapixelPicture(benchmark::State &state)
         v->setSize(wide ? 800 : 583, wide ? 500 : 311);
     }
 }
-BENCHMARK(BM_FitA24MegapixelPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FitA16MegapixelPicture)->Unit(benchmark::kMillisecond);
 
 void BM_ZoomStep(benchmark::State &state)
 {
