@@ -131,6 +131,7 @@ TEST_F(WDatabaseRecords, SelectAllSelectsEveryRowOfTheFocusedPane)
 {
     addRows({{"a"}, {"b"}, {"c"}});
     w->Show();
+    w->activateWindow();
     auto *view = w->listbox1(0)->findChild<QTreeView *>();
     ASSERT_NE(view, nullptr);
     view->setFocus();
