@@ -707,8 +707,8 @@ void Window::keyPressEvent(QKeyEvent *e)
     bool taken = false;
     guardedEvent([&] { taken = Event_KeyDown(key); });
     // What the window leaves, Return and Escape give to its default and
-    // cancel buttons, as in any dialog.
-    if (!taken)
+    // cancel buttons, as in any dialog (pressed alone, as there).
+    if (!taken && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
         guardedEvent([&] { taken = DefaultButtons::pressFor(surface(), key); });
     if (taken)
         e->accept();
