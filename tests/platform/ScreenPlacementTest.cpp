@@ -27,8 +27,9 @@ TEST(ScreenPlacement, TheTitleBarStaysOnTheScreenWhateverTheStoredTop)
         SCOPED_TRACE(c.top);
         const ScreenPlacement p = placementOnScreen({int(c.top), screen.left() + 10, 300, 200}, 100, 100);
         EXPECT_GE(p.top - kDefaultTitleBarHeight, screen.top()) << "the title bar is above the screen";
-        if (c.kept)
+        if (c.kept) {
             EXPECT_EQ(p.top, c.top);
+        }
         EXPECT_LE(p.top + p.height, screen.bottom() + 1) << "the window's foot is below the screen";
     }
 }
