@@ -214,9 +214,9 @@ bool Window4::Event_KeyDown(const QString &key)
     if (Keyboard::OptionKey() && Keyboard::AsyncKeyDown(Keyboard::KeyReturn)) {
         theflag = false;
         PushButton2->click();
+        return true;
     }
-    DefaultButtons::pressFor(surface(), key);
-    return false;
+    return DefaultButtons::pressFor(surface(), key);
 }
 
 void Window4::AddMenuHandlers()

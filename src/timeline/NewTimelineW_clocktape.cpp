@@ -67,6 +67,7 @@ void NewTimelineW::dragClockTape(int x, int y)
     const ExtFloat length = ExtFloat(tapeend) * z1secondsPerDegree /
                             at(ParametersModule::secondsperconstant, z1lineEndPointsAtNearest);
     EditField2->setText(nearBillionth(length).ToString());
+    showTapeLength();
     const double sweep = getangle(x + cbufferLeft - ccenter.x, ccenter.y - (y + cbuffertop)) - tapestartarc;
     deref(tapearc.get()).ArcAngle = sweep > 0 ? sweep : 0;
     Ccircle->Refresh();
@@ -74,7 +75,6 @@ void NewTimelineW::dragClockTape(int x, int y)
 
 void NewTimelineW::finishClockTape()
 {
-    showTapeLength();
     if (edit1wasvisible)
         EditField1->show();
 }

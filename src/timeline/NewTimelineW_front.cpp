@@ -22,6 +22,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -38,6 +39,22 @@ void refreshArea(QWidget *surface, int left, int top, int width, int height)
     surface->update(left, top, width, height);
 }
 
+// The statistics are read whole: the panel takes their size, as far as the
+// window's surface allows.
+void fitPanelToText(TextArea &panel, QSize room)
+{
+    const QFontMetrics metrics(panel.font());
+    const QStringList lines = panel.toPlainText().split(QLatin1Char('\n'));
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int margins = 2 * (panel.frameWidth() + int(std::ceil(panel.document()->documentMargin())));
+    const int width = widest + margins + metrics.averageCharWidth();
+    const int height = int(lines.size()) * metrics.lineSpacing() + margins + metrics.descent();
+    panel.resize(std::min(width, std::max(room.width() - panel.x(), panelMinWidth)),
+                 std::min(height, std::max(room.height() - panel.y(), panelMinHeight)));
+}
+
 } // namespace
 
 void NewTimelineW::showStatistics(int left, int top, const QString &firstLine)
@@ -48,12 +65,19 @@ void NewTimelineW::showStatistics(int left, int top, const QString &firstLine)
     QTextCursor cursor(EditField1->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(ParametersModule::getstatistics(index));
+    fitPanelToText(*EditField1, surface()->size());
     EditField1->verticalScrollBar()->setValue(0);
     EditField1->show();
 }
 
+// The item shows the statistics and, while they show, hides them.
 bool NewTimelineW::_TimeLineStats_Action()
 {
+    if (mytype == QLatin1String("I") && !EditField1->isHidden()) {
+        EditField1->hide();
+        update();
+        return false;
+    }
     showStatistics(0, 0, QStringLiteral("File: ") + App::fname + QStringLiteral("  (") + Title() + QLatin1Char(')'));
     return false;
 }

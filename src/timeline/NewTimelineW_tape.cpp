@@ -118,6 +118,7 @@ void NewTimelineW::dragLineTape(int x)
                             at(ParametersModule::secondsperconstant, z1lineEndPointsAtNearest);
     EditField2->move(reading + 10, EditField2->y());
     EditField2->setText(length.ToString());
+    showTapeLength();
     Graphics &g = drawbuffer->graphics();
     g.PenWidth = g.PenHeight = 2;
     g.ForeColor = RGB(0, 255, 255);
@@ -144,11 +145,14 @@ void NewTimelineW::resetOverlayPens()
             overlay->graphics().PenWidth = overlay->graphics().PenHeight = 1;
 }
 
+// The readout, while the tape is dragged as well as after: the raw length
+// the field holds becomes three decimals, grouped, with the axis unit, and
+// the field as wide as that.
 void NewTimelineW::showTapeLength()
 {
-    const QString live = EditField2->text();
-    const int dot = live.indexOf(QLatin1Char('.'));
-    const QString cut = dot < 0 ? live + QLatin1Char('.') : live.left(dot + 1) + live.mid(dot + 1, 3);
+    const QString number = EditField2->text();
+    const int dot = number.indexOf(QLatin1Char('.'));
+    const QString cut = dot < 0 ? number + QLatin1Char('.') : number.left(dot + 1) + number.mid(dot + 1, 3);
     const QString text = RecordsModule::CommatheNumber(cut) + QStringLiteral("  ") +
                          at(ParametersModule::secondsperconstantstr, z1lineEndPointsAtNearest);
     EditField2->setText(text);
@@ -161,7 +165,6 @@ void NewTimelineW::showTapeLength()
 // The length beside the tape, kept inside the canvas.
 void NewTimelineW::finishLineTape()
 {
-    showTapeLength();
     const int width = EditField2->width();
     if (EditField2->x() + width > CLine->width()) {
         int left = tapestart1 + Lineleft - width - 3;

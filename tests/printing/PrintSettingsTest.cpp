@@ -112,10 +112,10 @@ TEST_F(PrintSettings, AltReturnAnswersNo)
     w.answered = false;
     {
         HeldKeys keys({Qt::Key_Alt, Qt::Key_Return});
-        EXPECT_FALSE(w.Event_KeyDown(QStringLiteral("\r"))) << "never reported as handled";
+        EXPECT_TRUE(w.Event_KeyDown(QStringLiteral("\r"))) << "handled: the Return presses nothing more";
     }
     EXPECT_TRUE(w.answered);
-    EXPECT_FALSE(PrintDataForTimelines) << "the Return's own Yes stores nothing after it";
+    EXPECT_FALSE(PrintDataForTimelines) << "no Yes after the No";
     EXPECT_FALSE(w.isVisible());
 
     // A plain Return is "Yes".

@@ -12,7 +12,9 @@
 #include "platform/TextArea.h"
 #include "timeline/WSetEndPointsNew.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QScrollBar>
 
 using namespace RecordsModule;
 
@@ -85,6 +87,47 @@ TEST_F(Tape, TheReadoutShowsTheLengthInTheAxisUnit)
     EXPECT_EQ(win().Title(), QStringLiteral("main: f.zorv")) << "the menu's tape never zooms";
     EXPECT_FALSE(win().EditField2->isHidden());
     EXPECT_FALSE(win().taping) << "one arming measures one drag";
+}
+
+// While the tape is dragged the readout already says what the release will.
+TEST_F(Tape, TheReadoutShowsTheLengthInTheAxisUnitWhileDragging)
+{
+    win()._tapeMeasureMenuItem_Action();
+    ASSERT_TRUE(win().CLine_MouseDown(64, axisY()));
+    win().CLine_MouseDrag(131, axisY());
+    EXPECT_EQ(readout(), QStringLiteral("10.151  days"));
+    const QLineEdit &field = *win().EditField2;
+    EXPECT_GE(field.width(), QFontMetrics(field.font()).horizontalAdvance(readout())) << "shown whole";
+    win().CLine_MouseUp(131, axisY());
+    EXPECT_EQ(readout(), QStringLiteral("10.151  days"));
+}
+
+// Options > stats: the panel holds the whole text without a scroll bar, and
+// the item hides what it showed, before and after a tape measurement.
+TEST_F(Tape, TheStatsItemShowsAndHidesThePanelSizedToItsText)
+{
+    NewTimelineW &w = win();
+    w.Show();
+    const TextArea &panel = *w.EditField1;
+    for (bool afterTape : {false, true}) {
+        SCOPED_TRACE(afterTape ? "after a tape" : "before a tape");
+        w._TimeLineStats_Action();
+        ASSERT_FALSE(panel.isHidden());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel.verticalScrollBar()->maximum(), 0) << "the text is longer than the panel";
+        EXPECT_EQ(panel.horizontalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(panel.verticalScrollBar()->isVisible());
+        if (!afterTape)
+            keepShot(w, QStringLiteral("timeline-statistics-fitted"));
+        if (!afterTape)
+            EXPECT_TRUE(menuTape(64, {131}));
+        w._TimeLineStats_Action();
+        EXPECT_TRUE(panel.isHidden()) << "the item hides the statistics it shows";
+        w._TimeLineStats_Action();
+        EXPECT_FALSE(panel.isHidden());
+        w._TimeLineStats_Action();
+        EXPECT_TRUE(panel.isHidden());
+    }
 }
 
 TEST_F(Tape, TheTapeStartsAtTheLeftMarginAndStopsAtTheRightEnd)
