@@ -25,6 +25,8 @@
 #include <cmath>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -40,19 +42,25 @@ void refreshArea(QWidget *surface, int left, int top, int width, int height)
 }
 
 // The statistics are read whole: the panel takes their size, as far as the
-// window's surface allows.
+// window's surface allows. The widest line gives the width; the text, laid
+// out at that width, gives the height.
 void fitPanelToText(TextArea &panel, QSize room)
 {
-    const QFontMetrics metrics(panel.font());
-    const QStringList lines = panel.toPlainText().split(QLatin1Char('\n'));
+    QTextDocument &text = *panel.document();
+    const QFontMetrics metrics(text.defaultFont());
     int widest = 0;
-    for (const QString &line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    const int margins = 2 * (panel.frameWidth() + int(std::ceil(panel.document()->documentMargin())));
-    const int width = widest + margins + metrics.averageCharWidth();
-    const int height = int(lines.size()) * metrics.lineSpacing() + margins + metrics.descent();
-    panel.resize(std::min(width, std::max(room.width() - panel.x(), panelMinWidth)),
-                 std::min(height, std::max(room.height() - panel.y(), panelMinHeight)));
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+        widest = std::max(widest, metrics.horizontalAdvance(block.text()));
+    const int frame = 2 * panel.frameWidth();
+    const int margins = 2 * int(std::ceil(text.documentMargin()));
+    const int width = std::min(widest + margins + metrics.averageCharWidth() + frame,
+                               std::max(room.width() - panel.x(), panelMinWidth));
+    // A copy lays out at once; the panel's own document may lay out lazily.
+    const std::unique_ptr<QTextDocument> laidOut(text.clone());
+    laidOut->setTextWidth(width - frame);
+    const int height = std::min(int(std::ceil(laidOut->size().height())) + frame,
+                                std::max(room.height() - panel.y(), panelMinHeight));
+    panel.resize(width, height);
 }
 
 } // namespace

@@ -83,7 +83,7 @@ bool NewTimelineW::startLineTape(int x)
     tapedate1 = ExtFloat(tapestart1 + Lineleft) * z1SecondsPerPixel;
     tapeend = tapestart1;
     EditField2->move(tapestart1 + Lineleft + 10, theYoffset);
-    EditField2->setText(QStringLiteral("0"));
+    showTapeLength(QStringLiteral("0"));
     EditField2->show();
     return true;
 }
@@ -108,7 +108,7 @@ void NewTimelineW::dragLineTape(int x)
         istheendoftimeline = false;
         tapeend = tapestart1 + 10;
         EditField2->move(tapestart1 + Lineleft, EditField2->y());
-        EditField2->setText(QStringLiteral("0"));
+        showTapeLength(QStringLiteral("0"));
         return;
     }
     istheendoftimeline = p > right;
@@ -117,8 +117,7 @@ void NewTimelineW::dragLineTape(int x)
     const ExtFloat length = (ExtFloat(reading) * z1SecondsPerPixel - tapedate1) /
                             at(ParametersModule::secondsperconstant, z1lineEndPointsAtNearest);
     EditField2->move(reading + 10, EditField2->y());
-    EditField2->setText(length.ToString());
-    showTapeLength();
+    showTapeLength(length.ToString());
     Graphics &g = drawbuffer->graphics();
     g.PenWidth = g.PenHeight = 2;
     g.ForeColor = RGB(0, 255, 255);
@@ -145,12 +144,10 @@ void NewTimelineW::resetOverlayPens()
             overlay->graphics().PenWidth = overlay->graphics().PenHeight = 1;
 }
 
-// The readout, while the tape is dragged as well as after: the raw length
-// the field holds becomes three decimals, grouped, with the axis unit, and
-// the field as wide as that.
-void NewTimelineW::showTapeLength()
+// The readout, from the press through the drag to the release: a length
+// in the axis unit, to three decimals and grouped, in a field as wide as that.
+void NewTimelineW::showTapeLength(const QString &number)
 {
-    const QString number = EditField2->text();
     const int dot = number.indexOf(QLatin1Char('.'));
     const QString cut = dot < 0 ? number + QLatin1Char('.') : number.left(dot + 1) + number.mid(dot + 1, 3);
     const QString text = RecordsModule::CommatheNumber(cut) + QStringLiteral("  ") +

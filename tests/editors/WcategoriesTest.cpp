@@ -93,7 +93,8 @@ TEST_F(CategoryList, AClickShowsDeleteAndEditAndAResizeKeepsTheButtonsUnderTheLi
     EXPECT_EQ(w->ListBox1()->height(), 300);
     EXPECT_EQ(w->PushButton3()->x(), 121);
     w->setSize(220, 64);
-    EXPECT_EQ(w->ListBox1()->height(), 0);
+    EXPECT_EQ(w->Height(), 150) << "never below the buttons' row and a few rows";
+    EXPECT_EQ(w->ListBox1()->height(), 80);
 }
 
 TEST_F(CategoryList, DeletingRenumbersEveryRecordAndRebuildsBothSubmenus)

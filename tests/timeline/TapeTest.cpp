@@ -117,6 +117,8 @@ TEST_F(Tape, TheStatsItemShowsAndHidesThePanelSizedToItsText)
         EXPECT_EQ(panel.verticalScrollBar()->maximum(), 0) << "the text is longer than the panel";
         EXPECT_EQ(panel.horizontalScrollBar()->maximum(), 0);
         EXPECT_FALSE(panel.verticalScrollBar()->isVisible());
+        EXPECT_LT(panel.viewport()->height() - panel.document()->size().height(), QFontMetrics(panel.font()).lineSpacing())
+            << "the panel is taller than its text";
         if (!afterTape)
             keepShot(w, QStringLiteral("timeline-statistics-fitted"));
         if (!afterTape)
@@ -138,19 +140,19 @@ TEST_F(Tape, TheTapeStartsAtTheLeftMarginAndStopsAtTheRightEnd)
         std::vector<int> drags;
         int start, end;
         bool pastEnd;
-        const char *live; // the readout before the release, "" for a number
+        const char *live; // the readout before the release; "" when not checked here
         int fieldLeft;
     } cases[] = {
         {"from the margin", 12, {97}, 30, 97, false, "", 107},
-        {"at the margin", 30, {30}, 30, 40, false, "0", 30},
+        {"at the margin", 30, {30}, 30, 40, false, "0.  days", 30},
         {"past the right end", 64, {200, 700}, 64, 624, true, "", 634},
-        {"dragged back left", 64, {131, 50}, 64, 74, false, "0", 64},
+        {"dragged back left", 64, {131, 50}, 64, 74, false, "0.  days", 64},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         win()._tapeMeasureMenuItem_Action();
         ASSERT_TRUE(win().CLine_MouseDown(c.press, axisY()));
-        EXPECT_EQ(readout(), QStringLiteral("0"));
+        EXPECT_EQ(readout(), QStringLiteral("0.  days"));
         EXPECT_EQ(win().EditField2->x(), c.start + 10);
         for (int x : c.drags)
             win().CLine_MouseDrag(x, axisY());
