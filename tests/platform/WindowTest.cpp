@@ -477,9 +477,11 @@ TEST_F(ApplicationWindowTest, TheRealQuitAsksTheQuitCommandOnce)
     appWindow.refresh();
     ASSERT_TRUE(appWindow.isVisible());
     int asked = 0;
+    // As the program's own command does: ask (here: count), then quit.
     MenuDispatcher::addAppMenuHandler(QStringLiteral("FileQuit"), [&] {
         ++asked;
-        return false;
+        Application::Quit();
+        return true;
     });
     Application::setQuitHook(nullptr);
     QTimer start, guard;
