@@ -48,6 +48,7 @@ bool frontIsVisibleEditor()
 void colorDepthCaption()
 {
     switch (GraphicsModule::thecolordepth) {
+    case 24: // true colour: millions as well
     case 32: item(FileColorDepth()).setText(QStringLiteral("Millions of Colors")); break;
     case 16: item(FileColorDepth()).setText(QStringLiteral("Thousands of Colors")); break;
     case 8: item(FileColorDepth()).setText(QStringLiteral("Hundreds of Colors")); break;

@@ -49,6 +49,21 @@ void settleMoves()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The stack's offsets from the first window's place, one step per window.
+constexpr int kStackDown = 25, kStackRight = 10;
+
+// The windows still stand where "Stack Them" put them. A window manager that
+// confirms the stack's moves only later makes them look like the user's, so
+// the flags alone cannot tell; the remembered places must then stay.
+bool standStacked(const std::vector<NewTimelineW *> &windows)
+{
+    const int top = windows[0]->wtimelinetop, left = windows[0]->wtimelineleft;
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        if (windows[i]->Top() != top + kStackDown * int(i) || windows[i]->Left() != left + kStackRight * int(i))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // Backmost first, so each visible window keeps its place in the order.
@@ -144,7 +159,7 @@ bool App::_showtimelinesstackThem_Action()
     const std::vector<NewTimelineW *> windows = timelineWindows();
     if (windows.empty())
         return false;
-    if (isreversed || isstacked) {
+    if (isreversed || isstacked || standStacked(windows)) {
         isreversed = false;
     } else {
         for (NewTimelineW *w : windows) {
@@ -155,7 +170,7 @@ bool App::_showtimelinesstackThem_Action()
     int top = windows[0]->wtimelinetop, left = windows[0]->wtimelineleft;
     place(*windows[0], top, left);
     for (std::size_t i = 1; i < windows.size(); ++i)
-        place(*windows[i], top += 25, left += 10);
+        place(*windows[i], top += kStackDown, left += kStackRight);
     settleMoves();
     isstacked = true;
     return false;
@@ -182,11 +197,13 @@ bool App::_showtimelinesUnStack_Action()
     return false;
 }
 
-// The item's caption follows at the next enabling pass.
+// The item's caption follows at the next enabling pass. A 24-bit screen
+// already shows millions of colours, so its first switch goes to thousands
+// rather than to the 32 bits that look and read the same.
 bool App::_FileColorDepth_Action()
 {
     int &depth = GraphicsModule::thecolordepth;
-    depth = depth == 32 ? 16 : 32;
+    depth = depth >= 24 ? 16 : 32;
     for (NewTimelineW *w : timelineWindows()) {
         w->z1ParametersHaveChanged = true;
         w->SetUpTimeline();

@@ -278,9 +278,17 @@ bool WDatabase::_Controldbinfo_Action()
     return false;
 }
 
+// The database just made is the one the window then works on: its own
+// (empty) records replace the rows of the database that was left.
 bool WDatabase::_ControlCreatedb_Action()
 {
-    createDatabase(false);
+    if (!createDatabase(false))
+        return false;
+    dbfilepath = fdata->AbsolutePath();
+    if (connectToFile())
+        afterConnecting();
+    else
+        Dialogs::MsgBox(QStringLiteral("No connection:") + QChar(13) + dbfilepath, this);
     return false;
 }
 

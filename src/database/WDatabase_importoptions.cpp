@@ -9,6 +9,7 @@
 
 #include "platform/Application.h"
 #include "platform/CheckBox.h"
+#include "platform/Dialogs.h"
 #include "platform/Keyboard.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
@@ -63,16 +64,33 @@ void WDatabase::CBijoin_Action()
     if (!ImportIsOpened)
         return;
     const bool join = CBijoin()->Value();
-    const QStringList gone = join ? QStringList{"date1", "time1", "date2", "time2"} : QStringList{"datetime1", "datetime2"};
-    ListBox *list = ListBox2();
-    if (isFieldList()) {
-        for (int row = 0; row < list->ListCount(); ++row) {
-            if (gone.contains(list->Cell(row, 1), Qt::CaseInsensitive))
-                list->setCell(row, 1, QString());
-        }
-    }
+    // A date column stays the date column under its joined or separate
+    // name; a time column has no place once the date cell holds the time.
+    const QStringList from = join ? QStringList{"date1", "date2"} : QStringList{"datetime1", "datetime2"};
+    const QStringList to = join ? QStringList{"datetime1", "datetime2"} : QStringList{"date1", "date2"};
+    const QStringList dropped = join ? QStringList{"time1", "time2"} : QStringList{};
     for (int k = 3; k <= 8; ++k)
         Tabref[k] = -1;
+    if (!isFieldList())
+        return;
+    ListBox *list = ListBox2();
+    QStringList cleared;
+    for (int row = 0; row < list->ListCount(); ++row) {
+        const QString field = list->Cell(row, 1);
+        if (const qsizetype i = from.indexOf(field.toLower()); i >= 0) {
+            list->setCell(row, 1, to[i]);
+            for (int k = 3; k <= 8; ++k)
+                if (titles[std::size_t(k)].compare(to[i], Qt::CaseInsensitive) == 0)
+                    Tabref[std::size_t(k)] = row + 1;
+        } else if (dropped.contains(field, Qt::CaseInsensitive)) {
+            list->setCell(row, 1, QString());
+            cleared << field;
+        }
+    }
+    if (!cleared.isEmpty())
+        Dialogs::MsgBox(QStringLiteral("Joined time to date: each date cell holds its time, so ") + cleared.join(QStringLiteral(" and "))
+                            + QStringLiteral(" no longer has a column. The other fields keep theirs."),
+                        this);
 }
 
 void WDatabase::CBibctag_Action()

@@ -98,6 +98,9 @@ void WDatabase::ShowRecords(int kind)
         if (ofFile)
             onlyPath = QDir::cleanPath(side->Cell(therow, 1));
     }
+    // Date order (the keys compare as text in the order of their instants),
+    // so a record back from the trash takes its place rather than the end.
+    sql += QStringLiteral(" order by ZORVtime, rowid");
     auto rs = RecordsModule::db->SQLSelect(sql, params);
     if (!rs) {
         showError();

@@ -58,8 +58,10 @@ bool Wglobalsettings::Event_KeyDown(const QString &key)
         PushButton2_Action();
         return true;
     }
-    if (Keyboard::AsyncKeyDown(Keyboard::KeyReturn) && PushButton4()->isVisibleTo(surface()))
+    if (Keyboard::AsyncKeyDown(Keyboard::KeyReturn) && PushButton4()->isVisibleTo(surface())) {
         PushButton4_Action();
+        return true;
+    }
     return false;
 }
 

@@ -16,6 +16,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// The widest button row ends at 199; the buttons take the lowest 70 pixels.
+constexpr int kMinimumWidth = 206;
+constexpr int kMinimumHeight = 70 + 80;
+
+} // namespace
+
 Wcategories::Wcategories()
 {
     Layout();
@@ -27,7 +35,9 @@ void Wcategories::Layout()
 {
     setFrame(FrameDocument);
     setResizable(true);
-    setMinimumContentSize(64, 64);
+    // The buttons' row and a few rows of the list: a stored place never
+    // makes the window smaller than that.
+    setMinimumContentSize(kMinimumWidth, kMinimumHeight);
     setMaximumContentSize(32000, 32000);
     setSize(220, 370);
 }
@@ -156,11 +166,11 @@ void Wcategories::Event_Resized()
 
 bool Wcategories::Event_KeyDown(const QString &key)
 {
-    if (Keyboard::CommandKey() && key.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0)
+    if (Keyboard::CommandKey() && key.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0) {
         m_PushButton4->click();
-    else
-        DefaultButtons::pressFor(surface(), key);
-    return false;
+        return true;
+    }
+    return DefaultButtons::pressFor(surface(), key);
 }
 
 // ---- The list ---------------------------------------------------------------------

@@ -97,6 +97,7 @@ public:
     // ---- Building ----
     void icalToZORV();
     void FillZORVrecords();
+    void showRecordsWithoutTimeline();
 
     // ---- Properties ----
     int ilbcount = 0;                       // the staging list's last row when the build started

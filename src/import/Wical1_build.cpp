@@ -71,6 +71,22 @@ void numberCategories(CategoryKind kind, const std::vector<QString> &rowCategory
 
 } // namespace
 
+// Records on one point in time make no timeline; they stay in the document,
+// the list shows them, and the message says how a timeline comes.
+void Wical1::showRecordsWithoutTimeline()
+{
+    const bool events = Ecount > 0;
+    if (events)
+        App::_WindowsEventList_Action();
+    else
+        App::_WindowsSpansList_Action();
+    Dialogs::MsgBox(QStringLiteral("The imported records are in the document and in the ")
+                    + (events ? QStringLiteral("event list") : QStringLiteral("span list"))
+                    + QStringLiteral(", but they all fall on one point in time, which makes no timeline.") + QChar(13)
+                    + QStringLiteral("Add a record at another time (ZORV Windows > EventRecord or SpanRecord) and the "
+                                     "timeline window opens."));
+}
+
 void Wical1::icalToZORV()
 {
     ilbcount = m_iLB->ListCount() - 1;
@@ -185,8 +201,8 @@ void Wical1::FillZORVrecords()
 
     S_findLeastUpperBounds();
     if (!ParametersModule::FindGlobalEndpoints()) {
-        Dialogs::MsgBox(QStringLiteral("not enough data for timeline"));
         WMessage::Instance()->Close();
+        showRecordsWithoutTimeline();
         return;
     }
     GraphicsModule::wtimelineisnewfile = false;

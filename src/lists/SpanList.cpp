@@ -36,7 +36,7 @@ const RecordList::Kind &SpanList::kindOfList()
         QStringLiteral("\tName\tcategory\tSpan Start\tSpan End\tLength"),
         QStringLiteral("0%,20%,13%,23%,23%,21%,0%,0%, 0%, 0%"),
         QStringLiteral("0%,18%,11%,21%,21%,19%,0%,0%, 0%, 0%, 10%"), 10, {3, 4}, {1, 2, 3, 4, 5},
-        {{3, 6}, {4, 7}, {5, 8}}, 6, 9, QStringLiteral(": "), QStringLiteral("interior Spans"),
+        {{3, 6}, {4, 7}, {5, 8}}, 6, 9, QStringLiteral(": "), QString(),
         "6a", "3atz", "6b", "6c", "6d", nullptr};
     return kind;
 }

@@ -221,12 +221,30 @@ void wviewLOAD()
     }
 }
 
+// Two windows never share a title: a view shown beside the window it was
+// saved from takes its name with a number.
+static void keepTitleOwn(NewTimelineW &w)
+{
+    const auto taken = [&w](const QString &title) {
+        for (const NewTimelineW *other : w_timeline)
+            if (other && other != &w && other->Title() == title)
+                return true;
+        return false;
+    };
+    QString title = w.W_Name;
+    for (int n = 2; taken(title); ++n)
+        title = w.W_Name + QStringLiteral(" (%1)").arg(n);
+    w.W_Name = title;
+    w.setTitle(title);
+}
+
 void abcDoView(int view, bool newWindow)
 {
     if (!newWindow) {
         auto &front = deref(dynamic_cast<NewTimelineW *>(Window::FrontVisibleWindow()));
         front.z1ParametersHaveChanged = true;
         front.AAAdoview(view);
+        keepTitleOwn(front);
         return;
     }
     if (timelineWindowsFull()) {
@@ -237,6 +255,7 @@ void abcDoView(int view, bool newWindow)
     }
     NewTimelineW *w = appendSubTimeline();
     w->AAAdoview(view);
+    keepTitleOwn(*w);
     // The view's range is the window's first: an undo back to it shows the
     // view again rather than an empty range.
     w->UndoRedoStrs.assign(1, w->undoEntry());

@@ -119,9 +119,12 @@ bool Application::Quit()
         }
     }
     quitting() = false;
+    // Every window has agreed by now. quit() would ask the windows again
+    // through the toolkit, and the application window answers a close with
+    // the quit command, so the question would come twice: leave the loop.
     if (quitHook())
         quitHook()();
     else
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
     return true;
 }

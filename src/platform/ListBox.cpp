@@ -13,10 +13,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <numeric>
 
@@ -505,6 +507,8 @@ void ListBox::setHeading(int column, const QString &text)
         m_model->headings[std::size_t(column)] = text;
     }
     m_model->headingsChanged();
+    if (m_fitHeadings)
+        applyWidths();
 }
 
 void ListBox::setColumnWidths(const QString &widths)
@@ -549,12 +553,37 @@ WidthEntry parseWidth(QString text)
 }
 }
 
+void ListBox::setColumnsFitHeadings(bool fit)
+{
+    m_fitHeadings = fit;
+    applyWidths();
+}
+
+namespace {
+// Raises each column below its need to it, taking the room from the columns
+// above theirs in proportion to what they have over; as far as that goes.
+void widenToNeeds(std::vector<double> &widths, const std::vector<double> &needs)
+{
+    double missing = 0, spare = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        (widths[c] < needs[c] ? missing : spare) += std::abs(needs[c] - widths[c]);
+    if (missing <= 0 || spare <= 0)
+        return;
+    const double given = std::min(missing, spare);
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        const double gap = needs[c] - widths[c];
+        widths[c] += gap > 0 ? gap * given / missing : gap * given / spare;
+    }
+}
+}
+
 void ListBox::applyWidths() const
 {
     m_widthsAppliedFor = width();
     const int count = ColumnCount();
     const QStringList texts = m_widthsText.split(QLatin1Char(','));
-    const double total = std::max(0, width() - 2 * m_view->frameWidth());
+    const int scrollBar = m_fitHeadings ? m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view) : 0;
+    const double total = std::max(0, width() - 2 * m_view->frameWidth() - scrollBar);
     std::vector<WidthEntry> entries(static_cast<std::size_t>(count));
     double fixed = 0, shares = 0;
     for (int c = 0; c < count; ++c) {
@@ -566,14 +595,24 @@ void ListBox::applyWidths() const
         (e.kind == WidthEntry::Share ? shares : fixed) += e.value;
     }
     const double rest = std::max(0.0, total - fixed);
+    std::vector<double> widths(std::size_t(count), 0.0), needs(std::size_t(count), 0.0);
     for (int c = 0; c < count; ++c) {
         const WidthEntry &e = entries[std::size_t(c)];
-        const double w = e.kind == WidthEntry::Share ? (shares > 0 ? rest * e.value / shares : 0) : e.value;
         const bool hidden = e.value <= 0;
         m_view->setColumnHidden(c, hidden);
-        if (!hidden)
-            m_view->setColumnWidth(c, std::max(1, int(w)));
+        if (hidden)
+            continue;
+        const double w = e.kind == WidthEntry::Share ? (shares > 0 ? rest * e.value / shares : 0) : e.value;
+        widths[std::size_t(c)] = w;
+        // A width given in pixels is the program's own choice and stays.
+        const bool given = c < texts.size() && parseWidth(texts[c]).kind == WidthEntry::Pixels;
+        needs[std::size_t(c)] = m_fitHeadings && m_hasHeading && !given ? m_view->header()->sectionSizeHint(c) : w;
     }
+    if (m_fitHeadings)
+        widenToNeeds(widths, needs);
+    for (int c = 0; c < count; ++c)
+        if (!m_view->isColumnHidden(c))
+            m_view->setColumnWidth(c, std::max(1, int(widths[std::size_t(c)] + 1e-6))); // a need met exactly stays met
 }
 
 int ListBox::ColumnAlignment(int column) const
@@ -975,11 +1014,15 @@ void ListBox::showSortIndicator()
     QHeaderView *header = m_view->header();
     const bool shown = m_headingIndex >= 0 && m_headingIndex < ColumnCount() &&
                        m_sortDirections[std::size_t(m_headingIndex)] != SortNone;
+    const bool wasShown = header->isSortIndicatorShown();
     header->setSortIndicatorShown(shown);
     if (shown)
         header->setSortIndicator(m_headingIndex, m_sortDirections[std::size_t(m_headingIndex)] == SortAscending
                                                      ? Qt::AscendingOrder
                                                      : Qt::DescendingOrder);
+    // The mark takes room in every heading.
+    if (m_fitHeadings && shown != wasShown)
+        applyWidths();
 }
 
 // ---- Look --------------------------------------------------------------------

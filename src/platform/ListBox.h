@@ -71,6 +71,10 @@ public:
     void setColumnWidths(const QString &widths);
     // The width in pixels the column has now; 0 for a hidden column.
     int ColumnWidthActual(int column) const;
+    // When on, the widths leave room for the vertical scroll bar, and a
+    // column given as a share or a percentage is widened to its heading,
+    // the room taken from the columns wider than theirs.
+    void setColumnsFitHeadings(bool fit);
     int ColumnAlignment(int column) const;
     void setColumnAlignment(int column, int alignment);
     // An editable column's cells are edited in place (double click or F2);
@@ -226,6 +230,7 @@ private:
     int m_inHeadingEvent = 0;             // > 0 while HeaderPressed or SortColumn runs
     bool m_hasHeading = true;
     bool m_columnsResizable = true;
+    bool m_fitHeadings = false;
     bool m_quietSelection = false;        // restoring a selection that did not change
     mutable int m_widthsAppliedFor = -1;  // the list width the column widths were computed for
 };

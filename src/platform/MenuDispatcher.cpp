@@ -4,8 +4,14 @@
 #include "platform/MenuBar.h"
 #include "platform/Window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <map>
 
@@ -61,6 +67,46 @@ void collectByKey(MenuItem *container, const QKeySequence &key, std::vector<Menu
         else if (!item->isSeparator() && item->shortcutKey() == key)
             found.push_back(item);
     }
+}
+
+// A focused text or a list that selects many keeps the platform's Select
+// All key: selecting is what the user means there, not a menu command.
+bool focusTakesSelectAll()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus) || qobject_cast<QPlainTextEdit *>(focus))
+        return true;
+    if (const auto *view = qobject_cast<QAbstractItemView *>(focus))
+        return view->selectionMode() == QAbstractItemView::MultiSelection
+               || view->selectionMode() == QAbstractItemView::ExtendedSelection;
+    return false;
+}
+
+// The rendered bar's own keys, as this desktop has them: F10 opens the first
+// menu, Alt with a menu's underlined letter opens that menu.
+bool openMenuByKey(QObject *watched, const QKeyEvent &key)
+{
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget)
+        return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool first = key.key() == Qt::Key_F10 && modifiers == Qt::NoModifier;
+    if (!first && modifiers != Qt::AltModifier)
+        return false;
+    const QKeySequence mnemonic(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+    for (QMenuBar *bar : widget->window()->findChildren<QMenuBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction *action : bar->actions()) {
+            if (!action->menu() || !action->isVisible() || !action->isEnabled())
+                continue;
+            if (first || QKeySequence::mnemonic(action->text()) == mnemonic) {
+                bar->setActiveAction(action);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool isModifierKey(int key)
@@ -222,6 +268,9 @@ bool MenuDispatcher::eventFilter(QObject *watched, QEvent *event)
     const auto *keyEvent = static_cast<QKeyEvent *>(event);
     if (isModifierKey(keyEvent->key()))
         return false;
+    if (keyEvent->matches(QKeySequence::SelectAll) && focusTakesSelectAll())
+        return false;
     const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
-    return dispatchShortcut(QKeyCombination(modifiers, Qt::Key(keyEvent->key())));
+    // The menus' own shortcuts first; a key none of them has may open a menu.
+    return dispatchShortcut(QKeyCombination(modifiers, Qt::Key(keyEvent->key()))) || openMenuByKey(watched, *keyEvent);
 }

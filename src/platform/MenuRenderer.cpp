@@ -48,9 +48,20 @@ QString menuLabel(const MenuItem *item)
 
 // A top menu with no title shows the program's name, as the application
 // menu of the desktop the program was made for did; an empty one is hidden.
+// Each top menu is reached from the keyboard: without a marked letter of
+// its own, its first letter or digit is the one Alt takes.
 QString topMenuTitle(const MenuItem *item)
 {
-    return item->Text().isEmpty() ? QGuiApplication::applicationDisplayName() : menuLabel(item);
+    QString title = item->Text().isEmpty() ? QGuiApplication::applicationDisplayName() : menuLabel(item);
+    if (!QKeySequence::mnemonic(title).isEmpty())
+        return title;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title.at(i).isLetterOrNumber()) {
+            title.insert(i, QLatin1Char('&'));
+            break;
+        }
+    }
+    return title;
 }
 
 void applyState(QAction *action, const MenuItem *item)

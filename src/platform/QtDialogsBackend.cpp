@@ -6,6 +6,9 @@
 #include <QPrintDialog>
 
 #include <QColorDialog>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +50,48 @@ void makePlainText(QMessageBox &box)
     box.setTextFormat(Qt::PlainText);
     for (QLabel *label : box.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
+}
+
+// A prompt longer than the dialog's own labels would squeeze the name field,
+// the folder and the type beside it: it gets a line of its own above them.
+void showPrompt(QFileDialog &dialog, const QString &prompt)
+{
+    auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+    const QFontMetrics metrics(dialog.font());
+    if (!grid || metrics.horizontalAdvance(prompt) <= 3 * metrics.horizontalAdvance(QStringLiteral("Files of type:")) / 2) {
+        dialog.setLabelText(QFileDialog::FileName, prompt);
+        return;
+    }
+    struct Placed {
+        QLayoutItem *item;
+        int row, column, rows, columns;
+    };
+    std::vector<Placed> items;
+    while (grid->count() > 0) {
+        Placed p{nullptr, 0, 0, 0, 0};
+        grid->getItemPosition(grid->count() - 1, &p.row, &p.column, &p.rows, &p.columns);
+        p.item = grid->takeAt(grid->count() - 1);
+        items.push_back(p);
+    }
+    const int columns = std::max(grid->columnCount(), 1);
+    auto *line = new QLabel(prompt, &dialog);
+    line->setObjectName(QStringLiteral("zorvPrompt"));
+    line->setWordWrap(true);
+    grid->addWidget(line, 0, 0, 1, columns);
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        grid->addItem(it->item, it->row + 1, it->column, it->rows, it->columns);
+}
+
+// The folder the dialog opens on: the nearest one that exists, so the
+// "Look in" line names a folder rather than staying blank.
+QString existingFolder(const QString &wanted)
+{
+    if (wanted.isEmpty())
+        return wanted;
+    QDir dir(wanted);
+    while (!dir.exists() && dir.cdUp()) {
+    }
+    return dir.exists() ? dir.absolutePath() : QDir::homePath();
 }
 
 } // namespace
@@ -159,7 +204,7 @@ QString QtDialogsBackend::defaultSuffix(const QStringList &filters)
 std::unique_ptr<QFileDialog> QtDialogsBackend::buildFileDialog(const FileDialog &d, QFileDialog::AcceptMode mode,
                                                                QWidget *parent)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, titleOr(d.Title), d.InitialDirectory);
+    auto dialog = std::make_unique<QFileDialog>(parent, titleOr(d.Title), existingFolder(d.InitialDirectory));
     setModality(*dialog, parent);
     dialog->setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) {
@@ -171,7 +216,7 @@ std::unique_ptr<QFileDialog> QtDialogsBackend::buildFileDialog(const FileDialog 
     if (!d.Filters.isEmpty())
         dialog->setNameFilters(d.Filters);
     if (!d.PromptText.isEmpty())
-        dialog->setLabelText(QFileDialog::FileName, d.PromptText);
+        showPrompt(*dialog, d.PromptText);
     if (!d.ActionButtonCaption.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, d.ActionButtonCaption);
     if (mode == QFileDialog::AcceptSave && !d.SuggestedFileName.isEmpty())

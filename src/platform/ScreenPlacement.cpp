@@ -9,10 +9,6 @@
 
 namespace {
 
-// What stays on screen of a window pushed to a side: a grip of its title bar.
-constexpr long long kTitleGrip = 40;
-constexpr long long kTitleHeight = 24;
-
 QRect availableAt(long long left, long long top)
 {
     const QPoint corner(int(std::clamp<long long>(left, INT_MIN / 2, INT_MAX / 2)),
@@ -30,13 +26,15 @@ long long within(long long v, long long low, long long high)
 
 } // namespace
 
-ScreenPlacement placementOnScreen(const ScreenPlacement &wanted, int minWidth, int minHeight)
+ScreenPlacement placementOnScreen(const ScreenPlacement &wanted, int minWidth, int minHeight, int titleBarHeight)
 {
     const QRect screen = availableAt(wanted.left, wanted.top);
+    const long long title = std::max(titleBarHeight, 0);
     const long long width = within(wanted.width, std::max(minWidth, 1), screen.width());
-    const long long height = within(wanted.height, std::max(minHeight, 1), screen.height());
-    const long long left = within(wanted.left, screen.left() - width + kTitleGrip, screen.right() - kTitleGrip);
-    const long long top = within(wanted.top, screen.top(), screen.bottom() - kTitleHeight);
+    const long long height = within(wanted.height, std::max(minHeight, 1), screen.height() - title);
+    // The size fits the screen, so the whole window, title bar included, is on it.
+    const long long left = within(wanted.left, screen.left(), screen.left() + screen.width() - width);
+    const long long top = within(wanted.top, screen.top() + title, screen.top() + screen.height() - height);
     return {int(top), int(left), int(width), int(height)};
 }
 
@@ -52,13 +50,21 @@ ScreenPlacement placementWhollyOnScreen(const ScreenPlacement &wanted, const QRe
     return {int(top), int(left), wanted.width, wanted.height};
 }
 
+int titleBarHeightOf(const Window &w)
+{
+    const int frame = w.geometry().y() - w.frameGeometry().y();
+    return frame > 0 ? frame : kDefaultTitleBarHeight;
+}
+
 void placeWindow(Window &w, int top, int left, bool withSize, int width, int height)
 {
+    // The window's own menu bar is inside its frame but not in its Height.
+    const int bar = w.height() - w.Height();
     const ScreenPlacement fitted =
-        placementOnScreen({top, left, withSize ? width : w.Width(), withSize ? height : w.Height()},
-                          w.minimumWidth(), w.minimumHeight());
+        placementOnScreen({top, left, withSize ? width : w.Width(), (withSize ? height : w.Height()) + bar},
+                          w.minimumWidth(), w.minimumHeight(), titleBarHeightOf(w));
     if (withSize)
-        w.setSize(fitted.width, fitted.height);
+        w.setSize(fitted.width, fitted.height - bar);
     w.setTop(fitted.top);
     w.setLeft(fitted.left);
 }

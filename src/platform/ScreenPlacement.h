@@ -1,9 +1,9 @@
 #pragma once
 // Window places that come from a file or the placement table. Any number
 // may be there, so before use the size is kept between the window's
-// minimum and the available screen, and the position keeps the title bar
-// on a screen, where the user can take hold of it; the arithmetic runs in
-// 64 bits, so no value overflows on the way.
+// minimum and the available screen, and the position keeps the whole
+// window, its title bar included, on that screen, where the user can take
+// hold of it; the arithmetic runs in 64 bits, so no value overflows.
 
 class QRect;
 class Window;
@@ -16,9 +16,18 @@ struct ScreenPlacement {
     int height = 0;
 };
 
+// What a window's frame adds above its top when the window system has not
+// said yet (a window not yet shown).
+inline constexpr int kDefaultTitleBarHeight = 30;
+
 // wanted made to fit the screen that holds its top-left corner (else the
-// primary screen), for a window of at least minWidth x minHeight.
-ScreenPlacement placementOnScreen(const ScreenPlacement &wanted, int minWidth, int minHeight);
+// primary screen), for a window of at least minWidth x minHeight whose title
+// bar, titleBarHeight high, sits above its top and stays on the screen.
+ScreenPlacement placementOnScreen(const ScreenPlacement &wanted, int minWidth, int minHeight,
+                                  int titleBarHeight = kDefaultTitleBarHeight);
+
+// The height of w's title bar: what its frame adds above it once shown.
+int titleBarHeightOf(const Window &w);
 
 // wanted moved, at its size, to lie wholly on the screen that holds the
 // centre of screenOf (else the primary screen), as far as it fits: for drawers and

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/CaptionFit.h"
+#include "platform/DefaultButtons.h"
 #include "platform/FileType.h"
 #include "platform/Keyboard.h"
 #include "platform/MenuBar.h"
@@ -721,6 +722,10 @@ void Window::keyPressEvent(QKeyEvent *e)
     const QString key = Keyboard::keyText(*e);
     bool taken = false;
     guardedEvent([&] { taken = Event_KeyDown(key); });
+    // What the window leaves, Return and Escape give to its default and
+    // cancel buttons, as in any dialog (pressed alone, as there).
+    if (!taken && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        guardedEvent([&] { taken = DefaultButtons::pressFor(surface(), key); });
     if (taken)
         e->accept();
     else

@@ -207,16 +207,16 @@ void Window4::Rbhor_Action(int index)
     applyPlacementRule();
 }
 
-// Alt+Return chooses "No"; the Return then also reaches the default "Yes",
-// which, with theflag cleared, only hides the window.
+// Alt+Return chooses "No" and the key goes no further; theflag, cleared,
+// still keeps a "Yes" that came all the same from storing anything.
 bool Window4::Event_KeyDown(const QString &key)
 {
     if (Keyboard::OptionKey() && Keyboard::AsyncKeyDown(Keyboard::KeyReturn)) {
         theflag = false;
         PushButton2->click();
+        return true;
     }
-    DefaultButtons::pressFor(surface(), key);
-    return false;
+    return DefaultButtons::pressFor(surface(), key);
 }
 
 void Window4::AddMenuHandlers()

@@ -65,6 +65,7 @@ void Wfind::CreateControls()
         return ListBox1_CellBackgroundPaint(g, r, row, c);
     };
     m_ListBox1->CellClick = [this](int, int, int x, int y) { return ListBox1_MouseDown(x, y); };
+    m_ListBox1->DoubleClick = [this](int row, int) { ListBox1_DoubleClick(row); };
     ListBox1_Open();
 
     m_ProgressWheel1 = new ProgressWheel;

@@ -128,6 +128,7 @@ public:
     bool ListBox1_ConstructContextualMenu(MenuItem *base, int x, int y);
     bool ListBox1_ContextualMenuAction(MenuItem *hitItem);
     bool ListBox1_MouseDown(int x, int y);
+    void ListBox1_DoubleClick(int row);
     // The band (0 or 1) of each row, from one pass over the list.
     int rowBand(int row);
     // The date label's text for a row.

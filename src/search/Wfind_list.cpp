@@ -18,6 +18,7 @@
 #include "platform/TextHelpers.h"
 #include "search/FoundRows.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -33,7 +34,14 @@ QString displayDate(const QString &recordDate)
 
 void Wfind::ListBox1_Open()
 {
-    m_ListBox1->setColumnWidths(QStringLiteral("10,50%,20,20,50,25%,0*,0*,0*,0*"));
+    // The narrow columns are at least as wide as their headings (and the
+    // heading's sort mark), in any font.
+    const QFontMetrics metrics(m_ListBox1->font());
+    const auto fit = [&metrics](const char *heading, int width) {
+        return QString::number(std::max(width, metrics.horizontalAdvance(QLatin1String(heading)) + 26));
+    };
+    m_ListBox1->setColumnWidths(fit("#", 10) + QStringLiteral(",50%,") + fit("F", 20) + QLatin1Char(',') + fit("R", 20)
+                                + QLatin1Char(',') + fit("count", 50) + QStringLiteral(",25%,0*,0*,0*,0*"));
     m_ListBox1->setHeadings(QStringLiteral("#\tName\tF\tR\tcount\tFile"));
     m_ListBox1->setColumnsResizable(true);
     m_ListBox1->setGridLinesHorizontal(ListBox::GridNone);
@@ -219,6 +227,19 @@ bool Wfind::ListBox1_ContextualMenuAction(MenuItem *hitItem)
         AddtoMemory();
     }
     return true;
+}
+
+// A double click does what the row's contextual menu offers: edit a record
+// of the open timeline, show a database record, or take a record from a
+// document on disk.
+void Wfind::ListBox1_DoubleClick(int row)
+{
+    if (row < 0 || row >= m_ListBox1->ListCount())
+        return;
+    m_ListBox1->setListIndex(row);
+    MenuItem base(QString{});
+    if (ListBox1_ConstructContextualMenu(&base, 0, 0) && base.Count() > 0)
+        ListBox1_ContextualMenuAction(base.Item(0));
 }
 
 bool Wfind::ListBox1_MouseDown(int, int)

@@ -812,7 +812,7 @@ private:
     void placeClockTapeField(int degrees);
     // The tape's length cut to three decimals with the axis unit, and the
     // field as wide as it.
-    void showTapeLength();
+    void showTapeLength(const QString &number);
     // Pens of both overlays back to 1 by 1 after a press's release.
     void resetOverlayPens();
     void startMediaRectangle(bool clock, int x, int y);

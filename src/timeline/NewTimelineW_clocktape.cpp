@@ -41,7 +41,7 @@ bool NewTimelineW::startClockTape(int x, int y)
     arc.ArcAngle = 0;
     tapeend = 0;
     placeClockTapeField(tapestart1);
-    EditField2->setText(QStringLiteral("0"));
+    showTapeLength(QStringLiteral("0"));
     EditField2->show();
     return true;
 }
@@ -60,13 +60,13 @@ void NewTimelineW::dragClockTape(int x, int y)
     placeClockTapeField(e);
     tapeend = e - tapestart1;
     if (tapeend <= 0) {
-        EditField2->setText(QStringLiteral("0"));
+        showTapeLength(QStringLiteral("0"));
         placeClockTapeField(tapestart1);
         return;
     }
     const ExtFloat length = ExtFloat(tapeend) * z1secondsPerDegree /
                             at(ParametersModule::secondsperconstant, z1lineEndPointsAtNearest);
-    EditField2->setText(nearBillionth(length).ToString());
+    showTapeLength(nearBillionth(length).ToString());
     const double sweep = getangle(x + cbufferLeft - ccenter.x, ccenter.y - (y + cbuffertop)) - tapestartarc;
     deref(tapearc.get()).ArcAngle = sweep > 0 ? sweep : 0;
     Ccircle->Refresh();
@@ -74,7 +74,6 @@ void NewTimelineW::dragClockTape(int x, int y)
 
 void NewTimelineW::finishClockTape()
 {
-    showTapeLength();
     if (edit1wasvisible)
         EditField1->show();
 }

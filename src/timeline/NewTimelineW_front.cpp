@@ -22,8 +22,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -38,6 +41,28 @@ void refreshArea(QWidget *surface, int left, int top, int width, int height)
     surface->update(left, top, width, height);
 }
 
+// The statistics are read whole: the panel takes their size, as far as the
+// window's surface allows. The widest line gives the width; the text, laid
+// out at that width, gives the height.
+void fitPanelToText(TextArea &panel, QSize room)
+{
+    QTextDocument &text = *panel.document();
+    const QFontMetrics metrics(text.defaultFont());
+    int widest = 0;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+        widest = std::max(widest, metrics.horizontalAdvance(block.text()));
+    const int frame = 2 * panel.frameWidth();
+    const int margins = 2 * int(std::ceil(text.documentMargin()));
+    const int width = std::min(widest + margins + metrics.averageCharWidth() + frame,
+                               std::max(room.width() - panel.x(), panelMinWidth));
+    // A copy lays out at once; the panel's own document may lay out lazily.
+    const std::unique_ptr<QTextDocument> laidOut(text.clone());
+    laidOut->setTextWidth(width - frame);
+    const int height = std::min(int(std::ceil(laidOut->size().height())) + frame,
+                                std::max(room.height() - panel.y(), panelMinHeight));
+    panel.resize(width, height);
+}
+
 } // namespace
 
 void NewTimelineW::showStatistics(int left, int top, const QString &firstLine)
@@ -48,12 +73,19 @@ void NewTimelineW::showStatistics(int left, int top, const QString &firstLine)
     QTextCursor cursor(EditField1->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(ParametersModule::getstatistics(index));
+    fitPanelToText(*EditField1, surface()->size());
     EditField1->verticalScrollBar()->setValue(0);
     EditField1->show();
 }
 
+// The item shows the statistics and, while they show, hides them.
 bool NewTimelineW::_TimeLineStats_Action()
 {
+    if (mytype == QLatin1String("I") && !EditField1->isHidden()) {
+        EditField1->hide();
+        update();
+        return false;
+    }
     showStatistics(0, 0, QStringLiteral("File: ") + App::fname + QStringLiteral("  (") + Title() + QLatin1Char(')'));
     return false;
 }

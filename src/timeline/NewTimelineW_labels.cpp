@@ -88,7 +88,10 @@ void NewTimelineW::AxisDoStringshape(QString &label, Color &color, const QString
     bool bc = unit == 1 && f.startsWith(QLatin1Char('-'));
     if (unit == 1) {
         label = f;
-        if (f.size() > 4) {
+        // A year of four digits is never shortened, so it keeps its minus
+        // sign as -984 does; only longer years are grouped or shortened.
+        const qsizetype digits = f.size() - (bc ? 1 : 0);
+        if (digits > 4) {
             if (const QString grouped = groupedYear(f); fits(grouped)) {
                 label = grouped;
             } else if (!fits(f)) {

@@ -83,7 +83,7 @@ bool NewTimelineW::startLineTape(int x)
     tapedate1 = ExtFloat(tapestart1 + Lineleft) * z1SecondsPerPixel;
     tapeend = tapestart1;
     EditField2->move(tapestart1 + Lineleft + 10, theYoffset);
-    EditField2->setText(QStringLiteral("0"));
+    showTapeLength(QStringLiteral("0"));
     EditField2->show();
     return true;
 }
@@ -108,7 +108,7 @@ void NewTimelineW::dragLineTape(int x)
         istheendoftimeline = false;
         tapeend = tapestart1 + 10;
         EditField2->move(tapestart1 + Lineleft, EditField2->y());
-        EditField2->setText(QStringLiteral("0"));
+        showTapeLength(QStringLiteral("0"));
         return;
     }
     istheendoftimeline = p > right;
@@ -117,7 +117,7 @@ void NewTimelineW::dragLineTape(int x)
     const ExtFloat length = (ExtFloat(reading) * z1SecondsPerPixel - tapedate1) /
                             at(ParametersModule::secondsperconstant, z1lineEndPointsAtNearest);
     EditField2->move(reading + 10, EditField2->y());
-    EditField2->setText(length.ToString());
+    showTapeLength(length.ToString());
     Graphics &g = drawbuffer->graphics();
     g.PenWidth = g.PenHeight = 2;
     g.ForeColor = RGB(0, 255, 255);
@@ -144,11 +144,12 @@ void NewTimelineW::resetOverlayPens()
             overlay->graphics().PenWidth = overlay->graphics().PenHeight = 1;
 }
 
-void NewTimelineW::showTapeLength()
+// The readout, from the press through the drag to the release: a length
+// in the axis unit, to three decimals and grouped, in a field as wide as that.
+void NewTimelineW::showTapeLength(const QString &number)
 {
-    const QString live = EditField2->text();
-    const int dot = live.indexOf(QLatin1Char('.'));
-    const QString cut = dot < 0 ? live + QLatin1Char('.') : live.left(dot + 1) + live.mid(dot + 1, 3);
+    const int dot = number.indexOf(QLatin1Char('.'));
+    const QString cut = dot < 0 ? number + QLatin1Char('.') : number.left(dot + 1) + number.mid(dot + 1, 3);
     const QString text = RecordsModule::CommatheNumber(cut) + QStringLiteral("  ") +
                          at(ParametersModule::secondsperconstantstr, z1lineEndPointsAtNearest);
     EditField2->setText(text);
@@ -161,7 +162,6 @@ void NewTimelineW::showTapeLength()
 // The length beside the tape, kept inside the canvas.
 void NewTimelineW::finishLineTape()
 {
-    showTapeLength();
     const int width = EditField2->width();
     if (EditField2->x() + width > CLine->width()) {
         int left = tapestart1 + Lineleft - width - 3;

@@ -29,7 +29,8 @@ constexpr std::array<int, 5> kDefaults{4, 3, 36, 4, 4};
 WAxisParameters::WAxisParameters(NewTimelineW *timeline) : m_timeline(timeline)
 {
     setFrame(FrameSheet);
-    setTitle(QStringLiteral("Untitled"));
+    // Here a sheet is a window of its own: its title names it and its owner.
+    setTitle(timeline ? QStringLiteral("Axis Parameters: ") + timeline->Title() : QStringLiteral("Axis Parameters"));
     setResizable(false);
     setSize(429, 261);
     CreateControls();

@@ -37,7 +37,8 @@ template <class C> C *sized(C *control, int points)
 WaxisPicker::WaxisPicker(NewTimelineW *timeline) : m_timeline(timeline)
 {
     setFrame(FrameSheet);
-    setTitle(QStringLiteral("Untitled"));
+    // Here a sheet is a window of its own: its title names it and its owner.
+    setTitle(timeline ? QStringLiteral("Axis Display: ") + timeline->Title() : QStringLiteral("Axis Display"));
     setResizable(false);
     setSize(356, 304);
     CreateControls();

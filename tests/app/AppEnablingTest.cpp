@@ -143,7 +143,7 @@ TEST_F(AppEnabling, ShowTimelinesNeedsASubTimelineAndStackReverseAStack)
 TEST_F(AppEnabling, CaptionsFollowColourDepthAndCircles)
 {
     const std::pair<int, const char *> depths[] = {
-        {16, "Thousands of Colors"}, {8, "Hundreds of Colors"}, {24, "Hundreds of Colors"}, {32, "Millions of Colors"}};
+        {16, "Thousands of Colors"}, {8, "Hundreds of Colors"}, {24, "Millions of Colors"}, {8, "Hundreds of Colors"}, {32, "Millions of Colors"}};
     for (auto [depth, caption] : depths) {
         GraphicsModule::thecolordepth = depth;
         openMenu();
@@ -154,6 +154,22 @@ TEST_F(AppEnabling, CaptionsFollowColourDepthAndCircles)
         GraphicsModule::DoTheCircle = circle;
         openMenu();
         EXPECT_EQ(FileDrawCircles()->Text(), circle ? "Draw Circles: Yes" : "Draw Circles: No");
+    }
+}
+
+// A desktop screen reports 24 bits: the first choice must already show a change.
+TEST_F(AppEnabling, ColourDepthItemChangesAtEveryChoiceFromAScreensDepth)
+{
+    GraphicsModule::thecolordepth = 24;
+    const std::pair<int, const char *> steps[] = {{16, "Thousands of Colors"}, {32, "Millions of Colors"},
+                                                  {16, "Thousands of Colors"}};
+    openMenu();
+    EXPECT_EQ(FileColorDepth()->Text(), "Millions of Colors");
+    for (auto [depth, caption] : steps) {
+        ASSERT_TRUE(MenuDispatcher::choose(FileColorDepth()));
+        openMenu();
+        EXPECT_EQ(GraphicsModule::thecolordepth, depth);
+        EXPECT_EQ(FileColorDepth()->Text(), caption);
     }
 }
 

@@ -144,12 +144,36 @@ TEST_F(AppWindows, StackingCascadesMirrorsAndRestores)
     App::isstacked = App::isreversed = false;
 }
 
+// A window manager that confirms the stack's moves late makes them look like
+// the user's; "Stack Them" again must not take the stack for the places to
+// go back to, so "UnStack" still restores them.
+TEST_F(AppWindows, UnStackRestoresThePlacesAfterLateConfirmedMoves)
+{
+    newTimeline();
+    const std::pair<int, int> start[] = {{60, 70}, {260, 320}};
+    for (int i = 0; i < 2; ++i) {
+        w_timeline[std::size_t(i)]->setTop(start[i].first);
+        w_timeline[std::size_t(i)]->setLeft(start[i].second);
+    }
+    App::isstacked = App::isreversed = false;
+    App::_showtimelinesstackThem_Action();
+    ASSERT_EQ(placeOf(1), std::pair(85, 80));
+    for (NewTimelineW *w : w_timeline)
+        w->Event_Moved(); // the late confirmation
+    ASSERT_FALSE(App::isstacked);
+    App::_showtimelinesstackThem_Action();
+    App::_showtimelinesUnStack_Action();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(placeOf(i), start[i]) << i;
+    App::isstacked = App::isreversed = false;
+}
+
 TEST_F(AppWindows, ColourDepthSwitchesAndRebuildsEveryWindow)
 {
     newTimeline();
     struct Case {
         int before, after;
-    } cases[] = {{32, 16}, {16, 32}, {8, 32}, {24, 32}};
+    } cases[] = {{32, 16}, {16, 32}, {8, 32}, {24, 16}};
     for (const Case &c : cases) {
         GraphicsModule::thecolordepth = c.before;
         App::_FileColorDepth_Action();

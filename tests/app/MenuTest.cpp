@@ -456,8 +456,10 @@ TEST_F(AppMenuTest, TheApplicationWindowShowsTheVisibleMenuTitles)
         if (action->isVisible())
             shown << action->text();
     }
-    EXPECT_EQ(shown, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Options"),
-                                  QStringLiteral("ZORV Windows"), QGuiApplication::applicationDisplayName()}));
+    // Each with its Alt letter: the menus are reached from the keyboard too.
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"), QStringLiteral("&Options"),
+                                  QStringLiteral("&ZORV Windows"),
+                                  QStringLiteral("&") + QGuiApplication::applicationDisplayName()}));
 }
 
 #define ZORV_ACCESSOR_CASE(name) {#name, [] { return name(); }},

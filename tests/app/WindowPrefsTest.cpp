@@ -7,8 +7,11 @@
 #include "app/WindowPrefs.h"
 #include "platform/Database.h"
 #include "platform/RecordSet.h"
+#include "platform/ScreenPlacement.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -159,15 +162,17 @@ TEST_F(WindowPrefsTest, PlacementTextsOfFiveFieldsPlaceThePictureWindows)
         {"NG,50,60,170", false, {1, 2, 100, 110}},
         {"NG,50,60,170,180,9", false, {1, 2, 100, 110}},
         {"", false, {1, 2, 100, 110}},
-        {"NG,x,60,,180", true, {0, 60, 0, 180}},
+        // A top of 0 would put the title bar above the screen: it comes down.
+        {"NG,x,60,,180", true, {-1, 60, 0, 180}},
     };
+    const int firstTop = QGuiApplication::primaryScreen()->availableGeometry().top() + titleBarHeightOf(*window);
     for (const Case &c : cases) {
         place(*window, 1, 2, 100, 110);
         EXPECT_EQ(WindowPrefs::applyPlacementText(*window, c.text), c.applied) << c.text;
         if (c.frame[2] > 0)
             EXPECT_EQ(frame(*window), c.frame) << c.text;
         else
-            EXPECT_EQ(QList<int>({window->Top(), window->Left()}), c.frame.mid(0, 2)) << c.text;
+            EXPECT_EQ(QList<int>({window->Top(), window->Left()}), QList<int>({firstTop, c.frame[1]})) << c.text;
     }
 }
 

@@ -349,7 +349,8 @@ TEST_F(TimelineTransfer, AddSelectionRefusesOwnFileRowsAndPassesOverVanishedOnes
     // Another document: a row removed since the list was filled is passed over,
     // and can be added once it is back.
     App::f.reset();
-    RecordsModule::db->SQLExecute("delete from zorv_records where id = 1");
+    const QString selectedId = w->listbox1(0)->Cell(0, 9); // the list is in date order, not in id order
+    RecordsModule::db->SQLExecute("delete from zorv_records where id = ?", {selectedId});
     RecordsModule::db->Commit();
     w->_AddtoTimeLineAddSelection_Action();
     EXPECT_EQ(Ecount, 0);

@@ -749,25 +749,32 @@ TEST_F(ImportWindow, BadInputIsReportedRowByRowAndTheRestImported)
 
 // ---- Options -------------------------------------------------------------------------------------
 
-TEST_F(ImportWindow, JoinOptionSwitchesTheOfferedFields)
+// Ticking "Join time to date" keeps what was mapped: a date column becomes
+// the joined date and time, only a time column loses its place, and says so.
+TEST_F(ImportWindow, JoinOptionSwitchesTheOfferedFieldsAndKeepsTheMapping)
 {
-    read(writeFile("join.txt", "a\tb\tc\td\n"));
+    read(writeFile("join.txt", "a\tb\tc\td\te\n"));
     map(0, "name");
     map(2, "date1");
-    map(3, "text");
+    map(3, "time1");
+    map(4, "text");
+    ScriptedDialogs::clear();
     w->CBijoin()->setValue(true);
-    EXPECT_EQ(column(list(), 1), (QStringList{"name", "", "", "text"}));
-    EXPECT_EQ(mapping(), (std::vector<int>{1, -1, -1, -1, -1, -1, -1, -1, 4}));
+    EXPECT_EQ(column(list(), 1), (QStringList{"name", "", "datetime1", "", "text"}));
+    EXPECT_EQ(mapping(), (std::vector<int>{1, -1, 3, -1, -1, -1, -1, -1, 5}));
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().contains(QStringLiteral("time1"))) << "nothing goes silently";
     QStringList offered;
     for (int i = 0; i < w->PMfieldlist()->ListCount(); ++i)
         offered << w->PMfieldlist()->List(i);
     EXPECT_TRUE(offered.contains("datetime1"));
     EXPECT_FALSE(offered.contains("date1"));
     EXPECT_TRUE(w->ListBox2_ContextualItems().contains("datetime2"));
-    map(1, "datetime1");
+    map(1, "datetime2");
+    ScriptedDialogs::clear();
     w->CBijoin()->setValue(false);
-    EXPECT_EQ(column(list(), 1), (QStringList{"name", "", "", "text"}));
-    EXPECT_EQ(w->Tabref[3], -1);
+    EXPECT_EQ(column(list(), 1), (QStringList{"name", "date2", "date1", "", "text"}));
+    EXPECT_EQ(mapping(), (std::vector<int>{1, -1, -1, -1, 3, -1, 2, -1, 5}));
+    EXPECT_TRUE(ScriptedDialogs::messages().isEmpty()) << "nothing was dropped";
 }
 
 TEST_F(ImportWindow, OptionControlsFollowTheirStateAndSurviveReopening)

@@ -198,4 +198,25 @@ TEST_F(WDatabaseModes, FindOpensItsOwnDialogAndItsSearchShowsTheFoundWindow)
     EXPECT_EQ(Window::FindAny<WSearch>(), nullptr) << "the dialog closes before the search";
 }
 
+// "Create db" leaves the window on the database it made: the old rows go,
+// "db info" names the new file, and "Show ALL" lists its records.
+TEST_F(WDatabaseModes, ACreatedDatabaseIsTheOneInUse)
+{
+    addRows({{"Rome"}, {"Athens"}});
+    ASSERT_EQ(w->listbox1(0)->ListCount(), 2);
+    const QString made = QFileInfo(documentsFile()).dir().filePath(QStringLiteral("second.zorvdb"));
+    QFile::remove(made);
+    ScriptedDialogs::answerPath(made);
+    w->_ControlCreatedb_Action();
+    EXPECT_TRUE(App::weareconnected);
+    EXPECT_EQ(w->listbox1(0)->ListCount(), 0) << "the old database's records still show";
+    w->_Controldbinfo_Action();
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().startsWith(QStringLiteral("Connected @"))) << ScriptedDialogs::lastMessage().toStdString();
+    EXPECT_TRUE(ScriptedDialogs::lastMessage().contains(QStringLiteral("second.zorvdb")));
+    w->_DatabaseShowALL_Action();
+    EXPECT_EQ(w->listbox1(0)->ListCount(), 0);
+    w->Close();
+    QFile::remove(made);
+}
+
 } // namespace

@@ -4,6 +4,9 @@
 #include "DatabaseWindowFixture.h"
 #include "platform/Dialogs.h"
 
+#include <QKeyEvent>
+#include <QTreeView>
+
 namespace {
 
 using WDatabaseRecords = DatabaseWindowFixture;
@@ -104,6 +107,39 @@ TEST_F(WDatabaseRecords, TrashMovesExactlyTheSelectedRowsAndBack)
     all->setListIndex(0);
     w->TrashSwap("zorv_records", "mediadic");
     EXPECT_EQ(sql("select count(*) from zorv_records"), "9");
+}
+
+// A record back from the trash lists in date order, not after the others.
+TEST_F(WDatabaseRecords, ARestoredRecordTakesItsPlaceInDateOrder)
+{
+    addRows({{"first", "", "10000000000000000010"}, {"second", "", "10000000000000000020"},
+             {"third", "", "10000000000000000030"}});
+    ListBox *all = w->listbox1(0);
+    ASSERT_EQ(column(all, 0), QStringList({"first", "second", "third"}));
+    all->setSelected(1, true);
+    w->_DatabaseTrashRecord_Action();
+    w->_TrashShow_Action();
+    w->listbox1(1)->setSelected(0, true);
+    w->_TrashMovetodb_Action();
+    w->_DatabaseShowALL_Action();
+    EXPECT_EQ(column(all, 0), QStringList({"first", "second", "third"}));
+}
+
+// Ctrl+A in the records pane (what an export writes) selects every row; the
+// menu key that shares it does not take it from the list.
+TEST_F(WDatabaseRecords, SelectAllSelectsEveryRowOfTheFocusedPane)
+{
+    addRows({{"a"}, {"b"}, {"c"}});
+    w->Show();
+    w->activateWindow();
+    auto *view = w->listbox1(0)->findChild<QTreeView *>();
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), view);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+    QApplication::sendEvent(view, &press);
+    EXPECT_EQ(w->listbox1(0)->SelCount(), 3);
 }
 
 TEST_F(WDatabaseRecords, AFailedMoveKeepsEveryRecordWhereItWas)

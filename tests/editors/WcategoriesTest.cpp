@@ -10,10 +10,13 @@
 #include "picture/NewGraph.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/TextField.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 
 using namespace RecordsModule;
 
@@ -90,7 +93,8 @@ TEST_F(CategoryList, AClickShowsDeleteAndEditAndAResizeKeepsTheButtonsUnderTheLi
     EXPECT_EQ(w->ListBox1()->height(), 300);
     EXPECT_EQ(w->PushButton3()->x(), 121);
     w->setSize(220, 64);
-    EXPECT_EQ(w->ListBox1()->height(), 0);
+    EXPECT_EQ(w->Height(), 150) << "never below the buttons' row and a few rows";
+    EXPECT_EQ(w->ListBox1()->height(), 80);
 }
 
 TEST_F(CategoryList, DeletingRenumbersEveryRecordAndRebuildsBothSubmenus)
@@ -204,6 +208,29 @@ TEST_F(CategoryList, CommandWClosesAndTheWindowReopensWhereItWasClosed)
     Window::Make<Window>()->Show();
     w->systemActivated();
     EXPECT_EQ(w->Left(), 140) << "every activation puts it back";
+}
+
+// A stored place of a tiny window above and left of the screen (as old
+// documents hold) opens the list whole: its buttons and rows show, its title
+// bar is on the screen.
+TEST_F(CategoryList, AStoredTinyPlaceOffTheScreenOpensTheWindowWholeOnIt)
+{
+    ASSERT_TRUE(RecordsModule::tempisopened = App::createtemp());
+    Wcategories *w = openList(true);
+    w->setSize(10, 10);
+    w->setLeft(-300);
+    w->setTop(-200);
+    EditorTest::typeKey(w, Qt::Key_W, QStringLiteral("w"), Qt::ControlModifier);
+    ASSERT_EQ(Wcategories::Find(), nullptr);
+
+    w = openList(false);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPushButton *lowest = w->PushButton4();
+    EXPECT_GE(w->Width(), lowest->x() + lowest->width()) << "the buttons are cut";
+    EXPECT_GE(w->Height(), lowest->y() + lowest->height());
+    EXPECT_GT(w->ListBox1()->height(), 40) << "rows of the list show";
+    EXPECT_GE(w->Left(), screen.left());
+    EXPECT_GE(w->Top() - titleBarHeightOf(*w), screen.top()) << "the title bar is above the screen";
 }
 
 } // namespace

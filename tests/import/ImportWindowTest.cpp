@@ -7,6 +7,7 @@
 #include "editors/Wmergedup.h"
 #include "import/IcsTimeOrder.h"
 #include "import/Wical1.h"
+#include "lists/Window3.h"
 #include "model/ParametersModule.h"
 #include "model/ZORVtimezone.h"
 #include "platform/Arrays.h"
@@ -377,11 +378,22 @@ TEST_F(ImportWindow, RecordsAreShiftedIntoTheDocumentZoneAndDuplicatesNoticedOnc
 
 TEST_F(ImportWindow, FiftyOneEventsGrowTheArraysOnceAndOneEventIsNotEnough)
 {
-    Wical1 *w = import(eventsLasting({60}));
+    // One half-hour meeting: no timeline, but the record stays, the event
+    // list shows it and the message tells how a timeline comes.
+    Wical1 *w = import(eventsLasting({1800}));
     w->PB_Action(Wical1::PBimport);
-    EXPECT_EQ(ScriptedDialogs::messages().mid(ScriptedDialogs::messages().size() - 2),
-              (QStringList{"All events on one Point", "not enough data for timeline"}));
+    const QStringList said = ScriptedDialogs::messages().mid(ScriptedDialogs::messages().size() - 2);
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_EQ(said[0], QStringLiteral("All events on one Point"));
+    EXPECT_TRUE(said[1].contains(QStringLiteral("event list")) && said[1].contains(QStringLiteral("EventRecord")))
+        << said[1].toStdString();
     EXPECT_EQ(Ecount, 1);
+    EXPECT_EQ(Ename[1], QStringLiteral("E1"));
+    EXPECT_TRUE(App::theFileIsChanged) << "the imported record is the user's to save";
+    Window3 *list = Window3::Find();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->Visible());
+    EXPECT_EQ(list->ListBox1()->ListCount(), 1);
 
     QString body;
     for (int i = 0; i < 51; ++i)

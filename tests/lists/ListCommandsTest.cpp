@@ -76,7 +76,7 @@ TEST_F(ListCommands, SpanRowsDeleteTheSpansTheyShowThroughTheTimelinesList)
     w->Windex = 0;
     w->Show();
     w->systemActivated();
-    EXPECT_EQ(w->Title(), QStringLiteral("interior Spans"));
+    EXPECT_EQ(w->Title(), QStringLiteral("main Spans")) << "titled after its timeline, as the event list is";
     select(w, {1, 2, 3}); // spans 7, 3, 9
     w->deletetherecords();
     EXPECT_EQ(Scount, 7);

@@ -5,8 +5,11 @@
 #include "app/WindowPrefs.h"
 #include "editors/EditorTestSupport.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTreeView>
 
 using namespace ListTest;
 using namespace RecordsModule;
@@ -45,6 +48,49 @@ TEST_F(ListWindows, FirstOpeningsTakeTheirSizesAndAClosedListReopensWhereItWas)
     EXPECT_EQ(events->Left(), 120);
     EXPECT_EQ(events->Width(), 560);
     EXPECT_EQ(events->Height(), 400);
+}
+
+// At the size a list first opens with, a screenful of rows and the vertical
+// scroll bar, every heading reads whole over its column and the columns
+// fit the list's width.
+TEST_F(ListWindows, BothListsHeadingsFitTheirColumnsAtTheFirstSize)
+{
+    std::vector<Ev> events;
+    std::vector<Sp> spans;
+    for (int i = 0; i < 60; ++i) {
+        events.push_back({QStringLiteral("e%1").arg(i), QStringLiteral("%1,01,01,00,00,00").arg(1900 + i)});
+        spans.push_back({QStringLiteral("s%1").arg(i), QStringLiteral("%1,01,01,00,00,00").arg(1900 + i),
+                         QStringLiteral("%1,06,01,12,30,00").arg(1960 + i)});
+    }
+    setEvents(events);
+    setSpans(spans);
+    RecordList *lists[] = {openEvents(), openSpans()};
+    for (RecordList *w : lists) {
+        SCOPED_TRACE(w->Title().toStdString());
+        w->Show();
+        QCoreApplication::processEvents();
+        const QTreeView &view = *w->ListBox1()->view();
+        ASSERT_TRUE(view.verticalScrollBar()->isVisible()) << "the fixture fills more than a screen";
+        // Before and after a sort, whose mark takes room in every heading.
+        for (bool sorted : {false, true}) {
+            SCOPED_TRACE(sorted ? "sorted" : "as opened");
+            if (sorted) {
+                w->ListBox1()->PressHeader(1);
+                QCoreApplication::processEvents();
+                ASSERT_TRUE(view.header()->isSortIndicatorShown());
+            }
+            for (int c = 0; c < w->ListBox1()->ColumnCount(); ++c) {
+                if (view.isColumnHidden(c))
+                    continue;
+                EXPECT_GE(view.columnWidth(c), view.header()->sectionSizeHint(c))
+                    << "the heading is cut: " << w->ListBox1()->Heading(c).toStdString();
+            }
+            EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the list";
+        }
+        if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+            w->grab().save(shots + QStringLiteral("/list-first-size-") + QString::number(int(w->ListBox1()->ColumnCount()))
+                           + QStringLiteral(".png"));
+    }
 }
 
 TEST_F(ListWindows, CommandWClosesBothListsWithTheirOwnAnswers)

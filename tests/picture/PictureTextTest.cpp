@@ -5,6 +5,7 @@
 #include "app/WindowPrefs.h"
 #include "model/RecordsModule_dates.h"
 #include "picture/wPicText.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ShapeControl.h"
 #include "platform/ListingArea.h"
@@ -12,6 +13,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
@@ -123,7 +125,9 @@ TEST_F(PictureText, PlacementFromTheRowAndStoredAtClosing)
     wPicText &t = listed(false);
     WindowPrefs::storeText(WindowPrefs::PictureTextColumn, QStringLiteral("NGT,10,20,300,400"));
     t.wakemeup(false, 0);
-    EXPECT_EQ(QRect(t.Left(), t.Top(), t.Width(), t.Height()), QRect(20, 10, 400, 300));
+    // A top of 10 would leave the title bar above the screen: it comes down.
+    const int top = std::max(10, QGuiApplication::primaryScreen()->availableGeometry().top() + titleBarHeightOf(t));
+    EXPECT_EQ(QRect(t.Left(), t.Top(), t.Width(), t.Height()), QRect(20, top, 400, 300));
     EXPECT_EQ(t.EditField1()->size(), QSize(400, 280));
 
     t.setTop(44);

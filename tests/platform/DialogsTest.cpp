@@ -2,8 +2,12 @@
 #include "platform/QtDialogsBackend.h"
 #include "platform/ScriptedDialogs.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
@@ -323,6 +327,37 @@ TEST(QtDialogsBackend, SaveDialogSuggestsNameFolderAndType)
     EXPECT_EQ(dialog->defaultSuffix(), "zorv");
     EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder).absolutePath());
     EXPECT_EQ(dialog->selectedFiles(), QStringList({QDir(folder).absoluteFilePath("untitled.zorv")}));
+}
+
+// A long prompt stands on its own line: the name, the folder and the type
+// keep their room; a folder that is not there opens its nearest parent.
+TEST(QtDialogsBackend, ALongPromptLeavesTheNameFolderAndTypeWhole)
+{
+    const QString prompt = "No Default Database Found: Change Nothing, Press Save To Create it";
+    const QString folder = QDir::tempPath();
+    auto dialog = QtDialogsBackend::buildFileDialog({.Title = "Create ZORV Database",
+                                                     .PromptText = prompt,
+                                                     .SuggestedFileName = "ZORVdatabase",
+                                                     .InitialDirectory = folder + "/no such folder",
+                                                     .Filters = {"ZORV database (*.zorvdb)"}},
+                                                    QFileDialog::AcceptSave, nullptr);
+    EXPECT_NE(dialog->labelText(QFileDialog::FileName), prompt);
+    const auto *line = dialog->findChild<QLabel *>("zorvPrompt");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), prompt);
+    EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder).absolutePath());
+    dialog->show();
+    QCoreApplication::processEvents();
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+        dialog->grab().save(shots + "/save-dialog-long-prompt.png");
+    const auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+    const auto *type = dialog->findChild<QComboBox *>("fileTypeCombo");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(type, nullptr);
+    EXPECT_GE(name->width(), QFontMetrics(name->font()).horizontalAdvance("ZORVdatabase") + 40);
+    EXPECT_GE(type->width(), type->minimumSizeHint().width());
+    EXPECT_GE(line->height(), line->heightForWidth(line->width())) << "the prompt is cut";
+    dialog->hide();
 }
 
 TEST(QtDialogsBackend, OpenDialogTakesItsCaptions)

@@ -469,6 +469,64 @@ TEST_F(ApplicationWindowTest, ClosingItIsTheQuitCommand)
     EXPECT_TRUE(hidden->isClosed()) << "quitting closes every window";
 }
 
+// The real quit, in a running event loop: the quit command is asked once,
+// however the toolkit winds the windows down afterwards.
+TEST_F(ApplicationWindowTest, TheRealQuitAsksTheQuitCommandOnce)
+{
+    ApplicationWindow appWindow(QStringLiteral("ZORV"), &bar);
+    appWindow.refresh();
+    ASSERT_TRUE(appWindow.isVisible());
+    int asked = 0;
+    // As the program's own command does: ask (here: count), then quit.
+    MenuDispatcher::addAppMenuHandler(QStringLiteral("FileQuit"), [&] {
+        ++asked;
+        Application::Quit();
+        return true;
+    });
+    Application::setQuitHook(nullptr);
+    QTimer start, guard;
+    start.setSingleShot(true);
+    guard.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, &appWindow, [&] { appWindow.close(); });
+    QObject::connect(&guard, &QTimer::timeout, &appWindow, [] { QCoreApplication::exit(1); });
+    start.start(0);
+    guard.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the quit never ended the loop";
+    EXPECT_EQ(asked, 1) << "the question came again";
+}
+
+// The menus from the keyboard: every top menu has its Alt letter, F10 opens
+// the first; a key no menu item has is the one that opens a menu.
+TEST_F(ApplicationWindowTest, TheMenusAreReachedFromTheKeyboard)
+{
+    auto *edit = new MenuItem(QStringLiteral("Edit"));
+    edit->setName(QStringLiteral("EditMenu"));
+    edit->Append(new MenuItem(QStringLiteral("Undo")));
+    bar.Append(edit);
+    RecordingWindow *document = shown();
+    QMenuBar *qtBar = document->qtMenuBar();
+    ASSERT_NE(qtBar, nullptr);
+    QStringList titles;
+    for (const QAction *a : qtBar->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Edit"}));
+    const auto press = [document](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(document, &event);
+    };
+    const auto closeMenu = [] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        QCoreApplication::processEvents();
+    };
+    press(Qt::Key_F10, Qt::NoModifier);
+    EXPECT_EQ(qtBar->activeAction(), qtBar->actions().value(0)) << "F10 opens the first menu";
+    closeMenu();
+    press(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(qtBar->activeAction(), qtBar->actions().value(1)) << "Alt+E opens Edit";
+    closeMenu();
+}
+
 TEST_F(ApplicationWindowTest, AWindowRefusingToCloseStopsTheQuit)
 {
     int quits = 0;

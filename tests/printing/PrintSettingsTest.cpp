@@ -9,7 +9,9 @@
 #include "platform/Slider.h"
 #include "platform/TextField.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -112,10 +114,10 @@ TEST_F(PrintSettings, AltReturnAnswersNo)
     w.answered = false;
     {
         HeldKeys keys({Qt::Key_Alt, Qt::Key_Return});
-        EXPECT_FALSE(w.Event_KeyDown(QStringLiteral("\r"))) << "never reported as handled";
+        EXPECT_TRUE(w.Event_KeyDown(QStringLiteral("\r"))) << "handled: the Return presses nothing more";
     }
     EXPECT_TRUE(w.answered);
-    EXPECT_FALSE(PrintDataForTimelines) << "the Return's own Yes stores nothing after it";
+    EXPECT_FALSE(PrintDataForTimelines) << "no Yes after the No";
     EXPECT_FALSE(w.isVisible());
 
     // A plain Return is "Yes".
@@ -125,6 +127,30 @@ TEST_F(PrintSettings, AltReturnAnswersNo)
         again.Event_KeyDown(QStringLiteral("\r"));
     }
     EXPECT_TRUE(PrintDataForTimelines);
+}
+
+// From the keyboard: Return answers "Yes" once, however many layers hear
+// the key; the two answers both print, so there is no cancel for Escape to
+// press and the sheet stays for its answer.
+TEST_F(PrintSettings, KeysFromTheKeyboardAnswerOnceAndEscapeLeavesTheQuestion)
+{
+    Window4 &w = shown();
+    int yes = 0;
+    const QMetaObject::Connection counting = QObject::connect(w.PushButton1, &QPushButton::clicked, [&yes] { ++yes; });
+    const auto type = [&w](Qt::Key key, const QString &text) {
+        HeldKeys keys({key});
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&w, &press);
+    };
+    type(Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_TRUE(w.isVisible()) << "Escape answered the question";
+    EXPECT_EQ(yes, 0);
+    PrintDataForTimelines = false;
+    type(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(yes, 1) << "the Return pressed Yes more than once";
+    EXPECT_TRUE(PrintDataForTimelines);
+    EXPECT_FALSE(w.isVisible());
+    QObject::disconnect(counting);
 }
 
 TEST_F(PrintSettings, TheFontMenuSelectsTheRecordNamesFontUnlessItIsTheFirst)

@@ -5,6 +5,7 @@
 #include "SearchFixture.h"
 
 #include "app/WHelp.h"
+#include "editors/Window1.h"
 #include "model/RecordsModule_dates.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QUrl>
 
 class FoundWindow : public SearchFixture {
@@ -307,4 +309,33 @@ TEST_F(FoundWindow, HelpNamesRightClickAndTheSecondSortGestures)
     EXPECT_TRUE(help.startsWith("Listbox legend: \nN = Name, D = descriptive text;\nE = Event,  S = Span."));
     EXPECT_TRUE(help.contains("Right-click selected item for options."));
     EXPECT_TRUE(help.contains("Alt-click or Shift-click"));
+}
+
+// The headings read whole over their columns, and a double click on a row
+// does what the row's menu offers: here, the event editor opens the record.
+TEST_F(FoundWindow, HeadingsFitTheirColumnsAndADoubleClickOpensTheRecord)
+{
+    Wfind *w = search(QStringLiteral("cats"));
+    w->Show();
+    ListBox &list = *w->ListBox1();
+    const QFontMetrics metrics(list.font());
+    for (int c = 0; c < 6; ++c)
+        EXPECT_GE(list.ColumnWidthActual(c), metrics.horizontalAdvance(list.Heading(c)) + 12) << list.Heading(c).toStdString();
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty()) {
+        QCoreApplication::processEvents();
+        w->grab().save(shots + QStringLiteral("/found-window.png"));
+    }
+
+    auto *view = list.findChild<QTreeView *>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(list.ListCount(), 1);
+    const QPoint at = view->visualRect(view->model()->index(0, 1)).center();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &twice);
+    Window1 *editor = Window::FindAny<Window1>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->Visible());
+    EXPECT_EQ(RecordsModule::TheRecordToEdit, 2);
+    editor->Close();
 }

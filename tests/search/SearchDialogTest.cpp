@@ -7,6 +7,7 @@
 #include "platform/RegEx.h"
 #include "platform/TextField.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -164,4 +165,34 @@ TEST_F(SearchDialog, TheTimelineWindowsFindOpensTheDialogOnItself)
     EXPECT_FALSE(RecordsModule::w_timeline[0]->_EditFind_Action());
     Window::setModalHook(nullptr);
     EXPECT_EQ(opened, 1);
+}
+
+// Return in the text field presses "Search", Escape presses "cancel": keys
+// reach the sheet's default and cancel buttons as in any dialog.
+TEST_F(SearchDialog, ReturnSearchesAndEscapeCancelsFromTheTextField)
+{
+    addEvent(QStringLiteral("a cat"));
+    const auto press = [](QWidget *target, Qt::Key key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(target, &down);
+    };
+    bool closed = false;
+    openFrom(RecordsModule::w_timeline[0], [&](WSearch *s) {
+        s->EditField1()->setText(QStringLiteral("dog"));
+        press(s->EditField1(), Qt::Key_Escape);
+        closed = s->isClosed();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(RecordsModule::searchstringtext, "") << "cancel stores nothing";
+    EXPECT_EQ(Wfind::Find(), nullptr);
+
+    openFrom(RecordsModule::w_timeline[0], [&](WSearch *s) {
+        s->EditField1()->setText(QStringLiteral("cat"));
+        press(s->EditField1(), Qt::Key_Return);
+        closed = s->isClosed();
+    });
+    EXPECT_TRUE(closed);
+    ASSERT_NE(Wfind::Find(), nullptr);
+    EXPECT_EQ(Wfind::Find()->Title(), "Search = cat");
+    EXPECT_EQ(Wfind::Find()->ListBox1()->ListCount(), 1);
 }

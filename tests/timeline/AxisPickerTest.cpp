@@ -146,6 +146,14 @@ TEST_F(AxisPicker, ActivationShowsTheSampleSourcesAndDateBounds)
 
 // The step's unit gives the caption and the field's size; the bounds come
 // from 20 pixels and a fifth of the line.
+TEST_F(AxisPicker, TheSheetNamesItselfAndItsWindow)
+{
+    main().setTitle(QStringLiteral("main: f.zorv"));
+    WaxisPicker &p = picker();
+    EXPECT_EQ(p.Title(), QStringLiteral("Axis Display: main: f.zorv"));
+    p.Close();
+}
+
 TEST_F(AxisPicker, StepBoundsFollowTheUnitAndTheLine)
 {
     struct Case {

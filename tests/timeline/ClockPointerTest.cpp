@@ -253,11 +253,11 @@ TEST_F(ClockPointer, TheTapeMeasuresClockwiseInAxisUnits)
     win()._tapeMeasureMenuItem_Action();
     ASSERT_TRUE(win().ctaping);
     ASSERT_TRUE(press({250, 15})); // twelve o'clock
-    EXPECT_EQ(win().EditField2->text(), QStringLiteral("0"));
+    EXPECT_EQ(win().EditField2->text(), QStringLiteral("0.  days"));
     EXPECT_EQ(win().EditField2->pos(), QPoint(250, 20)) << "on the rim at the start";
     win().Ccircle_MouseDrag(385, 153); // 91 degrees
     EXPECT_EQ(win().tapeend, 91);
-    EXPECT_EQ(win().EditField2->text(), QStringLiteral("22.75"));
+    EXPECT_EQ(win().EditField2->text(), QStringLiteral("22.75  days")) << "in the axis unit while dragging";
     win().DegreeRadiusToScreenPoint(91, 130);
     EXPECT_EQ(win().EditField2->pos(), QPoint(int(GraphicsModule::pp.x), int(GraphicsModule::pp.y)));
     const ArcShape &arc = *win().tapearc;
@@ -276,13 +276,13 @@ TEST_F(ClockPointer, TheTapeNeitherRunsBackNorMovesUnderADegree)
     ASSERT_TRUE(press(polar(90, 135)));
     const QPoint start = win().EditField2->pos();
     win().Ccircle_MouseDrag(250, 15); // counter-clockwise to twelve o'clock
-    EXPECT_EQ(win().EditField2->text(), QStringLiteral("0"));
+    EXPECT_EQ(win().EditField2->text(), QStringLiteral("0.  days"));
     EXPECT_EQ(win().EditField2->pos(), start);
     win().Ccircle_MouseDrag(polar(120, 135).x(), polar(120, 135).y());
     const double sweep = win().tapearc->ArcAngle;
     EXPECT_GT(sweep, 0);
     win().Ccircle_MouseDrag(polar(90, 135).x(), polar(90, 135).y()); // back into the start's own degree
-    EXPECT_EQ(win().EditField2->text(), QStringLiteral("0"));
+    EXPECT_EQ(win().EditField2->text(), QStringLiteral("0.  days"));
     EXPECT_EQ(win().tapearc->ArcAngle, sweep) << "less than a degree keeps the arc";
     win().Ccircle_MouseUp(polar(90, 135).x(), polar(90, 135).y());
     EXPECT_EQ(win().EditField2->text(), QStringLiteral("0.  days"));

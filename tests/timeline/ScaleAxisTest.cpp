@@ -230,6 +230,11 @@ TEST_F(ScaleAxis, YearLabelsOfBeforeTheEraAndOfLongYears)
     } cases[] = {
         {"1999,01,01,00,00,00", 1, "1999", false, false},
         {"-500,01,01,00,00,00", 1, "-500", true, false},
+        // Four digits before the era keep their sign however narrow the room,
+        // as -984 beside them does.
+        {"-1236,01,01,00,00,00", 1, "-1236", true, false},
+        {"-1740,01,01,00,00,00", 1, "-1740", true, false},
+        {"-9999,01,01,00,00,00", 1, "-9999", true, false},
         {"-12345,01,01,00,00,00", 500, "-12,345", true, false},
         {"12345678,01,01,00,00,00", 5, "1.23T", false, true},
         {"-1234567,01,01,00,00,00", 5, "1.23M", true, true},

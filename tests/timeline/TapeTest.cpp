@@ -12,7 +12,9 @@
 #include "platform/TextArea.h"
 #include "timeline/WSetEndPointsNew.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QScrollBar>
 
 using namespace RecordsModule;
 
@@ -87,6 +89,49 @@ TEST_F(Tape, TheReadoutShowsTheLengthInTheAxisUnit)
     EXPECT_FALSE(win().taping) << "one arming measures one drag";
 }
 
+// While the tape is dragged the readout already says what the release will.
+TEST_F(Tape, TheReadoutShowsTheLengthInTheAxisUnitWhileDragging)
+{
+    win()._tapeMeasureMenuItem_Action();
+    ASSERT_TRUE(win().CLine_MouseDown(64, axisY()));
+    win().CLine_MouseDrag(131, axisY());
+    EXPECT_EQ(readout(), QStringLiteral("10.151  days"));
+    const QLineEdit &field = *win().EditField2;
+    EXPECT_GE(field.width(), QFontMetrics(field.font()).horizontalAdvance(readout())) << "shown whole";
+    win().CLine_MouseUp(131, axisY());
+    EXPECT_EQ(readout(), QStringLiteral("10.151  days"));
+}
+
+// Options > stats: the panel holds the whole text without a scroll bar, and
+// the item hides what it showed, before and after a tape measurement.
+TEST_F(Tape, TheStatsItemShowsAndHidesThePanelSizedToItsText)
+{
+    NewTimelineW &w = win();
+    w.Show();
+    const TextArea &panel = *w.EditField1;
+    for (bool afterTape : {false, true}) {
+        SCOPED_TRACE(afterTape ? "after a tape" : "before a tape");
+        w._TimeLineStats_Action();
+        ASSERT_FALSE(panel.isHidden());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel.verticalScrollBar()->maximum(), 0) << "the text is longer than the panel";
+        EXPECT_EQ(panel.horizontalScrollBar()->maximum(), 0);
+        EXPECT_FALSE(panel.verticalScrollBar()->isVisible());
+        EXPECT_LT(panel.viewport()->height() - panel.document()->size().height(), QFontMetrics(panel.font()).lineSpacing())
+            << "the panel is taller than its text";
+        if (!afterTape)
+            keepShot(w, QStringLiteral("timeline-statistics-fitted"));
+        if (!afterTape)
+            EXPECT_TRUE(menuTape(64, {131}));
+        w._TimeLineStats_Action();
+        EXPECT_TRUE(panel.isHidden()) << "the item hides the statistics it shows";
+        w._TimeLineStats_Action();
+        EXPECT_FALSE(panel.isHidden());
+        w._TimeLineStats_Action();
+        EXPECT_TRUE(panel.isHidden());
+    }
+}
+
 TEST_F(Tape, TheTapeStartsAtTheLeftMarginAndStopsAtTheRightEnd)
 {
     struct Case {
@@ -95,19 +140,19 @@ TEST_F(Tape, TheTapeStartsAtTheLeftMarginAndStopsAtTheRightEnd)
         std::vector<int> drags;
         int start, end;
         bool pastEnd;
-        const char *live; // the readout before the release, "" for a number
+        const char *live; // the readout before the release; "" when not checked here
         int fieldLeft;
     } cases[] = {
         {"from the margin", 12, {97}, 30, 97, false, "", 107},
-        {"at the margin", 30, {30}, 30, 40, false, "0", 30},
+        {"at the margin", 30, {30}, 30, 40, false, "0.  days", 30},
         {"past the right end", 64, {200, 700}, 64, 624, true, "", 634},
-        {"dragged back left", 64, {131, 50}, 64, 74, false, "0", 64},
+        {"dragged back left", 64, {131, 50}, 64, 74, false, "0.  days", 64},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         win()._tapeMeasureMenuItem_Action();
         ASSERT_TRUE(win().CLine_MouseDown(c.press, axisY()));
-        EXPECT_EQ(readout(), QStringLiteral("0"));
+        EXPECT_EQ(readout(), QStringLiteral("0.  days"));
         EXPECT_EQ(win().EditField2->x(), c.start + 10);
         for (int x : c.drags)
             win().CLine_MouseDrag(x, axisY());

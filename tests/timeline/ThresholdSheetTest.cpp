@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextEdit>
 
 class ThresholdSheet : public TimelineFixture {
@@ -79,6 +81,38 @@ TEST_F(ThresholdSheet, TheUnitInUseIsMarkedAndSetChoosesItAgain)
         s.PushButton2_Action();
     });
     EXPECT_EQ(seen, QStringLiteral("Months: | 5,3,36,4,4"));
+}
+
+// The sheet is a window of its own here: it names itself and its window;
+// each knob stands at its value within the slider's range.
+TEST_F(ThresholdSheet, TheSheetIsNamedAndItsKnobsShowTheValues)
+{
+    main().AxisResYear = 7;
+    main().AxisResDay = 200;
+    QString title;
+    std::vector<double> knobs;
+    openAnswering([&](WAxisParameters &s) {
+        title = s.Title();
+        for (Slider *slider : {s.Syears, s.Smonths, s.Sdays, s.Shours, s.Sminutes}) {
+            QStyleOptionSlider option;
+            option.initFrom(slider);
+            option.minimum = slider->minimum();
+            option.maximum = slider->maximum();
+            option.sliderPosition = slider->sliderPosition();
+            option.sliderValue = slider->value();
+            option.orientation = slider->orientation();
+            const QRect groove = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+            const QRect knob = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+            knobs.push_back(double(knob.center().x() - groove.left()) / std::max(1, groove.width()));
+        }
+        keepSheetShot(s, main(), QStringLiteral("WAxisParameters-set-values"));
+        s.PushButton2_Action();
+    });
+    EXPECT_EQ(title, QStringLiteral("Axis Parameters: a window"));
+    ASSERT_EQ(knobs.size(), 5u);
+    EXPECT_GT(knobs[0], 0.3) << "7 of 4..10 stands right of the middle's left";
+    EXPECT_GT(knobs[2], 0.4) << "200 of 36..360";
+    EXPECT_LT(knobs[1], 0.2) << "3, the least months, stands at the left";
 }
 
 TEST_F(ThresholdSheet, DaysCountInHoursFromTheDaysThreshold)

@@ -13,6 +13,7 @@
 #include "platform/ListBox.h"
 #include "platform/Picture.h"
 #include "platform/Placard.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextArea.h"
@@ -393,18 +394,20 @@ TEST_F(TimelineWindow, ReadoutsRecordPanelAndScrollBarsStandWhereTheLayoutPutsTh
 }
 
 // A saved view gives the window its height and width, made to fit the
-// screen as every stored size is; the window keeps its place.
+// screen as every stored size is (title bar and menu bar included); the
+// window keeps its place unless that would leave part of it off the screen.
 TEST_F(TimelineWindow, AViewsSizeIsMadeToFitTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     main().setSize(1, 1); // the smallest size the window takes
     const int minWidth = main().Width(), minHeight = main().Height();
+    const int tallest = screen.height() - titleBarHeightOf(main()) - (main().height() - main().Height());
     const struct {
         const char *dimensions;
         int height, width;
     } cases[] = {
         {"44,10,300,500", 300, 500},
-        {"44,10,2147483647,99999999999", screen.height(), screen.width()},
+        {"44,10,2147483647,99999999999", tallest, screen.width()},
         {"44,10,-5,-99999999999", minHeight, minWidth},
         {"44,10,0,0", NewTimelineW::DesignHeight, NewTimelineW::DesignWidth},
         {"44,10", NewTimelineW::DesignHeight, NewTimelineW::DesignWidth},
@@ -420,6 +423,7 @@ TEST_F(TimelineWindow, AViewsSizeIsMadeToFitTheScreen)
         EXPECT_EQ(main().Height(), c.height);
         EXPECT_EQ(main().Width(), c.width);
         EXPECT_EQ(main().Top(), screen.top() + 30) << "the window keeps its place";
-        EXPECT_EQ(main().Left(), screen.left() + 20);
+        // ... as far as the whole window stays on the screen
+        EXPECT_EQ(main().Left(), std::min(screen.left() + 20, screen.left() + screen.width() - c.width));
     }
 }

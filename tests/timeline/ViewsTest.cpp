@@ -222,6 +222,21 @@ TEST_F(Views, AViewInANewWindowIsWhereUndoGoesBackTo)
     EXPECT_EQ(w.Title(), QStringLiteral("Winter"));
 }
 
+// "Show View" beside the window the view was saved from: the new window is
+// told apart by its title, the other keeps its own.
+TEST_F(Views, AViewBesideItsWindowTakesATitleOfItsOwn)
+{
+    store(view());
+    setTitle(main(), QStringLiteral("Winter"));
+    abcDoView(0, true);
+    ASSERT_EQ(w_timeline.size(), 2u);
+    EXPECT_EQ(main().Title(), QStringLiteral("Winter"));
+    EXPECT_EQ(w_timeline[1]->Title(), QStringLiteral("Winter (2)"));
+    EXPECT_EQ(w_timeline[1]->W_Name, QStringLiteral("Winter (2)"));
+    abcDoView(0, true);
+    EXPECT_EQ(w_timeline[2]->Title(), QStringLiteral("Winter (3)"));
+}
+
 TEST_F(Views, SavingRecordsTheWindowAndItsStampCopies)
 {
     NewTimelineW &w = main();
