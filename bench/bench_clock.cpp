@@ -1,7 +1,8 @@
 // Setting up the main timeline window of a document with 100,000 events and
 // 100,000 spans over 5,000 years, with the clock view drawn too ("Draw
 // Circles" on, the default), must take no more than 1 s on a 2-core machine
-// (run a Release build). The clock's own build is timed on its own, so its
+// (run a Release build); the clock's first paint, where its events are made,
+// counts as part of it. The clock's own build is timed on its own, so its
 // share of the set-up shows.
 
 #include "BenchSupport.h"
@@ -12,12 +13,17 @@
 #include "model/ParametersModule_extent.h"
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_dates.h"
+#include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/ScriptedDialogs.h"
 #include "timeline/NewTimelineW.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <random>
@@ -85,9 +91,20 @@ NewTimelineW &mainWindow()
 void BM_SetUpTimeline(benchmark::State &state)
 {
     NewTimelineW &w = mainWindow();
-    GraphicsModule::DoTheCircle = state.range(0) == 1;
-    for (auto _ : state)
+    const bool clock = state.range(0) == 1;
+    GraphicsModule::DoTheCircle = clock;
+    QImage screen(std::max(1, w.Ccircle->width()), std::max(1, w.Ccircle->height()),
+                  QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
         w.SetUpTimeline();
+        if (clock) {
+            // The clock's events are made when it is first painted: the user
+            // waits for that paint as part of the set-up.
+            QPainter painter(&screen);
+            Graphics g(&painter, screen.width(), screen.height());
+            w.Ccircle_Paint(g);
+        }
+    }
     GraphicsModule::DoTheCircle = true;
     state.counters["levels"] = w.psperlevelSize;
     state.counters["cycles"] = w.cycletotal;
