@@ -12,6 +12,7 @@
 #include "platform/Database.h"
 #include "platform/Date.h"
 #include "platform/RecordSet.h"
+#include "platform/ScreenPlacement.h"
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
@@ -483,14 +484,16 @@ TEST_F(Reader, EveryWindowPlacementComesBackWhenSaved)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QStringList within = {"RE,11,12", "RS,13,14", "LE,70,70,300,500", "LS,80,80,300,500",
-                                "T1,40,50,400,600,60,70,250,90", "T2,40,50,400,600,60,70,250,90", "LC,19,20,450,600",
-                                "GS,21,22,24,160,25,25", "MG,23,24", "MS,25,26,330,430", "ML,27,28,340,440"};
+                                "T1,40,50,400,600,60,70,250,90", "T2,40,50,400,600,60,70,250,90", "LC,59,60,450,600",
+                                "GS,61,62,24,160,25,25", "MG,23,24", "MS,25,26,330,430", "ML,27,28,340,440"};
     QStringList tall = within;
     tall[2] = QStringLiteral("LE,70,70,%1,500").arg(screen.height() + 400);
     tall[3] = QStringLiteral("LS,80,80,300,%1").arg(screen.width() + 400);
     QStringList tallSaved = within;
-    tallSaved[2] = QStringLiteral("LE,70,70,%1,500").arg(screen.height());
-    tallSaved[3] = QStringLiteral("LS,80,80,300,%1").arg(screen.width());
+    // Fitted whole onto the screen, title bar included.
+    const int titleBar = kDefaultTitleBarHeight;
+    tallSaved[2] = QStringLiteral("LE,%1,70,%2,500").arg(screen.top() + titleBar).arg(screen.height() - titleBar);
+    tallSaved[3] = QStringLiteral("LS,80,%1,300,%2").arg(screen.left()).arg(screen.width());
     // The event list is no smaller than 500 x 300, the span list 500 x 250.
     QStringList small = within;
     small[2] = QStringLiteral("LE,70,70,200,400");

@@ -127,8 +127,9 @@ TEST_F(SearchDialog, NoSourceOrNoFieldClosesWithoutStoringAndCancelChangesNothin
         openFrom(RecordsModule::w_timeline[0], [&](WSearch *s) {
             s->EditField1()->setText(QStringLiteral("after"));
             change(s);
+            const QPointer<WSearch> open(s); // a search frees the dialog
             s->PushButton1_Action();
-            closed = s->isClosed();
+            closed = !open || open->isClosed();
         });
         EXPECT_TRUE(closed);
         EXPECT_EQ(RecordsModule::searchstringtext, "before");
@@ -179,8 +180,9 @@ TEST_F(SearchDialog, ReturnSearchesAndEscapeCancelsFromTheTextField)
     bool closed = false;
     openFrom(RecordsModule::w_timeline[0], [&](WSearch *s) {
         s->EditField1()->setText(QStringLiteral("dog"));
+        const QPointer<WSearch> open(s); // a search frees the dialog
         press(s->EditField1(), Qt::Key_Escape);
-        closed = s->isClosed();
+        closed = !open || open->isClosed();
     });
     EXPECT_TRUE(closed);
     EXPECT_EQ(RecordsModule::searchstringtext, "") << "cancel stores nothing";
@@ -188,8 +190,9 @@ TEST_F(SearchDialog, ReturnSearchesAndEscapeCancelsFromTheTextField)
 
     openFrom(RecordsModule::w_timeline[0], [&](WSearch *s) {
         s->EditField1()->setText(QStringLiteral("cat"));
+        const QPointer<WSearch> open(s); // a search frees the dialog
         press(s->EditField1(), Qt::Key_Return);
-        closed = s->isClosed();
+        closed = !open || open->isClosed();
     });
     EXPECT_TRUE(closed);
     ASSERT_NE(Wfind::Find(), nullptr);

@@ -119,10 +119,10 @@ TEST_F(Tape, TheStatsItemShowsAndHidesThePanelSizedToItsText)
         EXPECT_FALSE(panel.verticalScrollBar()->isVisible());
         EXPECT_LT(panel.viewport()->height() - panel.document()->size().height(), QFontMetrics(panel.font()).lineSpacing())
             << "the panel is taller than its text";
-        if (!afterTape)
+        if (!afterTape) {
             keepShot(w, QStringLiteral("timeline-statistics-fitted"));
-        if (!afterTape)
             EXPECT_TRUE(menuTape(64, {131}));
+        }
         w._TimeLineStats_Action();
         EXPECT_TRUE(panel.isHidden()) << "the item hides the statistics it shows";
         w._TimeLineStats_Action();
