@@ -48,14 +48,21 @@ protected:
         Window::setModalHook([act](Window *w) {
             if (auto *s = dynamic_cast<WSearch *>(w)) {
                 s->systemActivated();
-                const QPointer<WSearch> open(s); // a search closes and frees the dialog
-                act(s);
-                if (open && !open->isClosed())
-                    open->Close();
+                if (!closesAfter(s, [&] { act(s); }))
+                    s->Close();
             }
         });
         Window::Make<WSearch>()->ShowModalWithin(opener);
         Window::setModalHook(nullptr);
+    }
+
+    // Whether the dialog is closed after action, which may search and so
+    // free the dialog (a freed dialog counts as closed).
+    static bool closesAfter(WSearch *s, const std::function<void()> &action)
+    {
+        const QPointer<WSearch> open(s);
+        action();
+        return !open || open->isClosed();
     }
 };
 
@@ -127,9 +134,7 @@ TEST_F(SearchDialog, NoSourceOrNoFieldClosesWithoutStoringAndCancelChangesNothin
         openFrom(RecordsModule::w_timeline[0], [&](WSearch *s) {
             s->EditField1()->setText(QStringLiteral("after"));
             change(s);
-            const QPointer<WSearch> open(s); // a search frees the dialog
-            s->PushButton1_Action();
-            closed = !open || open->isClosed();
+            closed = closesAfter(s, [s] { s->PushButton1_Action(); });
         });
         EXPECT_TRUE(closed);
         EXPECT_EQ(RecordsModule::searchstringtext, "before");
@@ -173,28 +178,23 @@ TEST_F(SearchDialog, TheTimelineWindowsFindOpensTheDialogOnItself)
 TEST_F(SearchDialog, ReturnSearchesAndEscapeCancelsFromTheTextField)
 {
     addEvent(QStringLiteral("a cat"));
-    const auto press = [](QWidget *target, Qt::Key key) {
-        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(target, &down);
+    // Types text into the field and presses key there: whether the dialog closed.
+    const auto typeAndPress = [](const QString &text, Qt::Key key) {
+        bool closed = false;
+        openFrom(RecordsModule::w_timeline[0], [&](WSearch *s) {
+            s->EditField1()->setText(text);
+            closed = closesAfter(s, [s, key] {
+                QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(s->EditField1(), &down);
+            });
+        });
+        return closed;
     };
-    bool closed = false;
-    openFrom(RecordsModule::w_timeline[0], [&](WSearch *s) {
-        s->EditField1()->setText(QStringLiteral("dog"));
-        const QPointer<WSearch> open(s); // a search frees the dialog
-        press(s->EditField1(), Qt::Key_Escape);
-        closed = !open || open->isClosed();
-    });
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(typeAndPress(QStringLiteral("dog"), Qt::Key_Escape));
     EXPECT_EQ(RecordsModule::searchstringtext, "") << "cancel stores nothing";
     EXPECT_EQ(Wfind::Find(), nullptr);
 
-    openFrom(RecordsModule::w_timeline[0], [&](WSearch *s) {
-        s->EditField1()->setText(QStringLiteral("cat"));
-        const QPointer<WSearch> open(s); // a search frees the dialog
-        press(s->EditField1(), Qt::Key_Return);
-        closed = !open || open->isClosed();
-    });
-    EXPECT_TRUE(closed);
+    EXPECT_TRUE(typeAndPress(QStringLiteral("cat"), Qt::Key_Return));
     ASSERT_NE(Wfind::Find(), nullptr);
     EXPECT_EQ(Wfind::Find()->Title(), "Search = cat");
     EXPECT_EQ(Wfind::Find()->ListBox1()->ListCount(), 1);
