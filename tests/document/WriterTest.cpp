@@ -262,7 +262,7 @@ struct Walked {
     bool complete = false;
 };
 
-Walked walk(const QByteArray &doc)
+Walked walkDocument(const QByteArray &doc)
 {
     Walked w;
     BinaryStream in(doc);
@@ -412,7 +412,7 @@ TEST_F(WriterTest, SmallDocumentWithEverySectionMatchesGoldenFile)
     ASSERT_TRUE(saved);
     maybeStoreGolden(QStringLiteral("writer_full.zorv"), doc);
     EXPECT_EQ(doc, golden(QStringLiteral("writer_full.zorv")));
-    EXPECT_TRUE(walk(doc).complete);
+    EXPECT_TRUE(walkDocument(doc).complete);
     EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
 }
 
@@ -422,7 +422,7 @@ TEST_F(WriterTest, EmptyDocumentWithoutPlacementRowMatchesGoldenFile)
     ASSERT_TRUE(saved);
     maybeStoreGolden(QStringLiteral("writer_empty.zorv"), doc);
     EXPECT_EQ(doc, golden(QStringLiteral("writer_empty.zorv")));
-    const Walked w = walk(doc);
+    const Walked w = walkDocument(doc);
     EXPECT_TRUE(w.complete);
     // Without a placement row every window line is still there, with zeros.
     EXPECT_EQ(w.windowData.value(4), "LE,0,0,0,0");
@@ -646,7 +646,7 @@ TEST_F(WriterTest, OverlongNamesAreShortenedAtACharacterBoundaryAndReported)
         setSmallDocument(dir.path());
         c.set();
         ScriptedDialogs::clear();
-        const Walked w = walk(save());
+        const Walked w = walkDocument(save());
         EXPECT_TRUE(saved) << c.what;
         EXPECT_TRUE(w.complete) << c.what;
         const QByteArray line = c.line(w);
@@ -688,7 +688,7 @@ TEST_F(WriterTest, MediaGroupsCountOnlyRecordsThatExist)
                                 + L("S1ssong.mp3") + B("/music/song.mp3") + L("allforthat") + B("allforthat")
                                 + L("WindowData");
     EXPECT_TRUE(doc.contains(expected));
-    EXPECT_TRUE(walk(doc).complete);
+    EXPECT_TRUE(walkDocument(doc).complete);
 }
 
 TEST_F(WriterTest, MediaEntryKeyTooLongFailsTheSaveAndKeepsTheOldFile)
@@ -735,7 +735,7 @@ TEST_F(WriterTest, BrokenTimeOrderIsRebuiltFromTheSeconds)
     ESeconds[2] = ExtFloat(10);
     ESeconds[3] = ExtFloat(20);
     Esorted[1] = Esorted[2] = Esorted[3] = 1;
-    const Walked w = walk(save());
+    const Walked w = walkDocument(save());
     EXPECT_EQ(w.events, QList<QByteArray>({"1;3;;0,0,0;0", "2;1;;0,0,0;0", "3;2;;0,0,0;0"}));
 }
 
@@ -750,7 +750,7 @@ TEST_F(WriterTest, MainTimelineWindowGivesItsFrameTwiceAndItsMargins)
     main->EditField1->setGeometry(12, 10, 200, 90); // the record panel: left, top, width, height
     w_timeline[0] = main;
     NameTextLength = 25;
-    const Walked w = walk(save());
+    const Walked w = walkDocument(save());
     const QByteArray t = QByteArray::number(main->Top()) + ',' + QByteArray::number(main->Left()) + ",480,640,10,12,200,90";
     EXPECT_EQ(main->Top(), -20);
     EXPECT_EQ(w.windowData.value(6), "T1," + t);

@@ -32,7 +32,7 @@ public:
     int zoneHostKind() const override { return 1; }
 };
 
-std::shared_ptr<ZORVtimezone> zoneOf(float hours, bool dst = false, const QString &code = {})
+std::shared_ptr<ZORVtimezone> zoneOfHours(float hours, bool dst = false, const QString &code = {})
 {
     auto z = std::make_shared<ZORVtimezone>();
     z->zone = hours;
@@ -136,11 +136,11 @@ TEST_F(TimeZoneRetime, EachRecordShiftsByTheHoursFromItsZoneToTheDocuments)
         float shift;
     };
     const Case cases[] = {
-        {zoneOf(1), zoneOf(-5, true), 5},
-        {zoneOf(0), zoneOf(-12), -12},
-        {zoneOf(-12), zoneOf(12), 0},
-        {nullptr, zoneOf(3), 0},
-        {zoneOf(5.5f), zoneOf(0), 5.5f},
+        {zoneOfHours(1), zoneOfHours(-5, true), 5},
+        {zoneOfHours(0), zoneOfHours(-12), -12},
+        {zoneOfHours(-12), zoneOfHours(12), 0},
+        {nullptr, zoneOfHours(3), 0},
+        {zoneOfHours(5.5f), zoneOfHours(0), 5.5f},
     };
     for (const Case &c : cases) {
         resetToEmptyDocument();
@@ -161,8 +161,8 @@ TEST_F(TimeZoneRetime, EachRecordShiftsByTheHoursFromItsZoneToTheDocuments)
 
 TEST_F(TimeZoneRetime, TheTimeOrdersAndTheExtentFollowTheNewSeconds)
 {
-    App::File_tz = zoneOf(5);
-    const int b = addEvent("2000,01,01,10,00,00", zoneOf(5));
+    App::File_tz = zoneOfHours(5);
+    const int b = addEvent("2000,01,01,10,00,00", zoneOfHours(5));
     const int a = addEvent("2000,01,01,08,00,00");
     ASSERT_EQ(Esorted[1], a);
     timezoneCC *p = openDocumentZone(12);
@@ -178,12 +178,12 @@ TEST_F(TimeZoneRetime, TheTimeOrdersAndTheExtentFollowTheNewSeconds)
 
 TEST_F(TimeZoneRetime, SpansAreResortedAndTheLatestEndingSpanFound)
 {
-    App::File_tz = zoneOf(0);
+    App::File_tz = zoneOfHours(0);
     const int early = addSpan("2000,01,01,10,00,00", "2000,01,01,11,00,00");
-    const int zoned = addSpan("2000,01,01,12,00,00", "2000,01,01,13,00,00", zoneOf(0));
+    const int zoned = addSpan("2000,01,01,12,00,00", "2000,01,01,13,00,00", zoneOfHours(0));
     const int late = addSpan("2000,01,01,11,30,00", "2000,01,01,12,30,00");
     ASSERT_EQ(Ssorted[0], zoned);
-    App::File_tz = zoneOf(-3); // the zoned span moves three hours earlier
+    App::File_tz = zoneOfHours(-3); // the zoned span moves three hours earlier
     timezoneCC::UpdateFileTZ(App::File_tz);
     EXPECT_EQ((std::vector<int>{Ssorted[1], Ssorted[2], Ssorted[3]}), (std::vector<int>{zoned, early, late}));
     EXPECT_EQ(Ssorted[0], late);
@@ -192,18 +192,18 @@ TEST_F(TimeZoneRetime, SpansAreResortedAndTheLatestEndingSpanFound)
 
 TEST_F(TimeZoneRetime, AOneSpanDocumentsExtentFollowsTheZone)
 {
-    App::File_tz = zoneOf(0);
-    addSpan("2000,01,01,10,00,00", "2000,01,01,20,00,00", zoneOf(0));
+    App::File_tz = zoneOfHours(0);
+    addSpan("2000,01,01,10,00,00", "2000,01,01,20,00,00", zoneOfHours(0));
     ParametersModule::TLStart = "2000,01,01,10,00,00";
     ParametersModule::TLEnd = "2000,01,01,20,00,00";
-    App::File_tz = zoneOf(2);
+    App::File_tz = zoneOfHours(2);
     timezoneCC::UpdateFileTZ(App::File_tz);
     EXPECT_EQ(ParametersModule::TLStart, "2000,01,01,12,00,00");
     EXPECT_EQ(ParametersModule::TLEnd, "2000,01,01,22,00,00");
 
     // A single event has no extent: nothing is recomputed.
     resetToEmptyDocument();
-    addEvent("2000,01,01,10,00,00", zoneOf(0));
+    addEvent("2000,01,01,10,00,00", zoneOfHours(0));
     timezoneCC::UpdateFileTZ(App::File_tz);
     EXPECT_EQ(ParametersModule::TLStart, "2000,01,01,12,00,00");
     EXPECT_EQ(E_tz[1]->shift, 2.0f);
@@ -213,11 +213,11 @@ TEST_F(TimeZoneRetime, AOneSpanDocumentsExtentFollowsTheZone)
 TEST_F(TimeZoneRetime, SubTimelinesMoveTheirRangesByTheHoursToTheHeldZone)
 {
     // Zone 0 to 5.5 before the new zone is stored carries into the new year.
-    App::File_tz = zoneOf(0);
+    App::File_tz = zoneOfHours(0);
     addEvent("1999,12,31,00,00,00");
     addEvent("2000,01,02,00,00,00");
     NewTimelineW *sub = addSubTimeline("1999,12,31,22,00,00", "2000,01,01,02,00,00");
-    timezoneCC::UpdateFileTZ(zoneOf(5.5f));
+    timezoneCC::UpdateFileTZ(zoneOfHours(5.5f));
     EXPECT_EQ(sub->W_tlstart, "2000,01,01,03,30,00");
     EXPECT_EQ(sub->W_tlend, "2000,01,01,07,30,00");
     EXPECT_EQ(sub->thelow, GetSeconds(sub->W_tlstart));
@@ -228,8 +228,8 @@ TEST_F(TimeZoneRetime, SubTimelinesMoveTheirRangesByTheHoursToTheHeldZone)
 
 TEST_F(TimeZoneRetime, ADocumentZoneChangeAsksThenRetimesTwiceAndMarksTheDocument)
 {
-    App::File_tz = zoneOf(1, false, "A");
-    const int e = addEvent("2000,01,01,10,00,00", zoneOf(-5, true));
+    App::File_tz = zoneOfHours(1, false, "A");
+    const int e = addEvent("2000,01,01,10,00,00", zoneOfHours(-5, true));
     addEvent("2000,01,01,11,00,00");
     NewTimelineW *sub = addSubTimeline("2000,01,01,10,00,00", "2000,01,01,20,00,00");
     testwindow::Instance()->Show();
@@ -258,7 +258,7 @@ TEST_F(TimeZoneRetime, ADocumentZoneChangeAsksThenRetimesTwiceAndMarksTheDocumen
 
 TEST_F(TimeZoneRetime, CancellingTheQuestionChangesNothing)
 {
-    const int e = addEvent("2000,01,01,10,00,00", zoneOf(-5));
+    const int e = addEvent("2000,01,01,10,00,00", zoneOfHours(-5));
     NewTimelineW *sub = addSubTimeline("2000,01,01,10,00,00", "2000,01,01,20,00,00");
     timezoneCC *p = openDocumentZone(13);
     ScriptedDialogs::answerCancel();
@@ -275,8 +275,8 @@ TEST_F(TimeZoneRetime, CancellingTheQuestionChangesNothing)
 
 TEST_F(TimeZoneRetime, TheSameHoursWithAnotherCodeAskNothingAndRunOnce)
 {
-    App::File_tz = zoneOf(1, true, "A");
-    addEvent("2000,01,01,10,00,00", zoneOf(0));
+    App::File_tz = zoneOfHours(1, true, "A");
+    addEvent("2000,01,01,10,00,00", zoneOfHours(0));
     addEvent("2000,01,01,11,00,00");
     NewTimelineW *sub = addSubTimeline("2000,01,01,10,00,00", "2000,01,01,20,00,00");
     testwindow::Instance()->Show();
@@ -300,8 +300,8 @@ TEST_F(TimeZoneRetime, TheSameHoursWithAnotherCodeAskNothingAndRunOnce)
 
 TEST_F(TimeZoneRetime, RemovingTheDocumentZoneAsksAndZeroesEveryShift)
 {
-    App::File_tz = zoneOf(2);
-    const int e = addEvent("2000,01,01,10,00,00", zoneOf(0));
+    App::File_tz = zoneOfHours(2);
+    const int e = addEvent("2000,01,01,10,00,00", zoneOfHours(0));
     ASSERT_EQ(moved(e), ExtFloat(2 * 3600.0));
     timezoneCC *p = openDocumentZone();
     p->OVtz_MouseDown(14, 8, 8); // the held oval: no zone

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "app/App.h"
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_dateText.h"
@@ -7,11 +8,6 @@
 #include <climits>
 
 using namespace RecordsModule;
-
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,12 +1,8 @@
+#include "TestSupport.h"
 #include "platform/Date.h"
 
 #include <climits>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,12 +1,7 @@
+#include "TestSupport.h"
 #include "platform/RegEx.h"
 
 #include <gtest/gtest.h>
-
-// Readable texts in failure messages.
-static void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -25,14 +25,9 @@ using namespace RecordsModule;
 
 namespace {
 
-std::vector<int> entries(const std::vector<int> &list, int count)
-{
-    return {list.begin() + 1, list.begin() + 1 + count};
-}
-
 std::vector<int> cycleTable(const std::vector<int> &list, int cycles)
 {
-    return entries(list, cycles);
+    return countedEntries(list, cycles);
 }
 
 bool isDark(const Color &c)
@@ -243,7 +238,7 @@ TEST_F(ClockView, EventsStandAtTheirAngleOutsideTheRim)
     w._windowstimecircle_Action();
     EXPECT_FALSE(w.clockStale);
     // The day after the end closes the range: 90 days, 4 degrees a day.
-    EXPECT_EQ(entries(w.a1eventAngles, 3), (std::vector<int>{0, 181, 356}));
+    EXPECT_EQ(countedEntries(w.a1eventAngles, 3), (std::vector<int>{0, 181, 356}));
     // E2 alone: its mark is the last one drawn.
     w.etoprint = {1, 2};
     w.Wdrawclockevents(w.cbuffer);
@@ -259,7 +254,7 @@ TEST_F(ClockView, AngleEventsMovesTheNamesAndNeverTheAngles)
 {
     NewTimelineW &w = clockOf(500, 300);
     w._windowstimecircle_Action();
-    const std::vector<int> angles = entries(w.a1eventAngles, 3);
+    const std::vector<int> angles = countedEntries(w.a1eventAngles, 3);
     w._timeclockchange_Action();
     EXPECT_TRUE(w.clockeventflag);
     EXPECT_EQ(std::vector<int>({w.cbuffer->Width(), w.cbuffer->Height(), w.cbufferLeft, w.cbuffertop}),
@@ -267,11 +262,11 @@ TEST_F(ClockView, AngleEventsMovesTheNamesAndNeverTheAngles)
     // On the left half (E3 at 356 degrees) a name reads towards the centre.
     w.Wdrawclockevents(w.cbuffer);
     EXPECT_NEAR(deref(GraphicsModule::aStr.get()).Rotation, 356 * M_PI / 180 - 4.712388981, 1e-6);
-    EXPECT_EQ(entries(w.a1eventAngles, 3), angles);
+    EXPECT_EQ(countedEntries(w.a1eventAngles, 3), angles);
     w._timeclockchange_Action();
     EXPECT_FALSE(w.clockeventflag);
     EXPECT_EQ(w.cbuffer->Width(), 500);
-    EXPECT_EQ(entries(w.a1eventAngles, 3), angles);
+    EXPECT_EQ(countedEntries(w.a1eventAngles, 3), angles);
 }
 
 // ---- Rings -----------------------------------------------------------------------------
@@ -358,7 +353,7 @@ TEST_F(ClockView, LevelsThatDoNotFitAreGroupedIntoCycles)
         EXPECT_EQ(cycleItems(), items);
         const int n = c.ends[0];
         EXPECT_EQ(w.printedCspans[0], n);
-        EXPECT_EQ(entries(w.printedCspans, n), entries(w.printedspans, n));
+        EXPECT_EQ(countedEntries(w.printedCspans, n), countedEntries(w.printedspans, n));
     }
 }
 
@@ -392,16 +387,16 @@ TEST_F(ClockView, ChoosingACycleDrawsItsLevelsInTheRings)
     EXPECT_EQ(w.Gcircle->Count(), 0) << "the selection goes";
     EXPECT_EQ(w.cyclenumber, 2);
     EXPECT_EQ(w.cyclehold, 1);
-    EXPECT_EQ(entries(w.printedCspans, w.printedCspans[0]), (std::vector<int>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(countedEntries(w.printedCspans, w.printedCspans[0]), (std::vector<int>{6, 7, 8, 9, 10}));
     // Span 6 starts on 2001-01-07: six days into the range, 24 degrees.
     EXPECT_EQ(w.a1spanAngle1[1], 24);
     EXPECT_EQ(GraphicsModule::GMcyclesDrawn, 2);
 
     w._cycleSpansLevel_Action(2);
-    EXPECT_EQ(entries(w.printedCspans, w.printedCspans[0]), (std::vector<int>{11, 12}));
+    EXPECT_EQ(countedEntries(w.printedCspans, w.printedCspans[0]), (std::vector<int>{11, 12}));
     EXPECT_EQ(GraphicsModule::GMcyclesDrawn, 1) << "the last cycle has one level";
     w._cycleSpansLevel_Action(0);
-    EXPECT_EQ(entries(w.printedCspans, w.printedCspans[0]), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(countedEntries(w.printedCspans, w.printedCspans[0]), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 // ---- Switching views ---------------------------------------------------------------

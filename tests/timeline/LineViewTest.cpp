@@ -21,11 +21,6 @@ using namespace RecordsModule;
 
 namespace {
 
-std::vector<int> entries(const std::vector<int> &list, int count)
-{
-    return {list.begin() + 1, list.begin() + 1 + count};
-}
-
 // Spans given in seconds from a base date, as the store keeps them.
 void setSpans(std::initializer_list<std::pair<int, int>> spans)
 {
@@ -84,18 +79,18 @@ TEST_F(LineView, TheFixturesBandsAndTheirRecords)
 {
     setUpMain();
     NewTimelineW &w = main();
-    EXPECT_EQ(entries(w.etoprint, 3), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(entries(w.a1eventpoints, 3), (std::vector<int>{30, 329, 617}));
+    EXPECT_EQ(countedEntries(w.etoprint, 3), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(countedEntries(w.a1eventpoints, 3), (std::vector<int>{30, 329, 617}));
     EXPECT_EQ(w.Eventheight, w.maxename + 40);
     EXPECT_EQ(w.eventplacement, w.Eventheight - 4);
     EXPECT_EQ(w.axisheight, 19);
     EXPECT_EQ(w.spanplacement, w.Eventheight + 15);
     EXPECT_EQ(w.spanheight, 314);
     EXPECT_EQ(w.psperlevel, QStringLiteral("2,1"));
-    EXPECT_EQ(entries(w.printedspans, 3), (std::vector<int>{1, 3, 2})) << "A, C, B";
+    EXPECT_EQ(countedEntries(w.printedspans, 3), (std::vector<int>{1, 3, 2})) << "A, C, B";
     EXPECT_EQ(w.levelstodraw, 1);
-    EXPECT_EQ(entries(w.a1spanpoints1, 3), (std::vector<int>{37, 188, 89}));
-    EXPECT_EQ(entries(w.a1spanpoints2, 3), (std::vector<int>{155, 419, 235}));
+    EXPECT_EQ(countedEntries(w.a1spanpoints1, 3), (std::vector<int>{37, 188, 89}));
+    EXPECT_EQ(countedEntries(w.a1spanpoints2, 3), (std::vector<int>{155, 419, 235}));
     // The first event's mark and the span bars' rows.
     auto *mark = dynamic_cast<CurveShape *>(w.Ebuffer->Objects().Item(0).get());
     ASSERT_TRUE(mark);
@@ -120,15 +115,15 @@ TEST_F(LineView, RecordsInRange)
     w.W_tlend = QStringLiteral("2001,01,01,00,01,40");
     w.overlapTrue = true;
     w.FindSpansToDraw();
-    EXPECT_EQ(entries(w.ssorted2, w.scount2), (std::vector<int>{6, 1, 3, 7, 2})) << "covering spans last";
+    EXPECT_EQ(countedEntries(w.ssorted2, w.scount2), (std::vector<int>{6, 1, 3, 7, 2})) << "covering spans last";
     w.overlapTrue = false;
     w.FindSpansToDraw();
-    EXPECT_EQ(entries(w.ssorted2, w.scount2), (std::vector<int>{1, 3}));
+    EXPECT_EQ(countedEntries(w.ssorted2, w.scount2), (std::vector<int>{1, 3}));
 
     // Both ends of the range are taken.
     setRange(w, QStringLiteral("2001,01,01,00,00,00"), QStringLiteral("2001,02,15,09,00,00"));
     w.FindEventsToDraw();
-    EXPECT_EQ(entries(w.esorted2, w.ecount2), (std::vector<int>{1, 2}));
+    EXPECT_EQ(countedEntries(w.esorted2, w.ecount2), (std::vector<int>{1, 2}));
     // A window 1900-1990 in a document 950-1980 leaves out the 950 event.
     Estring[1] = QStringLiteral("950,01,01,00,00,00");
     ESeconds[1] = GetSeconds(Estring[1]);
@@ -140,7 +135,7 @@ TEST_F(LineView, RecordsInRange)
     ParametersModule::TLEnd = Estring[3];
     setRange(w, QStringLiteral("1900,01,01,00,00,00"), QStringLiteral("1990,01,01,00,00,00"));
     w.FindEventsToDraw();
-    EXPECT_EQ(entries(w.esorted2, w.ecount2), (std::vector<int>{2, 3}));
+    EXPECT_EQ(countedEntries(w.esorted2, w.ecount2), (std::vector<int>{2, 3}));
 }
 
 TEST_F(LineView, SpansArePackedOnLevels)
@@ -174,7 +169,7 @@ TEST_F(LineView, SpansArePackedOnLevels)
         auto picture = Picture::Make(654, 100, 0);
         w.WdrawSpans(picture, c.order, n, 0, 0);
         EXPECT_EQ(w.psperlevel, QString::fromLatin1(c.levels));
-        EXPECT_EQ(entries(w.printedspans, n), c.printed) << c.levels;
+        EXPECT_EQ(countedEntries(w.printedspans, n), c.printed) << c.levels;
     }
 }
 

@@ -29,6 +29,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <vector>
+
 // Holds keys down for the keyboard's state for as long as it lives.
 class HeldKeys {
 public:
@@ -60,6 +62,13 @@ private:
     QWidget m_target;
     std::vector<Qt::Key> m_keys;
 };
+
+// The first `count` entries of one of the window's one-based lists (element
+// 0 is not used).
+inline std::vector<int> countedEntries(const std::vector<int> &list, int count)
+{
+    return {list.begin() + 1, list.begin() + 1 + count};
+}
 
 namespace TimelineFixtureData {
 
