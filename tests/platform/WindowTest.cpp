@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -405,10 +407,10 @@ protected:
     {
         auto *file = new MenuItem(QStringLiteral("File"));
         file->setName(QStringLiteral("FileMenu"));
-        auto *quit = new QuitMenuItem(QStringLiteral("Quit"));
-        quit->setName(QStringLiteral("FileQuit"));
+        quitItem = new QuitMenuItem(QStringLiteral("Quit"));
+        quitItem->setName(QStringLiteral("FileQuit"));
         bar.Append(file);
-        file->Append(quit);
+        file->Append(quitItem);
         MenuDispatcher::setAppMenuBar(&bar);
     }
 
@@ -421,6 +423,7 @@ protected:
     }
 
     MenuBar bar;
+    MenuItem *quitItem = nullptr;
 };
 
 TEST_F(ApplicationWindowTest, StandsInWhileNoDocumentWindowShows)
@@ -469,30 +472,39 @@ TEST_F(ApplicationWindowTest, ClosingItIsTheQuitCommand)
     EXPECT_TRUE(hidden->isClosed()) << "quitting closes every window";
 }
 
-// The real quit, in a running event loop: the quit command is asked once,
-// however the toolkit winds the windows down afterwards.
+// The real quit, in a running event loop, started from the Quit item or by
+// closing the application window: the quit command is asked once, however
+// the toolkit winds the windows down afterwards.
 TEST_F(ApplicationWindowTest, TheRealQuitAsksTheQuitCommandOnce)
 {
-    ApplicationWindow appWindow(QStringLiteral("ZORV"), &bar);
-    appWindow.refresh();
-    ASSERT_TRUE(appWindow.isVisible());
-    int asked = 0;
-    // As the program's own command does: ask (here: count), then quit.
-    MenuDispatcher::addAppMenuHandler(QStringLiteral("FileQuit"), [&] {
-        ++asked;
-        Application::Quit();
-        return true;
-    });
-    Application::setQuitHook(nullptr);
-    QTimer start, guard;
-    start.setSingleShot(true);
-    guard.setSingleShot(true);
-    QObject::connect(&start, &QTimer::timeout, &appWindow, [&] { appWindow.close(); });
-    QObject::connect(&guard, &QTimer::timeout, &appWindow, [] { QCoreApplication::exit(1); });
-    start.start(0);
-    guard.start(5000);
-    EXPECT_EQ(QCoreApplication::exec(), 0) << "the quit never ended the loop";
-    EXPECT_EQ(asked, 1) << "the question came again";
+    for (const bool fromTheMenu : {true, false}) {
+        ApplicationWindow appWindow(QStringLiteral("ZORV"), &bar);
+        appWindow.refresh();
+        ASSERT_TRUE(appWindow.isVisible());
+        int asked = 0;
+        // As the program's own command does: ask (here: count), then quit.
+        MenuDispatcher::addAppMenuHandler(QStringLiteral("FileQuit"), [&] {
+            ++asked;
+            Application::Quit();
+            return true;
+        });
+        Application::setQuitHook(nullptr);
+        QTimer start, guard;
+        start.setSingleShot(true);
+        guard.setSingleShot(true);
+        QObject::connect(&start, &QTimer::timeout, &appWindow, [&] {
+            if (fromTheMenu)
+                MenuDispatcher::choose(quitItem);
+            else
+                appWindow.close();
+        });
+        QObject::connect(&guard, &QTimer::timeout, &appWindow, [] { QCoreApplication::exit(1); });
+        start.start(0);
+        guard.start(5000);
+        EXPECT_EQ(QCoreApplication::exec(), 0) << "the quit never ended the loop; from the menu: " << fromTheMenu;
+        EXPECT_EQ(asked, 1) << "the question came again; from the menu: " << fromTheMenu;
+        MenuDispatcher::clearAppMenuHandlers();
+    }
 }
 
 // The menus from the keyboard: every top menu has its Alt letter, F10 opens
@@ -525,6 +537,45 @@ TEST_F(ApplicationWindowTest, TheMenusAreReachedFromTheKeyboard)
     press(Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(qtBar->activeAction(), qtBar->actions().value(1)) << "Alt+E opens Edit";
     closeMenu();
+}
+
+// Ctrl+A is Select All in a focused text or in a list that selects many,
+// even where a menu item has the key; elsewhere the menu item takes it.
+TEST_F(ApplicationWindowTest, AFocusedListOrTextKeepsSelectAll)
+{
+    auto *main = new MenuItem(QStringLiteral("main"));
+    main->setName(QStringLiteral("MainWindowItem"));
+    main->setCommandKey(QStringLiteral("Cmd+A"));
+    main->setAutoEnable(true);
+    bar.Child(QStringLiteral("FileMenu"))->Append(main);
+    int chosen = 0;
+    MenuDispatcher::addAppMenuHandler(QStringLiteral("MainWindowItem"), [&] {
+        ++chosen;
+        return true;
+    });
+    RecordingWindow *window = shown();
+    auto *list = new QListWidget(window);
+    list->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto *text = new QLineEdit(QStringLiteral("some text"), window);
+    auto *button = new QPushButton(QStringLiteral("OK"), window);
+    for (QWidget *child : {static_cast<QWidget *>(list), static_cast<QWidget *>(text), static_cast<QWidget *>(button)})
+        child->show();
+    window->activateWindow();
+    const auto selectAllIn = [](QWidget *focus) {
+        focus->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+        QApplication::sendEvent(focus, &press);
+    };
+    selectAllIn(list);
+    EXPECT_EQ(list->selectedItems().size(), 3);
+    selectAllIn(text);
+    EXPECT_EQ(text->selectedText(), QStringLiteral("some text"));
+    EXPECT_EQ(chosen, 0) << "the menu item took Select All";
+    selectAllIn(button);
+    EXPECT_EQ(chosen, 1) << "elsewhere the key is the menu item's";
 }
 
 TEST_F(ApplicationWindowTest, AWindowRefusingToCloseStopsTheQuit)
