@@ -2,7 +2,8 @@
 // spans over 5,000 years). Budgets (Release build, 2 cores): applying a
 // view over the whole document with 20 filter steps and 50 stamps 1.5 s
 // (the steps replayed on the window's state, the window drawn once); the
-// copy with its record picture at stretch 5, and its trim alone, 200 ms.
+// copy with its record picture at stretch 5, and its trim alone (also of a
+// copy that is mostly white), 200 ms.
 
 #include "BenchSupport.h"
 #include "TimelineBench.h"
@@ -19,6 +20,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -160,5 +163,29 @@ void BM_TrimOfTheStretchedCopy(benchmark::State &state)
     state.counters["rowsCut"] = composed.height() - kept;
 }
 BENCHMARK(BM_TrimOfTheStretchedCopy)->Unit(benchmark::kMillisecond);
+
+// The same copy with white below its top tenth, as a stretched copy of a
+// short document is: the trim then looks at every row and copies what it
+// keeps, its most costly case.
+void BM_TrimOfAMostlyWhiteCopy(benchmark::State &state)
+{
+    NewTimelineW &w = stretchedWithPicture();
+    QImage composed = composedCopy(w);
+    const int content = composed.height() / 10;
+    for (int y = content; y < composed.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(composed.scanLine(y)), composed.width(), 0xffffffffu);
+    int kept = 0;
+    for (auto _ : state) {
+        QImage trimmed = composed;
+        GraphicsModule::trimpicture(trimmed);
+        kept = trimmed.height();
+        benchmark::DoNotOptimize(trimmed);
+    }
+    if (kept > content + 10)
+        state.SkipWithError("the white rows were not cut");
+    state.counters["megapixels"] = double(composed.width()) * composed.height() / 1e6;
+    state.counters["rowsCut"] = composed.height() - kept;
+}
+BENCHMARK(BM_TrimOfAMostlyWhiteCopy)->Unit(benchmark::kMillisecond);
 
 } // namespace
