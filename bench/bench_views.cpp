@@ -147,10 +147,9 @@ QImage composedCopy(NewTimelineW &w)
     return copy->toImage();
 }
 
-void BM_TrimOfTheStretchedCopy(benchmark::State &state)
+// Times the trim of composed; the rows it kept.
+int timeTrim(benchmark::State &state, const QImage &composed)
 {
-    NewTimelineW &w = stretchedWithPicture();
-    const QImage composed = composedCopy(w);
     int kept = 0;
     for (auto _ : state) {
         QImage trimmed = composed;
@@ -161,6 +160,12 @@ void BM_TrimOfTheStretchedCopy(benchmark::State &state)
     state.counters["megapixels"] = double(composed.width()) * composed.height() / 1e6;
     // The white rows below the content the trim looked at and cut.
     state.counters["rowsCut"] = composed.height() - kept;
+    return kept;
+}
+
+void BM_TrimOfTheStretchedCopy(benchmark::State &state)
+{
+    timeTrim(state, composedCopy(stretchedWithPicture()));
 }
 BENCHMARK(BM_TrimOfTheStretchedCopy)->Unit(benchmark::kMillisecond);
 
@@ -169,22 +174,12 @@ BENCHMARK(BM_TrimOfTheStretchedCopy)->Unit(benchmark::kMillisecond);
 // keeps, its most costly case.
 void BM_TrimOfAMostlyWhiteCopy(benchmark::State &state)
 {
-    NewTimelineW &w = stretchedWithPicture();
-    QImage composed = composedCopy(w);
+    QImage composed = composedCopy(stretchedWithPicture());
     const int content = composed.height() / 10;
     for (int y = content; y < composed.height(); ++y)
         std::fill_n(reinterpret_cast<QRgb *>(composed.scanLine(y)), composed.width(), 0xffffffffu);
-    int kept = 0;
-    for (auto _ : state) {
-        QImage trimmed = composed;
-        GraphicsModule::trimpicture(trimmed);
-        kept = trimmed.height();
-        benchmark::DoNotOptimize(trimmed);
-    }
-    if (kept > content + 10)
+    if (timeTrim(state, composed) > content + 10)
         state.SkipWithError("the white rows were not cut");
-    state.counters["megapixels"] = double(composed.width()) * composed.height() / 1e6;
-    state.counters["rowsCut"] = composed.height() - kept;
 }
 BENCHMARK(BM_TrimOfAMostlyWhiteCopy)->Unit(benchmark::kMillisecond);
 
