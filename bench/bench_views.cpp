@@ -119,6 +119,9 @@ NewTimelineW &stretchedWithPicture()
     photo.save(path, "PNG");
     w.stretchline(5);
     w.Backgroundaddpic(*FolderItem::GetFolderItem(path));
+    // Shown once, as the window is before anyone can choose Copy.
+    QImage screen(w.CLine->size(), QImage::Format_ARGB32_Premultiplied);
+    w.CLine->render(&screen);
     return w;
 }
 
