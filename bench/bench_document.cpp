@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -54,6 +55,10 @@ void BM_LoadDocument(benchmark::State &state)
     long faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The window the last open replaced goes, as it does in the event
+        // loop between two opens: each load then holds one replaced
+        // window's memory, as the user's, not every earlier one's.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         App::initializeAll();
         App::f = file;
         const long before = minorFaults();

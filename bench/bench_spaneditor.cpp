@@ -190,13 +190,23 @@ void BM_DurationList(benchmark::State &state)
         w->dothedurations();
 }
 
+// A press on the "duration" heading of the list the add and subtract
+// commands show (under their title: the list's own "Bad Records" layout
+// takes no such sort). Each press reverses the order, so every one sorts.
 void BM_DurationSort(benchmark::State &state)
 {
     makeDocument();
-    Window2::Instance()->dothedurations();
     testwindow *list = testwindow::Instance();
-    for (auto _ : state)
-        list->ListBox1_SortColumn(1);
+    list->setTitle(testwindow::addTitle);
+    Window2::Instance()->dothedurations();
+    ListBox &box = *list->ListBox1();
+    for (auto _ : state) {
+        const QString first = box.Cell(0, 3);
+        box.PressHeader(1);
+        if (box.Cell(0, 3) == first)
+            state.SkipWithError("the press did not sort the list");
+    }
+    state.counters["rows"] = box.ListCount();
 }
 
 void paste(benchmark::State &state, qsizetype size, const QString &tail)

@@ -2,7 +2,8 @@
 // spans over 5,000 years). Budgets (Release build, 2 cores): applying a
 // view over the whole document with 20 filter steps and 50 stamps 1.5 s
 // (the steps replayed on the window's state, the window drawn once); the
-// copy with its record picture at stretch 5, and its trim alone, 200 ms.
+// copy with its record picture at stretch 5, and its trim alone (also of a
+// copy that is mostly white), 200 ms.
 
 #include "BenchSupport.h"
 #include "TimelineBench.h"
@@ -19,6 +20,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +119,9 @@ NewTimelineW &stretchedWithPicture()
     photo.save(path, "PNG");
     w.stretchline(5);
     w.Backgroundaddpic(*FolderItem::GetFolderItem(path));
+    // Shown once, as the window is before anyone can choose Copy.
+    QImage screen(w.CLine->size(), QImage::Format_ARGB32_Premultiplied);
+    w.CLine->render(&screen);
     return w;
 }
 
@@ -144,10 +150,9 @@ QImage composedCopy(NewTimelineW &w)
     return copy->toImage();
 }
 
-void BM_TrimOfTheStretchedCopy(benchmark::State &state)
+// Times the trim of composed; the rows it kept.
+int timeTrim(benchmark::State &state, const QImage &composed)
 {
-    NewTimelineW &w = stretchedWithPicture();
-    const QImage composed = composedCopy(w);
     int kept = 0;
     for (auto _ : state) {
         QImage trimmed = composed;
@@ -158,7 +163,27 @@ void BM_TrimOfTheStretchedCopy(benchmark::State &state)
     state.counters["megapixels"] = double(composed.width()) * composed.height() / 1e6;
     // The white rows below the content the trim looked at and cut.
     state.counters["rowsCut"] = composed.height() - kept;
+    return kept;
+}
+
+void BM_TrimOfTheStretchedCopy(benchmark::State &state)
+{
+    timeTrim(state, composedCopy(stretchedWithPicture()));
 }
 BENCHMARK(BM_TrimOfTheStretchedCopy)->Unit(benchmark::kMillisecond);
+
+// The same copy with white below its top tenth, as a stretched copy of a
+// short document is: the trim then looks at every row and copies what it
+// keeps, its most costly case.
+void BM_TrimOfAMostlyWhiteCopy(benchmark::State &state)
+{
+    QImage composed = composedCopy(stretchedWithPicture());
+    const int content = composed.height() / 10;
+    for (int y = content; y < composed.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb *>(composed.scanLine(y)), composed.width(), 0xffffffffu);
+    if (timeTrim(state, composed) > content + 10)
+        state.SkipWithError("the white rows were not cut");
+}
+BENCHMARK(BM_TrimOfAMostlyWhiteCopy)->Unit(benchmark::kMillisecond);
 
 } // namespace

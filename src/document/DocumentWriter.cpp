@@ -48,6 +48,21 @@ std::vector<int> checkedOrder(const std::vector<int> &sorted, const std::vector<
     return order;
 }
 
+// How many records ahead the record sections ask for the texts they will
+// write: a large document's texts lie all over memory, and waiting for each
+// in turn, a cache miss at a time, was most of a save.
+constexpr int kAhead = 16;
+
+// Asks for the first lines of text's characters without waiting for them.
+void prefetch(const QString &text)
+{
+    constexpr qsizetype kLine = 64, kMostBytes = 4 * kLine;
+    const char *p = reinterpret_cast<const char *>(text.constData());
+    const qsizetype bytes = std::min<qsizetype>(text.size() * qsizetype(sizeof(QChar)), kMostBytes);
+    for (qsizetype at = 0; at < bytes; at += kLine)
+        __builtin_prefetch(p + at);
+}
+
 } // namespace
 
 // ---- The document -------------------------------------------------------------
@@ -145,6 +160,10 @@ void DocumentWriter::writeEvents()
     for (int i = 1; i <= n; ++i)
         place[order[i]] = i;
     for (int j = 1; j <= n; ++j) {
+        if (j + kAhead <= n) {
+            prefetch(at(Estring, j + kAhead));
+            prefetch(at(Ename, j + kAhead));
+        }
         const qsizetype start = openLine();
         appendUtf8(at(Estring, j));
         append(';');
@@ -161,6 +180,8 @@ void DocumentWriter::writeEvents()
         flushIfFull();
     }
     for (int j = 1; j <= n; ++j) {
+        if (j + kAhead <= n)
+            prefetch(at(Etext, j + kAhead));
         putTextBlock(at(Etext, j));
         flushIfFull();
     }
@@ -178,6 +199,12 @@ void DocumentWriter::writeSpans()
     // rebuilt first should it not name every span once.
     const std::vector<int> order = checkedOrder(Ssorted, Sseconds1, n);
     for (int j = 1; j <= n; ++j) {
+        if (j + kAhead <= n) {
+            const auto &ahead = at(Sstring, j + kAhead);
+            prefetch(ahead[1]);
+            prefetch(ahead[2]);
+            prefetch(at(Sname, j + kAhead));
+        }
         const auto &dates = at(Sstring, j);
         const qsizetype start = openLine();
         appendUtf8(dates[1]);
@@ -197,6 +224,8 @@ void DocumentWriter::writeSpans()
         flushIfFull();
     }
     for (int j = 1; j <= n; ++j) {
+        if (j + kAhead <= n)
+            prefetch(at(Stext, j + kAhead));
         putTextBlock(at(Stext, j));
         flushIfFull();
     }

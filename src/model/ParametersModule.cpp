@@ -74,10 +74,46 @@ ExtFloat toExtFloat(Int128 v)
     return ExtFloat::fromInt128(v);
 }
 
+// "YYYY,MM,DD,HH,MM,SS", the form nearly every record date has (a document
+// converts one per event and two per span): read at fixed places and summed
+// in 64 bits, the same sum as the general way's. False for any other form.
+bool canonicalSeconds(const QString &date, long long &total)
+{
+    constexpr qsizetype kLength = 19;
+    if (date.size() != kLength)
+        return false;
+    const QChar *p = date.constData();
+    constexpr std::array<int, 6> starts{0, 5, 8, 11, 14, 17};
+    std::array<long long, 6> f{};
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const int from = starts[i], to = i + 1 < starts.size() ? starts[i + 1] - 1 : int(kLength);
+        if (to < kLength && p[to] != QLatin1Char(','))
+            return false;
+        for (int k = from; k < to; ++k) {
+            const char16_t c = p[k].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            f[i] = f[i] * 10 + (c - u'0');
+        }
+    }
+    const auto [year, month, day, hour, minute, second] = f;
+    if (month > 12)
+        return false;
+    const bool leapDay = month > 2 && RecordsModule::isLeapYearNumber(year);
+    total = year * kSecondsPerYear + (kDaysBeforeMonth[std::size_t(month)] + day) * kSecondsPerDay
+          + hour * kSecondsPerHour + minute * kSecondsPerMinute + second + (leapDay ? kSecondsPerDay : 0)
+          + leapYearsBefore(year) * kSecondsPerDay;
+    return true;
+}
+
 } // namespace
 
 bool getSecondsExact(const QString &date, ExtFloat &seconds)
 {
+    if (long long total = 0; canonicalSeconds(date, total)) {
+        seconds = toExtFloat(total);
+        return true;
+    }
     std::array<Int128, 6> f{};
     const QChar *const begin = date.constData();
     const qsizetype size = date.size();

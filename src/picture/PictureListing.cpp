@@ -73,40 +73,50 @@ PictureListing::PictureListing(const NewGraph &g, bool addtext, bool colours)
 {
     using namespace RecordsModule;
     auto colour = [&](const Color &c) { return colours ? c.rgba() : black; };
-    auto text = [&](const QString &t) { return addtext ? t : QString(); };
     m_events.reserve(g.NGevent.size());
+    if (addtext)
+        m_eventTexts.reserve(g.NGevent.size());
     for (std::size_t i = 1; i < g.NGevent.size(); ++i) {
         const int r = g.NGevent[i]->record;
         if (inStore(r, Ecount, Ename.size())) {
             const auto k = std::size_t(r);
-            m_events.push_back({int(i), colour(Ecolor[k]), Ename[k], Estring[k], {}, text(Etext[k])});
+            m_events.push_back({int(i), colour(Ecolor[k]), Ename[k], Estring[k]});
+            if (addtext)
+                m_eventTexts.push_back(Etext[k]);
         }
     }
     const QString comma = QStringLiteral(",");
     std::size_t n = 0; // runs through the spans of every level
     for (int L = 1; L <= g.NumberOfSpanLevels; ++L) {
-        Level &level = m_levels.emplace_back(Level{L, {}});
+        Level &level = m_levels.emplace_back(Level{L, {}, {}, {}});
         const int count = Int32(Val(NthField(g.spansperlevel, comma, L)));
         const std::size_t left = g.NGspan.size() > n + 1 ? g.NGspan.size() - 1 - n : 0;
-        level.spans.reserve(std::min(std::size_t(std::max(0, count)), left));
+        const std::size_t most = std::min(std::size_t(std::max(0, count)), left);
+        level.spans.reserve(most);
+        level.ends.reserve(most);
+        if (addtext)
+            level.texts.reserve(most);
         for (int k = 1; k <= count && n + 1 < g.NGspan.size(); ++k) {
             const int r = g.NGspan[++n]->record;
             if (!inStore(r, Scount, Sname.size()))
                 continue;
             const auto s = std::size_t(r);
-            level.spans.push_back({k, colour(Scolor[s]), Sname[s], Sstring[s][1], Sstring[s][2], text(Stext[s])});
+            level.spans.push_back({k, colour(Scolor[s]), Sname[s], Sstring[s][1]});
+            level.ends.push_back(Sstring[s][2]);
+            if (addtext)
+                level.texts.push_back(Stext[s]);
         }
     }
 }
 
-QString PictureListing::lines(const QString &number, const Entry &e, bool span) const
+QString PictureListing::lines(const QString &number, const Entry &e, const QString *to, const QString *text) const
 {
     auto date = [&](const QString &d) { return RecordsModule::makedatestring(d, true, m_withTime); };
     QString line = number + QStringLiteral(") ") + e.name + QStringLiteral("   [") + date(e.from);
-    if (span)
-        line += QStringLiteral("  TO  ") + date(e.to);
+    if (to)
+        line += QStringLiteral("  TO  ") + date(*to);
     line += QStringLiteral("]");
-    return m_addtext ? line + LS + e.text + LS + kLineEnd : line + kLineEnd;
+    return text ? line + LS + *text + LS + kLineEnd : line + kLineEnd;
 }
 
 void PictureListing::write(QTextDocument &document) const
@@ -118,13 +128,20 @@ void PictureListing::write(QTextDocument &document) const
 
     ListingWriter out(document, format);
     out.write(QStringLiteral("Events") + kLineEnd + kLineEnd, black);
-    for (const Entry &e : m_events)
-        out.write(lines(QString::number(e.number), e, false), e.color);
+    // The texts are listed for every entry or for none.
+    auto textOf = [this](const std::vector<QString> &texts, std::size_t i) {
+        return m_addtext ? &texts[i] : nullptr;
+    };
+    for (std::size_t i = 0; i < m_events.size(); ++i)
+        out.write(lines(QString::number(m_events[i].number), m_events[i], nullptr, textOf(m_eventTexts, i)),
+                  m_events[i].color);
     for (const Level &level : m_levels) {
         const QString heading = QStringLiteral("Spans:  Level ") + QString::number(level.level) + kLineEnd;
         out.write(m_addtext ? heading : kLineEnd + kLineEnd + heading, black);
         const QString prefix = QString::number(level.level) + QStringLiteral(".");
-        for (const Entry &e : level.spans)
-            out.write(lines(prefix + QString::number(e.number), e, true), e.color);
+        for (std::size_t i = 0; i < level.spans.size(); ++i) {
+            const Entry &e = level.spans[i];
+            out.write(lines(prefix + QString::number(e.number), e, &level.ends[i], textOf(level.texts, i)), e.color);
+        }
     }
 }

@@ -26,20 +26,25 @@ public:
     void write(QTextDocument &document) const;
 
 private:
+    // A listing holds an entry for every record of a picture of 100,000
+    // records: what only some entries list (a span's end, the record texts
+    // when asked for) is kept apart, so the others do not carry it empty.
     struct Entry {
         int number;          // position in the events, or within the level
         QRgb color;          // the record's colour, when listed in colour
         QString name;
-        QString from, to;    // record dates; an event has only from
-        QString text;        // the record's text, when listed
+        QString from;        // record date; a span's start
     };
     struct Level {
         int level;
         std::vector<Entry> spans;
+        std::vector<QString> ends;  // each span's end date
+        std::vector<QString> texts; // each span's text, when listed
     };
 
-    // An entry's lines, each but the last ended by a line separator.
-    QString lines(const QString &number, const Entry &entry, bool span) const;
+    // An entry's lines, each but the last ended by a line separator; to is
+    // a span's end date (none for an event), text the record's text.
+    QString lines(const QString &number, const Entry &entry, const QString *to, const QString *text) const;
 
     QString m_font;          // font name and pixel size of the whole listing
     int m_size = 12;
@@ -47,5 +52,6 @@ private:
     bool m_addtext = false;
     bool m_colours = false;
     std::vector<Entry> m_events;
+    std::vector<QString> m_eventTexts; // each event's text, when listed
     std::vector<Level> m_levels;
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,9 +102,12 @@ bool AtomicWriter::flushPending()
 bool AtomicWriter::writeOut(const char *data, qint64 size)
 {
     const qint64 allowed = writeHook() ? std::clamp<qint64>(writeHook()(size), 0, size) : size;
+    const qint64 from = m_file->pos();
     const qint64 written = allowed > 0 ? m_file->write(data, allowed) : 0;
-    if (written > 0)
+    if (written > 0) {
         m_end = std::max(m_end, m_file->pos());
+        startWriteBack(from, written);
+    }
     if (written == size)
         return true;
     const bool systemSaidWhy = written < 0 || m_file->error() != QFileDevice::NoError;
@@ -111,6 +115,16 @@ bool AtomicWriter::writeOut(const char *data, qint64 size)
                                    : QStringLiteral("only %1 of %2 bytes were written (is the disk full?)")
                                          .arg(std::max<qint64>(written, 0))
                                          .arg(size));
+}
+
+// A large piece starts on its way to the disk at once, while the rest is
+// made: the sync at the commit then waits for little more than the last
+// piece. Only a start: the commit's sync still decides that all is stored.
+void AtomicWriter::startWriteBack(qint64 from, qint64 size)
+{
+    constexpr qint64 kWorthIt = 256 * 1024;
+    if (size >= kWorthIt)
+        ::sync_file_range(m_file->handle(), from, size, SYNC_FILE_RANGE_WRITE);
 }
 
 qint64 AtomicWriter::pos() const

@@ -52,6 +52,8 @@ private:
     // One write to the temporary file, which must take every byte.
     bool writeOut(const char *data, qint64 size);
     bool failWrite(const QString &reason);
+    // Asks the system to start storing size bytes written at from.
+    void startWriteBack(qint64 from, qint64 size);
     // The temporary file holds exactly the bytes written and is on the disk.
     bool verifyAndSync();
 

@@ -75,6 +75,7 @@ bool RegularFileReader::readUpTo(QByteArray &bytes, qint64 upTo)
     qint64 got = bytes.size();
     const qint64 wanted = std::max(got, std::min(upTo, got + m_length - m_position));
     try {
+        bytes.reserve(wanted); // exactly: a grown array would round a large file up
         bytes.resize(wanted);
     } catch (const std::bad_alloc &) {
         m_error = QStringLiteral("cannot read \"%1\": there is not enough memory for it").arg(m_path);

@@ -751,8 +751,12 @@ private:
     void clearBand(int top, const Picture &band);
     static std::shared_ptr<Picture> emptyBand(const std::shared_ptr<Picture> &band);
     // The span band, PictureToGo and drawbuffer made taller when the levels
-    // drawn need more room than the span band has.
+    // drawn need more room than the span band has (held steps grow only the
+    // band: the line picture is composed once, at the height they leave).
     void growSpanBand();
+    // drawbuffer at height rows, its pixels (stamps) kept and its selection
+    // group attached again; false when there is no memory for it.
+    bool growOverlay(int height);
     // After a span step: the clock's rings and cycles from the level list.
     void redrawClockSpans();
     // The place of span n among the spans of sbycat for "fill in".

@@ -10,10 +10,11 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Picture.h"
+#include "platform/ScrollBar.h"
 
 // The line picture composed as the set-up composes it (end labels, events,
 // axis, spans) from the bands the steps left; the clock drawn afresh from
-// the same lists.
+// the same lists, as a set-up draws it.
 void NewTimelineW::drawHeldSteps()
 {
     stepsHeld = false;
@@ -22,8 +23,10 @@ void NewTimelineW::drawHeldSteps()
     Ebuffer = emptyBand(Ebuffer);
     a1eventpoints[0] = 0;
     Wdrawevents(Ebuffer, etoprint);
-    auto composed = Picture::Make(PictureToGo->Width(), PictureToGo->Height(), PictureToGo->Depth());
-    if (!composed) {
+    // At the height the span steps left the band.
+    const int whole = Eventheight + axisheight + spanheight;
+    auto composed = Picture::Make(PictureToGo->Width(), whole, PictureToGo->Depth());
+    if (!composed || !growOverlay(whole)) {
         Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));
         return;
     }
@@ -33,8 +36,13 @@ void NewTimelineW::drawHeldSteps()
     g.DrawPicture(*Ebuffer, 0, 0);
     g.DrawPicture(*Axisbuffer, 0, eventplacement);
     g.DrawPicture(*Sbuffer, 0, eventplacement + axisheight);
+    const bool grown = whole != PictureToGo->Height();
     PictureToGo = std::move(composed);
+    if (grown)
+        ScrollBar2->setMaximum(PictureToGo->Height() - CLine->height());
+    // As after a set-up: in the line view the clock's names wait until
+    // the clock is first seen.
     if (GraphicsModule::DoTheCircle)
-        DoCircle();
+        DoCircle(!z1isALine);
     redrawShownCanvas();
 }

@@ -58,32 +58,42 @@ void NewTimelineW::growSpanBand()
         return;
     const int width = oldBand.Width();
     const int whole = Eventheight + axisheight + needed;
-    const int depth = GraphicsModule::thecolordepth;
     auto band = Picture::Make(width, needed, 0);
-    auto composed = Picture::Make(width, whole, depth);
-    auto overlay = Picture::Make(width, whole, depth);
-    if (!band || !composed || !overlay) {
+    auto composed = stepsHeld ? nullptr : Picture::Make(width, whole, GraphicsModule::thecolordepth);
+    if (!band || (!stepsHeld && (!composed || !growOverlay(whole)))) {
         // The new levels stay cut off at the old height.
         Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));
         return;
     }
     for (const auto &shape : oldBand.Objects().items())
         band->Objects().Append(shape);
+    Sbuffer = band;
+    spanheight = needed;
+    if (stepsHeld)
+        return;
     composed->graphics().DrawPicture(deref(PictureToGo.get()), 0, 0);
     composed->setTransparent(1);
+    PictureToGo = composed;
+    ScrollBar2->setMaximum(PictureToGo->Height() - CLine->height());
+}
+
+bool NewTimelineW::growOverlay(int height)
+{
+    Picture &old = deref(drawbuffer.get());
+    if (old.Height() == height)
+        return true;
+    auto overlay = Picture::Make(old.Width(), height, GraphicsModule::thecolordepth);
+    if (!overlay)
+        return false;
     // The overlay's pixels (stamps) come along; its selection group is
     // attached again rather than drawn in.
-    Picture &oldOverlay = deref(drawbuffer.get());
-    oldOverlay.setObjects(std::make_shared<Group2D>());
-    overlay->graphics().DrawPicture(oldOverlay, 0, 0);
+    old.setObjects(std::make_shared<Group2D>());
+    overlay->graphics().DrawPicture(old, 0, 0);
     overlay->setTransparent(1);
     overlay->graphics().TextSize = 10;
     overlay->setObjects(Gline);
-    Sbuffer = band;
-    PictureToGo = composed;
     drawbuffer = overlay;
-    spanheight = needed;
-    ScrollBar2->setMaximum(PictureToGo->Height() - CLine->height());
+    return true;
 }
 
 // ---- The four steps ----------------------------------------------------------------

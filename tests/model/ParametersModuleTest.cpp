@@ -266,6 +266,34 @@ TEST(GetSeconds, ExactAndExtendedWaysAgree)
     }
 }
 
+// The usual form "YYYY,MM,DD,HH,MM,SS" is read on a way of its own; with a
+// year of five digits the same date takes the general one.
+TEST(GetSeconds, TheUsualFormCountsAsAnyOther)
+{
+    std::mt19937_64 rng(19);
+    std::uniform_int_distribution<int> year(0, 9999), month(0, 12), day(0, 31), hour(0, 23), sixty(0, 59);
+    for (int i = 0; i < 20000; ++i) {
+        const QString date = QStringLiteral("%1,%2,%3,%4,%5,%6")
+                                 .arg(i < 3 ? i * 4000 : year(rng), 4, 10, QLatin1Char('0'))
+                                 .arg(month(rng), 2, 10, QLatin1Char('0'))
+                                 .arg(day(rng), 2, 10, QLatin1Char('0'))
+                                 .arg(hour(rng), 2, 10, QLatin1Char('0'))
+                                 .arg(sixty(rng), 2, 10, QLatin1Char('0'))
+                                 .arg(sixty(rng), 2, 10, QLatin1Char('0'));
+        ExtFloat usual, general;
+        ASSERT_TRUE(getSecondsExact(date, usual)) << date.toStdString();
+        ASSERT_TRUE(getSecondsExact(u'0' + date, general)) << date.toStdString();
+        ASSERT_EQ(str(usual), str(general)) << date.toStdString();
+        ASSERT_EQ(str(usual), str(getSecondsExtended(date))) << date.toStdString();
+    }
+    // Of the same length but not of the form: left to the general way.
+    ExtFloat seconds;
+    for (const char *odd : {"2000,13,01,00,00,00", "2000;01,01,00,00,00", "2000,01,01,00,00,0x"})
+        EXPECT_FALSE(getSecondsExact(QString::fromLatin1(odd), seconds)) << odd;
+    ASSERT_TRUE(getSecondsExact(QStringLiteral("-200,01,01,00,00,00"), seconds));
+    EXPECT_EQ(str(seconds), str(getSecondsExtended(QStringLiteral("-200,01,01,00,00,00"))));
+}
+
 TEST(GetSeconds, ExactWayRoundsOnlyOnceBeyondThePrecision)
 {
     // A 25-digit year needs 105 binary digits of seconds: the exact way gives
