@@ -10,6 +10,7 @@
 #include "platform/ExtFloat.h"
 #include "platform/ExtInteger.h"
 #include "platform/Geometry.h"
+#include "platform/ShapeArena.h"
 #include "platform/Window.h"
 
 #include <QString>
@@ -332,6 +333,8 @@ public:
     std::shared_ptr<Picture> Sbuffer;
     std::shared_ptr<Picture> Axisbuffer;
     std::shared_ptr<Picture> PictureToGo; // first line-view picture, drawn under drawbuffer
+    // Where the band pictures' hundreds of thousands of shapes are made.
+    ShapeArena bandShapes;
 
     Point ccenter;                     // centre of the clock view
     Rect crect{0, 0, 50, 50};          // the clock face's rectangle
@@ -844,7 +847,7 @@ private:
     void applyNewFileAxisDefaults();
     bool rangeIsDrawable() const;
     // A new straight line shape (kept in GraphicsModule::aLine).
-    static std::shared_ptr<CurveShape> lineShape(double x1, double y1, double x2, double y2, const Color &color);
+    std::shared_ptr<CurveShape> lineShape(double x1, double y1, double x2, double y2, const Color &color);
     // A new text shape in the axis font.
     static std::shared_ptr<StringShape> axisText(const QString &text, double size, const Color &color, double x,
                                                  double y, double rotation = 0);

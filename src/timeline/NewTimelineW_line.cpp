@@ -37,7 +37,7 @@ Graphics &measuring()
 
 std::shared_ptr<CurveShape> NewTimelineW::lineShape(double x1, double y1, double x2, double y2, const Color &color)
 {
-    auto l = std::make_shared<CurveShape>();
+    auto l = bandShapes.make<CurveShape>();
     l->X = x1;
     l->Y = y1;
     l->X2 = x2;
@@ -149,7 +149,7 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
         ++k;
         at(a1eventpoints, k) = x;
         shapes.Append(lineShape(x, Eventheight - 23, x, Eventheight, at(Ecolor, e)));
-        auto name = std::make_shared<StringShape>();
+        auto name = bandShapes.make<StringShape>();
         name->Rotation = -1.57079632;
         name->Border = 0;
         name->TextSize = GraphicsModule::fontEventsize;
@@ -237,45 +237,50 @@ void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n, double narrow
     at(a1spanpoints1, n) = x1;
     at(a1spanpoints2, n) = x2;
     printedspans[0] = n;
-    auto text = std::make_shared<StringShape>();
-    text->Text = label;
-    text->TextFont = GraphicsModule::fontnames;
-    text->TextSize = GraphicsModule::FontSpanSize;
-    text->X = xm;
-    text->Y = y + 4;
-    GraphicsModule::aStr = text;
     GraphicsModule::cinvert = at(scolorinv, s);
     const Color colour = at(Scolor, s);
-    auto box = std::make_shared<RectShape>();
-    box->X = xm;
-    box->Y = y;
-    box->Height = GraphicsModule::FontSpanSize + 2;
-    GraphicsModule::arect = box;
+    // The name and its box are made only when drawn: most spans of a long
+    // range have neither.
+    auto text = [&](const Color &fill) {
+        auto t = bandShapes.make<StringShape>();
+        t->Text = label;
+        t->TextFont = GraphicsModule::fontnames;
+        t->TextSize = GraphicsModule::FontSpanSize;
+        t->X = xm;
+        t->Y = y + 4;
+        t->FillColor = fill;
+        GraphicsModule::aStr = t;
+        return t;
+    };
+    auto box = [&](double width, const Color &fill) {
+        auto b = bandShapes.make<RectShape>();
+        b->X = xm;
+        b->Y = y;
+        b->Width = width;
+        b->Height = GraphicsModule::FontSpanSize + 2;
+        b->FillColor = fill;
+        b->Fill = 100;
+        b->Border = 0;
+        GraphicsModule::arect = b;
+        return b;
+    };
     const bool marked = std::any_of(label.cbegin(), label.cend(), [](QChar c) { return c != u' '; });
     if (drawbox_value) {
-        box->Width = w;
-        box->FillColor = colour;
-        box->Border = 0;
-        text->FillColor = GraphicsModule::cinvert;
         if (w != 0)
-            shapes.Append(box);
+            shapes.Append(box(w, colour));
         if (marked)
-            shapes.Append(text);
+            shapes.Append(text(GraphicsModule::cinvert));
         shapes.Append(lineShape(x1, y - 5, x1, y + 5, GraphicsModule::cinvert));
         shapes.Append(lineShape(x2, y - 5, x2, y + 5, GraphicsModule::cinvert));
         return;
     }
-    box->Width = empty ? 0 : g.StringWidth(label);
-    box->FillColor = RGB(255, 255, 255);
-    box->Fill = 100;
-    box->Border = 0;
-    text->FillColor = colour;
+    const double boxWidth = empty ? 0 : g.StringWidth(label);
     shapes.Append(lineShape(x1, y - 5, x1, y + 5, colour));
     shapes.Append(lineShape(x1, y, x2, y, colour));
-    if (box->Width != 0)
-        shapes.Append(box);
+    if (boxWidth != 0)
+        shapes.Append(box(boxWidth, RGB(255, 255, 255)));
     if (marked)
-        shapes.Append(text);
+        shapes.Append(text(colour));
     shapes.Append(lineShape(x2, y - 5, x2, y + 5, colour));
 }
 
