@@ -42,6 +42,10 @@ class TextArea;
 class stamp;
 class windowViewPoint;
 
+namespace TextWidths {
+struct Kept;
+}
+
 class NewTimelineW : public Window {
 public:
     NewTimelineW();
@@ -335,6 +339,10 @@ public:
     std::shared_ptr<Picture> PictureToGo; // first line-view picture, drawn under drawbuffer
     // Where the band pictures' hundreds of thousands of shapes are made.
     ShapeArena bandShapes;
+    // The events' names as measured for the line view, by event number:
+    // measured once for the margin and the drawing, and kept from one range
+    // to the next while the name and its font stay.
+    std::vector<std::shared_ptr<const TextWidths::Kept>> keptEventNames;
 
     Point ccenter;                     // centre of the clock view
     Rect crect{0, 0, 50, 50};          // the clock face's rectangle
@@ -838,6 +846,11 @@ private:
     void setAxisDefaults();
     void makePlaceholderPictures();
     void placeSpan(Group2D &shapes, int s, int y, int n, double narrowest);
+    // Event e's name measured in the line view's font (see keptEventNames).
+    const std::shared_ptr<const TextWidths::Kept> &keptEventName(int e);
+    // The width of the widest name of the events drawn, as
+    // RecordsModule::findmaxEname gives it, measured once for the drawing.
+    int widestEventName();
     // The span band's height for that many levels.
     int cbufferSizeFor(int levels);
     // WdrawSpans with the spans already packed into levels.

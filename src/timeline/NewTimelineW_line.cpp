@@ -19,6 +19,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/StringShape.h"
 #include "platform/TextArea.h"
+#include "platform/TextWidths.h"
 #include "timeline/SpanPacking.h"
 
 #include <QLineEdit>
@@ -91,7 +92,8 @@ void NewTimelineW::DoLine(bool withEvents)
     // Packed once: for the band's height and for the drawing.
     const SpanLevels packed = packSpanLevels(ssorted2, scount2);
     spanheight = cbufferSizeFor(packed.levelCount);
-    maxename = RecordsModule::findmaxEname(index);
+    if (!RecordsModule::Emarginslocked)
+        maxename = widestEventName();
     Eventheight = maxename + emarginTop + 25;
     axisheight = AxisTwoLines ? 34 : 19;
     eventplacement = AxisTwoLines ? Eventheight : Eventheight - 4;
@@ -132,6 +134,34 @@ void NewTimelineW::DoLine(bool withEvents)
     eHeight = 0;
 }
 
+const TextWidths::KeptText &NewTimelineW::keptEventName(int e)
+{
+    const QString &name = at(RecordsModule::Ename, e);
+    if (keptEventNames.size() <= std::size_t(e))
+        keptEventNames.resize(std::max(RecordsModule::Ename.size(), std::size_t(e) + 1));
+    TextWidths::KeptText &kept = keptEventNames[std::size_t(e)];
+    const QString &font = GraphicsModule::fontnames;
+    const double size = GraphicsModule::fontEventsize;
+    if (!TextWidths::isFor(kept, font, size, false, false, name))
+        kept = TextWidths::keep(font, size, false, false, name);
+    return kept;
+}
+
+int NewTimelineW::widestEventName()
+{
+    // The measuring picture is left in the names' font, as the margin's
+    // own measuring leaves it.
+    Graphics &g = measuring();
+    g.TextFont = GraphicsModule::fontnames;
+    g.TextSize = GraphicsModule::fontEventsize;
+    if (g.Bold || g.Italic || g.Underline)
+        return RecordsModule::findmaxEname(index); // measured in a style the names are not drawn in
+    int widest = 0;
+    for (int i = 1; i <= ecount2; ++i)
+        widest = std::max(widest, int(std::floor(TextWidths::width(keptEventName(at(esorted2, i))))));
+    return widest;
+}
+
 void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::vector<int> &eventorder)
 {
     using namespace RecordsModule;
@@ -156,6 +186,7 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
         name->TextFont = GraphicsModule::fontnames;
         name->FillColor = Ecolor[std::size_t(e)];
         name->Text = Ename[std::size_t(e)];
+        name->useKept(keptEventName(e));
         name->X = x + lift;
         name->Y = Eventheight - 26 - int(name->measuredWidth() / 2);
         GraphicsModule::aStr = name;
