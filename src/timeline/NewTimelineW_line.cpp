@@ -173,6 +173,7 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
     const int n = at(eventorder, 0);
     const int lift = int(std::floor(g.TextHeight() / 2)) - 2;
     int k = at(a1eventpoints, 0);
+    shapes.reserve(shapes.Count() + 2 * n); // a mark and a name each
     for (int i = 1; i <= n; ++i) {
         const int e = at(eventorder, i);
         const int x = xOfSeconds(at(ESeconds, e));
@@ -222,6 +223,7 @@ void NewTimelineW::drawPackedSpans(std::shared_ptr<Picture> &targetpic, const st
     for (int k = 1; k <= spancount; ++k)
         byLevel[std::size_t(packed.level[std::size_t(k)])].push_back(spanorder[std::size_t(k)]);
     Group2D &shapes = deref(targetpic.get()).Objects();
+    shapes.reserve(shapes.Count() + 5 * spancount); // at most five shapes each
     // The narrowest room a shortened name is given.
     const double narrowest = g.StringWidth(QStringLiteral("W"));
     int n = startentry;
