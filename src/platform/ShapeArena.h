@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 class ShapeArena {
 public:
@@ -27,10 +28,10 @@ public:
     };
 
     // A new shape, made as make_shared would make it.
-    template <class T> std::shared_ptr<T> make()
+    template <class T, class... Args> std::shared_ptr<T> make(Args &&...args)
     {
         // Room for the shape, its counts and its allocator.
-        return std::allocate_shared<T>(Allocator<T>(roomFor(sizeof(T) + 128)));
+        return std::allocate_shared<T>(Allocator<T>(roomFor(sizeof(T) + 128)), std::forward<Args>(args)...);
     }
 
 private:

@@ -4,6 +4,7 @@
 // is the application's font.
 
 #include "platform/Object2D.h"
+#include "platform/ShapeArena.h"
 #include "platform/TextWidths.h"
 
 #include <memory>
@@ -31,6 +32,7 @@ public:
 
     bool drawDirect(ImageBlit &target, double dx, double dy) const override;
     std::shared_ptr<Object2D> clone() const override { return std::make_shared<StringShape>(*this); }
+    std::shared_ptr<Object2D> cloneIn(ShapeArena &arena) const override { return arena.make<StringShape>(*this); }
 
 protected:
     bool leavesNoMark() const;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -82,10 +83,19 @@ TEST(ShapeArena, ShapesOutliveTheirArenaAndTheShapesBesideThem)
         EXPECT_EQ(fromArena[i]->BorderColor, alone[i]->BorderColor);
     }
     EXPECT_TRUE(drawn(fromArena) == drawn(alone));
-    // A copy is a shape of its own, made on the heap.
-    std::shared_ptr<Object2D> copy = fromArena.back()->clone();
+    // Copies are shapes of their own, of the same kind, made on the heap or
+    // in another arena (a picture's waiting shapes), which may go first.
+    std::shared_ptr<Object2D> copy = fromArena.back()->clone(), arenaCopy;
+    {
+        ShapeArena waiting;
+        arenaCopy = fromArena.back()->cloneIn(waiting);
+    }
     fromArena.clear();
-    EXPECT_EQ(copy->X, alone.back()->X);
+    for (const auto &c : {copy, arenaCopy}) {
+        EXPECT_EQ(c->X, alone.back()->X);
+        EXPECT_EQ(typeid(*c), typeid(*alone.back()));
+    }
+    EXPECT_TRUE(drawn({arenaCopy}) == drawn({alone.back()}));
 }
 
 // Memory for huge pages: whole huge pages on their boundary, zeroed, of at
