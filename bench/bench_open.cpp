@@ -5,7 +5,8 @@
 // widget's own paint event. Each open starts from what the user has at that
 // moment: a document just read, no text measured yet, no window drawn.
 // Budgets (Release build, 2 cores): the whole open 1.0 s, the window's
-// set-up and first paint 0.5 s.
+// set-up and first paint 0.5 s; with 200,000 events and 200,000 spans the
+// whole open 2.0 s.
 //
 // The counters name every stage in milliseconds: load, extent, wakeUp (the
 // window shown over the document's extent), setUp (its activation, which
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <map>
 
 namespace {
 
@@ -45,20 +47,21 @@ double millisecondsSince(Clock::time_point &from)
     return ms;
 }
 
-// The big document saved once; every open reads it again.
-FolderItemPtr savedBigDocument()
+// The big document of count events and count spans saved once; every
+// open reads it again.
+FolderItemPtr savedBigDocument(int count)
 {
     static QTemporaryDir dir;
-    static FolderItemPtr file;
-    if (file)
-        return file;
+    static std::map<int, FolderItemPtr> files;
+    if (files.count(count))
+        return files[count];
     BenchSupport::startScripted();
     App::initializeAll();
-    TimelineBench::BigDocument::fillDocument(20, false);
-    file = std::make_shared<FolderItem>(dir.path() + QStringLiteral("/big.zorv"));
+    TimelineBench::BigDocument::fillDocument(20, false, count);
+    auto file = std::make_shared<FolderItem>(dir.path() + QStringLiteral("/big%1.zorv").arg(count));
     if (!App::Savethefile(*file))
         file.reset();
-    return file;
+    return files[count] = file;
 }
 
 struct Stages {
@@ -105,9 +108,10 @@ bool openOnce(const FolderItemPtr &file, Stages &stages)
     return w.PictureToGo != nullptr;
 }
 
+// range(0) events and as many spans.
 void BM_OpenBigDocument(benchmark::State &state)
 {
-    const FolderItemPtr file = savedBigDocument();
+    const FolderItemPtr file = savedBigDocument(int(state.range(0)));
     if (!file) {
         state.SkipWithError("the document could not be saved");
         return;
@@ -136,4 +140,4 @@ void BM_OpenBigDocument(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_OpenBigDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenBigDocument)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -3,6 +3,7 @@
 // the border colour, width and opacity.
 
 #include "platform/Object2D.h"
+#include "platform/ShapeArena.h"
 
 #include <memory>
 
@@ -14,6 +15,7 @@ public:
 
     bool drawDirect(ImageBlit &target, double dx, double dy) const override;
     std::shared_ptr<Object2D> clone() const override { return std::make_shared<CurveShape>(*this); }
+    std::shared_ptr<Object2D> cloneIn(ShapeArena &arena) const override { return arena.make<CurveShape>(*this); }
 
 protected:
     void drawShape(QPainter &painter) const override;

@@ -192,13 +192,14 @@ std::partial_ordering ExtFloat::compare(const ExtFloat &o) const
 {
     const Value &a = V(*this);
     const Value &b = V(o);
-    if (a < b)
+    // One comparison of the two numbers, not one for each answer: the
+    // timeline compares hundreds of thousands of instants in each set-up.
+    if (boost::multiprecision::isnan(a) || boost::multiprecision::isnan(b))
+        return std::partial_ordering::unordered;
+    const int c = a.compare(b);
+    if (c < 0)
         return std::partial_ordering::less;
-    if (a > b)
-        return std::partial_ordering::greater;
-    if (a == b)
-        return std::partial_ordering::equivalent;
-    return std::partial_ordering::unordered;
+    return c > 0 ? std::partial_ordering::greater : std::partial_ordering::equivalent;
 }
 
 ExtFloat::ExtFloat(QStringView text)

@@ -75,7 +75,7 @@ GlyphMask render(const QRawFont &font, quint32 glyph, Turn turn, int quarter)
     mask.top = top - oy;
     mask.width = right - left + 1;
     mask.height = bottom - top + 1;
-    mask.coverage.reserve(std::size_t(mask.width) * std::size_t(mask.height));
+    mask.coverage.reserve(std::size_t(mask.width) * std::size_t(mask.height) + GlyphMask::coveragePadding);
     for (int y = top; y <= bottom; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
         int from = mask.width, to = 0;
@@ -88,6 +88,7 @@ GlyphMask render(const QRawFont &font, quint32 glyph, Turn turn, int quarter)
         }
         mask.rowSpans.emplace_back(uint16_t(std::min(from, to)), uint16_t(to));
     }
+    mask.coverage.resize(mask.coverage.size() + GlyphMask::coveragePadding);
     return mask;
 }
 

@@ -4,12 +4,15 @@
 
 #include "platform/Object2D.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 class Group2D : public Object2D {
 public:
     void Append(std::shared_ptr<Object2D> shape);
+    // Room for count shapes in all, so that appending that many moves none.
+    void reserve(int count) { m_items.reserve(std::size_t(std::max(count, 0))); }
     // Removes the shape at position i (0-based); out-of-bounds when there is none.
     void Remove(int i);
     // Removes shape wherever it is in the list; nothing when it is not there.

@@ -5,8 +5,11 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -63,27 +66,85 @@ std::optional<ImageBlit> ImageBlit::of(QPainter &painter)
 
 namespace {
 
-// The rows of a mask over the image's pixels, clipped. Compiled for wide
-// vector units too, chosen when the program starts: a dense timeline
-// blends a hundred million pixels for its names.
-__attribute__((target_clones("avx2", "default"))) void blendRows(const GlyphMask &mask, int left, int top,
-                                                                  int firstRow, int lastRow, const QRect &clip,
-                                                                  uchar *bits, qsizetype bytesPerLine, QRgb colour)
+// The rows of a mask over the image's pixels, clipped, one pixel at a time.
+void blendRowsEach(const GlyphMask &mask, int left, int top, int firstRow, int lastRow, const QRect &clip, uchar *bits,
+                   qsizetype bytesPerLine, QRgb colour)
 {
     for (int row = firstRow; row <= lastRow; ++row) {
         const auto [from, to] = mask.rowSpans[std::size_t(row - top)];
         const int begin = std::max(left + from, clip.left()), end = std::min(left + to, clip.right() + 1);
         const uint8_t *cover = mask.coverage.data() + std::size_t(row - top) * std::size_t(mask.width) + (begin - left);
         auto *pixel = reinterpret_cast<QRgb *>(bits + row * bytesPerLine) + begin;
-        // Without branches, so that the compiler can work on several pixels
-        // at once: no coverage leaves the pixel as it was, full coverage
-        // of an opaque colour puts the colour, as the painter does.
-        const int count = end - begin;
-        for (int i = 0; i < count; ++i) {
+        // No coverage leaves the pixel as it was, full coverage of an
+        // opaque colour puts the colour, as the painter does.
+        for (int i = 0; i < end - begin; ++i) {
             const QRgb s = byteMul(colour, cover[i]);
             pixel[i] = s + byteMul(pixel[i], 255 - qAlpha(s));
         }
     }
+}
+
+// byteMul on eight pixels, a being each one's factor in both halves of
+// its lane: each channel's product fits in 16 bits, so the halves never
+// carry into each other and the results are byteMul's own.
+__attribute__((target("avx2"))) inline __m256i byteMul8(__m256i x, __m256i a)
+{
+    const __m256i low = _mm256_set1_epi32(0xff00ff), round = _mm256_set1_epi32(0x800080);
+    __m256i t = _mm256_mullo_epi16(_mm256_and_si256(x, low), a);
+    t = _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(t, _mm256_and_si256(_mm256_srli_epi32(t, 8), low)), round),
+                          8);
+    t = _mm256_and_si256(t, low);
+    __m256i u = _mm256_mullo_epi16(_mm256_and_si256(_mm256_srli_epi32(x, 8), low), a);
+    u = _mm256_add_epi32(_mm256_add_epi32(u, _mm256_and_si256(_mm256_srli_epi32(u, 8), low)), round);
+    u = _mm256_and_si256(u, _mm256_set1_epi32(int(0xff00ff00u)));
+    return _mm256_or_si256(u, t);
+}
+
+// The same rows eight pixels at a time: a glyph's rows are a few pixels
+// long, too short for the compiler's own vector loop, which leaves them to
+// the one-pixel code. Pixels past a row's end are neither read nor written
+// (masked), and its coverage is read whole only within the padding every
+// mask keeps after its last row.
+__attribute__((target("avx2"))) void blendRowsAvx2(const GlyphMask &mask, int left, int top, int firstRow,
+                                                   int lastRow, const QRect &clip, uchar *bits,
+                                                   qsizetype bytesPerLine, QRgb colour)
+{
+    const __m256i colours = _mm256_set1_epi32(int(colour));
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i full = _mm256_set1_epi32(255);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const auto [from, to] = mask.rowSpans[std::size_t(row - top)];
+        const int begin = std::max(left + from, clip.left()), end = std::min(left + to, clip.right() + 1);
+        const uint8_t *cover = mask.coverage.data() + std::size_t(row - top) * std::size_t(mask.width) + (begin - left);
+        auto *pixel = reinterpret_cast<int *>(bits + row * bytesPerLine) + begin;
+        for (int i = 0; i < end - begin; i += 8) {
+            const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(end - begin - i), lanes);
+            long long eight;
+            std::memcpy(&eight, cover + i, sizeof eight);
+            const __m256i c = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(eight));
+            const __m256i s = byteMul8(colours, _mm256_or_si256(c, _mm256_slli_epi32(c, 16)));
+            const __m256i keep = _mm256_sub_epi32(full, _mm256_srli_epi32(s, 24));
+            const __m256i p = _mm256_maskload_epi32(pixel + i, inside);
+            const __m256i out =
+                _mm256_add_epi32(s, byteMul8(p, _mm256_or_si256(keep, _mm256_slli_epi32(keep, 16))));
+            _mm256_maskstore_epi32(pixel + i, inside, out);
+        }
+    }
+}
+
+using BlendRows = void (*)(const GlyphMask &, int, int, int, int, const QRect &, uchar *, qsizetype, QRgb);
+
+bool wideBlending = true;
+
+// Chosen for the processor the program runs on: a dense timeline blends a
+// hundred million pixels for its names.
+BlendRows blendRowsHere()
+{
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return wide && wideBlending ? blendRowsAvx2 : blendRowsEach;
 }
 
 } // namespace
@@ -94,7 +155,7 @@ void ImageBlit::blend(const GlyphMask &mask, int x, int y, QRgb colour)
     const int firstRow = std::max(top, m_clip.top()), lastRow = std::min(top + mask.height - 1, m_clip.bottom());
     if (firstRow > lastRow || left > m_clip.right() || left + mask.width <= m_clip.left())
         return;
-    blendRows(mask, left, top, firstRow, lastRow, m_clip, m_bits, m_bytesPerLine, colour);
+    blendRowsHere()(mask, left, top, firstRow, lastRow, m_clip, m_bits, m_bytesPerLine, colour);
 }
 
 void ImageBlit::fill(const QRect &r, QRgb colour)
@@ -113,6 +174,11 @@ void ImageBlit::fill(const QRect &r, QRgb colour)
         for (int n = shown.width(); n > 0; --n, ++pixel)
             *pixel = colour + byteMul(*pixel, keep);
     }
+}
+
+void ImageBlit::setWideBlending(bool wide)
+{
+    wideBlending = wide;
 }
 
 std::optional<QPoint> ImageBlit::wholeShift() const

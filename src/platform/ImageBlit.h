@@ -26,7 +26,10 @@ struct GlyphMask {
     int top = 0;
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> coverage; // width × height, row by row
+    // width × height, row by row, then coveragePadding bytes of 0: rows are
+    // read eight pixels at a time.
+    std::vector<uint8_t> coverage;
+    static constexpr std::size_t coveragePadding = 8;
     // Each row's first and one past its last covered column: a glyph's
     // rows are mostly shorter than its box.
     std::vector<std::pair<uint16_t, uint16_t>> rowSpans;
@@ -54,6 +57,10 @@ public:
     // How far the painter moves its coordinates on the image, when it only
     // moves them, and by whole pixels.
     std::optional<QPoint> wholeShift() const;
+
+    // Tests: whether rows are blended several pixels at a time where the
+    // processor can (true, the default) or one pixel at a time.
+    static void setWideBlending(bool wide);
 
 private:
     ImageBlit(QImage *image, const QTransform &base, const QRect &clip);

@@ -2,9 +2,7 @@
 
 // Pixel buffers for the large pictures of stretched timelines and their
 // copies. A fresh 50 MB image is paid for page by page when first written;
-// large buffers are aligned and offered to the kernel for huge pages, so a
-// picture of tens of megapixels is mapped in a few dozen faults instead of
-// thousands.
+// large buffers come in huge pages (see HugePages).
 
 #include <QImage>
 

@@ -32,6 +32,11 @@ void Object2D::draw(QPainter &painter, double dx, double dy) const
     painter.setWorldTransform(placement);
 }
 
+std::shared_ptr<Object2D> Object2D::cloneIn(ShapeArena &) const
+{
+    return clone();
+}
+
 bool Object2D::drawDirect(ImageBlit &, double, double) const
 {
     return false;

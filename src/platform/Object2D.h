@@ -12,6 +12,7 @@
 
 class ImageBlit;
 class QPainter;
+class ShapeArena;
 
 class Object2D {
 public:
@@ -35,6 +36,8 @@ public:
     virtual bool drawDirect(ImageBlit &target, double dx, double dy) const;
     // A copy that later changes to this shape leave alone.
     virtual std::shared_ptr<Object2D> clone() const = 0;
+    // The same copy, made in arena where the shape's kind can be.
+    virtual std::shared_ptr<Object2D> cloneIn(ShapeArena &arena) const;
 
 protected:
     // Draws in the shape's own frame: its position is the origin, rotation

@@ -100,7 +100,7 @@ void Picture::deferShapes()
 void Picture::useDeferral()
 {
     auto take = [this](const Object2D &shape, double x, double y) {
-        m_waiting.push_back({shape.clone(), x, y});
+        m_waiting.push_back({shape.cloneIn(m_waitingShapes), x, y});
         return true;
     };
     auto settle = [this] {

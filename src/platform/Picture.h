@@ -14,6 +14,7 @@
 #include "platform/Color.h"
 #include "platform/Graphics.h"
 #include "platform/Group2D.h"
+#include "platform/ShapeArena.h"
 
 #include <QImage>
 #include <QPicture>
@@ -99,6 +100,7 @@ private:
     std::shared_ptr<Group2D> m_objects = std::make_shared<Group2D>();
     bool m_defersShapes = false;
     std::vector<PlacedShape> m_waiting; // in the order they were drawn
+    ShapeArena m_waitingShapes;         // where their copies are made: a clock waits with 200,000
     quint64 m_version = 0;       // bumped by every drawing
     mutable QImage m_whiteless;  // the pixels with white made transparent
     mutable quint64 m_whitelessVersion = ~quint64(0);

@@ -45,6 +45,12 @@ double StringShape::measuredWidth() const
     return TextWidths::width(m_kept);
 }
 
+void StringShape::useKept(const TextWidths::KeptText &kept)
+{
+    if (TextWidths::isFor(kept, TextFont, TextSize, Bold, Italic, Text))
+        m_kept = kept;
+}
+
 void StringShape::drawShape(QPainter &painter) const
 {
     if (leavesNoMark())

@@ -4,6 +4,7 @@
 // is the application's font.
 
 #include "platform/Object2D.h"
+#include "platform/ShapeArena.h"
 #include "platform/TextWidths.h"
 
 #include <memory>
@@ -25,9 +26,13 @@ public:
     // The text's width in its font, kept with its glyphs for the drawing
     // that follows.
     double measuredWidth() const;
+    // Takes kept as this shape's measured text when it is this very text
+    // in this font (a window keeps its names' from one drawing to the next).
+    void useKept(const TextWidths::KeptText &kept);
 
     bool drawDirect(ImageBlit &target, double dx, double dy) const override;
     std::shared_ptr<Object2D> clone() const override { return std::make_shared<StringShape>(*this); }
+    std::shared_ptr<Object2D> cloneIn(ShapeArena &arena) const override { return arena.make<StringShape>(*this); }
 
 protected:
     bool leavesNoMark() const;

@@ -10,6 +10,7 @@
 #include "platform/ExtFloat.h"
 #include "platform/ExtInteger.h"
 #include "platform/Geometry.h"
+#include "platform/ShapeArena.h"
 #include "platform/Window.h"
 
 #include <QString>
@@ -40,6 +41,10 @@ class StringShape;
 class TextArea;
 class stamp;
 class windowViewPoint;
+
+namespace TextWidths {
+struct Kept;
+}
 
 class NewTimelineW : public Window {
 public:
@@ -332,6 +337,12 @@ public:
     std::shared_ptr<Picture> Sbuffer;
     std::shared_ptr<Picture> Axisbuffer;
     std::shared_ptr<Picture> PictureToGo; // first line-view picture, drawn under drawbuffer
+    // Where the band pictures' hundreds of thousands of shapes are made.
+    ShapeArena bandShapes;
+    // The events' names as measured for the line view, by event number:
+    // measured once for the margin and the drawing, and kept from one range
+    // to the next while the name and its font stay.
+    std::vector<std::shared_ptr<const TextWidths::Kept>> keptEventNames;
 
     Point ccenter;                     // centre of the clock view
     Rect crect{0, 0, 50, 50};          // the clock face's rectangle
@@ -839,6 +850,11 @@ private:
     void setAxisDefaults();
     void makePlaceholderPictures();
     void placeSpan(Group2D &shapes, int s, int y, int n, double narrowest);
+    // Event e's name measured in the line view's font (see keptEventNames).
+    const std::shared_ptr<const TextWidths::Kept> &keptEventName(int e);
+    // The width of the widest name of the events drawn, as
+    // RecordsModule::findmaxEname gives it, measured once for the drawing.
+    int widestEventName();
     // The span band's height for that many levels.
     int cbufferSizeFor(int levels);
     // WdrawSpans with the spans already packed into levels.
@@ -848,7 +864,7 @@ private:
     void applyNewFileAxisDefaults();
     bool rangeIsDrawable() const;
     // A new straight line shape (kept in GraphicsModule::aLine).
-    static std::shared_ptr<CurveShape> lineShape(double x1, double y1, double x2, double y2, const Color &color);
+    std::shared_ptr<CurveShape> lineShape(double x1, double y1, double x2, double y2, const Color &color);
     // A new text shape in the axis font.
     static std::shared_ptr<StringShape> axisText(const QString &text, double size, const Color &color, double x,
                                                  double y, double rotation = 0);

@@ -301,6 +301,9 @@ void NewTimelineW::Wdrawclockevents(std::shared_ptr<Picture> &picture)
         g.DrawObject(*mark);
         text->FillColor = Ecolor[std::size_t(e)];
         text->Text = at(Ename, e);
+        // The name as the line view measured it: the waiting copy draws
+        // it without measuring it again.
+        text->useKept(keptEventName(e));
         const int w = int(g.StringWidth(text->Text));
         GraphicsModule::p2 = E;
         if (clockeventflag) {

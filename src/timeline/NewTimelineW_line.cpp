@@ -19,6 +19,7 @@
 #include "platform/ScrollBar.h"
 #include "platform/StringShape.h"
 #include "platform/TextArea.h"
+#include "platform/TextWidths.h"
 #include "timeline/SpanPacking.h"
 
 #include <QLineEdit>
@@ -37,7 +38,7 @@ Graphics &measuring()
 
 std::shared_ptr<CurveShape> NewTimelineW::lineShape(double x1, double y1, double x2, double y2, const Color &color)
 {
-    auto l = std::make_shared<CurveShape>();
+    auto l = bandShapes.make<CurveShape>();
     l->X = x1;
     l->Y = y1;
     l->X2 = x2;
@@ -91,7 +92,8 @@ void NewTimelineW::DoLine(bool withEvents)
     // Packed once: for the band's height and for the drawing.
     const SpanLevels packed = packSpanLevels(ssorted2, scount2);
     spanheight = cbufferSizeFor(packed.levelCount);
-    maxename = RecordsModule::findmaxEname(index);
+    if (!RecordsModule::Emarginslocked)
+        maxename = widestEventName();
     Eventheight = maxename + emarginTop + 25;
     axisheight = AxisTwoLines ? 34 : 19;
     eventplacement = AxisTwoLines ? Eventheight : Eventheight - 4;
@@ -132,6 +134,34 @@ void NewTimelineW::DoLine(bool withEvents)
     eHeight = 0;
 }
 
+const TextWidths::KeptText &NewTimelineW::keptEventName(int e)
+{
+    const QString &name = at(RecordsModule::Ename, e);
+    if (keptEventNames.size() <= std::size_t(e))
+        keptEventNames.resize(std::max(RecordsModule::Ename.size(), std::size_t(e) + 1));
+    TextWidths::KeptText &kept = keptEventNames[std::size_t(e)];
+    const QString &font = GraphicsModule::fontnames;
+    const double size = GraphicsModule::fontEventsize;
+    if (!TextWidths::isFor(kept, font, size, false, false, name))
+        kept = TextWidths::keep(font, size, false, false, name);
+    return kept;
+}
+
+int NewTimelineW::widestEventName()
+{
+    // The measuring picture is left in the names' font, as the margin's
+    // own measuring leaves it.
+    Graphics &g = measuring();
+    g.TextFont = GraphicsModule::fontnames;
+    g.TextSize = GraphicsModule::fontEventsize;
+    if (g.Bold || g.Italic || g.Underline)
+        return RecordsModule::findmaxEname(index); // measured in a style the names are not drawn in
+    int widest = 0;
+    for (int i = 1; i <= ecount2; ++i)
+        widest = std::max(widest, int(std::floor(TextWidths::width(keptEventName(at(esorted2, i))))));
+    return widest;
+}
+
 void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::vector<int> &eventorder)
 {
     using namespace RecordsModule;
@@ -143,19 +173,21 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
     const int n = at(eventorder, 0);
     const int lift = int(std::floor(g.TextHeight() / 2)) - 2;
     int k = at(a1eventpoints, 0);
+    shapes.reserve(shapes.Count() + 2 * n); // a mark and a name each
     for (int i = 1; i <= n; ++i) {
         const int e = at(eventorder, i);
         const int x = xOfSeconds(at(ESeconds, e));
         ++k;
         at(a1eventpoints, k) = x;
         shapes.Append(lineShape(x, Eventheight - 23, x, Eventheight, at(Ecolor, e)));
-        auto name = std::make_shared<StringShape>();
+        auto name = bandShapes.make<StringShape>();
         name->Rotation = -1.57079632;
         name->Border = 0;
         name->TextSize = GraphicsModule::fontEventsize;
         name->TextFont = GraphicsModule::fontnames;
         name->FillColor = Ecolor[std::size_t(e)];
         name->Text = Ename[std::size_t(e)];
+        name->useKept(keptEventName(e));
         name->X = x + lift;
         name->Y = Eventheight - 26 - int(name->measuredWidth() / 2);
         GraphicsModule::aStr = name;
@@ -191,6 +223,7 @@ void NewTimelineW::drawPackedSpans(std::shared_ptr<Picture> &targetpic, const st
     for (int k = 1; k <= spancount; ++k)
         byLevel[std::size_t(packed.level[std::size_t(k)])].push_back(spanorder[std::size_t(k)]);
     Group2D &shapes = deref(targetpic.get()).Objects();
+    shapes.reserve(shapes.Count() + 5 * spancount); // at most five shapes each
     // The narrowest room a shortened name is given.
     const double narrowest = g.StringWidth(QStringLiteral("W"));
     int n = startentry;
@@ -237,45 +270,50 @@ void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n, double narrow
     at(a1spanpoints1, n) = x1;
     at(a1spanpoints2, n) = x2;
     printedspans[0] = n;
-    auto text = std::make_shared<StringShape>();
-    text->Text = label;
-    text->TextFont = GraphicsModule::fontnames;
-    text->TextSize = GraphicsModule::FontSpanSize;
-    text->X = xm;
-    text->Y = y + 4;
-    GraphicsModule::aStr = text;
     GraphicsModule::cinvert = at(scolorinv, s);
     const Color colour = at(Scolor, s);
-    auto box = std::make_shared<RectShape>();
-    box->X = xm;
-    box->Y = y;
-    box->Height = GraphicsModule::FontSpanSize + 2;
-    GraphicsModule::arect = box;
+    // The name and its box are made only when drawn: most spans of a long
+    // range have neither.
+    auto text = [&](const Color &fill) {
+        auto t = bandShapes.make<StringShape>();
+        t->Text = label;
+        t->TextFont = GraphicsModule::fontnames;
+        t->TextSize = GraphicsModule::FontSpanSize;
+        t->X = xm;
+        t->Y = y + 4;
+        t->FillColor = fill;
+        GraphicsModule::aStr = t;
+        return t;
+    };
+    auto box = [&](double width, const Color &fill) {
+        auto b = bandShapes.make<RectShape>();
+        b->X = xm;
+        b->Y = y;
+        b->Width = width;
+        b->Height = GraphicsModule::FontSpanSize + 2;
+        b->FillColor = fill;
+        b->Fill = 100;
+        b->Border = 0;
+        GraphicsModule::arect = b;
+        return b;
+    };
     const bool marked = std::any_of(label.cbegin(), label.cend(), [](QChar c) { return c != u' '; });
     if (drawbox_value) {
-        box->Width = w;
-        box->FillColor = colour;
-        box->Border = 0;
-        text->FillColor = GraphicsModule::cinvert;
         if (w != 0)
-            shapes.Append(box);
+            shapes.Append(box(w, colour));
         if (marked)
-            shapes.Append(text);
+            shapes.Append(text(GraphicsModule::cinvert));
         shapes.Append(lineShape(x1, y - 5, x1, y + 5, GraphicsModule::cinvert));
         shapes.Append(lineShape(x2, y - 5, x2, y + 5, GraphicsModule::cinvert));
         return;
     }
-    box->Width = empty ? 0 : g.StringWidth(label);
-    box->FillColor = RGB(255, 255, 255);
-    box->Fill = 100;
-    box->Border = 0;
-    text->FillColor = colour;
+    const double boxWidth = empty ? 0 : g.StringWidth(label);
     shapes.Append(lineShape(x1, y - 5, x1, y + 5, colour));
     shapes.Append(lineShape(x1, y, x2, y, colour));
-    if (box->Width != 0)
-        shapes.Append(box);
+    if (boxWidth != 0)
+        shapes.Append(box(boxWidth, RGB(255, 255, 255)));
     if (marked)
-        shapes.Append(text);
+        shapes.Append(text(colour));
     shapes.Append(lineShape(x2, y - 5, x2, y + 5, colour));
 }
 

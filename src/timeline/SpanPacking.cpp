@@ -8,23 +8,22 @@
 namespace {
 
 // The smallest last end below each node of a tree over the levels; an
-// unused level has no end yet and takes any span.
+// unused level has no end yet and takes any span. The tree grows as levels
+// are used: a range of 100,000 spans packs into a few hundred levels.
 class LevelTree {
 public:
-    explicit LevelTree(int capacity)
-    {
-        while (m_size < capacity)
-            m_size *= 2;
-        m_used.assign(std::size_t(2 * m_size), false);
-        m_min.assign(std::size_t(2 * m_size), ExtFloat());
-    }
+    LevelTree() { grow(64); }
 
-    // The first level whose last end is at most start.
-    int firstFitting(const ExtFloat &start) const
+    // The first level whose last end is at most start (a new one when all
+    // levels are in use and none fits).
+    int firstFitting(const ExtFloat &start)
     {
         int node = 1;
-        if (!fits(node, start))
-            return -1;
+        if (!fits(node, start)) {
+            const int level = m_size;
+            grow(2 * m_size);
+            return level;
+        }
         while (node < m_size)
             node = fits(2 * node, start) ? 2 * node : 2 * node + 1;
         return node - m_size;
@@ -35,14 +34,8 @@ public:
         int node = level + m_size;
         m_used[std::size_t(node)] = true;
         m_min[std::size_t(node)] = end;
-        for (node /= 2; node >= 1; node /= 2) {
-            const int l = 2 * node, r = 2 * node + 1;
-            const bool usedL = m_used[std::size_t(l)], usedR = m_used[std::size_t(r)];
-            // A node holding an unused level can always take a span.
-            m_used[std::size_t(node)] = usedL && usedR;
-            if (usedL && usedR)
-                m_min[std::size_t(node)] = std::min(m_min[std::size_t(l)], m_min[std::size_t(r)]);
-        }
+        for (node /= 2; node >= 1; node /= 2)
+            update(node);
     }
 
 private:
@@ -51,7 +44,35 @@ private:
         return !m_used[std::size_t(node)] || !(start < m_min[std::size_t(node)]);
     }
 
-    int m_size = 1;
+    void update(int node)
+    {
+        const int l = 2 * node, r = 2 * node + 1;
+        const bool usedL = m_used[std::size_t(l)], usedR = m_used[std::size_t(r)];
+        // A node holding an unused level can always take a span.
+        m_used[std::size_t(node)] = usedL && usedR;
+        if (usedL && usedR)
+            m_min[std::size_t(node)] = std::min(m_min[std::size_t(l)], m_min[std::size_t(r)]);
+    }
+
+    // Room for size levels, those in use kept: the new levels are unused,
+    // after the others, so the first fitting level stays the same.
+    void grow(int size)
+    {
+        const int old = m_size;
+        std::vector<char> used(std::size_t(2 * size), false);
+        std::vector<ExtFloat> ends(std::size_t(2 * size));
+        for (int level = 0; level < old && !m_used.empty(); ++level) {
+            used[std::size_t(size + level)] = m_used[std::size_t(old + level)];
+            ends[std::size_t(size + level)] = m_min[std::size_t(old + level)];
+        }
+        m_size = size;
+        m_used = std::move(used);
+        m_min = std::move(ends);
+        for (int node = size - 1; node >= 1; --node)
+            update(node);
+    }
+
+    int m_size = 0;
     std::vector<char> m_used;
     std::vector<ExtFloat> m_min;
 };
@@ -64,7 +85,7 @@ SpanLevels packSpanLevels(const std::vector<int> &spans, int count)
     result.level.assign(std::size_t(count) + 1, 0);
     if (count <= 0)
         return result;
-    LevelTree tree(count);
+    LevelTree tree;
     for (int k = 1; k <= count; ++k) {
         const int s = at(spans, k);
         const int level = tree.firstFitting(at(RecordsModule::Sseconds1, s));

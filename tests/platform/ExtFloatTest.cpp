@@ -118,6 +118,21 @@ TEST(ExtFloat, MixedOperandsOnEitherSide)
     EXPECT_DOUBLE_EQ(ExtFloat(QStringLiteral("63885760245.5")).ToDouble(), 63885760245.5);
 }
 
+// Every pair of special and ordinary values orders as the same doubles do:
+// infinities at the ends, the two zeros equal, NaN unordered with all.
+TEST(ExtFloat, OrdersEveryPairAsDoublesDo)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {-inf, -1e30, -1, -0.0, 0.0, 1e-30, 0.5, 1, 1e30, inf, std::nan("")};
+    for (double a : values) {
+        for (double b : values)
+            EXPECT_EQ(ExtFloat(a) <=> ExtFloat(b), a <=> b) << a << " and " << b;
+    }
+    const ExtFloat big(QStringLiteral("100000000000000000000000000001"));
+    EXPECT_EQ(big <=> big + ExtFloat(1), std::partial_ordering::less);
+    EXPECT_EQ(-big <=> -big - ExtFloat(1), std::partial_ordering::greater);
+}
+
 TEST(ExtFloat, ComparesWithDoublesAndIntegers)
 {
     const ExtFloat half(QStringLiteral("0.5"));

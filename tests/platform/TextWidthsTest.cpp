@@ -44,7 +44,8 @@ TEST(TextWidths, AreTheFontsOwnAndFollowTheApplicationFont)
 // wherever the text lands: turned a quarter (the line view's names), at
 // any angle (the clock's), unturned at fractions of a pixel, partly outside
 // the image on either side, scaled, in translucent colours, and through
-// the overlapping layers a dense timeline paints.
+// the overlapping layers a dense timeline paints; blended several pixels
+// at a time or one at a time.
 TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
 {
     const QStringList texts = {QStringLiteral("Event number 48213 of the big document"),
@@ -68,15 +69,16 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
                  {"unturned", 0, 1, 9, false},
                  {"a half turn", 3.14159265, 1, 11, false},
                  {"scaled", 0.25, 1.5, 10, false}};
-    enum Way { Shaped, Kept, Blended };
+    enum Way { Shaped, Kept, Blended, BlendedPixelByPixel };
     std::mt19937 random(11);
     std::uniform_real_distribution<double> place(-40, 240);
     const QColor colours[] = {Qt::black, Qt::red, QColor(20, 120, 200), QColor(0, 128, 0, 128)};
     for (const Case &c : cases) {
-        QImage images[3];
+        QImage images[4];
         int blended = 0;
-        for (Way way : {Shaped, Kept, Blended}) {
+        for (Way way : {Shaped, Kept, Blended, BlendedPixelByPixel}) {
             TextWidths::setReuseShapes(way != Shaped);
+            ImageBlit::setWideBlending(way != BlendedPixelByPixel);
             std::mt19937 same = random;
             QImage &image = images[way];
             image = QImage(200, 200, QImage::Format_ARGB32_Premultiplied);
@@ -94,7 +96,7 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
                 p.setPen(colours[i % 4]);
                 const double w = TextWidths::width(QString(), c.size, c.bold, false, false, text);
                 const QTransform m = p.transform();
-                if (way == Blended &&
+                if (way >= Blended &&
                     TextWidths::blitCentred(*target, TextWidths::keep(QString(), c.size, c.bold, false, text), m,
                                             qPremultiply(colours[i % 4].rgba())))
                     ++blended;
@@ -106,10 +108,12 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
         random.discard(800);
         EXPECT_TRUE(images[Kept] == images[Shaped]) << c.what;
         EXPECT_TRUE(images[Blended] == images[Shaped]) << c.what;
+        EXPECT_TRUE(images[BlendedPixelByPixel] == images[Shaped]) << c.what;
         const bool quarterTurns = c.scale == 1 && (c.rotation == 0 || std::abs(std::abs(c.rotation) - 1.5708) < 1e-3);
         EXPECT_EQ(blended > 0, quarterTurns) << c.what;
     }
     TextWidths::setReuseShapes(true);
+    ImageBlit::setWideBlending(true);
 }
 
 // Plain text is shaped from what the font does to each character and each

@@ -4,6 +4,7 @@
 #include "TimelineFixture.h"
 
 #include "app/Menu.h"
+#include "model/RecordsModule_menus.h"
 #include "platform/Canvas.h"
 #include "platform/CurveShape.h"
 #include "platform/Picture.h"
@@ -73,6 +74,34 @@ TEST_F(LineView, AWindowMadeToWaitHidesAtItsFirstActivationUnbuilt)
     EXPECT_FALSE(w->Visible());
     EXPECT_FALSE(w->AAAAdoNothing);
     EXPECT_TRUE(w->z1ParametersHaveChanged) << "not built";
+}
+
+// A rebuild over another range keeps what was measured of the names that
+// stayed as they were, and measures again a renamed event and every name in
+// a new font size: the event margin is always the widest name's, as the
+// records' own measuring gives it.
+TEST_F(LineView, ARebuildKeepsTheMeasuredNamesThatStayed)
+{
+    setUpMain();
+    NewTimelineW &w = main();
+    ASSERT_GE(w.ecount2, 2);
+    const int renamed = w.esorted2[1], kept = w.esorted2[2];
+    ASSERT_LT(std::size_t(kept), w.keptEventNames.size());
+    const auto measured = w.keptEventNames[std::size_t(kept)];
+    ASSERT_TRUE(measured);
+    const int margin = w.maxename;
+    EXPECT_EQ(margin, findmaxEname(w.index));
+    Ename[std::size_t(renamed)] += QStringLiteral(" and a much longer name than any other");
+    w.SetUpTimeline();
+    EXPECT_GT(w.maxename, margin);
+    EXPECT_EQ(w.maxename, findmaxEname(w.index));
+    EXPECT_EQ(w.keptEventNames[std::size_t(kept)], measured) << "not measured again";
+    const int size = GraphicsModule::fontEventsize;
+    GraphicsModule::fontEventsize = size + 4;
+    w.SetUpTimeline();
+    EXPECT_EQ(w.maxename, findmaxEname(w.index));
+    EXPECT_NE(w.keptEventNames[std::size_t(kept)], measured) << "measured in the new size";
+    GraphicsModule::fontEventsize = size;
 }
 
 TEST_F(LineView, TheFixturesBandsAndTheirRecords)
