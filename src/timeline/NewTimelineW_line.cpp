@@ -292,7 +292,6 @@ void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n, double narrow
         b->Width = width;
         b->Height = GraphicsModule::FontSpanSize + 2;
         b->FillColor = fill;
-        b->Fill = 100;
         b->Border = 0;
         GraphicsModule::arect = b;
         return b;

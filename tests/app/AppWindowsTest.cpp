@@ -74,6 +74,14 @@ protected:
         EXPECT_FALSE(App::_ZORVwindowsNewTimeline_Action());
     }
     static std::pair<int, int> placeOf(int i) { return {w_timeline[std::size_t(i)]->Top(), w_timeline[std::size_t(i)]->Left()}; }
+    // Puts timeline window i at places[i] (top, left), from the main window on.
+    template <std::size_t N> static void placeAt(const std::pair<int, int> (&places)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            w_timeline[i]->setTop(places[i].first);
+            w_timeline[i]->setLeft(places[i].second);
+        }
+    }
     NewTimelineW *sheetOver = nullptr;
 };
 
@@ -118,10 +126,7 @@ TEST_F(AppWindows, StackingCascadesMirrorsAndRestores)
     newTimeline();
     newTimeline();
     const std::pair<int, int> start[] = {{50, 40}, {300, 300}, {100, 600}};
-    for (int i = 0; i < 3; ++i) {
-        w_timeline[std::size_t(i)]->setTop(start[i].first);
-        w_timeline[std::size_t(i)]->setLeft(start[i].second);
-    }
+    placeAt(start);
     App::isstacked = App::isreversed = false;
     App::_showtimelinesstackThem_Action();
     EXPECT_EQ(placeOf(0), std::pair(50, 40));
@@ -151,10 +156,7 @@ TEST_F(AppWindows, UnStackRestoresThePlacesAfterLateConfirmedMoves)
 {
     newTimeline();
     const std::pair<int, int> start[] = {{60, 70}, {260, 320}};
-    for (int i = 0; i < 2; ++i) {
-        w_timeline[std::size_t(i)]->setTop(start[i].first);
-        w_timeline[std::size_t(i)]->setLeft(start[i].second);
-    }
+    placeAt(start);
     App::isstacked = App::isreversed = false;
     App::_showtimelinesstackThem_Action();
     ASSERT_EQ(placeOf(1), std::pair(85, 80));
