@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/Menu.h"
+#include "media/WshowMedia.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
 #include "model/testwindow.h"
@@ -81,6 +82,10 @@ protected:
         w_timeline.assign(1, nullptr);
         if (testwindow *t = testwindow::Find())
             t->Close();
+        // The media viewer answers its deactivation through the menu bar,
+        // which goes with this fixture.
+        if (WshowMedia *viewer = WshowMedia::Find())
+            viewer->Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         App::setMenuBar(nullptr);
         Menu::ReleaseInstance();

@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <vector>
 
 // Holds keys down for the keyboard's state for as long as it lives.
@@ -209,6 +210,9 @@ protected:
         // A test before may have left the arrays at another size.
         EventsRedimension(-1);
         SpansRedimension(-1);
+        // Shrinking keeps the first elements, and a test may have coloured them.
+        std::fill(Ecolor.begin(), Ecolor.end(), RGB(0, 0, 0));
+        std::fill(Scolor.begin(), Scolor.end(), RGB(0, 0, 0));
         Ecategorys[0] = SCategorys[0] = QStringLiteral("No Category");
         Ecategorys[1] = QStringLiteral("Zoo");
         Ecategorys[2] = QStringLiteral("Art");
