@@ -10,14 +10,15 @@
 #include "platform/Arrays.h"
 #include "platform/Graphics.h"
 #include "platform/Group2D.h"
+#include "platform/LineList.h"
 
 #include <cmath>
 
 using namespace PictureParts;
 
-// The bars' lines and boxes, made in blocks.
+// The bars' lines, each with its label after it, or the boxes, made in blocks.
 struct NewGraph::SpanBlocks {
-    SharedBlock<CurveShape> lines;
+    LineList &lines;
     SharedBlock<RectShape> boxes;
 };
 
@@ -93,7 +94,16 @@ void NewGraph::drawspans()
 
     const QString comma = QStringLiteral(",");
     const std::size_t count = NGspan.empty() ? 0 : NGspan.size() - 1;
-    SpanBlocks blocks{SharedBlock<CurveShape>(sdrawbox ? 0 : 4 * count), SharedBlock<RectShape>(sdrawbox ? count : 0)};
+    // A bar's lines are kept as their ends alone: four shapes of their own
+    // for each of 100,000 spans were most of a picture's memory.
+    auto bars = std::make_shared<LineList>();
+    if (sdrawbox) {
+        pic.Objects().reserve(int(1 + 2 * count));
+    } else if (count > 0) {
+        bars->reserve(4 * count, count);
+        pic.Objects().Append(bars);
+    }
+    SpanBlocks blocks{*bars, SharedBlock<RectShape>(sdrawbox ? count : 0)};
     std::size_t next = 1;
     int r = Int32(h / 2.0 + 6);
     for (int k = 1; k <= NumberOfSpanLevels; ++k) {
@@ -190,7 +200,7 @@ void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T, Sp
         box->BorderColor = labelColor;
         objects.Append(box);
     } else {
-        auto add = [&](const Segment &l) { objects.Append(line(blocks.lines.make(), l.x, l.y, l.x2, l.y2, labelColor)); };
+        auto add = [&](const Segment &l) { blocks.lines.addLine(l.x, l.y, l.x2, l.y2, labelColor); };
         add(g.startTick);
         add(g.endTick);
         add(g.firstLine);
@@ -200,5 +210,8 @@ void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T, Sp
     label.X = g.labelX;
     label.Y = g.labelY;
     label.Rotation = g.labelRotation;
-    objects.Append(s.name);
+    if (sdrawbox)
+        objects.Append(s.name);
+    else
+        blocks.lines.addShape(s.name);
 }
