@@ -45,6 +45,13 @@ struct SpanMeasures {
     bool labelled = false; // the fitted label is not empty
 };
 
+// A bar's length; a bar under 4 pixels has no room for a label.
+int barLength(const CL_spans &s)
+{
+    return Int32(std::abs(s.px2s - s.px1s));
+}
+constexpr int labelRoom = 4;
+
 // A line from a bar end toward the label, never shorter than 2 pixels.
 int lineEnd(int from, double to, int inward)
 {
@@ -79,6 +86,7 @@ void NewGraph::drawspans()
     pic.setObjects(sgroup);
 
     const int O = Int32(GraphLength + Gpicmargin);
+    std::size_t roomy = 0; // bars with room for a label, and so for a fourth line
     for (std::size_t i = 1; i < NGspan.size(); ++i) {
         CL_spans &s = *NGspan[i];
         const double p1 = (s.seconds1 * plotratio).ToDouble(), p2 = (s.seconds2 * plotratio).ToDouble();
@@ -89,6 +97,8 @@ void NewGraph::drawspans()
             s.px1s = std::round(p1) + Gpicmargin;
             s.px2s = std::round(p2) + Gpicmargin;
         }
+        if (barLength(s) >= labelRoom)
+            ++roomy;
     }
     pic.Objects().Append(background(pic, spanscolor));
 
@@ -100,7 +110,7 @@ void NewGraph::drawspans()
     if (sdrawbox) {
         pic.Objects().reserve(int(1 + 2 * count));
     } else if (count > 0) {
-        bars->reserve(4 * count, count);
+        bars->reserve(3 * count + roomy, count);
         pic.Objects().Append(bars);
     }
     SpanBlocks blocks{*bars, SharedBlock<RectShape>(sdrawbox ? count : 0)};
@@ -170,10 +180,10 @@ void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T, Sp
 {
     StringShape &label = deref(s.name.get());
     SpanMeasures m;
-    m.L = Int32(std::abs(s.px2s - s.px1s));
+    m.L = barLength(s);
     m.M = Int32(s.px2s - m.L / 2.0);
     // Fitted from what the last drawing left, so a label never grows back.
-    label.Text = m.L < 4 ? QString() : widths.fitted(label.Text, m.L - 4);
+    label.Text = m.L < labelRoom ? QString() : widths.fitted(label.Text, m.L - labelRoom);
     m.W = Int32(widths.of(label.Text));
     m.T = T;
     m.labelled = label.Text.size() >= 1;
