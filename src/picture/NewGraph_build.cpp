@@ -96,6 +96,10 @@ void NewGraph::takeSourceRecords(int source)
     SharedBlock<StringShape> eventLabels(std::size_t(std::max(0, events)));
     for (int i = 1; i <= events; ++i) {
         auto e = eventRecords.make(at(from.a1eventpoints, i), at(from.etoprint, i), eventLabels.make());
+        // The source measured the same names in the same font: its kept
+        // texts serve the labels, where each label would keep one of its own.
+        if (const auto r = std::size_t(e->record); r < from.keptEventNames.size())
+            e->name->useKept(from.keptEventNames[r]);
         const double w = widths.of(e->name->Text);
         if (emaxstringlength < w)
             emaxstringlength = Int32(w);

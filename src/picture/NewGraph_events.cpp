@@ -4,9 +4,9 @@
 #include "picture/NewGraph.h"
 
 #include "picture/PictureParts.h"
-#include "picture/SharedBlock.h"
 #include "platform/Arrays.h"
 #include "platform/Group2D.h"
+#include "platform/LineList.h"
 
 using namespace PictureParts;
 
@@ -23,9 +23,11 @@ void NewGraph::drawevents()
     const double W = pic.Width(), H = pic.Height();
     pic.Objects().Append(background(pic, eventscolor));
 
-    std::vector<std::shared_ptr<Object2D>> leaders;
-    leaders.reserve(NGevent.size());
-    SharedBlock<CurveShape> leaderBlock(NGevent.size());
+    // Drawn over the labels; kept as their ends alone (see LineList).
+    auto leaders = std::make_shared<LineList>();
+    leaders->reserve(NGevent.size(), 0);
+    leaders->BorderWidth = linewidths;
+    egroup->reserve(int(NGevent.size()));
     for (std::size_t i = 1; i < NGevent.size(); ++i) {
         CL_events &e = *NGevent[i];
         StringShape &label = *e.name;
@@ -34,35 +36,25 @@ void NewGraph::drawevents()
         const double t = e.pxs + Gpicmargin;
         const double w = widths.of(label.Text), s = label.TextSize;
         const double g = gelinelength;
-        auto leader = leaderBlock.make();
-        leader->BorderWidth = linewidths;
-        leader->BorderColor = label.FillColor;
         if (!flat) {
             label.X = eventsLeft ? (W - g - 3) - w / 2 : (g + 3) + w / 2;
             label.Y = t + s / 2;
             label.Rotation = 0;
-            leader->X = eventsLeft ? W : 0;
-            leader->X2 = eventsLeft ? W - g : g;
-            leader->Y = leader->Y2 = t;
+            leaders->addLine(eventsLeft ? W : 0, t, eventsLeft ? W - g : g, t, label.FillColor);
         } else if (!eventsLeft) {
             label.X = t + s / 2;
             label.Y = (H - 3) - (g + w / 2);
             label.Rotation = -quarterTurn;
-            leader->X = leader->X2 = t;
-            leader->Y = H - g;
-            leader->Y2 = H;
+            leaders->addLine(t, H - g, t, H, label.FillColor);
         } else {
             label.X = t - s / 2;
             label.Y = (g + 3) + w / 2;
             label.Rotation = quarterTurn;
-            leader->X = leader->X2 = t;
-            leader->Y = 0;
-            leader->Y2 = g;
+            leaders->addLine(t, 0, t, g, label.FillColor);
         }
         egroup->Append(e.name);
-        leaders.push_back(std::move(leader));
     }
     pic.Objects().Append(egroup);
-    for (auto &leader : leaders)
-        pic.Objects().Append(std::move(leader));
+    if (!leaders->empty())
+        pic.Objects().Append(std::move(leaders));
 }

@@ -10,14 +10,15 @@
 #include "platform/Arrays.h"
 #include "platform/Graphics.h"
 #include "platform/Group2D.h"
+#include "platform/LineList.h"
 
 #include <cmath>
 
 using namespace PictureParts;
 
-// The bars' lines and boxes, made in blocks.
+// The bars' lines, each with its label after it, or the boxes, made in blocks.
 struct NewGraph::SpanBlocks {
-    SharedBlock<CurveShape> lines;
+    LineList &lines;
     SharedBlock<RectShape> boxes;
 };
 
@@ -43,6 +44,13 @@ struct SpanMeasures {
     int T = 0;             // tick height: one line of span text
     bool labelled = false; // the fitted label is not empty
 };
+
+// A bar's length; a bar under 4 pixels has no room for a label.
+int barLength(const CL_spans &s)
+{
+    return Int32(std::abs(s.px2s - s.px1s));
+}
+constexpr int labelRoom = 4;
 
 // A line from a bar end toward the label, never shorter than 2 pixels.
 int lineEnd(int from, double to, int inward)
@@ -78,6 +86,7 @@ void NewGraph::drawspans()
     pic.setObjects(sgroup);
 
     const int O = Int32(GraphLength + Gpicmargin);
+    std::size_t roomy = 0; // bars with room for a label, and so for a fourth line
     for (std::size_t i = 1; i < NGspan.size(); ++i) {
         CL_spans &s = *NGspan[i];
         const double p1 = (s.seconds1 * plotratio).ToDouble(), p2 = (s.seconds2 * plotratio).ToDouble();
@@ -88,12 +97,23 @@ void NewGraph::drawspans()
             s.px1s = std::round(p1) + Gpicmargin;
             s.px2s = std::round(p2) + Gpicmargin;
         }
+        if (barLength(s) >= labelRoom)
+            ++roomy;
     }
     pic.Objects().Append(background(pic, spanscolor));
 
     const QString comma = QStringLiteral(",");
     const std::size_t count = NGspan.empty() ? 0 : NGspan.size() - 1;
-    SpanBlocks blocks{SharedBlock<CurveShape>(sdrawbox ? 0 : 4 * count), SharedBlock<RectShape>(sdrawbox ? count : 0)};
+    // A bar's lines are kept as their ends alone: four shapes of their own
+    // for each of 100,000 spans were most of a picture's memory.
+    auto bars = std::make_shared<LineList>();
+    if (sdrawbox) {
+        pic.Objects().reserve(int(1 + 2 * count));
+    } else if (count > 0) {
+        bars->reserve(3 * count + roomy, count);
+        pic.Objects().Append(bars);
+    }
+    SpanBlocks blocks{*bars, SharedBlock<RectShape>(sdrawbox ? count : 0)};
     std::size_t next = 1;
     int r = Int32(h / 2.0 + 6);
     for (int k = 1; k <= NumberOfSpanLevels; ++k) {
@@ -160,10 +180,10 @@ void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T, Sp
 {
     StringShape &label = deref(s.name.get());
     SpanMeasures m;
-    m.L = Int32(std::abs(s.px2s - s.px1s));
+    m.L = barLength(s);
     m.M = Int32(s.px2s - m.L / 2.0);
     // Fitted from what the last drawing left, so a label never grows back.
-    label.Text = m.L < 4 ? QString() : widths.fitted(label.Text, m.L - 4);
+    label.Text = m.L < labelRoom ? QString() : widths.fitted(label.Text, m.L - labelRoom);
     m.W = Int32(widths.of(label.Text));
     m.T = T;
     m.labelled = label.Text.size() >= 1;
@@ -190,7 +210,7 @@ void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T, Sp
         box->BorderColor = labelColor;
         objects.Append(box);
     } else {
-        auto add = [&](const Segment &l) { objects.Append(line(blocks.lines.make(), l.x, l.y, l.x2, l.y2, labelColor)); };
+        auto add = [&](const Segment &l) { blocks.lines.addLine(l.x, l.y, l.x2, l.y2, labelColor); };
         add(g.startTick);
         add(g.endTick);
         add(g.firstLine);
@@ -200,5 +220,8 @@ void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T, Sp
     label.X = g.labelX;
     label.Y = g.labelY;
     label.Rotation = g.labelRotation;
-    objects.Append(s.name);
+    if (sdrawbox)
+        objects.Append(s.name);
+    else
+        blocks.lines.addShape(s.name);
 }

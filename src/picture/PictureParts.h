@@ -36,22 +36,16 @@ inline std::shared_ptr<RectShape> background(const Picture &picture, const Color
     return rect;
 }
 
-// l made a straight line in colour with the shape's default width.
-inline std::shared_ptr<CurveShape> line(std::shared_ptr<CurveShape> l, double x, double y, double x2, double y2,
-                                        const Color &color)
+// A new straight line in colour with the shape's default width.
+inline std::shared_ptr<CurveShape> line(double x, double y, double x2, double y2, const Color &color)
 {
+    auto l = std::make_shared<CurveShape>();
     l->X = x;
     l->Y = y;
     l->X2 = x2;
     l->Y2 = y2;
     l->BorderColor = color;
     return l;
-}
-
-// A new straight line in colour with the shape's default width.
-inline std::shared_ptr<CurveShape> line(double x, double y, double x2, double y2, const Color &color)
-{
-    return line(std::make_shared<CurveShape>(), x, y, x2, y2, color);
 }
 
 } // namespace PictureParts

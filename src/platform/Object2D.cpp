@@ -48,10 +48,8 @@ namespace {
 template <typename Items, typename Placed>
 void drawEach(QPainter &painter, const Items &items, Placed placed)
 {
-    // A few shapes are not worth looking at the painter's state for.
-    constexpr std::size_t worthIt = 32;
     std::optional<ImageBlit> target;
-    if (items.size() >= worthIt)
+    if (items.size() >= drawnStraightFrom)
         target = ImageBlit::of(painter);
     for (const auto &item : items) {
         const auto [shape, dx, dy] = placed(item);

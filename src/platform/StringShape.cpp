@@ -25,6 +25,10 @@ bool StringShape::drawDirect(ImageBlit &target, double dx, double dy) const
 {
     if (Scale != 1 || Underline)
         return false;
+    // No text leaves no mark, and keeping none costs nothing: a picture has
+    // tens of thousands of spans too short for any of their names.
+    if (Text.isEmpty())
+        return true;
     // Kept at the first drawing, so that a picture drawn again (a filter
     // step, a copy) finds the glyphs without looking the text up.
     if (!TextWidths::isFor(m_kept, TextFont, TextSize, Bold, Italic, Text))
@@ -40,6 +44,8 @@ bool StringShape::drawDirect(ImageBlit &target, double dx, double dy) const
 
 double StringShape::measuredWidth() const
 {
+    if (Text.isEmpty())
+        return 0;
     if (!TextWidths::isFor(m_kept, TextFont, TextSize, Bold, Italic, Text))
         m_kept = TextWidths::keep(TextFont, TextSize, Bold, Italic, Text);
     return TextWidths::width(m_kept);

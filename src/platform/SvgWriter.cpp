@@ -3,6 +3,7 @@
 #include "platform/CurveShape.h"
 #include "platform/FigureShape.h"
 #include "platform/Group2D.h"
+#include "platform/LineList.h"
 #include "platform/Picture.h"
 #include "platform/RectShape.h"
 #include "platform/StringShape.h"
@@ -21,6 +22,12 @@ bool known(const Object2D &shape)
 {
     if (const auto *group = dynamic_cast<const Group2D *>(&shape))
         return std::all_of(group->items().begin(), group->items().end(), [](const auto &s) { return known(*s); });
+    if (const auto *lines = dynamic_cast<const LineList *>(&shape)) {
+        // Written in the picture's frame, line by line.
+        bool all = lines->Rotation == 0 && lines->Scale == 1;
+        lines->forEach([&](const Object2D &s) { all = all && known(s); });
+        return all;
+    }
     return dynamic_cast<const StringShape *>(&shape) || dynamic_cast<const CurveShape *>(&shape) ||
            dynamic_cast<const RectShape *>(&shape) || dynamic_cast<const FigureShape *>(&shape);
 }
@@ -154,6 +161,8 @@ void SvgWriter::writeShape(const Object2D &shape, double dx, double dy)
         writeText(shape, dx, dy);
     else if (dynamic_cast<const CurveShape *>(&shape))
         writeLine(shape, dx, dy);
+    else if (const auto *lines = dynamic_cast<const LineList *>(&shape))
+        lines->forEach([&](const Object2D &s) { writeShape(s, dx + lines->X, dy + lines->Y); });
     else if (dynamic_cast<const RectShape *>(&shape))
         writeRect(shape, dx, dy);
     else if (dynamic_cast<const FigureShape *>(&shape))

@@ -6,8 +6,8 @@
 // painter-driven generator takes, which repeats the whole state per shape.
 //
 // Only pictures that are their object group alone can be written (a vector
-// picture nothing was drawn into, holding groups, strings, lines,
-// rectangles and figures); add() refuses any other and adds nothing.
+// picture nothing was drawn into, holding groups, strings, lines, line
+// lists, rectangles and figures); add() refuses any other and adds nothing.
 
 #include <QByteArray>
 #include <QString>

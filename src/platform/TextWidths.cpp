@@ -158,6 +158,7 @@ struct Cache {
     Shaping scratch;                   // the text being shaped by a model
     qsizetype widthCount = 0;
     qsizetype shapeCount = 0;
+    long long keptCount = 0; // texts kept in all
     // Drawing code asks for one font many times in a row.
     FontKey lastKey;
     FontEntry *last = nullptr;
@@ -653,6 +654,7 @@ KeptText keep(const QString &name, double pixelSize, bool bold, bool italic, con
         }
         width = shape->width;
     }
+    ++cache().keptCount;
     std::shared_ptr<KeptBlock> &block = cache().keptBlock;
     if (!block || block->kept.size() == block->kept.capacity())
         block = std::make_shared<KeptBlock>();
@@ -684,7 +686,10 @@ double width(const KeptText &kept)
 
 bool isFor(const KeptText &kept, const QString &name, double pixelSize, bool bold, bool italic, const QString &text)
 {
-    return kept && kept->text.isSharedWith(text) && kept->pixelSize == pixelSize && kept->bold == bold &&
+    // The very characters, not equal ones: a text's own memory (a literal
+    // has no shared block to compare) is what a changed text no longer has.
+    return kept && kept->text.constData() == text.constData() && kept->text.size() == text.size() &&
+           kept->pixelSize == pixelSize && kept->bold == bold &&
            kept->italic == italic && kept->name == name;
 }
 
@@ -722,6 +727,11 @@ void forgetTexts()
 void setReuseShapes(bool reuse)
 {
     reuseShapes = reuse;
+}
+
+long long keptCount()
+{
+    return cache().keptCount;
 }
 
 } // namespace TextWidths

@@ -57,5 +57,7 @@ void forgetTexts();
 bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic);
 // Tests: whether drawing reuses kept glyphs (true) or shapes every time.
 void setReuseShapes(bool reuse);
+// Tests: how many texts have been kept (made by keep) since the program started.
+long long keptCount();
 
 } // namespace TextWidths

@@ -15,7 +15,7 @@
 namespace {
 
 const Color grey = RGB(50, 50, 50);
-const Color white = RGB(255, 255, 255);
+const Color overlayWhite = RGB(255, 255, 255);
 
 void paint(Picture &overlay, RectShape &shape, const Color &colour, double fill)
 {
@@ -38,7 +38,7 @@ void NewTimelineW::startMediaRectangle(bool clock, int x, int y)
     shape.Fill = 50;
     shape.FillColor = grey;
     shape.BorderWidth = 0;
-    shape.BorderColor = white;
+    shape.BorderColor = overlayWhite;
 }
 
 void NewTimelineW::dragMediaRectangle(bool clock, int x, int y)
@@ -47,7 +47,7 @@ void NewTimelineW::dragMediaRectangle(bool clock, int x, int y)
     if (!overlay || !Background_rectshape)
         return;
     RectShape &shape = *Background_rectshape;
-    paint(*overlay, shape, white, 100);
+    paint(*overlay, shape, overlayWhite, 100);
     shape.X = holdx;
     shape.Y = holdy;
     shape.Width = x - holdx;
@@ -60,7 +60,7 @@ void NewTimelineW::endMediaRectangle(bool clock, int x, int y)
 {
     const std::shared_ptr<Picture> &overlay = clock ? cdrawbuffer : drawbuffer;
     if (overlay && Background_rectshape) {
-        paint(*overlay, *Background_rectshape, white, 100);
+        paint(*overlay, *Background_rectshape, overlayWhite, 100);
         deref(clock ? Ccircle : CLine).Refresh();
     }
     setMediaRectangle(clock, holdx, holdy, x, y);

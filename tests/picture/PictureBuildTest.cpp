@@ -4,6 +4,10 @@
 
 #include "model/GraphicsModule.h"
 #include "platform/Arrays.h"
+#include "platform/TextWidths.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -181,6 +185,40 @@ TEST_F(PictureBuild, AnEventsPartWithoutEventsHasItsSizeAndBackgroundOnly)
     EXPECT_EQ(g.emaxstringlength, 1);
     EXPECT_EQ(g.eventpic->Height(), 1000);
     EXPECT_EQ(g.eventpic->Objects().Count(), 2) << "background and the empty label group";
+}
+
+// The source window keeps each event's name, measured in the labels' font,
+// when it draws it; a picture of 100,000 events drawing its own copy of
+// each held twice the names' memory.
+TEST_F(PictureBuild, EventLabelsDrawWithTheNamesTheSourceKept)
+{
+    NewTimelineW &w = issueSource();
+    constexpr int n = 40; // enough labels to be drawn straight into the pixels
+    w.a1eventpoints = {n};
+    w.etoprint = {0};
+    w.keptEventNames.resize(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        Ename[std::size_t(i)] = QStringLiteral("Event %1").arg(i);
+        ESeconds[std::size_t(i)] = ExtFloat(1000 + 200 * i);
+        w.a1eventpoints.push_back(30 + 20 * i);
+        w.etoprint.push_back(i);
+        w.keptEventNames[std::size_t(i)] = TextWidths::keep(GraphicsModule::fontnames, GraphicsModule::fontEventsize,
+                                                            false, false, Ename[std::size_t(i)]);
+    }
+    Ecount = n;
+    NewGraph &g = pictureOfMain();
+    ASSERT_EQ(g.NGevent.size(), std::size_t(n) + 1);
+
+    const Picture &part = *g.eventpic;
+    QImage image(part.Width(), part.Height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const QImage background = image;
+    const long long before = TextWidths::keptCount();
+    QPainter painter(&image);
+    part.drawInto(painter, QRectF(image.rect()), QRectF(image.rect()));
+    painter.end();
+    EXPECT_EQ(TextWidths::keptCount() - before, 0) << "no name kept again";
+    EXPECT_NE(image, background);
 }
 
 } // namespace

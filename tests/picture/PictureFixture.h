@@ -11,6 +11,7 @@
 #include "platform/CurveShape.h"
 #include "platform/FigureShape.h"
 #include "platform/Group2D.h"
+#include "platform/LineList.h"
 #include "platform/Picture.h"
 #include "platform/RectShape.h"
 
@@ -103,14 +104,30 @@ protected:
         return {m.StringHeight(QStringLiteral("P"), 100), m.StringHeight(QStringLiteral("Hjg"), 200)};
     }
 
+    // The shapes of a kind in drawing order, a line list's among them: its
+    // lines and shapes as copies (a list hands its lines over one by one).
     template <class Shape> static std::vector<std::shared_ptr<Shape>> shapesIn(const Group2D &group)
     {
         std::vector<std::shared_ptr<Shape>> found;
         for (const auto &item : group.items()) {
             if (auto s = std::dynamic_pointer_cast<Shape>(item))
                 found.push_back(s);
+            else if (const auto *lines = dynamic_cast<const LineList *>(item.get()))
+                lines->forEach([&](const Object2D &o) {
+                    if (const auto *s = dynamic_cast<const Shape *>(&o))
+                        found.push_back(std::make_shared<Shape>(*s));
+                });
         }
         return found;
+    }
+
+    // The shape drawn last; null when that is one of a line list's lines.
+    static const Object2D *lastDrawn(const Group2D &group)
+    {
+        const Object2D *last = group.items().empty() ? nullptr : group.items().back().get();
+        if (const auto *lines = dynamic_cast<const LineList *>(last))
+            lines->forEach([&](const Object2D &o) { last = dynamic_cast<const CurveShape *>(&o) ? nullptr : &o; });
+        return last;
     }
 
     // ZORV_SHOTS=<folder> keeps a picture of a window to look at.

@@ -219,7 +219,7 @@ TEST_F(PictureSpans, FlatBarBoxAndLabelOfTheWorkedExample)
     const StringShape &label = *g->NGspan[1]->name;
     EXPECT_EQ(posOf(label), QPointF(60, 17));
     EXPECT_EQ(label.Rotation, 0);
-    EXPECT_EQ(g->spanpic->Objects().items().back().get(), &label);
+    EXPECT_EQ(lastDrawn(g->spanpic->Objects()), &label);
 
     g->sdrawbox = true;
     g->drawspans();

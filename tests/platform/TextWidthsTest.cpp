@@ -3,6 +3,7 @@
 
 #include "platform/Graphics.h"
 #include "platform/ImageBlit.h"
+#include "platform/StringShape.h"
 #include "platform/TextWidths.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <numbers>
 #include <optional>
 #include <random>
+#include <vector>
 
 TEST(TextWidths, AreTheFontsOwnAndFollowTheApplicationFont)
 {
@@ -173,5 +175,45 @@ TEST(TextWidths, TextsShapedFromTheirPairsMeasureAndDrawAsShapedWhole)
         EXPECT_GT(drawn, 200) << f.size;
         EXPECT_TRUE(images[0] == images[1]) << f.size << (f.bold ? " bold" : "") << (f.italic ? " italic" : "");
         EXPECT_TRUE(TextWidths::shapesByModel(QString(), f.size, f.bold, f.italic)) << f.size;
+    }
+}
+
+// A picture draws tens of thousands of span labels with no text left: such a
+// label draws nothing and keeps no text, however often it is drawn, while a
+// label with text keeps its text once, at its first drawing.
+TEST(TextWidths, LabelsKeepTheirTextOnceAndAnEmptyTextNever)
+{
+    QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const QImage blank = image;
+    auto labels = [](const QString &text) {
+        std::vector<std::shared_ptr<Object2D>> shapes; // enough to be drawn straight into the pixels
+        for (int i = 0; i < 40; ++i) {
+            auto s = std::make_shared<StringShape>();
+            s->Text = text;
+            s->TextSize = 12;
+            s->X = 100;
+            s->Y = 30;
+            shapes.push_back(s);
+        }
+        return shapes;
+    };
+    struct Case {
+        QString text;
+        long long keptFirst; // texts kept at the first drawing
+    } cases[] = {{QString(), 0}, {QStringLiteral(""), 0}, {QStringLiteral("Printing press"), 40}};
+    for (const Case &c : cases) {
+        const auto shapes = labels(c.text);
+        for (int drawing = 0; drawing < 3; ++drawing) {
+            const long long before = TextWidths::keptCount();
+            QPainter painter(&image);
+            drawShapes(painter, shapes);
+            painter.end();
+            EXPECT_EQ(TextWidths::keptCount() - before, drawing == 0 ? c.keptFirst : 0)
+                << c.text.toStdString() << " drawing " << drawing;
+        }
+        EXPECT_EQ(image == blank, c.text.isEmpty()) << c.text.toStdString();
+        EXPECT_EQ(static_cast<const StringShape &>(*shapes[0]).measuredWidth(),
+                  c.text.isEmpty() ? 0 : TextWidths::width(QString(), 12, false, false, false, c.text));
     }
 }
