@@ -21,6 +21,7 @@
 #include "platform/TextArea.h"
 #include "platform/TextWidths.h"
 #include "timeline/PixelScale.h"
+#include "timeline/RecordPrefetch.h"
 #include "timeline/SpanPacking.h"
 
 #include <QLineEdit>
@@ -158,8 +159,11 @@ int NewTimelineW::widestEventName()
     if (g.Bold || g.Italic || g.Underline)
         return RecordsModule::findmaxEname(index); // measured in a style the names are not drawn in
     int widest = 0;
-    for (int i = 1; i <= ecount2; ++i)
+    for (int i = 1; i <= ecount2; ++i) {
+        if (i + recordLookahead <= ecount2)
+            prefetchRecord(esorted2[std::size_t(i + recordLookahead)], RecordsModule::Ename, keptEventNames);
         widest = std::max(widest, int(std::floor(TextWidths::width(keptEventName(at(esorted2, i))))));
+    }
     return widest;
 }
 
@@ -178,6 +182,8 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
     const PixelScale scale = lineScale();
     for (int i = 1; i <= n; ++i) {
         const int e = at(eventorder, i);
+        if (i + recordLookahead <= n)
+            prefetchRecord(eventorder[std::size_t(i + recordLookahead)], ESeconds, Ename, Ecolor);
         const ExtFloat &seconds = at(ESeconds, e);
         const int x = xOfSeconds(seconds, seconds.Approximate(), scale);
         ++k;
@@ -242,8 +248,14 @@ void NewTimelineW::drawPackedSpans(std::shared_ptr<Picture> &targetpic, const st
     QStringList counts;
     for (int L = 0; L < packed.levelCount; ++L) {
         const int y = levelPitch() * (startlevel + L) + 6;
-        for (int s : byLevel[std::size_t(L)])
-            placeSpan(shapes, s, y, ++n, placing);
+        const std::vector<int> &level = byLevel[std::size_t(L)];
+        for (std::size_t k = 0; k < level.size(); ++k) {
+            if (k + recordLookahead < level.size()) {
+                using namespace RecordsModule;
+                prefetchRecord(level[k + recordLookahead], Sseconds1, Sseconds2, Sname, Scolor, scolorinv);
+            }
+            placeSpan(shapes, level[k], y, ++n, placing);
+        }
         counts << QString::number(byLevel[std::size_t(L)].size());
     }
     psperlevel += counts.join(QLatin1Char(','));

@@ -2,6 +2,7 @@
 
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
+#include "timeline/RecordPrefetch.h"
 
 #include <algorithm>
 
@@ -100,6 +101,8 @@ SpanLevels packSpanLevels(const std::vector<int> &spans, int count)
     LevelTree tree;
     for (int k = 1; k <= count; ++k) {
         const int s = at(spans, k);
+        if (k + recordLookahead <= count)
+            prefetchRecord(spans[std::size_t(k + recordLookahead)], RecordsModule::Sseconds1, RecordsModule::Sseconds2);
         const ExtFloat &start = at(RecordsModule::Sseconds1, s), &end = at(RecordsModule::Sseconds2, s);
         const int level = tree.firstFitting({start.Approximate(), &start});
         tree.setEnd(level, {end.Approximate(), &end});
