@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -156,6 +158,39 @@ ExtFloat &ExtFloat::operator=(const ExtFloat &o)
 ExtFloat ExtFloat::fromInt128(__int128 v) { return ExtValues::real(Value(v)); }
 
 double ExtFloat::ToDouble() const { return V(*this).convert_to<double>(); }
+
+// The leading 64 of the 104 binary digits, rounded once to a double: an
+// order-keeping map (cutting digits off and rounding each keep one), off
+// by at most a unit and a hair in the last place, and some ten times
+// quicker than the correctly rounded ToDouble.
+double ExtFloat::Approximate() const
+{
+    using Backend = Value::backend_type;
+    const Backend &b = V(*this).backend();
+    const double sign = b.sign() ? -1.0 : 1.0;
+    switch (b.exponent()) {
+    case Backend::exponent_zero: return sign * 0.0;
+    case Backend::exponent_infinity: return sign * std::numeric_limits<double>::infinity();
+    case Backend::exponent_nan: return std::numeric_limits<double>::quiet_NaN();
+    default: break;
+    }
+    static_assert(Backend::bit_count == 104, "the leading one at bit 103");
+    const auto *limbs = b.bits().limbs();
+    using Limb = std::remove_cv_t<std::remove_reference_t<decltype(*limbs)>>;
+    static_assert(sizeof(Limb) == 16 || sizeof(Limb) == 8, "limbs of 128 or 64 bits");
+    unsigned __int128 digits = limbs[0];
+    if constexpr (sizeof(Limb) == 8) {
+        if (b.bits().size() > 1)
+            digits |= static_cast<unsigned __int128>(limbs[1]) << 64;
+    }
+    const auto leading = std::uint64_t(digits >> 40);
+    const auto exponent = b.exponent() - 63;
+    if (exponent > 2000)
+        return sign * std::numeric_limits<double>::infinity();
+    if (exponent < -2000)
+        return sign * 0.0;
+    return sign * std::ldexp(double(leading), int(exponent));
+}
 ExtFloat ExtFloat::Floor() const { return ExtValues::real(floor(V(*this))); }
 ExtFloat ExtFloat::Ceil() const { return ExtValues::real(ceil(V(*this))); }
 ExtFloat ExtFloat::Round() const { return ExtValues::real(round(V(*this))); }

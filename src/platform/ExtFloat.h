@@ -45,6 +45,10 @@ public:
     // "63885760245", "-1234.25", "0.5", "0.000000000000000000000000000001".
     QString ToString() const;
     double ToDouble() const;
+    // A double within two units in the last place of ToDouble's, never
+    // reversing an order (a < b gives a.Approximate() <= b.Approximate()):
+    // for comparing and placing by the hundred thousand.
+    double Approximate() const;
     ExtFloat Floor() const;
     ExtFloat Ceil() const;
     // Half away from zero: 2.5 gives 3, -2.5 gives -3.
@@ -81,6 +85,15 @@ private:
     // Room for the Boost number; ExtValues.cpp checks size and alignment.
     alignas(16) unsigned char m_storage[32];
 };
+
+// Whether a < b, given their doubles (a.Approximate(), b.Approximate(), or
+// both ToDouble()): neither conversion reverses an order, so only equal
+// doubles need the numbers themselves. A NaN is less than nothing, as
+// with operator<.
+inline bool lessBy(double da, double db, const ExtFloat &a, const ExtFloat &b)
+{
+    return da < db || (da == db && a < b);
+}
 
 // The remainder of x divided by m, truncated to an integer, with the sign of
 // x (-7 mod 4 is -3). By 0, or with x not finite, it is 0.

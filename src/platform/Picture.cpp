@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 std::function<bool(int, int, int)> &failureHook()
@@ -57,9 +59,17 @@ Picture::Picture(int width, int height, int depth) : m_width(width), m_height(he
 {
     if (depth != 0) {
         m_image = LargeImage::make(width, height, QImage::Format_ARGB32_Premultiplied);
-        if (!m_image.isNull())
-            m_image.fill(Qt::white);
+        m_whitePending = !m_image.isNull();
     }
+}
+
+QImage &Picture::pixels() const
+{
+    if (m_whitePending) {
+        m_whitePending = false;
+        m_image.fill(Qt::white);
+    }
+    return m_image;
 }
 
 void Picture::setTransparent(int transparent)
@@ -77,7 +87,7 @@ Graphics &Picture::graphics()
     if (!m_graphics) {
         auto device = [this]() -> QPaintDevice * {
             if (m_depth != 0)
-                return &m_image;
+                return &pixels();
             m_recordings.push_back(std::make_unique<QPicture>());
             return m_recordings.back().get();
         };
@@ -119,7 +129,7 @@ QImage Picture::toImage() const
         m_graphics->end();
     if (m_depth != 0) {
         if (m_objects->Count() == 0)
-            return m_image;
+            return pixels();
     }
     QImage out(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::white);
@@ -135,7 +145,7 @@ Color Picture::Pixel(int x, int y) const
     if (m_depth != 0 && m_objects->Count() == 0) {
         if (m_graphics)
             m_graphics->end();
-        return QColor::fromRgba(m_image.pixel(x, y));
+        return QColor::fromRgba(pixels().pixel(x, y));
     }
     return QColor::fromRgba(toImage().pixel(x, y));
 }
@@ -145,6 +155,7 @@ std::shared_ptr<Picture> Picture::Mask()
     if (!m_mask && m_depth != 0) {
         m_mask = Make(m_width, m_height, 32);
         if (m_mask) {
+            m_mask->m_whitePending = false; // black at once, never white first
             m_mask->m_image.fill(Qt::black);
             m_mask->touched();
         }
@@ -154,17 +165,33 @@ std::shared_ptr<Picture> Picture::Mask()
 
 // White at any opacity becomes transparent. Worked on premultiplied pixels,
 // where such white has every channel equal to its alpha, into a buffer
-// kept in the form every paint and copy blends fastest.
-void Picture::makeWhitelessPixels() const
+// kept in the form every paint and copy blends fastest; only the bands of
+// rows first to last not made since the last drawing.
+void Picture::makeWhitelessPixels(int first, int last) const
 {
-    const QImage source = m_image.format() == QImage::Format_ARGB32_Premultiplied
-                              ? m_image
-                              : m_image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (m_whiteless.size() != source.size() || m_whiteless.format() != QImage::Format_ARGB32_Premultiplied)
+    const QImage &own = pixels();
+    const QImage source = own.format() == QImage::Format_ARGB32_Premultiplied
+                              ? own
+                              : own.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (m_whiteless.size() != source.size() || m_whiteless.format() != QImage::Format_ARGB32_Premultiplied) {
         m_whiteless = LargeImage::make(source.width(), source.height(), QImage::Format_ARGB32_Premultiplied);
+        m_whitelessBands.clear();
+    }
     if (m_whiteless.isNull())
         return;
-    for (int y = 0; y < source.height(); ++y) {
+    m_whitelessBands.resize(std::size_t((source.height() + whitelessBand - 1) / whitelessBand), 0);
+    for (int band = std::max(0, first) / whitelessBand; band <= std::min(last, source.height() - 1) / whitelessBand;
+         ++band) {
+        if (m_whitelessBands[std::size_t(band)])
+            continue;
+        m_whitelessBands[std::size_t(band)] = 1;
+        makeWhitelessRows(source, band * whitelessBand, std::min(source.height(), (band + 1) * whitelessBand));
+    }
+}
+
+void Picture::makeWhitelessRows(const QImage &source, int begin, int end) const
+{
+    for (int y = begin; y < end; ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         auto *line = reinterpret_cast<QRgb *>(m_whiteless.scanLine(y));
         for (int x = 0; x < source.width(); ++x) {
@@ -179,11 +206,12 @@ void Picture::makeWhitelessPixels() const
 // made transparent first when the picture asks for it.
 void Picture::makeMaskedPixels() const
 {
-    m_whiteless = m_image.convertToFormat(QImage::Format_ARGB32);
+    m_whiteless = pixels().convertToFormat(QImage::Format_ARGB32);
+    m_whitelessBands.clear();
     const QRgb white = qRgb(255, 255, 255);
     for (int y = 0; y < m_whiteless.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(m_whiteless.scanLine(y));
-        const auto *mask = reinterpret_cast<const QRgb *>(m_mask->m_image.constScanLine(y));
+        const auto *mask = reinterpret_cast<const QRgb *>(m_mask->pixels().constScanLine(y));
         for (int x = 0; x < m_whiteless.width(); ++x) {
             if (m_transparent && (line[x] | 0xff000000u) == white) {
                 line[x] = 0;
@@ -197,34 +225,71 @@ void Picture::makeMaskedPixels() const
     m_whiteless.convertTo(QImage::Format_ARGB32_Premultiplied);
 }
 
-const QImage &Picture::pixelsForDrawing() const
+const QImage &Picture::pixelsForDrawing(int first, int last) const
 {
     if (m_graphics)
         m_graphics->end();
     if (!m_transparent && !m_mask)
-        return m_image;
+        return pixels();
     if (m_mask && m_mask->m_graphics)
         m_mask->m_graphics->end();
     const quint64 maskVersion = m_mask ? m_mask->m_version : 0;
-    if (m_whitelessVersion != m_version || m_whitelessMaskVersion != maskVersion ||
-        m_whiteless.size() != m_image.size()) {
-        if (m_mask)
+    const bool current = m_whitelessVersion == m_version && m_whitelessMaskVersion == maskVersion &&
+                         m_whiteless.size() == m_image.size();
+    if (m_mask) {
+        if (!current)
             makeMaskedPixels();
-        else
-            makeWhitelessPixels();
-        m_whitelessVersion = m_version;
-        m_whitelessMaskVersion = maskVersion;
+    } else {
+        if (!current)
+            m_whitelessBands.assign(m_whitelessBands.size(), 0);
+        makeWhitelessPixels(first, last);
     }
+    m_whitelessVersion = m_version;
+    m_whitelessMaskVersion = maskVersion;
     return m_whiteless;
 }
+
+namespace {
+
+// The rows of source (a picture's own rectangle) that can reach what the
+// painter may draw on when source is drawn into dest, or all of them when
+// that is not plain to see: a recording or a printer keeps whatever it is
+// given. Two rows to spare either side cover smoothing.
+std::pair<int, int> rowsReached(const QPainter &painter, const QRectF &dest, const QRectF &source)
+{
+    const std::pair<int, int> all{int(std::floor(source.top())), int(std::ceil(source.bottom()))};
+    const QPaintDevice *device = painter.device();
+    const QTransform toDevice = painter.combinedTransform();
+    if (!device || (device->devType() != QInternal::Image && device->devType() != QInternal::Widget) ||
+        !toDevice.isInvertible() || dest.height() <= 0)
+        return all;
+    QRectF reach(0, 0, device->width(), device->height());
+    if (painter.hasClipping())
+        reach &= toDevice.mapRect(painter.clipBoundingRect());
+    const QRectF seen = dest & toDevice.inverted().mapRect(reach);
+    if (seen.isEmpty())
+        return {1, 0};
+    const double scale = source.height() / dest.height();
+    const double top = source.top() + (seen.top() - dest.top()) * scale;
+    const double bottom = source.top() + (seen.bottom() - dest.top()) * scale;
+    return {int(std::floor(top)) - 2, int(std::ceil(bottom)) + 2};
+}
+
+} // namespace
 
 void Picture::drawInto(QPainter &painter, const QRectF &dest, const QRectF &source) const
 {
     if (source.width() <= 0 || source.height() <= 0)
         return;
     painter.save();
-    if (m_depth != 0) {
-        painter.drawImage(dest, pixelsForDrawing(), source);
+    // Shapes still waiting are drawn first: only then is it known whether
+    // anything was drawn at all. A picture never drawn into is white:
+    // transparent, it leaves no mark.
+    if (m_depth != 0 && m_graphics)
+        m_graphics->end();
+    if (m_depth != 0 && !(m_whitePending && m_transparent && !m_mask)) {
+        const auto [first, last] = rowsReached(painter, dest, source);
+        painter.drawImage(dest, pixelsForDrawing(first, last), source);
     }
     // The retained drawing and the objects are in the picture's own
     // coordinates: map the source rectangle onto the destination.

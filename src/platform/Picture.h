@@ -82,8 +82,12 @@ public:
 
 private:
     Picture(int width, int height, int depth);
-    const QImage &pixelsForDrawing() const;
-    void makeWhitelessPixels() const;
+    // The pixels to draw, made current at least in rows first to last.
+    const QImage &pixelsForDrawing(int first, int last) const;
+    // The pixels, whitened if they still wait for it.
+    QImage &pixels() const;
+    void makeWhitelessPixels(int first, int last) const;
+    void makeWhitelessRows(const QImage &source, int begin, int end) const;
     void makeMaskedPixels() const;
     void touched() { ++m_version; }
     void useDeferral();
@@ -92,7 +96,11 @@ private:
     int m_height = 0;
     int m_depth = 0;
     int m_transparent = 0;
-    QImage m_image;              // pixel pictures
+    // Pixel pictures. A new picture is white without having been filled:
+    // its pixels are whitened when first used (see pixels()), so a large
+    // picture nothing is drawn into never touches its memory.
+    mutable QImage m_image;
+    mutable bool m_whitePending = false;
     // Vector pictures: what their graphics drew, one recording per painter
     // session (a recording cannot be added to once its painter ended).
     std::vector<std::unique_ptr<QPicture>> m_recordings;
@@ -104,6 +112,10 @@ private:
     quint64 m_version = 0;       // bumped by every drawing
     mutable QImage m_whiteless;  // the pixels with white made transparent
     mutable quint64 m_whitelessVersion = ~quint64(0);
+    // Which bands of whitelessBand rows of m_whiteless are current: a tall
+    // picture is mostly drawn a window's height at a time.
+    mutable std::vector<char> m_whitelessBands;
+    static constexpr int whitelessBand = 64;
     std::shared_ptr<Picture> m_mask;
     mutable quint64 m_whitelessMaskVersion = ~quint64(0);
 };

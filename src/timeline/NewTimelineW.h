@@ -30,6 +30,8 @@ class Group2D;
 class Line;
 class ListBox;
 class MenuItem;
+class PixelScale;
+struct SpanPlacing;
 class Picture;
 struct SpanLevels;
 class Placard;
@@ -415,6 +417,10 @@ public:
     QString dateAtX(double x) const;
     // x of the instant on the line view's pictures.
     int xOfSeconds(const ExtFloat &seconds) const;
+    // The same on the line's scale made once for many instants, seconds
+    // also given as a double (seconds.Approximate()).
+    PixelScale lineScale() const;
+    int xOfSeconds(const ExtFloat &seconds, double approximate, const PixelScale &scale) const;
     // Label and colour of the tick at date, at most maxWidth pixels wide.
     void AxisDoStringshape(QString &label, Color &color, const QString &date, int maxWidth);
     // The first tick of a centred axis.
@@ -849,7 +855,7 @@ private:
     void styleEventName(StringShape &text, RectShape &box, int e);
     void setAxisDefaults();
     void makePlaceholderPictures();
-    void placeSpan(Group2D &shapes, int s, int y, int n, double narrowest);
+    void placeSpan(Group2D &shapes, int s, int y, int n, const SpanPlacing &placing);
     // Event e's name measured in the line view's font (see keptEventNames).
     const std::shared_ptr<const TextWidths::Kept> &keptEventName(int e);
     // The width of the widest name of the events drawn, as

@@ -20,6 +20,8 @@
 #include "platform/StringShape.h"
 #include "platform/TextArea.h"
 #include "platform/TextWidths.h"
+#include "timeline/PixelScale.h"
+#include "timeline/RecordPrefetch.h"
 #include "timeline/SpanPacking.h"
 
 #include <QLineEdit>
@@ -157,8 +159,11 @@ int NewTimelineW::widestEventName()
     if (g.Bold || g.Italic || g.Underline)
         return RecordsModule::findmaxEname(index); // measured in a style the names are not drawn in
     int widest = 0;
-    for (int i = 1; i <= ecount2; ++i)
+    for (int i = 1; i <= ecount2; ++i) {
+        if (i + recordLookahead <= ecount2)
+            prefetchRecord(esorted2[std::size_t(i + recordLookahead)], RecordsModule::Ename, keptEventNames);
         widest = std::max(widest, int(std::floor(TextWidths::width(keptEventName(at(esorted2, i))))));
+    }
     return widest;
 }
 
@@ -174,9 +179,13 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
     const int lift = int(std::floor(g.TextHeight() / 2)) - 2;
     int k = at(a1eventpoints, 0);
     shapes.reserve(shapes.Count() + 2 * n); // a mark and a name each
+    const PixelScale scale = lineScale();
     for (int i = 1; i <= n; ++i) {
         const int e = at(eventorder, i);
-        const int x = xOfSeconds(at(ESeconds, e));
+        if (i + recordLookahead <= n)
+            prefetchRecord(eventorder[std::size_t(i + recordLookahead)], ESeconds, Ename, Ecolor);
+        const ExtFloat &seconds = at(ESeconds, e);
+        const int x = xOfSeconds(seconds, seconds.Approximate(), scale);
         ++k;
         at(a1eventpoints, k) = x;
         shapes.Append(lineShape(x, Eventheight - 23, x, Eventheight, at(Ecolor, e)));
@@ -195,6 +204,16 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
     }
     a1eventpoints[0] = k;
 }
+
+// What every span of one drawing is placed by: the narrowest room a
+// shortened name is given, the line's scale, and the window's range as
+// doubles (thelow, thehigh).
+struct SpanPlacing {
+    double narrowest;
+    PixelScale scale;
+    double low;
+    double high;
+};
 
 void NewTimelineW::WdrawSpans(std::shared_ptr<Picture> &targetpic, const std::vector<int> &spanorder,
                               int spancount, int startlevel, int startentry)
@@ -224,14 +243,19 @@ void NewTimelineW::drawPackedSpans(std::shared_ptr<Picture> &targetpic, const st
         byLevel[std::size_t(packed.level[std::size_t(k)])].push_back(spanorder[std::size_t(k)]);
     Group2D &shapes = deref(targetpic.get()).Objects();
     shapes.reserve(shapes.Count() + 5 * spancount); // at most five shapes each
-    // The narrowest room a shortened name is given.
-    const double narrowest = g.StringWidth(QStringLiteral("W"));
+    const SpanPlacing placing{g.StringWidth(QStringLiteral("W")), lineScale(), thelow.Approximate(), thehigh.Approximate()};
     int n = startentry;
     QStringList counts;
     for (int L = 0; L < packed.levelCount; ++L) {
         const int y = levelPitch() * (startlevel + L) + 6;
-        for (int s : byLevel[std::size_t(L)])
-            placeSpan(shapes, s, y, ++n, narrowest);
+        const std::vector<int> &level = byLevel[std::size_t(L)];
+        for (std::size_t k = 0; k < level.size(); ++k) {
+            if (k + recordLookahead < level.size()) {
+                using namespace RecordsModule;
+                prefetchRecord(level[k + recordLookahead], Sseconds1, Sseconds2, Sname, Scolor, scolorinv);
+            }
+            placeSpan(shapes, level[k], y, ++n, placing);
+        }
         counts << QString::number(byLevel[std::size_t(L)].size());
     }
     psperlevel += counts.join(QLatin1Char(','));
@@ -246,11 +270,18 @@ void NewTimelineW::drawPackedSpans(std::shared_ptr<Picture> &targetpic, const st
 // no mark (blank) and a box of no width are not kept: most spans of a long
 // range are too short for either, and they would only cost drawing time.
 // A name is shortened only into room at least narrowest wide ("W").
-void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n, double narrowest)
+void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n, const SpanPlacing &placing)
 {
     using namespace RecordsModule;
-    const int x1 = xOfSeconds(std::max(at(Sseconds1, s), thelow));
-    const int x2 = xOfSeconds(std::min(at(Sseconds2, s), thehigh));
+    const double narrowest = placing.narrowest;
+    const PixelScale &scale = placing.scale;
+    // Cut to the window's range, as std::max and std::min cut.
+    const ExtFloat &start = at(Sseconds1, s), &end = at(Sseconds2, s);
+    const double startApprox = start.Approximate(), endApprox = end.Approximate();
+    const int x1 = lessBy(startApprox, placing.low, start, thelow) ? xOfSeconds(thelow, placing.low, scale)
+                                                                   : xOfSeconds(start, startApprox, scale);
+    const int x2 = lessBy(placing.high, endApprox, thehigh, end) ? xOfSeconds(thehigh, placing.high, scale)
+                                                                 : xOfSeconds(end, endApprox, scale);
     const int xm = (x1 + x2) / 2;
     const int w = x2 - x1;
     Graphics &g = measuring();

@@ -6,6 +6,7 @@
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
+#include "timeline/RecordPrefetch.h"
 
 namespace {
 
@@ -53,17 +54,24 @@ void NewTimelineW::FindSpansToDraw()
     ssorted2.assign(1, 0);
     scount2 = 0;
     std::vector<int> covering;
+    // Compared by their doubles wherever those differ (see lessBy): a
+    // hundred thousand spans take half a million comparisons.
+    const double low = thelow.Approximate(), high = thehigh.Approximate();
     for (int i = 1; i <= Scount; ++i) {
         const int s = at(Ssorted, i);
+        if (i + recordLookahead <= Scount)
+            prefetchRecord(Ssorted[std::size_t(i + recordLookahead)], Sseconds1, Sseconds2);
         const ExtFloat &a = at(Sseconds1, s);
         const ExtFloat &b = at(Sseconds2, s);
-        if (!(a > thelow) && !(b < thehigh)) {
+        const double ad = a.Approximate(), bd = b.Approximate();
+        const bool startsBeforeHigh = lessBy(ad, high, a, thehigh);
+        if (!lessBy(low, ad, thelow, a) && !lessBy(bd, high, b, thehigh)) {
             if (overlapTrue)
                 covering.push_back(s);
-        } else if (!(a < thelow) && a < thehigh) {
-            if (overlapTrue || !(b > thehigh))
+        } else if (!lessBy(ad, low, a, thelow) && startsBeforeHigh) {
+            if (overlapTrue || !lessBy(high, bd, thehigh, b))
                 ssorted2.push_back(s);
-        } else if (b > thelow && a < thehigh) {
+        } else if (lessBy(low, bd, thelow, b) && startsBeforeHigh) {
             if (overlapTrue)
                 ssorted2.push_back(s);
         }

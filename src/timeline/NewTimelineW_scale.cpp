@@ -9,6 +9,7 @@
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_dates.h"
 #include "platform/Arrays.h"
+#include "timeline/PixelScale.h"
 
 #include <QStringList>
 
@@ -191,7 +192,17 @@ QString NewTimelineW::dateAtX(double x) const
     return dateAtOffset(ExtFloat(x - marginL) * z1SecondsPerPixel);
 }
 
+PixelScale NewTimelineW::lineScale() const
+{
+    return PixelScale(z1TimeLow, z1pixelsPersecond);
+}
+
 int NewTimelineW::xOfSeconds(const ExtFloat &seconds) const
 {
     return int(((seconds - z1TimeLow) * z1pixelsPersecond).Round().ToDouble() + marginL);
+}
+
+int NewTimelineW::xOfSeconds(const ExtFloat &seconds, double approximate, const PixelScale &scale) const
+{
+    return int(scale.pixel(seconds, approximate) + marginL);
 }

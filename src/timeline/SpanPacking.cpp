@@ -2,10 +2,19 @@
 
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
+#include "timeline/RecordPrefetch.h"
 
 #include <algorithm>
 
 namespace {
+
+// An end kept in the tree: its double decides every comparison it can
+// (a hundred thousand spans take a million of them), the number itself
+// the rest (see lessBy).
+struct End {
+    double approx = 0;
+    const ExtFloat *exact = nullptr;
+};
 
 // The smallest last end below each node of a tree over the levels; an
 // unused level has no end yet and takes any span. The tree grows as levels
@@ -16,7 +25,7 @@ public:
 
     // The first level whose last end is at most start (a new one when all
     // levels are in use and none fits).
-    int firstFitting(const ExtFloat &start)
+    int firstFitting(const End &start)
     {
         int node = 1;
         if (!fits(node, start)) {
@@ -29,7 +38,7 @@ public:
         return node - m_size;
     }
 
-    void setEnd(int level, const ExtFloat &end)
+    void setEnd(int level, const End &end)
     {
         int node = level + m_size;
         m_used[std::size_t(node)] = true;
@@ -39,9 +48,11 @@ public:
     }
 
 private:
-    bool fits(int node, const ExtFloat &start) const
+    static bool less(const End &a, const End &b) { return lessBy(a.approx, b.approx, *a.exact, *b.exact); }
+
+    bool fits(int node, const End &start) const
     {
-        return !m_used[std::size_t(node)] || !(start < m_min[std::size_t(node)]);
+        return !m_used[std::size_t(node)] || !less(start, m_min[std::size_t(node)]);
     }
 
     void update(int node)
@@ -50,8 +61,10 @@ private:
         const bool usedL = m_used[std::size_t(l)], usedR = m_used[std::size_t(r)];
         // A node holding an unused level can always take a span.
         m_used[std::size_t(node)] = usedL && usedR;
-        if (usedL && usedR)
-            m_min[std::size_t(node)] = std::min(m_min[std::size_t(l)], m_min[std::size_t(r)]);
+        if (usedL && usedR) {
+            const End &left = m_min[std::size_t(l)], &right = m_min[std::size_t(r)];
+            m_min[std::size_t(node)] = less(right, left) ? right : left; // as std::min picks
+        }
     }
 
     // Room for size levels, those in use kept: the new levels are unused,
@@ -60,7 +73,7 @@ private:
     {
         const int old = m_size;
         std::vector<char> used(std::size_t(2 * size), false);
-        std::vector<ExtFloat> ends(std::size_t(2 * size));
+        std::vector<End> ends(std::size_t(2 * size));
         for (int level = 0; level < old && !m_used.empty(); ++level) {
             used[std::size_t(size + level)] = m_used[std::size_t(old + level)];
             ends[std::size_t(size + level)] = m_min[std::size_t(old + level)];
@@ -74,7 +87,7 @@ private:
 
     int m_size = 0;
     std::vector<char> m_used;
-    std::vector<ExtFloat> m_min;
+    std::vector<End> m_min;
 };
 
 } // namespace
@@ -88,8 +101,11 @@ SpanLevels packSpanLevels(const std::vector<int> &spans, int count)
     LevelTree tree;
     for (int k = 1; k <= count; ++k) {
         const int s = at(spans, k);
-        const int level = tree.firstFitting(at(RecordsModule::Sseconds1, s));
-        tree.setEnd(level, at(RecordsModule::Sseconds2, s));
+        if (k + recordLookahead <= count)
+            prefetchRecord(spans[std::size_t(k + recordLookahead)], RecordsModule::Sseconds1, RecordsModule::Sseconds2);
+        const ExtFloat &start = at(RecordsModule::Sseconds1, s), &end = at(RecordsModule::Sseconds2, s);
+        const int level = tree.firstFitting({start.Approximate(), &start});
+        tree.setEnd(level, {end.Approximate(), &end});
         result.level[std::size_t(k)] = level;
         result.levelCount = std::max(result.levelCount, level + 1);
     }

@@ -251,6 +251,70 @@ TEST(Drawing, LargePicturesBlendLikeSmallOnes)
     EXPECT_EQ(blended(1600), small);
 }
 
+// A tall transparent picture drawn a window's height at a time, as a
+// scrolled canvas draws it, shows its own rows each time, also after it
+// changed between two drawings; a recording (a vector picture) keeps every
+// row; a picture nothing was drawn into is white: transparent, it leaves
+// what is underneath, opaque, it covers it; one whose only drawing still
+// waits is not blank.
+TEST(Drawing, ATallTransparentPictureShowsTheRowsEachDrawingReaches)
+{
+    const int width = 30, height = 3000;
+    auto tall = Picture::Make(width, height, 32);
+    tall->setTransparent(1);
+    auto stripe = [&](int y, const QColor &colour) {
+        tall->graphics().ForeColor = colour;
+        tall->graphics().FillRect(0, y, 10, 1);
+    };
+    for (int y = 0; y < height; y += 7)
+        stripe(y, QColor(y % 200, 40, 90));
+    // What a window of rows top .. top + 40 shows: blue where the picture is white.
+    auto expected = [&](int top, int y, int x) {
+        const QColor own = tall->Pixel(x, top + y);
+        return own == QColor(Qt::white) ? QColor(Qt::blue) : own;
+    };
+    auto shown = [&](int top) {
+        QImage window(width, 40, QImage::Format_ARGB32_Premultiplied);
+        window.fill(Qt::blue);
+        QPainter p(&window);
+        Graphics g(&p, width, 40);
+        g.DrawPicture(*tall, 0, -top);
+        p.end();
+        return window;
+    };
+    for (int top : {0, 1500, 2960, 700, 0}) {
+        if (top == 700)
+            stripe(710, QColor(Qt::red)); // changed after the first drawings
+        const QImage window = shown(top);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < width; x += 4)
+                ASSERT_EQ(QColor(window.pixel(x, y)), expected(top, y, x)) << top << " " << x << "," << y;
+    }
+    auto recording = Picture::Make(width, height, 0);
+    recording->graphics().DrawPicture(*tall, 0, 0);
+    for (int y : {3, 1400, 2996})
+        EXPECT_EQ(recording->Pixel(2, y), tall->Pixel(2, y)) << y;
+
+    for (int transparent : {1, 0}) {
+        auto blank = Picture::Make(width, height, 32);
+        blank->setTransparent(transparent);
+        auto under = Picture::Make(width, 50, 32);
+        under->graphics().ForeColor = QColor(Qt::blue);
+        under->graphics().FillRect(0, 0, width, 50);
+        under->graphics().DrawPicture(*blank, 0, -100);
+        EXPECT_EQ(under->Pixel(5, 5), transparent ? QColor(Qt::blue) : QColor(Qt::white)) << transparent;
+        EXPECT_EQ(blank->Pixel(5, 2000), QColor(Qt::white));
+    }
+    // Drawn into only by shapes still waiting: it is not blank.
+    auto waiting = Picture::Make(width, 50, 32);
+    waiting->setTransparent(1);
+    waiting->deferShapes();
+    waiting->graphics().DrawObject(*filledRect(10, 10, 8, 8));
+    auto under = Picture::Make(width, 50, 32);
+    under->graphics().DrawPicture(*waiting, 0, 0);
+    EXPECT_EQ(under->Pixel(10, 10), QColor(Qt::black));
+}
+
 TEST(Drawing, APictureThatCannotBeMadeIsNull)
 {
     EXPECT_EQ(Picture::Make(0, 10, 32), nullptr);

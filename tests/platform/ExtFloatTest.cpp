@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -271,4 +274,41 @@ TEST(ExtInteger, ConvertsToSmallerTypesSafely)
     EXPECT_EQ(ExtInteger(-42).toInt64(), -42);
     EXPECT_DOUBLE_EQ(big.ToDouble(), 1e20);
     EXPECT_EQ(ExtFloat(big).ToString(), QStringLiteral("100000000000000000000"));
+}
+
+// The quick double is the correctly rounded one give or take a unit in the
+// last place, and never reverses an order: instants a nanosecond apart,
+// magnitudes from tiny to beyond a double's reach, both signs.
+TEST(ExtFloat, ApproximateKeepsOrderAndStaysClose)
+{
+    std::mt19937_64 random(65);
+    std::vector<ExtFloat> values = {ExtFloat(0), -ExtFloat(0), ExtFloat(1), ExtFloat(-1),
+                                    ExtFloat::fromInt128(__int128(1) << 60),
+                                    ExtFloat::fromInt128((__int128(1) << 60) + 1)};
+    const ExtFloat nano(QStringLiteral("0.000000001"));
+    for (int i = 0; i < 3000; ++i) {
+        const ExtFloat v = ExtFloat(std::ldexp(double(random() >> 11), int(random() % 200) - 150)) *
+                           (i % 2 ? ExtFloat(-1) : ExtFloat(1));
+        values.push_back(v);
+        values.push_back(v + nano);
+        values.push_back(v * ExtFloat(QStringLiteral("1.0000000000000000000000001")));
+    }
+    ExtFloat huge = ExtFloat(1);
+    for (int i = 0; i < 1100; ++i)
+        huge *= ExtFloat(2);
+    values.push_back(huge);
+    values.push_back(-huge);
+    for (const ExtFloat &v : values) {
+        const double exact = v.ToDouble(), quick = v.Approximate();
+        if (std::isinf(exact)) {
+            EXPECT_EQ(quick, exact);
+            continue;
+        }
+        ASSERT_LE(std::fabs(quick - exact), std::fabs(exact) * 0x1p-52) << v.ToString().toStdString();
+    }
+    std::sort(values.begin(), values.end());
+    for (std::size_t i = 1; i < values.size(); ++i)
+        ASSERT_LE(values[i - 1].Approximate(), values[i].Approximate()) << values[i].ToString().toStdString();
+    const ExtFloat nan = ExtFloat(0) / ExtFloat(0);
+    EXPECT_TRUE(std::isnan(nan.Approximate()));
 }

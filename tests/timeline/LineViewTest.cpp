@@ -23,9 +23,9 @@ using namespace RecordsModule;
 namespace {
 
 // Spans given in seconds from a base date, as the store keeps them.
-void setSpans(std::initializer_list<std::pair<int, int>> spans)
+void setSpans(std::initializer_list<std::pair<int, int>> spans,
+              const ExtFloat &base = GetSeconds(QStringLiteral("2001,01,01,00,00,00")))
 {
-    const ExtFloat base = GetSeconds(QStringLiteral("2001,01,01,00,00,00"));
     int i = 0;
     for (auto [a, b] : spans) {
         ++i;
@@ -148,6 +148,18 @@ TEST_F(LineView, RecordsInRange)
     w.overlapTrue = false;
     w.FindSpansToDraw();
     EXPECT_EQ(countedEntries(w.ssorted2, w.scount2), (std::vector<int>{1, 3}));
+    // The same beyond 2^60 seconds, where a second is below what a double
+    // tells apart: the ends touching the range's ends are still told.
+    const ExtFloat far = ExtFloat::fromInt128(__int128(1) << 60);
+    setSpans({{10, 20}, {0, 100}, {50, 100}, {100, 100}, {-20, 0}, {-20, 30}, {-10, 200}}, far);
+    w.thelow = far;
+    w.thehigh = far + ExtFloat(100);
+    for (bool overlap : {true, false}) {
+        w.overlapTrue = overlap;
+        w.FindSpansToDraw();
+        EXPECT_EQ(countedEntries(w.ssorted2, w.scount2),
+                  overlap ? (std::vector<int>{6, 1, 3, 7, 2}) : (std::vector<int>{1, 3}));
+    }
 
     // Both ends of the range are taken.
     setRange(w, QStringLiteral("2001,01,01,00,00,00"), QStringLiteral("2001,02,15,09,00,00"));

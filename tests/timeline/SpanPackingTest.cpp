@@ -44,18 +44,22 @@ std::vector<int> levelsByPasses(const std::vector<int> &spans, int count)
 // exactly where another ends, spans of no length. Lists in time order (as
 // the timeline packs them) and in any order; only the first count entries.
 // Every fourth list is long and crowded, packing into hundreds of levels.
+// Every other list lies beyond 2^60 seconds, where neighbouring instants
+// have the same double: the packing must tell them apart all the same.
 TEST(SpanPacking, PlacesEverySpanAsTheLevelPassesDo)
 {
     std::mt19937 random(51);
+    const ExtFloat far = ExtFloat::fromInt128(__int128(1) << 60);
     for (int round = 0; round < 400; ++round) {
+        const ExtFloat base = round % 2 == 1 ? far : ExtFloat(0);
         const bool crowded = round % 4 == 3;
         const int n = 1 + int(random() % (crowded ? 600 : 60));
         SpansRedimension(n);
         std::uniform_int_distribution<int> day(0, 30), length(0, crowded ? 40 : round % 3 == 0 ? 2 : 12);
         for (int i = 1; i <= n; ++i) {
             const int from = day(random);
-            Sseconds1[std::size_t(i)] = ExtFloat(from);
-            Sseconds2[std::size_t(i)] = ExtFloat(from + length(random));
+            Sseconds1[std::size_t(i)] = base + ExtFloat(from);
+            Sseconds2[std::size_t(i)] = base + ExtFloat(from + length(random));
         }
         std::vector<int> spans(std::size_t(n) + 1, 0);
         for (int i = 1; i <= n; ++i)

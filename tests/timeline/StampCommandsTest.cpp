@@ -35,10 +35,12 @@ protected:
         w.eHeight = 30;
         w.mytype = QStringLiteral("E");
         w.myRecord = 1;
+        colours = Ecolor;
         Ecolor[std::size_t(w.etoprint[1])] = RGB(255, 0, 0);
     }
     void TearDown() override
     {
+        Ecolor = colours; // the next test's events have their own colours
         Window::setModalHook(nullptr);
         TimelineFixture::TearDown();
     }
@@ -59,6 +61,9 @@ protected:
             answer(*sheet);
         });
     }
+
+private:
+    std::vector<Color> colours; // the events' colours before the test
 };
 
 std::shared_ptr<stamp> lineStamp(int left, const QString &text = QStringLiteral("s"))
