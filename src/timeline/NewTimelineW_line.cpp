@@ -162,6 +162,8 @@ int NewTimelineW::widestEventName()
     for (int i = 1; i <= ecount2; ++i) {
         if (i + recordLookahead <= ecount2)
             prefetchRecord(esorted2[std::size_t(i + recordLookahead)], RecordsModule::Ename, keptEventNames);
+        if (i + recordLookahead / 2 <= ecount2)
+            prefetchName(esorted2[std::size_t(i + recordLookahead / 2)], RecordsModule::Ename);
         widest = std::max(widest, int(std::floor(TextWidths::width(keptEventName(at(esorted2, i))))));
     }
     return widest;
@@ -184,6 +186,8 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
         const int e = at(eventorder, i);
         if (i + recordLookahead <= n)
             prefetchRecord(eventorder[std::size_t(i + recordLookahead)], ESeconds, Ename, Ecolor);
+        if (i + recordLookahead / 2 <= n)
+            prefetchName(eventorder[std::size_t(i + recordLookahead / 2)], Ename);
         const ExtFloat &seconds = at(ESeconds, e);
         const int x = xOfSeconds(seconds, seconds.Approximate(), scale);
         ++k;

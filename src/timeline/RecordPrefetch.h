@@ -4,6 +4,8 @@
 // the record is asked for a few records ahead. Only a hint: nothing is
 // read, and a record past an array's end is not asked for.
 
+#include <QString>
+
 #include <cstddef>
 #include <vector>
 
@@ -17,4 +19,12 @@ template <class... Arrays> inline void prefetchRecord(int record, const Arrays &
                 __builtin_prefetch(array.data() + record);
         }(arrays),
         ...);
+}
+
+// The characters of a record's name (with the count its copies change),
+// asked for once the name itself has come: half the lookahead later.
+inline void prefetchName(int record, const std::vector<QString> &names)
+{
+    if (record >= 0 && std::size_t(record) < names.size())
+        __builtin_prefetch(names[std::size_t(record)].constData());
 }
