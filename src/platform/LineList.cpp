@@ -1,8 +1,6 @@
 #include "platform/LineList.h"
 
-#include "platform/ImageBlit.h"
-
-#include <optional>
+#include "platform/ShapeDrawing.h"
 
 void LineList::reserve(std::size_t lines, std::size_t shapes)
 {
@@ -35,11 +33,5 @@ std::shared_ptr<Object2D> LineList::clone() const
 // As a group draws its shapes: straight into the pixels where it can.
 void LineList::drawShape(QPainter &painter) const
 {
-    std::optional<ImageBlit> target;
-    if (size() >= drawnStraightFrom)
-        target = ImageBlit::of(painter);
-    forEach([&](const Object2D &shape) {
-        if (!target || !shape.drawDirect(*target, 0, 0))
-            shape.draw(painter, 0, 0);
-    });
+    drawInOrder(painter, size(), [&](auto draw) { forEach([&](const Object2D &shape) { draw(shape, 0.0, 0.0); }); });
 }

@@ -1,6 +1,6 @@
 #include "platform/Object2D.h"
 
-#include "platform/ImageBlit.h"
+#include "platform/ShapeDrawing.h"
 
 #include <QPainter>
 #include <QPen>
@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
-#include <tuple>
 
 int opacityToAlpha(double opacity)
 {
@@ -42,32 +40,20 @@ bool Object2D::drawDirect(ImageBlit &, double, double) const
     return false;
 }
 
-namespace {
-
-// placed(item) gives an item's shape and offset.
-template <typename Items, typename Placed>
-void drawEach(QPainter &painter, const Items &items, Placed placed)
-{
-    std::optional<ImageBlit> target;
-    if (items.size() >= drawnStraightFrom)
-        target = ImageBlit::of(painter);
-    for (const auto &item : items) {
-        const auto [shape, dx, dy] = placed(item);
-        if (!target || !shape->drawDirect(*target, dx, dy))
-            shape->draw(painter, dx, dy);
-    }
-}
-
-} // namespace
-
 void drawShapes(QPainter &painter, const std::vector<std::shared_ptr<Object2D>> &shapes)
 {
-    drawEach(painter, shapes, [](const std::shared_ptr<Object2D> &s) { return std::tuple(s.get(), 0.0, 0.0); });
+    drawInOrder(painter, shapes.size(), [&](auto draw) {
+        for (const auto &s : shapes)
+            draw(*s, 0.0, 0.0);
+    });
 }
 
 void drawShapes(QPainter &painter, const std::vector<PlacedShape> &shapes)
 {
-    drawEach(painter, shapes, [](const PlacedShape &p) { return std::tuple(p.shape.get(), p.x, p.y); });
+    drawInOrder(painter, shapes.size(), [&](auto draw) {
+        for (const PlacedShape &p : shapes)
+            draw(*p.shape, p.x, p.y);
+    });
 }
 
 QColor Object2D::fillWithOpacity() const

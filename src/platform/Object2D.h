@@ -7,7 +7,6 @@
 
 #include "platform/Color.h"
 
-#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -64,9 +63,7 @@ struct PlacedShape {
 };
 
 // Draws shapes in order straight into the painter's pixels wherever it
-// can, else through the painter. Fewer than drawnStraightFrom shapes are
-// not worth looking at the painter's state for: all go through it.
-inline constexpr std::size_t drawnStraightFrom = 32;
+// can, else through the painter (see ShapeDrawing.h).
 void drawShapes(QPainter &painter, const std::vector<std::shared_ptr<Object2D>> &shapes);
 void drawShapes(QPainter &painter, const std::vector<PlacedShape> &shapes);
 

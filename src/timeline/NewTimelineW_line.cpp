@@ -160,10 +160,8 @@ int NewTimelineW::widestEventName()
         return RecordsModule::findmaxEname(index); // measured in a style the names are not drawn in
     int widest = 0;
     for (int i = 1; i <= ecount2; ++i) {
-        if (i + recordLookahead <= ecount2)
-            prefetchRecord(esorted2[std::size_t(i + recordLookahead)], RecordsModule::Ename, keptEventNames);
-        if (i + recordLookahead / 2 <= ecount2)
-            prefetchName(esorted2[std::size_t(i + recordLookahead / 2)], RecordsModule::Ename);
+        prefetchAhead(esorted2, std::size_t(i), RecordsModule::Ename, keptEventNames);
+        prefetchNameAhead(esorted2, std::size_t(i), RecordsModule::Ename);
         widest = std::max(widest, int(std::floor(TextWidths::width(keptEventName(at(esorted2, i))))));
     }
     return widest;
@@ -184,10 +182,8 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
     const PixelScale scale = lineScale();
     for (int i = 1; i <= n; ++i) {
         const int e = at(eventorder, i);
-        if (i + recordLookahead <= n)
-            prefetchRecord(eventorder[std::size_t(i + recordLookahead)], ESeconds, Ename, Ecolor);
-        if (i + recordLookahead / 2 <= n)
-            prefetchName(eventorder[std::size_t(i + recordLookahead / 2)], Ename);
+        prefetchAhead(eventorder, std::size_t(i), ESeconds, Ename, Ecolor);
+        prefetchNameAhead(eventorder, std::size_t(i), Ename);
         const ExtFloat &seconds = at(ESeconds, e);
         const int x = xOfSeconds(seconds, seconds.Approximate(), scale);
         ++k;
@@ -254,10 +250,8 @@ void NewTimelineW::drawPackedSpans(std::shared_ptr<Picture> &targetpic, const st
         const int y = levelPitch() * (startlevel + L) + 6;
         const std::vector<int> &level = byLevel[std::size_t(L)];
         for (std::size_t k = 0; k < level.size(); ++k) {
-            if (k + recordLookahead < level.size()) {
-                using namespace RecordsModule;
-                prefetchRecord(level[k + recordLookahead], Sseconds1, Sseconds2, Sname, Scolor, scolorinv);
-            }
+            prefetchAhead(level, k, RecordsModule::Sseconds1, RecordsModule::Sseconds2, RecordsModule::Sname,
+                          RecordsModule::Scolor, RecordsModule::scolorinv);
             placeSpan(shapes, level[k], y, ++n, placing);
         }
         counts << QString::number(byLevel[std::size_t(L)].size());

@@ -59,8 +59,7 @@ void NewTimelineW::FindSpansToDraw()
     const double low = thelow.Approximate(), high = thehigh.Approximate();
     for (int i = 1; i <= Scount; ++i) {
         const int s = at(Ssorted, i);
-        if (i + recordLookahead <= Scount)
-            prefetchRecord(Ssorted[std::size_t(i + recordLookahead)], Sseconds1, Sseconds2);
+        prefetchAhead(Ssorted, std::size_t(i), Sseconds1, Sseconds2);
         const ExtFloat &a = at(Sseconds1, s);
         const ExtFloat &b = at(Sseconds2, s);
         const double ad = a.Approximate(), bd = b.Approximate();

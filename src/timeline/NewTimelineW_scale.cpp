@@ -199,7 +199,7 @@ PixelScale NewTimelineW::lineScale() const
 
 int NewTimelineW::xOfSeconds(const ExtFloat &seconds) const
 {
-    return int(((seconds - z1TimeLow) * z1pixelsPersecond).Round().ToDouble() + marginL);
+    return xOfSeconds(seconds, seconds.Approximate(), lineScale());
 }
 
 int NewTimelineW::xOfSeconds(const ExtFloat &seconds, double approximate, const PixelScale &scale) const

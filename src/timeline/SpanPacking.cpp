@@ -101,8 +101,7 @@ SpanLevels packSpanLevels(const std::vector<int> &spans, int count)
     LevelTree tree;
     for (int k = 1; k <= count; ++k) {
         const int s = at(spans, k);
-        if (k + recordLookahead <= count)
-            prefetchRecord(spans[std::size_t(k + recordLookahead)], RecordsModule::Sseconds1, RecordsModule::Sseconds2);
+        prefetchAhead(spans, std::size_t(k), RecordsModule::Sseconds1, RecordsModule::Sseconds2);
         const ExtFloat &start = at(RecordsModule::Sseconds1, s), &end = at(RecordsModule::Sseconds2, s);
         const int level = tree.firstFitting({start.Approximate(), &start});
         tree.setEnd(level, {end.Approximate(), &end});
