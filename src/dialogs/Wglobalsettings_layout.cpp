@@ -133,7 +133,7 @@ void Wglobalsettings::_CreateControls0()
     named(QStringLiteral("FontMenuRecords"), m_FontMenuRecords = popup(), kGraphics, 162, 85, 170, 20);
     text3(2, QStringLiteral("Font for text boxes:"), kGraphics, 27, 149, 124, 20, 12);
     named(QStringLiteral("FontMenuboxes"), m_FontMenuboxes = popup(), kGraphics, 161, 149, 170, 20);
-    text3(3, QStringLiteral("(pop up notes and\rdescriptive text)"), kGraphics, 23, 167, 123, 32, 12)
+    text3(3, QStringLiteral("(pop up notes and\rdescriptive text)"), kGraphics, 23, 169, 123, 32, 12)
         ->setTextAlign(Label::AlignCenter);
 
     const auto sample = [this](const QString &name, const QString &text, int left, int top, int width, int height,

@@ -146,7 +146,7 @@ void Window4::CreateControls()
         registerControl(QStringLiteral("Rbhor"), Rbhor[std::size_t(i)], i);
     }
     StaticText4[0] = label(QStringLiteral("Graphics"), 12, Label::AlignCenter, true);
-    put("StaticText4", StaticText4[0], 152, 288, 100, 20, 0);
+    put("StaticText4", StaticText4[0], 152, 286, 100, 20, 0);
     StaticText4[1] = label(QStringLiteral("Text"), 12, Label::AlignCenter, true);
     put("StaticText4", StaticText4[1], 10, 102, 50, 20, 1);
     Cbsamepage = checkBox(QStringLiteral("Start on graph page"), 12, false);
