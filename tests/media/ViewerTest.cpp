@@ -159,6 +159,26 @@ QByteArray jpegClaiming(int width, int height)
     return bytes;
 }
 
+// Whether a multimedia back end (a Qt Multimedia plug-in) is loaded in this
+// process.
+bool multimediaBackEndLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("mediaplugin");
+}
+
+// What was printed while a test listened.
+QStringList &printedMessages()
+{
+    static QStringList printed;
+    return printed;
+}
+
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    printedMessages() << message;
+}
+
 } // namespace
 
 TEST_F(Viewer, APictureIsFittedCentredZoomedDraggedAndFittedAgainAtAResize)
@@ -373,6 +393,39 @@ TEST_F(Viewer, ARecordWithoutMediaOpensTheGetMediaWindowBesideTheViewer)
     EXPECT_FALSE(v->Canvas1()->isVisible());
     v->Close();
     EXPECT_FALSE(RecordsModule::wgetmediaisopen) << "closing the viewer closes it too";
+}
+
+// Qt Multimedia's back end waits for the first sound or movie: a viewer
+// showing a picture has not loaded it, and loading it prints nothing.
+TEST_F(Viewer, TheMultimediaBackEndLoadsQuietlyWithTheFirstSound)
+{
+    if (multimediaBackEndLoaded())
+        GTEST_SKIP() << "an earlier test of this run loaded the back end";
+    MoviePlayer::setBackendFactory(nullptr);
+    if (!MoviePlayer::PlaybackInstalled())
+        GTEST_SKIP() << "no Qt Multimedia back-end on this machine";
+    EXPECT_FALSE(multimediaBackEndLoaded()) << "asking whether playback is installed loads none";
+    records({"E1"});
+    const QString sound = file("one.wav", silentWav());
+    media("E1", {{{"p", "a.png", png("a.png", 20, 20)}}, {{"s", "one.wav", sound}}});
+    printedMessages().clear();
+    const QtMessageHandler kept = qInstallMessageHandler(&recordMessage);
+    WshowMedia *v = open("E1");
+    const bool loadedForAPicture = multimediaBackEndLoaded();
+    // The sound is loaded, not played: without a sound device Qt 6.4's
+    // FFmpeg back end crashes on its audio thread when playing.
+    v->MoviePlayer1()->setMovie(Movie::Open(sound));
+    QElapsedTimer timer;
+    timer.start();
+    while (v->MoviePlayer1()->Duration() <= 0 && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    qInstallMessageHandler(kept);
+    EXPECT_FALSE(loadedForAPicture);
+    EXPECT_TRUE(multimediaBackEndLoaded());
+    EXPECT_GT(v->MoviePlayer1()->Duration(), 0);
+    const QString printed = printedMessages().join('\n');
+    EXPECT_FALSE(printed.contains("listing codecs")) << printed.toStdString();
+    v->Close();
 }
 
 TEST_F(Viewer, ASoundWrittenByTheTestLoadsThroughTheRealPlayer)
