@@ -1,6 +1,5 @@
-// The media viewer's picture display on a 16-megapixel picture (the largest
-// a pixel picture may be): fitting it into the canvas, each zoom step, and a
-// drag repaint (a copy, no scaling).
+// The media viewer's picture display on a 16-megapixel picture: fitting it
+// into the canvas, each zoom step, and a drag repaint (a copy, no scaling).
 #include "BenchSupport.h"
 
 #include "media/WshowMedia.h"

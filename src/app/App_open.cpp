@@ -11,6 +11,7 @@
 #include "model/RecordsModule_dateText.h"
 #include "platform/Arrays.h"
 #include "platform/FileType.h"
+#include "platform/MoviePlayer.h"
 #include "platform/RegEx.h"
 #include "printing/PrintingModule.h"
 #include "platform/ArcShape.h"
@@ -23,7 +24,6 @@
 
 #include "platform/FontList.h"
 #include <QGuiApplication>
-#include <QMediaFormat>
 #include <QScreen>
 
 namespace {
@@ -131,11 +131,6 @@ void makeDialogs()
     App::dlgO = FileDialog{};
 }
 
-bool moviesCanPlay()
-{
-    return !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
-}
-
 int screenDepth()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -237,7 +232,7 @@ void App::Do_on_open()
     RecordsModule::Xone = ExtInteger(1);
     RecordsModule::xzero = ExtInteger(0);
     RecordsModule::Emarginslocked = false;
-    RecordsModule::quicktimeisinstalled = moviesCanPlay();
+    RecordsModule::quicktimeisinstalled = MoviePlayer::PlaybackInstalled();
     theerrorapp = QStringLiteral("A1");
     GraphicsModule::thecolordepth = screenDepth();
     GraphicsModule::canitspeek = true;

@@ -19,7 +19,8 @@
 namespace {
 
 // The largest picture file read, in megabytes of decoded image: a limit set
-// here rather than left to the Qt version in use.
+// here rather than left to the Qt version in use. It is the only limit on a
+// picture shown: a 48-megapixel photo takes 192 MB.
 constexpr int readLimitMegabytes = 1024;
 
 // The picture in a file, or null when it cannot be read as one.

@@ -3,11 +3,16 @@
 #include "platform/Application.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMediaFormat>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QPluginLoader>
 #include <QResizeEvent>
 #include <QSlider>
 #include <QStyle>
@@ -29,6 +34,59 @@ std::function<std::unique_ptr<MediaBackend>()> &backendFactory()
 {
     static std::function<std::unique_ptr<MediaBackend>()> factory;
     return factory;
+}
+
+// Qt Multimedia loads its back end (a plug-in) with the first object that
+// needs it. That waits for the first sound or movie: loading costs start-up
+// time, and the FFmpeg back end of Qt 6.4 prints a line of its own while it
+// loads, which is kept from the terminal here.
+QtMessageHandler &passedOn()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void withoutCodecListing(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && message.startsWith(QLatin1String(">>>> listing codecs")))
+        return;
+    passedOn()(type, context, message);
+}
+
+// Whether the back end decodes any format, once it is loaded.
+std::optional<bool> &backendDecodes()
+{
+    static std::optional<bool> decodes;
+    return decodes;
+}
+
+void loadBackend()
+{
+    if (backendDecodes())
+        return;
+    passedOn() = qInstallMessageHandler(&withoutCodecListing);
+    backendDecodes() = !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
+    qInstallMessageHandler(passedOn());
+}
+
+// Whether a back end is installed for the one Qt will load (named by
+// QT_MEDIA_BACKEND, or any), read from the plug-ins' metadata without
+// loading one.
+bool backendInstalled()
+{
+    const QString wanted = qEnvironmentVariable("QT_MEDIA_BACKEND").toLower();
+    for (const QString &folder : QCoreApplication::libraryPaths()) {
+        const QDir plugins(folder + QStringLiteral("/multimedia"));
+        for (const QString &name : plugins.entryList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(plugins.filePath(name)).metaData();
+            if (meta.value(QLatin1String("IID")).toString() != QLatin1String("org.qt-project.Qt.QPlatformMediaPlugin"))
+                continue;
+            const QJsonArray keys = meta.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+            if (wanted.isEmpty() || keys.contains(QJsonValue(wanted)))
+                return true;
+        }
+    }
+    return false;
 }
 
 // Qt Multimedia's player, audio output and video widget.
@@ -119,15 +177,14 @@ std::shared_ptr<Movie> Movie::Open(const QString &path)
 
 MoviePlayer::MoviePlayer(QWidget *parent) : QWidget(parent)
 {
-    m_backend = backendFactory() ? backendFactory()() : std::make_unique<QtMediaBackend>();
-    m_backend->videoWidget()->setParent(this);
     buildBar();
-    wireBackend();
     updateBar();
 }
 
 MoviePlayer::~MoviePlayer()
 {
+    if (!m_backend)
+        return;
     // The back-end's callbacks point at this player: silence them first.
     m_backend->videoSize = nullptr;
     m_backend->loaded = nullptr;
@@ -140,7 +197,29 @@ bool MoviePlayer::PlaybackInstalled()
 {
     if (forcedInstalled())
         return *forcedInstalled();
-    return !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
+    // Once loaded, the back end answers itself; before, its plug-in's
+    // presence answers, so that asking loads nothing.
+    return backendDecodes() ? *backendDecodes() : backendInstalled();
+}
+
+MediaBackend &MoviePlayer::backend()
+{
+    if (!m_backend) {
+        if (backendFactory()) {
+            m_backend = backendFactory()();
+        } else {
+            loadBackend();
+            m_backend = std::make_unique<QtMediaBackend>();
+        }
+        QWidget *video = m_backend->videoWidget();
+        video->setParent(this);
+        video->setGeometry(videoArea());
+        video->show();
+        wireBackend();
+        m_backend->setMuted(m_mute->isChecked());
+        m_backend->setVolume(float(m_volume->value()) / 100.0f);
+    }
+    return *m_backend;
 }
 
 void MoviePlayer::setPlaybackInstalledHook(std::optional<bool> forced)
@@ -164,7 +243,9 @@ void MoviePlayer::chooseBackend()
 void MoviePlayer::setMovie(std::shared_ptr<Movie> movie)
 {
     m_movie = std::move(movie);
-    m_backend->setSource(m_movie ? m_movie->Path() : QString());
+    // A player that never had a movie has nothing to drop.
+    if (m_movie || m_backend)
+        backend().setSource(m_movie ? m_movie->Path() : QString());
     updateBar();
 }
 
@@ -173,13 +254,14 @@ void MoviePlayer::Play()
     if (!m_movie)
         return;
     m_rate = 1;
-    m_backend->play();
+    backend().play();
 }
 
 void MoviePlayer::Stop()
 {
     m_rate = 0;
-    m_backend->stop();
+    if (m_backend)
+        m_backend->stop();
 }
 
 void MoviePlayer::setRate(double rate)
@@ -189,27 +271,28 @@ void MoviePlayer::setRate(double rate)
     if (!m_movie)
         return;
     if (rate == 0)
-        m_backend->pause();
+        backend().pause();
     else
-        m_backend->play();
+        backend().play();
 }
 
 void MoviePlayer::Clear()
 {
     Stop();
     m_movie.reset();
-    m_backend->setSource(QString());
+    if (m_backend)
+        m_backend->setSource(QString());
     updateBar();
 }
 
 bool MoviePlayer::isPlaying() const
 {
-    return m_backend->isPlaying();
+    return m_backend && m_backend->isPlaying();
 }
 
 qint64 MoviePlayer::Duration() const
 {
-    return m_backend->duration();
+    return m_backend ? m_backend->duration() : 0;
 }
 
 void MoviePlayer::buildBar()
@@ -235,14 +318,28 @@ void MoviePlayer::buildBar()
     row->addWidget(m_mute);
     row->addWidget(m_volume);
     connect(m_playButton, &QToolButton::clicked, this, [this] { raise([this] { setRate(isPlaying() ? 0 : 1); }); });
-    connect(m_stepBack, &QToolButton::clicked, this, [this] { m_backend->stepFrame(-1); });
-    connect(m_stepForward, &QToolButton::clicked, this, [this] { m_backend->stepFrame(1); });
+    // The bar works only with a movie, which has made the back end; mute
+    // and volume set before it are given to it when it is made.
+    connect(m_stepBack, &QToolButton::clicked, this, [this] {
+        if (m_backend)
+            m_backend->stepFrame(-1);
+    });
+    connect(m_stepForward, &QToolButton::clicked, this, [this] {
+        if (m_backend)
+            m_backend->stepFrame(1);
+    });
     connect(m_position, &QSlider::valueChanged, this, [this](int v) {
-        if (!m_settingPosition)
+        if (!m_settingPosition && m_backend)
             m_backend->setPosition(v);
     });
-    connect(m_mute, &QToolButton::toggled, this, [this](bool muted) { m_backend->setMuted(muted); });
-    connect(m_volume, &QSlider::valueChanged, this, [this](int v) { m_backend->setVolume(float(v) / 100.0f); });
+    connect(m_mute, &QToolButton::toggled, this, [this](bool muted) {
+        if (m_backend)
+            m_backend->setMuted(muted);
+    });
+    connect(m_volume, &QSlider::valueChanged, this, [this](int v) {
+        if (m_backend)
+            m_backend->setVolume(float(v) / 100.0f);
+    });
 }
 
 void MoviePlayer::wireBackend()
@@ -266,11 +363,11 @@ void MoviePlayer::wireBackend()
 
 void MoviePlayer::updateBar()
 {
-    const bool playing = m_backend->isPlaying();
+    const bool playing = isPlaying();
     m_playButton->setIcon(style()->standardIcon(playing ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     m_settingPosition = true;
-    m_position->setRange(0, int(std::min<qint64>(m_backend->duration(), INT_MAX)));
-    m_position->setValue(int(std::min<qint64>(m_backend->position(), INT_MAX)));
+    m_position->setRange(0, int(std::min<qint64>(Duration(), INT_MAX)));
+    m_position->setValue(int(std::min<qint64>(m_backend ? m_backend->position() : 0, INT_MAX)));
     m_settingPosition = false;
     m_bar->setEnabled(m_movie != nullptr);
 }
@@ -278,9 +375,15 @@ void MoviePlayer::updateBar()
 void MoviePlayer::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int videoHeight = std::max(0, height() - barHeight);
-    m_backend->videoWidget()->setGeometry(0, 0, width(), videoHeight);
-    m_bar->setGeometry(0, videoHeight, width(), std::min(barHeight, height()));
+    const QRect video = videoArea();
+    if (m_backend)
+        m_backend->videoWidget()->setGeometry(video);
+    m_bar->setGeometry(0, video.height(), width(), std::min(barHeight, height()));
+}
+
+QRect MoviePlayer::videoArea() const
+{
+    return QRect(0, 0, width(), std::max(0, height() - barHeight));
 }
 
 void MoviePlayer::raise(const std::function<void()> &handler)

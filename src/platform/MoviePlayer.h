@@ -7,6 +7,8 @@
 //
 // The decoding back-end is behind MediaBackend, so tests run the player on a
 // fake one; the real one is QMediaPlayer with QAudioOutput and QVideoWidget.
+// A player makes its back-end when it is first given a movie: until a sound
+// or movie plays, Qt Multimedia's own back end is not loaded.
 
 #include <QString>
 #include <QWidget>
@@ -64,8 +66,9 @@ public:
     explicit MoviePlayer(QWidget *parent = nullptr);
     ~MoviePlayer() override;
 
-    // Whether this system can play movies and sounds: Qt Multimedia has a
-    // back-end that decodes some format. Tests force an answer.
+    // Whether this system can play movies and sounds: a Qt Multimedia
+    // back end is installed (asked without loading it), or, once one is
+    // loaded, it decodes some format. Tests force an answer.
     static bool PlaybackInstalled();
     static void setPlaybackInstalledHook(std::optional<bool> forced);
     // Makes the back-end of every player made afterwards (tests: a fake).
@@ -87,7 +90,8 @@ public:
     void Refresh() { update(); }
     bool isPlaying() const;
     qint64 Duration() const;
-    MediaBackend &backend() { return *m_backend; }
+    // The back-end, made at the first need.
+    MediaBackend &backend();
 
     // Events: the window closes the player; playing started; the movie's
     // resolution arrived (0 x 0 for a sound); the movie cannot be played.
@@ -107,6 +111,7 @@ private:
     void wireBackend();
     void updateBar();
     void raise(const std::function<void()> &handler);
+    QRect videoArea() const;
 
     std::unique_ptr<MediaBackend> m_backend;
     std::shared_ptr<Movie> m_movie;

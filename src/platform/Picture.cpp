@@ -36,9 +36,9 @@ std::shared_ptr<Picture> Picture::Make(int width, int height, int depth)
     return made;
 }
 
-std::shared_ptr<Picture> Picture::FromImage(const QImage &image)
+std::shared_ptr<Picture> Picture::FromImage(QImage image)
 {
-    if (image.isNull() || qint64(image.width()) * image.height() > maxPixels)
+    if (image.isNull())
         return nullptr;
     if (failureHook() && failureHook()(image.width(), image.height(), 32))
         return nullptr;
@@ -46,9 +46,8 @@ std::shared_ptr<Picture> Picture::FromImage(const QImage &image)
     // picture is not allocated and whitened only to be overwritten.
     std::shared_ptr<Picture> made(new Picture(image.width(), image.height(), 0));
     made->m_depth = 32;
-    made->m_image = image.format() == QImage::Format_ARGB32_Premultiplied
-                        ? image
-                        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    made->m_image = std::move(image);
     if (made->m_image.isNull())
         return nullptr;
     made->touched();

@@ -30,8 +30,11 @@ public:
     // A new picture, or null when it cannot be made.
     static std::shared_ptr<Picture> Make(int width, int height, int depth);
     // A pixel picture holding image (a picture read from a file); null when
-    // it cannot be made.
-    static std::shared_ptr<Picture> FromImage(const QImage &image);
+    // it cannot be made. It takes the image's own pixels, converted in place
+    // where the form allows: a camera's photo is not held twice. No pixel
+    // limit applies: the image exists already, within the limit its reader
+    // allowed.
+    static std::shared_ptr<Picture> FromImage(QImage image);
     // Tests: while set, a Make for which the hook answers true fails.
     static void setFailureHook(std::function<bool(int width, int height, int depth)> hook);
 
@@ -74,8 +77,8 @@ public:
     // drawing, then the object group.
     void drawInto(QPainter &painter, const QRectF &dest, const QRectF &source) const;
 
-    // The largest number of pixels one pixel picture may have, 64 MB (a larger
-    // one cannot be made).
+    // The largest number of pixels a pixel picture made by Make may have,
+    // 64 MB (a larger one cannot be made).
     static constexpr qint64 maxPixels = qint64(1) << 24;
     // The longest side of a vector picture (it has no pixels to limit).
     static constexpr int maxVectorSide = 1 << 24;

@@ -14,7 +14,9 @@
 #include "platform/Picture.h"
 #include "platform/WebBrowser.h"
 
+#include <QBuffer>
 #include <QDataStream>
+#include <QPainter>
 #include <QElapsedTimer>
 
 namespace {
@@ -89,6 +91,16 @@ protected:
         EXPECT_TRUE(image.save(path, "PNG"));
         return path;
     }
+    // A camera's photo as a JPEG: red left half, blue right half.
+    QString photo(const QString &name, int width, int height)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QPainter(&image).fillRect(width / 2, 0, width - width / 2, height, Qt::blue);
+        const QString path = dir.path() + '/' + name;
+        EXPECT_TRUE(image.save(path, "JPG"));
+        return path;
+    }
     WshowMedia *open(const QString &key)
     {
         RecordsModule::DealWithMedia(key);
@@ -120,6 +132,51 @@ QByteArray silentWav()
     out << quint32(samples * 2);
     bytes.append(QByteArray(int(samples * 2), '\0'));
     return bytes;
+}
+
+// A small JPEG whose frame header claims width x height: a reader judges
+// it by that header before decoding anything.
+QByteArray jpegClaiming(int width, int height)
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "JPG");
+    // Segments after the start marker: 0xFF, code, a two-byte length; the
+    // frame header (0xC0) holds precision, height and width.
+    for (int i = 2; i + 8 < bytes.size(); i += 2 + (uchar(bytes[i + 2]) << 8 | uchar(bytes[i + 3]))) {
+        if (uchar(bytes[i + 1]) == 0xC0) {
+            bytes[i + 5] = char(height >> 8);
+            bytes[i + 6] = char(height);
+            bytes[i + 7] = char(width >> 8);
+            bytes[i + 8] = char(width);
+            return bytes;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return bytes;
+}
+
+// Whether a multimedia back end (a Qt Multimedia plug-in) is loaded in this
+// process.
+bool multimediaBackEndLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("mediaplugin");
+}
+
+// What was printed while a test listened.
+QStringList &printedMessages()
+{
+    static QStringList printed;
+    return printed;
+}
+
+void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    printedMessages() << message;
 }
 
 } // namespace
@@ -165,6 +222,34 @@ TEST_F(Viewer, APictureIsFittedCentredZoomedDraggedAndFittedAgainAtAResize)
     EXPECT_EQ(v->MxF, 2);
     v->_zorvmediamagnify_Action();
     EXPECT_EQ(QSize(v->w, v->h), QSize(2400, 1197));
+}
+
+// A camera's 24-megapixel photo shows, fitted into the canvas; a picture
+// beyond what the reader may allocate is refused with the message and the
+// photo stays.
+TEST_F(Viewer, ACameraPhotoShowsFittedAndAPictureBeyondTheReadLimitIsRefused)
+{
+    records({"E1"});
+    media("E1", {{{"p", "photo.jpg", photo("photo.jpg", 6000, 4000)}},
+                 {{"p", "huge.jpg", file("huge.jpg", jpegClaiming(20000, 20000))}}});
+    WshowMedia *v = open("E1");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList());
+    ASSERT_TRUE(v->mediapic);
+    EXPECT_EQ(QSize(v->mediapic->Width(), v->mediapic->Height()), QSize(6000, 4000));
+    EXPECT_EQ(QSize(v->w, v->h), QSize(467, 311));
+    ASSERT_TRUE(v->drawpic);
+    EXPECT_EQ(QSize(v->drawpic->Width(), v->drawpic->Height()), QSize(467, 311));
+    const QColor left = v->drawpic->Pixel(100, 150), right = v->drawpic->Pixel(360, 150);
+    EXPECT_TRUE(left.red() > 200 && left.blue() < 60) << left.name().toStdString();
+    EXPECT_TRUE(right.blue() > 200 && right.red() < 60) << right.name().toStdString();
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+        v->grab().save(shots + QStringLiteral("/WshowMedia-photo.png"));
+
+    v->_mmpics_Action(1);
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"EITHER Not Enough Memory OR Picture Can Not Be Opened"}));
+    EXPECT_EQ(v->mediapic->Width(), 6000) << "the photo shown stays";
+    EXPECT_TRUE(MMpics(0)->Checked());
 }
 
 TEST_F(Viewer, AMissingPictureShowsNotFoundAndKeepsTheCheckMark)
@@ -308,6 +393,39 @@ TEST_F(Viewer, ARecordWithoutMediaOpensTheGetMediaWindowBesideTheViewer)
     EXPECT_FALSE(v->Canvas1()->isVisible());
     v->Close();
     EXPECT_FALSE(RecordsModule::wgetmediaisopen) << "closing the viewer closes it too";
+}
+
+// Qt Multimedia's back end waits for the first sound or movie: a viewer
+// showing a picture has not loaded it, and loading it prints nothing.
+TEST_F(Viewer, TheMultimediaBackEndLoadsQuietlyWithTheFirstSound)
+{
+    if (multimediaBackEndLoaded())
+        GTEST_SKIP() << "an earlier test of this run loaded the back end";
+    MoviePlayer::setBackendFactory(nullptr);
+    if (!MoviePlayer::PlaybackInstalled())
+        GTEST_SKIP() << "no Qt Multimedia back-end on this machine";
+    EXPECT_FALSE(multimediaBackEndLoaded()) << "asking whether playback is installed loads none";
+    records({"E1"});
+    const QString sound = file("one.wav", silentWav());
+    media("E1", {{{"p", "a.png", png("a.png", 20, 20)}}, {{"s", "one.wav", sound}}});
+    printedMessages().clear();
+    const QtMessageHandler kept = qInstallMessageHandler(&recordMessage);
+    WshowMedia *v = open("E1");
+    const bool loadedForAPicture = multimediaBackEndLoaded();
+    // The sound is loaded, not played: without a sound device Qt 6.4's
+    // FFmpeg back end crashes on its audio thread when playing.
+    v->MoviePlayer1()->setMovie(Movie::Open(sound));
+    QElapsedTimer timer;
+    timer.start();
+    while (v->MoviePlayer1()->Duration() <= 0 && timer.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    qInstallMessageHandler(kept);
+    EXPECT_FALSE(loadedForAPicture);
+    EXPECT_TRUE(multimediaBackEndLoaded());
+    EXPECT_GT(v->MoviePlayer1()->Duration(), 0);
+    const QString printed = printedMessages().join('\n');
+    EXPECT_FALSE(printed.contains("listing codecs")) << printed.toStdString();
+    v->Close();
 }
 
 TEST_F(Viewer, ASoundWrittenByTheTestLoadsThroughTheRealPlayer)

@@ -327,6 +327,22 @@ TEST(Drawing, APictureThatCannotBeMadeIsNull)
     EXPECT_NE(Picture::Make(77, 10, 32), nullptr);
 }
 
+// A picture read from a file (a camera's 24-megapixel photo) takes the
+// reader's pixels as they are: more than a made picture may have, and not
+// copied while its form is changed.
+TEST(Drawing, APictureFromAReadImageKeepsItsPixelsWithoutACopy)
+{
+    QImage photo(6000, 4000, QImage::Format_RGB32);
+    photo.fill(qRgb(10, 20, 30));
+    const uchar *bits = photo.constBits();
+    const auto pic = Picture::FromImage(std::move(photo));
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(QSize(pic->Width(), pic->Height()), QSize(6000, 4000));
+    EXPECT_EQ(pic->toImage().constBits(), bits) << "converted where it lay";
+    EXPECT_EQ(pic->Pixel(5999, 3999), QColor(10, 20, 30));
+    EXPECT_EQ(Picture::Make(6000, 4000, 32), nullptr) << "a picture the program makes keeps its limit";
+}
+
 TEST(Drawing, TextIsMeasuredInPixelSizes)
 {
     auto pic = Picture::Make(20, 300, 2);
