@@ -88,7 +88,13 @@ void setUpTimelines(const FolderItem &merged, const QString &openName)
 bool readAll(const FolderItem &merged, MergeStores &s, QString *why)
 {
     std::shared_ptr<BinaryStream> stream = MergeReader::Open(std::make_shared<FolderItem>(merged), why);
-    return stream && MergeReader(stream, s).Read();
+    if (!stream)
+        return false;
+    MergeReader reader(stream, s);
+    if (reader.Read())
+        return true;
+    *why = QStringLiteral("The file is damaged (%1).").arg(reader.Problems().join(QStringLiteral("; ")));
+    return false;
 }
 
 bool settleCategories(MergeStores &s, const QString &mergedName, const QString &openName)
@@ -139,7 +145,7 @@ Result Merge(const FolderItem &merged, const QString &openName)
     MergeStores s;
     QString why;
     if (!readAll(merged, s, &why)) {
-        Dialogs::MsgBox(why.isEmpty() ? couldNotMergeText() : couldNotMergeText() + QChar(13) + why);
+        Dialogs::MsgBox(couldNotMergeText(), why);
         return Result::Unreadable;
     }
     if (!settleCategories(s, merged.Name(), openName))

@@ -151,35 +151,36 @@ std::shared_ptr<BinaryStream> DocumentReader::Open(const FolderItemPtr &f)
     QString why;
     std::shared_ptr<BinaryStream> stream = OpenFile(f, &why);
     if (!stream)
-        Dialogs::MsgBox(why.isEmpty() ? couldNotOpenText() : couldNotOpenText() + QChar(13) + why);
+        Dialogs::MsgBox(couldNotOpenText(), why);
     return stream;
 }
 
 std::shared_ptr<BinaryStream> DocumentReader::OpenFile(const FolderItemPtr &f, QString *why)
 {
     RegularFileReader file;
-    if (!f || !file.open(f->AbsolutePath()))
+    const auto failed = [why](const QString &reason) {
+        if (why)
+            *why = reason;
         return nullptr;
+    };
+    if (!f)
+        return nullptr;
+    if (!file.open(f->AbsolutePath()))
+        return failed(file.reason());
     // The header line is a length byte and at most 255 bytes: a file that
     // is no document is known before the rest of it is read.
     constexpr qint64 kHeaderBytes = 1 + 255;
     QByteArray bytes;
     if (!file.readUpTo(bytes, kHeaderBytes))
-        return nullptr;
+        return failed(file.reason());
     if (versionOf(documentText(BinaryStream(bytes).ReadPStringView())).isEmpty())
-        return nullptr;
-    if (file.length() > DocumentItemBytes::maxDocument) {
-        if (why)
-            *why = QStringLiteral("At %1 MB it is larger than any timeline document can be (%2 MB at most).")
-                       .arg((file.length() + (1 << 20) - 1) >> 20)
-                       .arg(DocumentItemBytes::maxDocument >> 20);
-        return nullptr;
-    }
-    if (!file.readUpTo(bytes, file.length())) {
-        if (why)
-            *why = file.errorText();
-        return nullptr;
-    }
+        return failed(notADocumentText());
+    if (file.length() > DocumentItemBytes::maxDocument)
+        return failed(QStringLiteral("At %1 MB it is larger than any timeline document can be (%2 MB at most).")
+                          .arg((file.length() + (1 << 20) - 1) >> 20)
+                          .arg(DocumentItemBytes::maxDocument >> 20));
+    if (!file.readUpTo(bytes, file.length()))
+        return failed(file.reason());
     return std::make_shared<BinaryStream>(std::move(bytes));
 }
 

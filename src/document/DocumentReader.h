@@ -49,22 +49,24 @@ public:
     static bool isAscii(QByteArrayView bytes);
     // The message of a file that cannot be read as a timeline document.
     static QString couldNotOpenText() { return QStringLiteral("could not open file."); }
+    // Why, under it, when the file's first bytes are not a document's.
+    static QString notADocumentText() { return QStringLiteral("The file is not a timeline document."); }
     // The warning shown after a damaged file was loaded as far as it was
     // consistent, naming what was found wrong.
     static QString damagedFileText(const QStringList &problems);
 
     // The file opened read-only (it is read into memory in one go), when it
     // exists, can be read and starts with a timeline document's header line;
-    // otherwise nothing, after showing "could not open file.". Callers open
-    // before they reset the open document, so that a file that cannot be
-    // read leaves the open document as it was.
+    // otherwise nothing, after showing "could not open file." with why as
+    // its explanation. Callers open before they reset the open document, so
+    // that a file that cannot be read leaves the open document as it was.
     static std::shared_ptr<BinaryStream> Open(const FolderItemPtr &f);
     // The file's bytes as a stream, when it is a regular file that starts
     // with a timeline document's header line and is no larger than any
     // document (DocumentItemBytes::maxDocument). The header is checked from
     // the first bytes, before the rest is read. Otherwise nothing, with no
-    // message: *why (when given) then holds a sentence for the user when
-    // there is more to say than that the file is no document.
+    // message: *why (when given) then holds a sentence for the user saying
+    // why (missing, not readable, not a document, too large).
     static std::shared_ptr<BinaryStream> OpenFile(const FolderItemPtr &f, QString *why = nullptr);
 
     // The header line's version field made comparable: "0" for "0.9" and for

@@ -15,20 +15,22 @@
 namespace {
 
 // Writes the document through a new stream that replaces the file only at
-// its close; the reason in *error when it failed.
-bool writeDocument(const FolderItem &f, DocumentWriter &writer, QString *error)
+// its close. When it failed: the details in *error, why in the user's words
+// in *reason.
+bool writeDocument(const FolderItem &f, DocumentWriter &writer, QString *error, QString *reason)
 {
-    const auto stream = f.CreateBinaryFile(error);
+    const auto stream = f.CreateBinaryFile(error, reason);
     if (!stream)
         return false;
     if (!writer.write([&stream](const QByteArray &piece) { stream->Write(piece); })) {
         // Dropped without its close, the stream leaves the old file whole.
-        *error = writer.failure();
+        *error = *reason = writer.failure();
         return false;
     }
     if (stream->Close())
         return true;
     *error = stream->ErrorText();
+    *reason = stream->Reason();
     return false;
 }
 
@@ -39,11 +41,11 @@ bool App::Savethefile(const FolderItem &f)
     theerrorapp = QStringLiteral("A16");
     WaitCursor wait;
     DocumentWriter writer;
-    QString error;
-    if (!writeDocument(f, writer, &error)) {
+    QString error, reason;
+    if (!writeDocument(f, writer, &error, &reason)) {
         // The old file is whole and the document still counts as changed.
         qWarning("could not save %s: %s", qUtf8Printable(f.AbsolutePath()), qUtf8Printable(error));
-        Dialogs::MsgBox(QStringLiteral("could not save file."));
+        Dialogs::MsgBox(QStringLiteral("could not save file."), reason);
         return false;
     }
     if (!isNotNewFile)

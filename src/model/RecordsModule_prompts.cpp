@@ -26,7 +26,7 @@ MessageDialog revertQuestion()
     MessageDialog d;
     d.icon = MessageDialog::Caution;
     d.Message = QStringLiteral("Revert to last save of File?");
-    d.Explanation = QStringLiteral("You will loose any unsaved changes.");
+    d.Explanation = QStringLiteral("You will lose any unsaved changes.");
     d.ActionButton = {QStringLiteral("revert"), true};
     d.CancelButton.Visible = true; // with the platform's own caption
     return d;

@@ -167,7 +167,7 @@ bool NewGraph::_fileprint_Action()
     settings->addtext = listedTextWindow().addtext;
     settings->answered = false;
     settings->ShowModalWithin(this);
-    // Closed rather than answered (Quit): nothing is printed.
+    // Closed rather than answered (Escape, its close box, Quit): nothing is printed.
     if (!settings->answered)
         return false;
     PrintThis(1, index, true, {0}, {0}, output);

@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/FileFailureText.h"
 #include "platform/RegularFileReader.h"
 
 #include <QFile>
@@ -26,9 +27,18 @@ AtomicWriter::WriteHook &writeHook()
     return hook;
 }
 
-QString systemError()
+QString systemErrorText(int systemError)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return QString::fromLocal8Bit(std::strerror(systemError));
+}
+
+// The error number of a write that did not take every byte: what the
+// system said, else a full disk (a short write to a regular file means one).
+int shortWriteError(int systemError, const QFileDevice &file)
+{
+    if (systemError != 0)
+        return systemError;
+    return file.error() == QFileDevice::NoError || file.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
 }
 
 } // namespace
@@ -50,6 +60,7 @@ bool AtomicWriter::open()
     const QFileInfo target(m_path);
     if (target.isDir()) {
         m_error = QStringLiteral("\"%1\" is a folder").arg(m_path);
+        m_reason = FileFailureText::ofWriting(EISDIR);
         return false;
     }
     m_file = std::make_unique<QSaveFile>(m_path);
@@ -59,7 +70,9 @@ bool AtomicWriter::open()
     // Unbuffered: a buffer of the file's own would be written only inside
     // its commit, which does not report that write failing (a full disk then
     // leaves an empty file in place of the old one).
+    errno = 0;
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_reason = FileFailureText::ofWriting(errno);
         m_error = QStringLiteral("cannot create \"%1\": %2").arg(m_path, m_file->errorString());
         m_file.reset();
         return false;
@@ -67,11 +80,13 @@ bool AtomicWriter::open()
     return true;
 }
 
-bool AtomicWriter::failWrite(const QString &reason)
+bool AtomicWriter::failWrite(const QString &detail, int systemError)
 {
     m_writeFailed = true;
-    if (m_error.isEmpty())
-        m_error = QStringLiteral("cannot write \"%1\": %2").arg(m_path, reason);
+    if (m_error.isEmpty()) {
+        m_error = QStringLiteral("cannot write \"%1\": %2").arg(m_path, detail);
+        m_reason = FileFailureText::ofWriting(systemError);
+    }
     return false;
 }
 
@@ -103,7 +118,9 @@ bool AtomicWriter::writeOut(const char *data, qint64 size)
 {
     const qint64 allowed = writeHook() ? std::clamp<qint64>(writeHook()(size), 0, size) : size;
     const qint64 from = m_file->pos();
+    errno = 0;
     const qint64 written = allowed > 0 ? m_file->write(data, allowed) : 0;
+    const int systemError = errno;
     if (written > 0) {
         m_end = std::max(m_end, m_file->pos());
         startWriteBack(from, written);
@@ -114,7 +131,8 @@ bool AtomicWriter::writeOut(const char *data, qint64 size)
     return failWrite(systemSaidWhy ? m_file->errorString()
                                    : QStringLiteral("only %1 of %2 bytes were written (is the disk full?)")
                                          .arg(std::max<qint64>(written, 0))
-                                         .arg(size));
+                                         .arg(size),
+                     shortWriteError(systemSaidWhy ? systemError : 0, *m_file));
 }
 
 // A large piece starts on its way to the disk at once, while the rest is
@@ -141,8 +159,11 @@ bool AtomicWriter::seek(qint64 position)
 {
     if (!m_file || position < 0 || !flushPending())
         return false;
-    if (!m_file->seek(position))
-        return failWrite(m_file->errorString());
+    errno = 0;
+    if (!m_file->seek(position)) {
+        const int systemError = errno ? errno : EIO;
+        return failWrite(m_file->errorString(), systemError);
+    }
     return true;
 }
 
@@ -150,15 +171,22 @@ bool AtomicWriter::verifyAndSync()
 {
     const int fd = m_file->handle();
     struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0)
-        return failWrite(fd < 0 ? QStringLiteral("the temporary file is gone") : systemError());
+    if (fd < 0)
+        return failWrite(QStringLiteral("the temporary file is gone"), ENOENT);
+    if (::fstat(fd, &info) != 0) {
+        const int systemError = errno;
+        return failWrite(systemErrorText(systemError), systemError);
+    }
     if (info.st_size != m_end)
-        return failWrite(QStringLiteral("the temporary file holds %1 bytes instead of %2").arg(info.st_size).arg(m_end));
+        return failWrite(QStringLiteral("the temporary file holds %1 bytes instead of %2").arg(info.st_size).arg(m_end),
+                         EIO);
     // A disk that takes the bytes into its cache may still fail to store
     // them: that shows here, while the old file is still in place.
     while (::fsync(fd) != 0) {
-        if (errno != EINTR)
-            return failWrite(systemError());
+        if (errno != EINTR) {
+            const int systemError = errno;
+            return failWrite(systemErrorText(systemError), systemError);
+        }
     }
     return true;
 }
@@ -174,9 +202,12 @@ bool AtomicWriter::commit()
         discard();
         return false;
     }
+    errno = 0;
     const bool ok = m_file->commit();
-    if (!ok && m_error.isEmpty())
+    if (!ok && m_error.isEmpty()) {
+        m_reason = FileFailureText::ofWriting(errno ? errno : EIO);
         m_error = QStringLiteral("cannot save \"%1\": %2").arg(m_path, m_file->errorString());
+    }
     m_file.reset();
     return ok;
 }

@@ -37,7 +37,11 @@ public:
     // Drops what was written; the target stays as it was.
     void discard();
     bool isOpen() const;
+    // What failed, for the terminal: the path and the system's words.
     QString errorText() const { return m_error; }
+    // Why it failed, for the user (FileFailureText); empty when nothing
+    // the system reported explains it.
+    QString reason() const { return m_reason; }
 
     // A stand-in for the file system's failures, for tests: before each write
     // to the temporary file the hook gets the number of bytes about to be
@@ -51,7 +55,8 @@ private:
     bool flushPending();
     // One write to the temporary file, which must take every byte.
     bool writeOut(const char *data, qint64 size);
-    bool failWrite(const QString &reason);
+    // systemError: the system's error number behind it (0 for none).
+    bool failWrite(const QString &detail, int systemError);
     // Asks the system to start storing size bytes written at from.
     void startWriteBack(qint64 from, qint64 size);
     // The temporary file holds exactly the bytes written and is on the disk.
@@ -62,6 +67,7 @@ private:
     QByteArray m_pending; // written but not yet handed to the file
     qint64 m_end = 0;     // the length the temporary file must have
     QString m_error;
+    QString m_reason;
     bool m_writeFailed = false;
 };
 

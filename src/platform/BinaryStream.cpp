@@ -15,12 +15,14 @@ std::shared_ptr<BinaryStream> BinaryStream::Open(const QString &path, QString *e
     return std::make_shared<BinaryStream>(std::move(bytes));
 }
 
-std::shared_ptr<BinaryStream> BinaryStream::Create(const QString &path, QString *error)
+std::shared_ptr<BinaryStream> BinaryStream::Create(const QString &path, QString *error, QString *reason)
 {
     auto writer = std::make_unique<AtomicWriter>(path);
     if (!writer->open()) {
         if (error)
             *error = writer->errorText();
+        if (reason)
+            *reason = writer->reason();
         return nullptr;
     }
     std::shared_ptr<BinaryStream> stream(new BinaryStream());
@@ -191,8 +193,10 @@ bool BinaryStream::Close()
         m_closeResult = false;
     } else {
         m_closeResult = m_writer->commit();
-        if (!m_closeResult && m_error.isEmpty())
+        if (!m_closeResult && m_error.isEmpty()) {
             m_error = m_writer->errorText();
+            m_reason = m_writer->reason();
+        }
     }
     m_writer.reset();
     return m_closeResult;

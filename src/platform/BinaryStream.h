@@ -35,8 +35,10 @@ public:
     // cannot be read, e.g. it is missing or a folder.
     static std::shared_ptr<BinaryStream> Open(const QString &path, QString *error = nullptr);
     // Starts writing a file that replaces path at Close(); nothing when the
-    // file cannot be made (folder missing, not a folder, not writable).
-    static std::shared_ptr<BinaryStream> Create(const QString &path, QString *error = nullptr);
+    // file cannot be made (folder missing, not a folder, not writable), the
+    // details in *error and why in the user's words in *reason.
+    static std::shared_ptr<BinaryStream> Create(const QString &path, QString *error = nullptr,
+                                                QString *reason = nullptr);
     // A reading stream over bytes already in memory.
     explicit BinaryStream(QByteArray bytes);
     ~BinaryStream();
@@ -85,6 +87,9 @@ public:
     // old file whole, with the reason in ErrorText(). Reading: always true.
     bool Close();
     QString ErrorText() const { return m_error; }
+    // Why Close() failed, in the user's words (empty when nothing the
+    // system reported explains it).
+    QString Reason() const { return m_reason; }
 
 private:
     BinaryStream() = default;
@@ -100,4 +105,5 @@ private:
     bool m_closeResult = true;
     std::unique_ptr<AtomicWriter> m_writer;
     QString m_error;
+    QString m_reason;
 };

@@ -26,7 +26,12 @@ DialogsBackend &Dialogs::backend()
 
 void Dialogs::MsgBox(const QString &text, QWidget *parent)
 {
-    backend().messageBox(text, parent);
+    backend().messageBox(text, QString(), parent);
+}
+
+void Dialogs::MsgBox(const QString &text, const QString &explanation, QWidget *parent)
+{
+    backend().messageBox(text, explanation, parent);
 }
 
 bool Dialogs::YesNo(const QString &text, QWidget *parent)

@@ -60,7 +60,8 @@ struct FileDialog {
 class DialogsBackend {
 public:
     virtual ~DialogsBackend() = default;
-    virtual void messageBox(const QString &text, QWidget *parent) = 0;
+    // explanation: the smaller text under the message; empty for none.
+    virtual void messageBox(const QString &text, const QString &explanation, QWidget *parent) = 0;
     virtual bool yesNo(const QString &text, QWidget *parent) = 0;
     virtual bool okCancel(const QString &text, QWidget *parent) = 0;
     virtual MessageDialogButton messageDialog(const MessageDialog &d, QWidget *parent) = 0;
@@ -79,6 +80,8 @@ class Dialogs {
 public:
     // A message with an OK button.
     static void MsgBox(const QString &text, QWidget *parent = nullptr);
+    // The same with an explanation under the message (why something failed).
+    static void MsgBox(const QString &text, const QString &explanation, QWidget *parent = nullptr);
     // A question with Yes and No buttons; true for Yes.
     static bool YesNo(const QString &text, QWidget *parent = nullptr);
     // A message with OK and Cancel buttons; true for OK.

@@ -222,9 +222,9 @@ std::shared_ptr<BinaryStream> FolderItem::OpenAsBinaryFile(QString *error) const
     return BinaryStream::Open(m_path, error);
 }
 
-std::shared_ptr<BinaryStream> FolderItem::CreateBinaryFile(QString *error) const
+std::shared_ptr<BinaryStream> FolderItem::CreateBinaryFile(QString *error, QString *reason) const
 {
-    return BinaryStream::Create(m_path, error);
+    return BinaryStream::Create(m_path, error, reason);
 }
 
 std::shared_ptr<TextInputStream> FolderItem::OpenAsTextFile(TextEncoding enc, QString *error) const

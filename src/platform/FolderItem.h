@@ -100,7 +100,7 @@ public:
 
     // Streams on the file; nothing when it cannot be opened or made.
     std::shared_ptr<BinaryStream> OpenAsBinaryFile(QString *error = nullptr) const;
-    std::shared_ptr<BinaryStream> CreateBinaryFile(QString *error = nullptr) const;
+    std::shared_ptr<BinaryStream> CreateBinaryFile(QString *error = nullptr, QString *reason = nullptr) const;
     std::shared_ptr<TextInputStream> OpenAsTextFile(TextEncoding enc = TextEncoding::UTF8,
                                                     QString *error = nullptr) const;
     std::shared_ptr<TextOutputStream> CreateTextFile(TextEncoding enc = TextEncoding::UTF8,

@@ -114,9 +114,11 @@ std::unique_ptr<QMessageBox> QtDialogsBackend::buildPlainBox(const QString &text
     return box;
 }
 
-void QtDialogsBackend::messageBox(const QString &text, QWidget *parent)
+void QtDialogsBackend::messageBox(const QString &text, const QString &explanation, QWidget *parent)
 {
-    buildPlainBox(text, QMessageBox::Information, QMessageBox::Ok, parent)->exec();
+    const auto box = buildPlainBox(text, QMessageBox::Information, QMessageBox::Ok, parent);
+    box->setInformativeText(displayText(explanation));
+    box->exec();
 }
 
 bool QtDialogsBackend::yesNo(const QString &text, QWidget *parent)

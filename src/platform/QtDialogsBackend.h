@@ -10,7 +10,7 @@
 
 class QtDialogsBackend : public DialogsBackend {
 public:
-    void messageBox(const QString &text, QWidget *parent) override;
+    void messageBox(const QString &text, const QString &explanation, QWidget *parent) override;
     bool yesNo(const QString &text, QWidget *parent) override;
     bool okCancel(const QString &text, QWidget *parent) override;
     MessageDialogButton messageDialog(const MessageDialog &d, QWidget *parent) override;

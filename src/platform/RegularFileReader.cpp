@@ -1,5 +1,7 @@
 #include "platform/RegularFileReader.h"
 
+#include "platform/FileFailureText.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -16,11 +18,17 @@ RegularFileReader::~RegularFileReader()
     close();
 }
 
-bool RegularFileReader::fail(const QString &reason)
+bool RegularFileReader::fail(const QString &detail, const QString &reason)
 {
-    m_error = QStringLiteral("cannot read \"%1\": %2").arg(m_path, reason);
+    m_error = QStringLiteral("cannot read \"%1\": %2").arg(m_path, detail);
+    m_reason = reason;
     close();
     return false;
+}
+
+bool RegularFileReader::failWithError(int systemError)
+{
+    return fail(QString::fromLocal8Bit(std::strerror(systemError)), FileFailureText::ofReading(systemError));
 }
 
 bool RegularFileReader::open(const QString &path)
@@ -28,16 +36,19 @@ bool RegularFileReader::open(const QString &path)
     close();
     m_path = path;
     m_error.clear();
+    m_reason.clear();
     // Opened without waiting (a FIFO would wait for a writer), then judged by
     // what was opened: a link is followed, and only a regular file is read.
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return failWithError(errno);
     struct stat info {};
     if (::fstat(m_fd, &info) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+        return failWithError(errno);
+    if (S_ISDIR(info.st_mode))
+        return fail(QStringLiteral("it is not a regular file"), FileFailureText::ofReading(EISDIR));
     if (!S_ISREG(info.st_mode))
-        return fail(QStringLiteral("it is not a regular file"));
+        return fail(QStringLiteral("it is not a regular file"), FileFailureText::notAFile());
     m_length = info.st_size;
     return true;
 }
@@ -64,7 +75,9 @@ qint64 RegularFileReader::read(char *to, qint64 n)
             return got;
         }
         if (errno != EINTR) {
-            m_error = QStringLiteral("cannot read \"%1\": %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+            const int systemError = errno;
+            m_error = QStringLiteral("cannot read \"%1\": %2").arg(m_path, QString::fromLocal8Bit(std::strerror(systemError)));
+            m_reason = FileFailureText::ofReading(systemError);
             return -1;
         }
     }
@@ -79,6 +92,7 @@ bool RegularFileReader::readUpTo(QByteArray &bytes, qint64 upTo)
         bytes.resize(wanted);
     } catch (const std::bad_alloc &) {
         m_error = QStringLiteral("cannot read \"%1\": there is not enough memory for it").arg(m_path);
+        m_reason = FileFailureText::ofReading(ENOMEM);
         return false;
     }
     while (got < wanted) {

@@ -31,13 +31,18 @@ public:
     bool readUpTo(QByteArray &bytes, qint64 upTo);
     // "cannot read "path": reason"
     QString errorText() const { return m_error; }
+    // Why, in the user's words (FileFailureText).
+    QString reason() const { return m_reason; }
 
 private:
-    bool fail(const QString &reason);
+    // detail for errorText(), reason for reason().
+    bool fail(const QString &detail, const QString &reason);
+    bool failWithError(int systemError);
 
     QString m_path;
     int m_fd = -1;
     qint64 m_length = 0;
     qint64 m_position = 0;
     QString m_error;
+    QString m_reason;
 };

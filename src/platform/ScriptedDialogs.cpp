@@ -229,11 +229,12 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(const ShownDialog &
     return m_answers.takeFirst();
 }
 
-void ScriptedDialogs::messageBox(const QString &text, QWidget *parent)
+void ScriptedDialogs::messageBox(const QString &text, const QString &explanation, QWidget *parent)
 {
     ShownDialog d;
     d.kind = ShownDialog::Kind::MessageBox;
     d.message = text;
+    d.explanation = explanation;
     d.buttons = QStringList{QStringLiteral("OK")};
     d.sheet = parent != nullptr;
     record(d);

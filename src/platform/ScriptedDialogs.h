@@ -28,7 +28,7 @@ struct ShownDialog {
     Kind kind = Kind::MessageBox;
     QString title;
     QString message;      // the text, the message, or a file or folder dialog's prompt
-    QString explanation;  // message dialogs only
+    QString explanation;  // message dialogs and message boxes
     QStringList buttons;  // captions of the visible buttons: action, alternate, cancel
     MessageDialog::Icon icon = MessageDialog::None;
     QString suggestedName; // save dialogs
@@ -68,7 +68,7 @@ public:
     // The installed scripted backend.
     static ScriptedDialogs &current();
 
-    void messageBox(const QString &text, QWidget *parent) override;
+    void messageBox(const QString &text, const QString &explanation, QWidget *parent) override;
     bool yesNo(const QString &text, QWidget *parent) override;
     bool okCancel(const QString &text, QWidget *parent) override;
     MessageDialogButton messageDialog(const MessageDialog &d, QWidget *parent) override;

@@ -4,7 +4,8 @@
 // options of the text (title, notes, descriptions, time, columns, font,
 // size, colours, month names, margins, page flow) and of the picture
 // (share of the paper, placement). Both buttons store the options into
-// PrintingModule and hide the window; there is no cancel. Its hidden text
+// PrintingModule and hide the window. Escape, like the close box, closes it
+// unanswered: nothing is stored and the print is abandoned. Its hidden text
 // area EditField1 holds the text of the last print job.
 //
 // Files: Window4.cpp (layout), Window4_handlers.cpp (activation, buttons,
@@ -35,8 +36,8 @@ public:
     bool isfrompicture = false; // the print comes from a picture window
     bool addtext = false;       // picture print: its listing has the records' texts
     bool ngdisplaytime = false; // picture print: its dates have their times
-    // Left by "Yes" or "No" since it was last shown (not closed by Quit,
-    // which cancels the print).
+    // Left by "Yes" or "No" since it was last shown (not closed by Escape,
+    // its close box or Quit, which cancel the print).
     bool answered = false;
 
     // ---- Controls, in the layout's order ---------------------------------------------------

@@ -209,11 +209,17 @@ void Window4::Rbhor_Action(int index)
 
 // Alt+Return chooses "No" and the key goes no further; theflag, cleared,
 // still keeps a "Yes" that came all the same from storing anything.
+// Escape is the way back the sheet's buttons do not offer: closed as by its
+// close box, it leaves answered false and the print command prints nothing.
 bool Window4::Event_KeyDown(const QString &key)
 {
     if (Keyboard::OptionKey() && Keyboard::AsyncKeyDown(Keyboard::KeyReturn)) {
         theflag = false;
         PushButton2->click();
+        return true;
+    }
+    if (key == QString(QChar(27))) {
+        Close();
         return true;
     }
     return DefaultButtons::pressFor(surface(), key);

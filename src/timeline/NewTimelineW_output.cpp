@@ -106,7 +106,7 @@ bool NewTimelineW::_fileprint_Action()
         settings->EFtitle->setText(W_Name);
         settings->answered = false;
         settings->ShowModalWithin(this);
-        // Closed rather than answered (Quit): nothing is printed.
+        // Closed rather than answered (Escape, its close box, Quit): nothing is printed.
         if (settings->answered)
             PrintThis(0, index, z1isALine, counted(etoprint),
                       counted(ShowallFlagSpans ? ssorted2 : printedspans), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // A small tmpfs mounted for one test, to be filled to its last block so that
-// a save meets a real full disk (ENOSPC), buffers and all. Mounting needs
+// a save meets a real full disk (ENOSPC), buffers and all, or mounted again
+// read-only (EROFS). Mounting needs
 // root with the right to mount (CI has it); without it available() is false
 // and skipReason() says why, for GTEST_SKIP.
 
@@ -59,6 +60,15 @@ public:
         while (filler.write("f", 1) == 1) {
         }
         return filler.error() == QFileDevice::ResourceError || filler.error() == QFileDevice::WriteError;
+    }
+
+    // Mounts it again read-only, what it holds kept: every write then fails
+    // with EROFS, for the superuser too.
+    bool makeReadOnly() const
+    {
+        return ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
+                       MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr)
+               == 0;
     }
 
     // The names in the folder, hidden ones too: a save that failed leaves no temporary file.

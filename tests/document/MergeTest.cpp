@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace MergeSupport;
 using namespace RecordsModule;
@@ -207,15 +208,18 @@ TEST_F(Merge, AFileThatCannotBeMergedLeavesTheDocumentAsItWas)
         const char *what;
         QByteArray bytes;
         bool closeClash;
+        QString reason; // the explanation under the message; "damaged": what was found wrong
     };
+    const QString damaged = QStringLiteral("damaged");
     const Case cases[] = {
-        {"cut after its events", cut.bytes(), false},
-        {"two billion events", huge.bytes(), false},
-        {"a stamp count of -5", negativeStamps.bytes(font).bytes(), false},
-        {"not a document", QByteArray("hello"), false},
-        {"cut inside the stamps", whole.left(whole.indexOf("StampData") + 15), false},
-        {"the clash dialog closed", whole, true},
+        {"cut after its events", cut.bytes(), false, damaged},
+        {"two billion events", huge.bytes(), false, damaged},
+        {"a stamp count of -5", negativeStamps.bytes(font).bytes(), false, damaged},
+        {"not a document", QByteArray("hello"), false, QStringLiteral("The file is not a timeline document.")},
+        {"cut inside the stamps", whole.left(whole.indexOf("StampData") + 15), false, damaged},
+        {"the clash dialog closed", whole, true, QString()},
     };
+    static const QRegularExpression damagedSaid(QStringLiteral("^The file is damaged \\(.+\\)\\.$"));
     openDocument(aDoc());
     const QString before = TestSupport::scratchFolder() + QStringLiteral("/before.zorv");
     ASSERT_TRUE(App::Savethefile(*FolderItem::GetFolderItem(before)));
@@ -227,7 +231,14 @@ TEST_F(Merge, AFileThatCannotBeMergedLeavesTheDocumentAsItWas)
             answerCloseBox();
         merge(writeMerged(c.bytes));
         if (!c.closeClash) {
-            EXPECT_EQ(ScriptedDialogs::lastMessage(), DocumentMerge::couldNotMergeText());
+            ASSERT_FALSE(ScriptedDialogs::shown().isEmpty());
+            const ShownDialog &said = ScriptedDialogs::shown().last();
+            EXPECT_EQ(said.message, DocumentMerge::couldNotMergeText());
+            if (c.reason == damaged) {
+                EXPECT_TRUE(damagedSaid.match(said.explanation).hasMatch()) << said.explanation.toStdString();
+            } else {
+                EXPECT_EQ(said.explanation, c.reason);
+            }
         }
         EXPECT_EQ(Ecount, 2);
         EXPECT_EQ(ECategoryCount, 1);

@@ -306,13 +306,19 @@ TEST_F(ReaderRobustness, OnlyRegularFilesAreOpened)
     App::theFileIsChanged = false;
     const QString path = TestSupport::scratchFolder() + QStringLiteral("/x.zorv");
     const QByteArray native = QFile::encodeName(path);
-    const std::vector<std::pair<const char *, std::function<bool()>>> specials = {
-        {"a FIFO", [&] { return ::mkfifo(native.constData(), 0600) == 0; }},
-        {"a link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }},
-        {"a link to a device that never ends", [&] { return QFile::link(QStringLiteral("/dev/urandom"), path); }},
-        {"a folder", [&] { return QDir().mkdir(path); }},
+    const QString notAFile = QStringLiteral("It is not an ordinary file.");
+    const struct {
+        const char *what;
+        std::function<bool()> make;
+        QString reason;
+    } specials[] = {
+        {"a FIFO", [&] { return ::mkfifo(native.constData(), 0600) == 0; }, notAFile},
+        {"a link to /dev/zero", [&] { return QFile::link(QStringLiteral("/dev/zero"), path); }, notAFile},
+        {"a link to a device that never ends", [&] { return QFile::link(QStringLiteral("/dev/urandom"), path); },
+         notAFile},
+        {"a folder", [&] { return QDir().mkdir(path); }, QStringLiteral("It is a folder, not a file.")},
     };
-    for (const auto &[what, make] : specials) {
+    for (const auto &[what, make, reason] : specials) {
         SCOPED_TRACE(what);
         QFile::remove(path);
         QDir().rmdir(path);
@@ -323,6 +329,7 @@ TEST_F(ReaderRobustness, OnlyRegularFilesAreOpened)
         App::prefileopen(1, path);
         EXPECT_LT(timer.elapsed(), 2000);
         EXPECT_EQ(ScriptedDialogs::messages(), QStringList{DocumentReader::couldNotOpenText()});
+        EXPECT_EQ(ScriptedDialogs::shown().value(0).explanation, reason);
         EXPECT_EQ(Ecount, 2) << "the open document stays";
         EXPECT_EQ(App::fname, QStringLiteral("doc.zorv"));
     }
@@ -336,16 +343,15 @@ TEST_F(ReaderRobustness, HugeFilesAreJudgedByTheirFirstBytesAndRefusedBeyondAnyD
     App::theFileIsChanged = false;
     const QByteArray doc = fullDocument(font).bytes();
     const QByteArray headerLine = doc.left(1 + static_cast<unsigned char>(doc[0]));
-    const QString CR(QChar(13));
     const QString tooLarge = QStringLiteral("At 4097 MB it is larger than any timeline document can be (4096 MB at most).");
     // Sparse files: gigabytes that take no room and no time to make.
     const struct {
         const char *what;
         QByteArray start;
         qint64 size;
-        QString reason; // what the messages add to "could not open / merge file."
+        QString reason; // the explanation under "could not open / merge file."
     } cases[] = {
-        {"2 GB of zero bytes", QByteArray(), qint64(2) << 30, QString()},
+        {"2 GB of zero bytes", QByteArray(), qint64(2) << 30, QStringLiteral("The file is not a timeline document.")},
         {"a document's header line, then more than any document", headerLine, DocumentItemBytes::maxDocument + 1,
          tooLarge},
     };
@@ -358,15 +364,19 @@ TEST_F(ReaderRobustness, HugeFilesAreJudgedByTheirFirstBytesAndRefusedBeyondAnyD
             ASSERT_EQ(f.write(c.start), c.start.size());
             ASSERT_TRUE(f.resize(c.size));
         }
-        const auto withReason = [&](const QString &text) { return c.reason.isEmpty() ? text : text + CR + c.reason; };
+        const auto expectSaid = [&](const QString &message) {
+            ASSERT_EQ(ScriptedDialogs::shown().size(), 1);
+            EXPECT_EQ(ScriptedDialogs::shown()[0].message, message);
+            EXPECT_EQ(ScriptedDialogs::shown()[0].explanation, c.reason);
+        };
         QElapsedTimer timer;
         timer.start();
         ScriptedDialogs::clear();
         App::prefileopen(1, path);
-        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{withReason(DocumentReader::couldNotOpenText())});
+        expectSaid(DocumentReader::couldNotOpenText());
         ScriptedDialogs::clear();
         EXPECT_EQ(DocumentMerge::Merge(FolderItem(path), QStringLiteral("doc.zorv")), DocumentMerge::Result::Unreadable);
-        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{withReason(DocumentMerge::couldNotMergeText())});
+        expectSaid(DocumentMerge::couldNotMergeText());
         EXPECT_EQ(DocumentReader::WalkRecords(FolderItem::GetFolderItem(path), [](const auto &) { return true; }),
                   DocumentReader::WalkResult::Unreadable);
         EXPECT_LT(timer.elapsed(), 3000) << "only the first bytes are read";

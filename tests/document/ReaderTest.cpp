@@ -2,6 +2,7 @@
 // version gates of the older ones, and what a load derives and sets.
 
 #include "TestSupport.h"
+#include "Unprivileged.h"
 #include "ReaderSupport.h"
 
 #include "app/Menu.h"
@@ -16,8 +17,11 @@
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <optional>
 
 using namespace ReaderSupport;
 using namespace RecordsModule;
@@ -430,15 +434,39 @@ TEST_F(Reader, MalformedAxisZeroTimeBecomesThePresent)
 
 // ---- opening ----
 
-TEST_F(Reader, FilesThatCannotBeReadChangeNothing)
+// Each says why in plain words, under the message, as its explanation.
+TEST_F(Reader, FilesThatCannotBeReadChangeNothingAndSayWhy)
 {
     App::fname = QStringLiteral("kept.zorv");
-    const FolderItemPtr missing = FolderItem::GetFolderItem(TestSupport::scratchFolder() + "/missing.zorv");
-    const FolderItemPtr other = writeFile("\x0bNot a timeline", QStringLiteral("other.zorv"));
-    for (const FolderItemPtr &f : {FolderItemPtr(), missing, other}) {
+    const QString folder = TestSupport::scratchFolder();
+    const FolderItemPtr locked = writeFile(fullDocument(font).bytes(), QStringLiteral("locked.zorv"));
+    ASSERT_TRUE(QFile::setPermissions(locked->AbsolutePath(), QFileDevice::WriteOwner));
+    QDir().mkpath(folder + "/folder.zorv");
+    const struct {
+        const char *what;
+        FolderItemPtr file;
+        QString reason;
+        bool asNobody = false;
+    } cases[] = {
+        {"no file", FolderItemPtr(), QString()},
+        {"a missing file", FolderItem::GetFolderItem(folder + "/missing.zorv"), "The file does not exist."},
+        {"not a document", writeFile("\x0bNot a timeline", QStringLiteral("other.zorv")),
+         "The file is not a timeline document."},
+        {"a folder", FolderItem::GetFolderItem(folder + "/folder.zorv"), "It is a folder, not a file."},
+        {"a file nobody may read", locked, "You do not have permission to read the file.", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
         ScriptedDialogs::clear();
-        EXPECT_FALSE(App::LoadTheFile(f));
-        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{"could not open file."});
+        {
+            std::optional<Unprivileged> nobody;
+            if (c.asNobody && !nobody.emplace().ok())
+                GTEST_SKIP() << "cannot drop privileges to read as nobody";
+            EXPECT_FALSE(App::LoadTheFile(c.file));
+        }
+        ASSERT_EQ(ScriptedDialogs::shown().size(), 1);
+        EXPECT_EQ(ScriptedDialogs::shown()[0].message, "could not open file.");
+        EXPECT_EQ(ScriptedDialogs::shown()[0].explanation, c.reason);
         EXPECT_EQ(App::fname, "kept.zorv");
     }
 }

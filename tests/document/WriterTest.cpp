@@ -3,6 +3,7 @@
 
 #include "FullFileSystem.h"
 #include "TestSupport.h"
+#include "Unprivileged.h"
 #include "app/App.h"
 #include "app/Menu.h"
 #include "app/Startup.h"
@@ -487,22 +488,17 @@ TEST_F(WriterTest, SavingANewDocumentEntersItInTheRecentFiles)
     Menu::ReleaseInstance();
 }
 
-// Permission bits do not stop the superuser, so a root run saves as nobody.
-class Unprivileged {
-public:
-    Unprivileged() : m_wasRoot(geteuid() == 0) { m_ok = !m_wasRoot || seteuid(65534) == 0; }
-    ~Unprivileged()
-    {
-        if (m_wasRoot) {
-            EXPECT_EQ(seteuid(0), 0);
-        }
-    }
-    bool ok() const { return m_ok; }
+// The one dialog of a failed save: its message, and the reason in plain
+// words as its explanation.
+void expectSaveFailureSaid(const QString &reason)
+{
+    ASSERT_EQ(ScriptedDialogs::shown().size(), 1);
+    EXPECT_EQ(ScriptedDialogs::shown()[0].message, QStringLiteral("could not save file."));
+    EXPECT_EQ(ScriptedDialogs::shown()[0].explanation, reason);
+}
 
-private:
-    bool m_wasRoot;
-    bool m_ok;
-};
+const QString kNoPermission = QStringLiteral("You do not have permission to write in that folder.");
+const QString kNoSpace = QStringLiteral("There is no space left on the disk.");
 
 TEST_F(WriterTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile)
 {
@@ -527,7 +523,7 @@ TEST_F(WriterTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile)
     }
     QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(saved);
-    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("could not save file.")});
+    expectSaveFailureSaid(kNoPermission);
     QFile old(target);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old document");
@@ -541,10 +537,10 @@ TEST_F(WriterTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile)
 
 // A save that fails after the old document was there: reported, the old
 // bytes whole, no temporary file left, the document still unsaved.
-void expectFailedSaveKeeps(bool saved, const QString &target, const QByteArray &old)
+void expectFailedSaveKeeps(bool saved, const QString &target, const QByteArray &old, const QString &reason)
 {
     EXPECT_FALSE(saved);
-    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("could not save file.")});
+    expectSaveFailureSaid(reason);
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
@@ -555,25 +551,40 @@ void expectFailedSaveKeeps(bool saved, const QString &target, const QByteArray &
     EXPECT_FALSE(App::thefileissaved);
 }
 
-TEST_F(WriterTest, SaveOntoAFullDiskFailsAndKeepsTheOldDocument)
+// A small document fits in any write buffer: only a real file system, full
+// or mounted read-only (which stops the superuser too), shows that its bytes
+// are checked before the old file goes, and that the user learns why.
+TEST_F(WriterTest, SaveOntoAFullOrReadOnlyDiskFailsSaysWhyAndKeepsTheOldDocument)
 {
-    // A small document fits in any write buffer: only a real full file
-    // system shows that its bytes are checked before the old file goes.
-    FullFileSystem disk;
-    if (!disk.available())
-        GTEST_SKIP() << disk.skipReason();
-    target = disk.filePath(QStringLiteral("doc.zorv"));
-    const QByteArray old = save();
-    ASSERT_TRUE(saved);
-    ASSERT_FALSE(old.isEmpty());
-    ASSERT_TRUE(disk.fill());
-    setSmallDocument(dir.path());
-    App::theFileIsChanged = true;
-    App::thefileissaved = false;
-    ScriptedDialogs::clear();
-    saved = App::Savethefile(FolderItem(target));
-    expectFailedSaveKeeps(saved, target, old);
-    EXPECT_EQ(disk.entries(), (QStringList{QStringLiteral("doc.zorv"), QStringLiteral("filler")}));
+    const struct {
+        const char *what;
+        std::function<bool(const FullFileSystem &)> spoil;
+        QString reason;
+        QStringList entries;
+    } cases[] = {
+        {"full", [](const FullFileSystem &d) { return d.fill(); }, kNoSpace,
+         {QStringLiteral("doc.zorv"), QStringLiteral("filler")}},
+        {"read-only", [](const FullFileSystem &d) { return d.makeReadOnly(); },
+         QStringLiteral("The disk is read-only."), {QStringLiteral("doc.zorv")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FullFileSystem disk;
+        if (!disk.available())
+            GTEST_SKIP() << disk.skipReason();
+        target = disk.filePath(QStringLiteral("doc.zorv"));
+        const QByteArray old = save();
+        ASSERT_TRUE(saved);
+        ASSERT_FALSE(old.isEmpty());
+        ASSERT_TRUE(c.spoil(disk));
+        setSmallDocument(dir.path());
+        App::theFileIsChanged = true;
+        App::thefileissaved = false;
+        ScriptedDialogs::clear();
+        saved = App::Savethefile(FolderItem(target));
+        expectFailedSaveKeeps(saved, target, old, c.reason);
+        EXPECT_EQ(disk.entries(), c.entries);
+    }
 }
 
 TEST_F(WriterTest, ADiskThatFillsFailsTheSaveWhereverItHappens)
@@ -612,7 +623,7 @@ TEST_F(WriterTest, ADiskThatFillsFailsTheSaveWhereverItHappens)
         });
         saved = App::Savethefile(FolderItem(target));
         EXPECT_EQ(used, c.room);
-        expectFailedSaveKeeps(saved, target, "old document");
+        expectFailedSaveKeeps(saved, target, "old document", kNoSpace);
     }
 }
 
@@ -702,7 +713,8 @@ TEST_F(WriterTest, MediaEntryKeyTooLongFailsTheSaveAndKeepsTheOldFile)
     MediaDic.SetValue(QStringLiteral("S1"), QStringLiteral("00,01,00,00;s\t") + QString(260, QLatin1Char('n')));
     EXPECT_EQ(save(), "old document");
     EXPECT_FALSE(saved);
-    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("could not save file.")});
+    expectSaveFailureSaid(QStringLiteral("The media entry \"S1s%1\" has a name too long to be saved.")
+                              .arg(QString(260, QLatin1Char('n'))));
     EXPECT_TRUE(App::theFileIsChanged);
 }
 

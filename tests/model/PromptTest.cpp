@@ -18,7 +18,7 @@ struct QuestionLook {
 
 const QuestionLook looks[] = {
     {1, MessageDialog::Caution, "File has Changed.", "Do you want to save changes?", {"save", "don't save", "cancel"}},
-    {2, MessageDialog::Caution, "Revert to last save of File?", "You will loose any unsaved changes.",
+    {2, MessageDialog::Caution, "Revert to last save of File?", "You will lose any unsaved changes.",
      {"revert", "Cancel"}},
     {3, MessageDialog::Note, "Point Current ZORV File to Original Media or Copies?", "", {"Original", "Copies"}},
 };

@@ -12,6 +12,8 @@
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -82,6 +84,48 @@ TEST_F(PrintCommands, QuitWhileTheSettingsAreShownCancelsThePrint)
     main()._fileprint_Action();
     EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "no printer dialog";
     EXPECT_TRUE(log().entries.empty());
+}
+
+// Escape on the settings sheet, as a key from the keyboard: the sheet goes
+// as by its close box, and neither the printer dialog nor a page follows,
+// from a timeline or a picture. The next print asks again and prints.
+TEST_F(PrintCommands, EscapeOnTheSettingsSheetBacksOutOfThePrint)
+{
+    storePage(72);
+    NewGraph &picture = pictureOfMain();
+    struct Command {
+        const char *what;
+        std::function<void()> print;
+    } const commands[] = {
+        {"timeline", [this] { main()._fileprint_Action(); }},
+        {"picture", [&picture] { picture._fileprint_Action(); }},
+    };
+    for (const Command &c : commands) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs::clear();
+        clearLog();
+        bool closed = false;
+        Window::setModalHook([&closed](Window *w) {
+            auto *settings = qobject_cast<Window4 *>(w);
+            ASSERT_TRUE(settings);
+            settings->Event_Activate();
+            settings->Slider1->setValue(40);
+            HeldKeys keys({Qt::Key_Escape});
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+            QApplication::sendEvent(settings->focusWidget() ? settings->focusWidget() : settings, &press);
+            closed = settings->isClosed();
+        });
+        c.print();
+        EXPECT_TRUE(closed) << "the sheet stayed";
+        EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "a printer dialog after Escape";
+        EXPECT_TRUE(log().entries.empty()) << "printed after Escape";
+        EXPECT_DOUBLE_EQ(pmagnification, 0.99) << "Escape stored the settings";
+    }
+    answerSettings(2);
+    ScriptedDialogs::answerYes(true); // the printer dialog
+    main()._fileprint_Action();
+    EXPECT_EQ(m_settingsShown, 1);
+    EXPECT_EQ(log().pages(), 1);
 }
 
 TEST_F(PrintCommands, ATimelinePrintListsItsRecordsAsTheTripExample)

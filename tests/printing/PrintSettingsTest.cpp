@@ -130,27 +130,34 @@ TEST_F(PrintSettings, AltReturnAnswersNo)
 }
 
 // From the keyboard: Return answers "Yes" once, however many layers hear
-// the key; the two answers both print, so there is no cancel for Escape to
-// press and the sheet stays for its answer.
-TEST_F(PrintSettings, KeysFromTheKeyboardAnswerOnceAndEscapeLeavesTheQuestion)
+// the key; Escape backs out as the close box does: the sheet goes, nothing
+// is stored and the question stays unanswered.
+TEST_F(PrintSettings, KeysFromTheKeyboardAnswerOnceAndEscapeBacksOut)
 {
+    const auto type = [](Window4 &w, Qt::Key key, const QString &text) {
+        HeldKeys keys({key});
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(w.focusWidget() ? w.focusWidget() : &w, &press);
+    };
     Window4 &w = shown();
     int yes = 0;
     const QMetaObject::Connection counting = QObject::connect(w.PushButton1, &QPushButton::clicked, [&yes] { ++yes; });
-    const auto type = [&w](Qt::Key key, const QString &text) {
-        HeldKeys keys({key});
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(&w, &press);
-    };
-    type(Qt::Key_Escape, QString(QChar(27)));
-    EXPECT_TRUE(w.isVisible()) << "Escape answered the question";
-    EXPECT_EQ(yes, 0);
     PrintDataForTimelines = false;
-    type(Qt::Key_Return, QStringLiteral("\r"));
+    type(w, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(yes, 1) << "the Return pressed Yes more than once";
     EXPECT_TRUE(PrintDataForTimelines);
     EXPECT_FALSE(w.isVisible());
     QObject::disconnect(counting);
+
+    Window4 &again = shown();
+    again.answered = false;
+    PrintDataForTimelines = false;
+    again.Slider1->setValue(40);
+    type(again, Qt::Key_Escape, QString(QChar(27)));
+    EXPECT_TRUE(again.isClosed()) << "Escape left the sheet on screen";
+    EXPECT_FALSE(again.answered);
+    EXPECT_FALSE(PrintDataForTimelines);
+    EXPECT_DOUBLE_EQ(pmagnification, 0.99) << "Escape stored the settings";
 }
 
 TEST_F(PrintSettings, TheFontMenuSelectsTheRecordNamesFontUnlessItIsTheFirst)
