@@ -13,6 +13,7 @@
 #include "platform/Clipboard.h"
 #include "platform/ListBox.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
@@ -74,6 +75,20 @@ void BM_FillSpanList(benchmark::State &state)
     state.counters["peak_MB"] = BenchSupport::peakMegabytes();
 }
 BENCHMARK(BM_FillSpanList)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+// A fill as the window's activation makes it, with the column widths that
+// follow it once the event loop runs: the date columns measure every date.
+void BM_FillSpanListAndFitDates(benchmark::State &state)
+{
+    SpanList *w = lists().spans;
+    for (auto _ : state) {
+        w->fillthelist(-1);
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = w->ListBox1()->ListCount();
+    state.counters["date_px"] = w->ListBox1()->ColumnWidthActual(3);
+}
+BENCHMARK(BM_FillSpanListAndFitDates)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 // The date heading after a sort by name: time order through the key column.
 void BM_HeadingSortByDate(benchmark::State &state)

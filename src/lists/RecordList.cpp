@@ -56,6 +56,8 @@ void RecordList::CreateControls()
     m_ListBox1->setColumnWidths(m_kind.widths);
     m_ListBox1->setHasHeading(true);
     m_ListBox1->setColumnsFitHeadings(true); // the headings read whole at the first size
+    for (int c : m_kind.dateColumns)
+        m_ListBox1->setColumnFitsCells(c, true); // dates read whole; the other columns share the rest
     m_ListBox1->setMultipleSelection(true);
     m_ListBox1->setTextSize(12);
     placeControl(m_ListBox1, 0, 15, m_kind.width, m_kind.listHeight);

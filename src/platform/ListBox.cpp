@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Keyboard.h"
 #include "platform/ParallelFor.h"
+#include "platform/TextWidths.h"
 
 #include <QAbstractTableModel>
 #include <algorithm>
@@ -418,6 +419,10 @@ ListBox::ListBox(QWidget *parent) : QWidget(parent)
     layout->addWidget(m_view);
     connect(m_view->header(), &QHeaderView::sectionClicked, this, [this](int c) { userPressedHeading(c); });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionChanged(); });
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, changed, this, [this] { cellsChanged(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { cellsChanged(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { cellsChanged(); });
     setColumnCount(1);
 }
 
@@ -470,6 +475,8 @@ void ListBox::setColumnCount(int count)
     // The view reads every column's alignment while the model resets.
     m_sortDirections.resize(std::size_t(count), SortAscending);
     m_alignments.resize(std::size_t(count), AlignDefault);
+    m_fitCells.resize(std::size_t(count), false);
+    m_cellsWidths.clear();
     m_model->setColumns(count);
     if (m_sortedColumn >= count)
         m_sortedColumn = -1;
@@ -520,7 +527,7 @@ void ListBox::setColumnWidths(const QString &widths)
 int ListBox::ColumnWidthActual(int column) const
 {
     checkColumn(column);
-    if (m_widthsAppliedFor != width())
+    if (m_widthsAppliedFor != width() || m_refitPosted)
         applyWidths(); // a hidden list hears of its resizing only when shown
     return m_view->isColumnHidden(column) ? 0 : m_view->columnWidth(column);
 }
@@ -577,6 +584,78 @@ void widenToNeeds(std::vector<double> &widths, const std::vector<double> &needs)
 }
 }
 
+void ListBox::setColumnFitsCells(int column, bool fit)
+{
+    checkColumn(column);
+    m_fitCells.resize(std::size_t(ColumnCount()), false);
+    m_fitCells[std::size_t(column)] = fit;
+    applyWidths();
+}
+
+bool ListBox::fitsCells(int column) const
+{
+    return std::size_t(column) < m_fitCells.size() && m_fitCells[std::size_t(column)];
+}
+
+// Each text is measured by the program's text widths (a look-up per
+// character for plain text, so a hundred thousand rows cost little); the
+// widest few then ask the view, which knows the cell's margins and font.
+int ListBox::cellsWidth(int column) const
+{
+    m_cellsWidths.resize(std::size_t(ColumnCount()), -1);
+    int &known = m_cellsWidths[std::size_t(column)];
+    if (known >= 0)
+        return known;
+    const QFont &f = font();
+    const int pixels = QFontInfo(f).pixelSize();
+    std::vector<double> widths(m_model->rows.size(), -1);
+    double widest = -1;
+    for (std::size_t r = 0; r < m_model->rows.size(); ++r) {
+        const ListBoxRow &row = m_model->rows[r];
+        const QString &text = row.cells[std::size_t(column)];
+        if (text.isEmpty())
+            continue;
+        const ListBoxCellExtra *extra = ListBoxModel::extraOf(row, column);
+        widths[r] = TextWidths::width(f.family(), pixels, extra && extra->bold, extra && extra->italic,
+                                      extra && extra->underline, text);
+        widest = std::max(widest, widths[r]);
+    }
+    known = 0;
+    int asked = 0;
+    for (std::size_t r = 0; r < widths.size() && asked < 16; ++r) {
+        if (widths[r] >= 0 && widths[r] >= widest - 1) {
+            known = std::max(known, m_view->sizeHintForIndex(m_model->index(int(r), column)).width());
+            ++asked;
+        }
+    }
+    return known;
+}
+
+// Measured again when next needed; the widths follow once the change is done.
+void ListBox::cellsChanged()
+{
+    if (std::find(m_fitCells.begin(), m_fitCells.end(), true) == m_fitCells.end())
+        return;
+    m_cellsWidths.clear();
+    if (m_refitPosted)
+        return;
+    m_refitPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_refitPosted = false;
+            applyWidths();
+        },
+        Qt::QueuedConnection);
+}
+
+void ListBox::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        cellsChanged();
+}
+
 void ListBox::applyWidths() const
 {
     m_widthsAppliedFor = width();
@@ -584,14 +663,20 @@ void ListBox::applyWidths() const
     const QStringList texts = m_widthsText.split(QLatin1Char(','));
     const int scrollBar = m_fitHeadings ? m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view) : 0;
     const double total = std::max(0, width() - 2 * m_view->frameWidth() - scrollBar);
+    const bool fitting = std::find(m_fitCells.begin(), m_fitCells.end(), true) != m_fitCells.end();
     std::vector<WidthEntry> entries(static_cast<std::size_t>(count));
     double fixed = 0, shares = 0;
     for (int c = 0; c < count; ++c) {
         WidthEntry &e = entries[std::size_t(c)];
         if (c < texts.size() && !m_widthsText.trimmed().isEmpty())
             e = parseWidth(texts[c]);
+        // Beside columns that fit their cells a percentage is a share of what they leave.
         if (e.kind == WidthEntry::Percent)
-            e = {WidthEntry::Pixels, total * e.value / 100.0};
+            e = fitting ? WidthEntry{WidthEntry::Share, e.value} : WidthEntry{WidthEntry::Pixels, total * e.value / 100.0};
+        if (fitsCells(c) && e.value > 0) {
+            const int heading = m_fitHeadings && m_hasHeading ? m_view->header()->sectionSizeHint(c) : 0;
+            e = {WidthEntry::Pixels, double(std::max(cellsWidth(c), heading))};
+        }
         (e.kind == WidthEntry::Share ? shares : fixed) += e.value;
     }
     const double rest = std::max(0.0, total - fixed);
@@ -604,8 +689,9 @@ void ListBox::applyWidths() const
             continue;
         const double w = e.kind == WidthEntry::Share ? (shares > 0 ? rest * e.value / shares : 0) : e.value;
         widths[std::size_t(c)] = w;
-        // A width given in pixels is the program's own choice and stays.
-        const bool given = c < texts.size() && parseWidth(texts[c]).kind == WidthEntry::Pixels;
+        // A width given in pixels is the program's own choice and stays, as
+        // does the width a column's cells take.
+        const bool given = fitsCells(c) || (c < texts.size() && parseWidth(texts[c]).kind == WidthEntry::Pixels);
         needs[std::size_t(c)] = m_fitHeadings && m_hasHeading && !given ? m_view->header()->sectionSizeHint(c) : w;
     }
     if (m_fitHeadings)

@@ -75,6 +75,11 @@ public:
     // column given as a share or a percentage is widened to its heading,
     // the room taken from the columns wider than theirs.
     void setColumnsFitHeadings(bool fit);
+    // A column that fits its cells is as wide as its widest cell, every row
+    // counted (and its heading, while headings fit), whatever its entry says;
+    // the percentages and shares of the other columns then divide what it
+    // leaves in their proportions.
+    void setColumnFitsCells(int column, bool fit);
     int ColumnAlignment(int column) const;
     void setColumnAlignment(int column, int alignment);
     // An editable column's cells are edited in place (double click or F2);
@@ -200,6 +205,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -210,6 +216,9 @@ private:
     void pressHeading(int column, bool byUser);
     void sortBy(int column, int direction);
     void applyWidths() const;
+    bool fitsCells(int column) const;
+    int cellsWidth(int column) const;
+    void cellsChanged();
     void showSortIndicator();
     void selectionChanged();
     std::vector<int> selectedRows() const;
@@ -233,4 +242,7 @@ private:
     bool m_fitHeadings = false;
     bool m_quietSelection = false;        // restoring a selection that did not change
     mutable int m_widthsAppliedFor = -1;  // the list width the column widths were computed for
+    std::vector<bool> m_fitCells;         // by column: as wide as its widest cell
+    mutable std::vector<int> m_cellsWidths; // by column: its widest cell's width, -1 until measured
+    bool m_refitPosted = false;           // the widths are to be applied again for changed cells
 };

@@ -71,18 +71,21 @@ void NewTimelineW::CLine_Paint(Graphics &g)
     drawLinePicturesInto(g);
 }
 
+// A scroll only moves where the canvas's paint puts the pictures: drawn
+// over the canvas at once, they would be the pictures of that moment, and
+// a stretch clamps the bar before it makes its new picture.
 void NewTimelineW::ScrollBar2_ValueChanged()
 {
     App::theErrorWindow = QStringLiteral("7z");
     eHeight = -ScrollBar2->Value();
-    drawLinePicturesInto(CLine->Graphics());
+    CLine->Refresh();
     update();
 }
 
 void NewTimelineW::ScrollBar1_ValueChanged()
 {
     Lineleft = -ScrollBar1->Value();
-    drawLinePicturesInto(CLine->Graphics());
+    CLine->Refresh();
 }
 
 // ---- Readouts ------------------------------------------------------------------

@@ -93,6 +93,69 @@ TEST_F(ListWindows, BothListsHeadingsFitTheirColumnsAtTheFirstSize)
     }
 }
 
+// A date column is at least as wide as the widest date it lists, at the
+// size a list opens with and wider; the other columns share what is left
+// by their proportions, and a wide window shows whole names.
+TEST_F(ListWindows, DatesReadWholeAndTheOtherColumnsShareTheRest)
+{
+    // Records as a history document has them (long names, five centuries).
+    setEventCategories({"Science", "Politics"});
+    setEvents({{"Printing press in Mainz", "1450,03,01,00,00,00", 2},
+               {"Columbus reaches the Caribbean", "1492,10,12,00,00,00", 2},
+               {"Encyclopedie volume one", "1751,06,01,00,00,00", 1},
+               {"Storming of the Bastille", "1789,07,14,00,00,00", 2},
+               {"First television broadcast", "1936,11,02,00,00,00", 1}});
+    setSpans({{"Renaissance", "1450,01,01,00,00,00", "1600,01,01,00,00,00"},
+              {"Second Industrial Revolution", "1870,01,01,00,00,00", "1914,01,01,00,00,00"},
+              {"Scientific Revolution", "1543,01,01,00,00,00", "1687,01,01,00,00,00"},
+              {"Cold War begins", "1947,01,01,00,00,00", "1950,01,01,00,00,00"}});
+    struct Case {
+        RecordList *list;
+        std::vector<int> dates;
+        std::vector<std::pair<int, int>> shares; // column, its percentage
+    };
+    const Case cases[] = {
+        {openEvents(), {3}, {{1, 38}, {2, 25}}},
+        {openSpans(), {3, 4}, {{1, 20}, {2, 13}, {5, 21}}},
+    };
+    for (const Case &c : cases) {
+        RecordList *w = c.list;
+        const QSize opened = w->size();
+        for (int width : {opened.width(), 1000}) {
+            SCOPED_TRACE(w->Title().toStdString() + " at width " + std::to_string(width));
+            w->setSize(width, opened.height());
+            w->Show();
+            QCoreApplication::processEvents();
+            const QTreeView &view = *w->ListBox1()->view();
+            const QAbstractItemView &items = view;
+            for (int d : c.dates)
+                EXPECT_GE(view.columnWidth(d), items.sizeHintForColumn(d)) << "dates cut in column " << d;
+            // What the dates leave goes by the percentages, unless that would
+            // cut a heading (headings read whole where they can).
+            double rest = 0, shares = 0;
+            bool headingsFit = true;
+            for (const auto &[column, share] : c.shares) {
+                rest += view.columnWidth(column);
+                shares += share;
+            }
+            for (const auto &[column, share] : c.shares)
+                headingsFit = headingsFit && rest * share / shares >= view.header()->sectionSizeHint(column);
+            if (headingsFit) {
+                for (const auto &[column, share] : c.shares)
+                    EXPECT_NEAR(view.columnWidth(column), rest * share / shares, 1.0) << "column " << column;
+            }
+            if (width > opened.width()) {
+                EXPECT_TRUE(headingsFit);
+                EXPECT_GE(view.columnWidth(1), items.sizeHintForColumn(1)) << "names cut in a wide window";
+            }
+            EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the list";
+            if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+                w->grab().save(shots + QStringLiteral("/centuries-") + w->kind().noun + QString::number(width)
+                               + QStringLiteral(".png"));
+        }
+    }
+}
+
 TEST_F(ListWindows, CommandWClosesBothListsWithTheirOwnAnswers)
 {
     Window3 *events = openEvents();

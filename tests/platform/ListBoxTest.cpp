@@ -7,6 +7,7 @@
 #include "platform/ListBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -132,6 +133,44 @@ TEST(ListBoxWidths, HiddenColumnKeepsItsTextAndFollowsResizing)
     EXPECT_EQ(list.Cell(0, 0), "key");
     list.resize(600 + 2 * list.view()->frameWidth(), 100);
     EXPECT_EQ(list.ColumnWidthActual(1), 300);
+}
+
+// A column that fits its cells follows its widest cell, through every kind
+// of change to its cells, bold ones measured bold; the percentages of the
+// other columns divide what it leaves.
+TEST(ListBoxWidths, AColumnFittingItsCellsFollowsItsWidestCell)
+{
+    ListBox list;
+    list.setColumnCount(3);
+    list.resize(600 + 2 * list.view()->frameWidth(), 200);
+    list.setColumnWidths(QStringLiteral("30%,10%,60%"));
+    list.setColumnFitsCells(1, true);
+    const QAbstractItemView &view = *list.view();
+    auto check = [&](const char *step) {
+        SCOPED_TRACE(step);
+        QCoreApplication::processEvents();
+        const int fitted = list.ColumnWidthActual(1);
+        EXPECT_EQ(fitted, std::max(0, view.sizeHintForColumn(1)));
+        EXPECT_NEAR(list.ColumnWidthActual(0), (600 - fitted) * 0.3 / 0.9, 1.0);
+        EXPECT_NEAR(list.ColumnWidthActual(2), (600 - fitted) * 0.6 / 0.9, 1.0);
+    };
+    list.AddRow(QStringList{"a", "1450/Mar/01  00:00:00", "c"});
+    list.AddRow(QStringList{"a", "short", "c"});
+    check("rows added");
+    const int first = list.ColumnWidthActual(1);
+    list.setCell(1, 1, QStringLiteral("-12345/Sep/30  23:59:59 and more"));
+    check("a cell made longer");
+    EXPECT_GT(list.ColumnWidthActual(1), first);
+    const int longer = list.ColumnWidthActual(1);
+    list.setCellBold(1, 1, true);
+    check("the longest cell bold");
+    EXPECT_GT(list.ColumnWidthActual(1), longer);
+    list.RemoveRow(1);
+    check("the longest row removed");
+    EXPECT_EQ(list.ColumnWidthActual(1), first);
+    list.setTextSize(20);
+    check("a larger font");
+    EXPECT_GT(list.ColumnWidthActual(1), first);
 }
 
 TEST(ListBoxRows, CellsTagsAndCountsFollowAddInsertAndRemove)

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QScreen>
 
 #include <utility>
 
@@ -207,4 +208,49 @@ TEST_F(CenturiesDocument, KeptGlyphsDrawTheSamePictures)
         EXPECT_TRUE(kept.first == shaped.first) << "line view, angled " << angled;
         EXPECT_TRUE(kept.second == shaped.second) << "clock view, angled " << angled;
     }
+}
+
+// X 2, a scroll sideways, then X 1 by its key: the window shows the X 1
+// picture alone, as it showed it before the stretch, and no scroll bar.
+TEST_F(CenturiesDocument, BackToXOneAfterAScrollShowsOnlyTheXOnePicture)
+{
+    App::Event_OpenDocument(TestSupport::dataPath(QStringLiteral("centuries.zorv")));
+    NewTimelineW &w = main();
+    w.Show();
+    w.activateWindow();
+    QCoreApplication::processEvents();
+    // What the window shows is what its last paint left on screen, not a
+    // fresh rendering of the canvas.
+    auto shown = [&w] {
+        const QPoint at = w.CLine->mapTo(&w, QPoint(0, 0));
+        return w.screen()->grabWindow(w.winId(), at.x(), at.y(), w.CLine->width(), w.CLine->height()).toImage();
+    };
+    const QImage before = shown();
+    auto typeStretch = [&w](int factor) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_0 + factor, Qt::ControlModifier, QString::number(factor));
+            QApplication::sendEvent(&w, &key);
+        }
+        QCoreApplication::processEvents();
+    };
+    typeStretch(2);
+    ASSERT_EQ(w.imageMultiply, 2);
+    ASSERT_TRUE(w.ScrollBar1->isVisibleTo(&w));
+    w.ScrollBar1->setValue(w.ScrollBar1->Maximum() / 2);
+    QCoreApplication::processEvents();
+    ASSERT_LT(w.Lineleft, 0);
+    typeStretch(1);
+    EXPECT_EQ(w.imageMultiply, 1);
+    EXPECT_FALSE(w.ScrollBar1->isVisibleTo(&w));
+    EXPECT_EQ(w.ScrollBar1->Value(), 0);
+    EXPECT_EQ(w.Lineleft, 0);
+    const QImage after = shown();
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+        after.save(shots + QStringLiteral("/centuries-x2-scrolled-x1.png"));
+    ASSERT_EQ(after.size(), before.size());
+    int differing = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            differing += after.pixel(x, y) != before.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "pixels unlike the X 1 picture";
 }
