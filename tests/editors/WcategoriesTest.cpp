@@ -15,6 +15,7 @@
 #include "platform/TextField.h"
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 
@@ -231,6 +232,19 @@ TEST_F(CategoryList, AStoredTinyPlaceOffTheScreenOpensTheWindowWholeOnIt)
     EXPECT_GT(w->ListBox1()->height(), 40) << "rows of the list show";
     EXPECT_GE(w->Left(), screen.left());
     EXPECT_GE(w->Top() - titleBarHeightOf(*w), screen.top()) << "the title bar is above the screen";
+}
+
+// Made as small as it goes, by the user or by a stored place, the window
+// still shows every title of its menu bar.
+TEST_F(CategoryList, TheNarrowestWindowShowsItsWholeMenuBar)
+{
+    Wcategories *w = openList(true);
+    w->Show();
+    const QMenuBar *bar = w->findChild<QMenuBar *>();
+    ASSERT_TRUE(bar);
+    w->setSize(10, 10);
+    EXPECT_GE(w->width(), bar->sizeHint().width()) << "the menu titles are cut";
+    EXPECT_GT(bar->sizeHint().width(), 206) << "a bar that would fit anyway proves nothing";
 }
 
 } // namespace
