@@ -9,6 +9,8 @@
 #include "app/SaveQuestion.h"
 #include "app/WindowClass.h"
 #include "document/DocumentReader.h"
+#include "lists/RecordList.h"
+#include "media/WmediaList.h"
 #include "model/ParametersModule.h"
 #include "model/ParametersModule_extent.h"
 #include "model/RecordsModule.h"
@@ -27,6 +29,23 @@ using SaveQuestion::Outcome;
 
 namespace {
 
+// The titles that name the document follow a new name, as after an open:
+// the main timeline window's (its window rule compares it with the name),
+// the lists', which name their timeline window, and the media list's.
+void retitleForDocumentName()
+{
+    if (NewTimelineW *main = RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]) {
+        main->W_Name = QStringLiteral("main: ") + App::fname;
+        main->setTitle(main->W_Name);
+    }
+    for (int i = 0; i < Window::WindowCount(); ++i) {
+        if (auto *list = dynamic_cast<RecordList *>(Window::WindowAt(i)))
+            list->retitle();
+    }
+    if (WmediaList *media = WmediaList::Find())
+        media->setTitle(QStringLiteral("Media List for ") + App::fname);
+}
+
 // The save dialog, then the writer; the document takes the chosen file only
 // once it was written.
 Outcome runSaveStep(const QString &suggestedName)
@@ -42,9 +61,12 @@ Outcome runSaveStep(const QString &suggestedName)
         return Outcome::DialogCancelled;
     if (!App::Savethefile(*chosen))
         return Outcome::SaveFailed;
+    const QString before = App::fname;
     App::f = chosen;
     App::fabsolutepath = chosen->AbsolutePath();
     App::fname = chosen->Name();
+    if (App::fname != before)
+        retitleForDocumentName();
     return Outcome::Saved;
 }
 

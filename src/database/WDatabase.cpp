@@ -33,6 +33,7 @@ void WDatabase::Layout()
 
 void WDatabase::Event_Open()
 {
+    placeBesideFrontWindow();
     sortADDtoEXT = ExtFloat(31104000) * ExtFloat(QStringLiteral("99000000000"));
     textPosition = 2;
     CurrentProcess = -1;

@@ -501,6 +501,9 @@ private:
     bool recomputeKeys(const QString &table, int &unreadable);
     bool rebuildStringColumns(const QString &table);
     void placeOnScreen(int left, int top, int width, int height);
+    // The place of a first opening, which a new database stores: beside the
+    // window in front, else near the screen's corner.
+    void placeBesideFrontWindow();
 
     // The edit panel (WDatabase_editpanel.cpp, WDatabase_editload.cpp, WDatabase_save.cpp).
     void BindEditPanel();

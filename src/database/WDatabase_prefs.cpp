@@ -17,6 +17,7 @@
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
 #include "platform/RecordSet.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/TextField.h"
 
 #include <QGuiApplication>
@@ -67,9 +68,25 @@ void WDatabase::placeOnScreen(int left, int top, int width, int height)
         left = corner.x() + 50;
         top = corner.y() + 50;
     }
+    // The title bar above the window's top stays on the screen, where the
+    // user can take hold of it.
+    if (const QScreen *screen = QGuiApplication::screenAt(QPoint(left, top)))
+        top = std::max(top, screen->availableGeometry().top() + titleBarHeightOf(*this));
     setSize(width, height);
     setLeft(left);
     setTop(top);
+}
+
+void WDatabase::placeBesideFrontWindow()
+{
+    QPoint at;
+    if (const Window *front = FrontVisibleWindow()) {
+        at = besideOf(*front, *this);
+    } else {
+        const QScreen *primary = QGuiApplication::primaryScreen();
+        at = (primary ? primary->availableGeometry().topLeft() : QPoint()) + QPoint(50, 50);
+    }
+    placeWindow(*this, at.y(), at.x());
 }
 
 void WDatabase::loadprefs()

@@ -10,6 +10,7 @@
 #include "platform/Keyboard.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
+#include "platform/MenuBarFit.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -134,6 +135,8 @@ void Wcategories::Event_Open()
 void Wcategories::Event_Activate()
 {
     App::theErrorWindow = QStringLiteral("11a");
+    // Before the stored place is fitted, which keeps the window's minimum.
+    keepMenuBarWhole(*this, kMinimumWidth, kMinimumHeight);
     applyStoredPlacement();
     fillTheList();
 }

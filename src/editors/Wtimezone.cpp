@@ -18,7 +18,7 @@ Wtimezone::Wtimezone()
 void Wtimezone::Layout()
 {
     setFrame(FrameFloating);
-    setTitle(QStringLiteral("Untitled"));
+    setTitle(QStringLiteral("Time Zone"));
     setResizable(false);
     setMinimumContentSize(600, 425);
     setMaximumContentSize(600, 425);

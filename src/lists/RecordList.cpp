@@ -136,11 +136,7 @@ void RecordList::Event_Activate()
     }
     App::theErrorWindow = QString::fromLatin1(m_kind.activateCode);
     applyStoredPlacement();
-    // A timeline window that has closed since leaves the list on the whole document.
-    if (Windex > int(RecordsModule::w_timeline.size()) - 1 || (Windex >= 0 && !RecordsModule::w_timeline[std::size_t(Windex)]))
-        Windex = -1;
-    setTitle(Windex < 0 ? QStringLiteral("File ") + m_kind.noun
-                        : RecordsModule::w_timeline[std::size_t(Windex)]->W_Name + u' ' + m_kind.noun);
+    retitle();
     const int kept = m_ListBox1->ListIndex();
     subIsShowing = Windex >= 0;
     fillthelist(Windex);
@@ -151,6 +147,14 @@ void RecordList::Event_Activate()
         restoreSelection(kept);
     }
     update();
+}
+
+void RecordList::retitle()
+{
+    if (Windex > int(RecordsModule::w_timeline.size()) - 1 || (Windex >= 0 && !RecordsModule::w_timeline[std::size_t(Windex)]))
+        Windex = -1;
+    setTitle(Windex < 0 ? QStringLiteral("File ") + m_kind.noun
+                        : RecordsModule::w_timeline[std::size_t(Windex)]->W_Name + u' ' + m_kind.noun);
 }
 
 void RecordList::Event_Deactivate()

@@ -112,6 +112,10 @@ public:
     // What the list commands do: Windex set (-1 the whole document, else a
     // timeline window's index), then shown and redrawn.
     void showFor(int windowIndex);
+    // The title after the records listed: "File " and the noun for the whole
+    // document, else the timeline window's name and the noun (a window that
+    // has closed leaves the list on the whole document).
+    void retitle();
 
     // ---- Rows ----
     // Empties the list and writes one row per record: every record of the

@@ -11,6 +11,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/ListBox.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/TextHelpers.h"
 #include "timeline/NewTimelineW.h"
 #include "timeline/windowViewPoint.h"
@@ -238,6 +239,12 @@ static void keepTitleOwn(NewTimelineW &w)
     w.setTitle(title);
 }
 
+static void stagger(Window &w, const Window &source)
+{
+    const QPoint at = staggeredFrom(source, w.width(), w.height());
+    placeWindow(w, at.y(), at.x());
+}
+
 void abcDoView(int view, bool newWindow)
 {
     if (!newWindow) {
@@ -253,8 +260,16 @@ void abcDoView(int view, bool newWindow)
                         QStringLiteral("Or Open view in one ") + CR + QStringLiteral("(SHIFT key + Menu select)"));
         return;
     }
+    Window *source = Window::FrontVisibleWindow();
     NewTimelineW *w = appendSubTimeline();
+    // A view keeps no place of its own (only its size): its window opens
+    // staggered from the one it was chosen in, placed again at the size the
+    // view gives it.
+    if (source)
+        stagger(*w, *source);
     w->AAAdoview(view);
+    if (source)
+        stagger(*w, *source);
     keepTitleOwn(*w);
     // The view's range is the window's first: an undo back to it shows the
     // view again rather than an empty range.

@@ -50,6 +50,53 @@ ScreenPlacement placementWhollyOnScreen(const ScreenPlacement &wanted, const QRe
     return {int(top), int(left), wanted.width, wanted.height};
 }
 
+QRect frameWithTitleBar(const Window &w)
+{
+    const int title = titleBarHeightOf(w);
+    return QRect(w.Left(), w.Top() - title, w.width(), w.height() + title);
+}
+
+QPoint staggeredFrom(const Window &source, int width, int height)
+{
+    const int step = titleBarHeightOf(source);
+    const QRect screen = availableAt(source.Left(), source.Top());
+    for (const int sign : {1, -1}) {
+        const QPoint at(source.Left() + sign * step, source.Top() + sign * step);
+        if (screen.contains(QRect(at.x(), at.y() - step, width, height + step)))
+            return at;
+    }
+    const ScreenPlacement fitted = placementOnScreen({source.Top() + step, source.Left() + step, width, height}, 1, 1, step);
+    return {fitted.left, fitted.top};
+}
+
+QPoint besideOf(const Window &other, const Window &w)
+{
+    constexpr int gap = 4;
+    const int title = titleBarHeightOf(w);
+    const int width = w.width(), height = w.height();
+    const QRect near = frameWithTitleBar(other);
+    const QScreen *on = QGuiApplication::screenAt(near.center());
+    const QRect screen = on ? on->availableGeometry() : availableAt(near.left(), near.top());
+    const QSize frame(width, height + title);
+    // Each side's place, slid along that side as far as the screen needs.
+    const QRect sides[] = {
+        QRect(QPoint(near.right() + 1 + gap, near.top()), frame),
+        QRect(QPoint(near.left(), near.bottom() + 1 + gap), frame),
+        QRect(QPoint(near.left() - gap - frame.width(), near.top()), frame),
+        QRect(QPoint(near.left(), near.top() - gap - frame.height()), frame),
+    };
+    for (int i = 0; i < 4; ++i) {
+        QRect place = sides[i];
+        if (i % 2 == 0)
+            place.moveTop(int(within(place.top(), screen.top(), screen.bottom() + 1LL - frame.height())));
+        else
+            place.moveLeft(int(within(place.left(), screen.left(), screen.right() + 1LL - frame.width())));
+        if (screen.contains(place))
+            return {place.left(), place.top() + title};
+    }
+    return staggeredFrom(other, width, height);
+}
+
 int titleBarHeightOf(const Window &w)
 {
     const int frame = w.geometry().y() - w.frameGeometry().y();

@@ -5,6 +5,7 @@
 // window, its title bar included, on that screen, where the user can take
 // hold of it; the arithmetic runs in 64 bits, so no value overflows.
 
+class QPoint;
 class QRect;
 class Window;
 
@@ -33,6 +34,21 @@ int titleBarHeightOf(const Window &w);
 // centre of screenOf (else the primary screen), as far as it fits: for drawers and
 // sheets, which have no title bar of their own to pull them back by.
 ScreenPlacement placementWhollyOnScreen(const ScreenPlacement &wanted, const QRect &screenOf);
+
+// The frame of w with its title bar (a window not yet shown is given the
+// usual title bar's height).
+QRect frameWithTitleBar(const Window &w);
+
+// The top and left of a new window of width x height (its content and
+// menu bar) that comes from source: a title bar's height down and to the
+// right of it, else up and to the left where the screen has no room that
+// way; so both title bars stay in sight, as new windows are staggered.
+QPoint staggeredFrom(const Window &source, int width, int height);
+
+// The top and left of window w opened for the first time next to other:
+// on its right, below it, on its left or above it, the first side with
+// room on other's screen; else staggered from it.
+QPoint besideOf(const Window &other, const Window &w);
 
 // Moves w to top, left and, when withSize, gives it width x height, all
 // made to fit as above.

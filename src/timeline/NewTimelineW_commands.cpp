@@ -25,8 +25,14 @@ bool NewTimelineW::_makeanote_Action()
     return false;
 }
 
+// The note's item shows the note and, while it shows, hides it.
 bool NewTimelineW::_thenotes_Action(int index)
 {
+    if (mytype == QLatin1String("N") && thenoteindex == index && !EditField1->isHidden()) {
+        EditField1->hide();
+        update();
+        return false;
+    }
     mytype = QStringLiteral("N");
     thenoteindex = index;
     EditField1->setText(at(RecordsModule::notenames, index) + QChar(13) + at(RecordsModule::filenotes, index));

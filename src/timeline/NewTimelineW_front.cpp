@@ -60,7 +60,12 @@ void fitPanelToText(TextArea &panel, QSize room)
     laidOut->setTextWidth(width - frame);
     const int height = std::min(int(std::ceil(laidOut->size().height())) + frame,
                                 std::max(room.height() - panel.y(), panelMinHeight));
+    // A scroll bar that a longer text left keeps itself through the resize:
+    // it narrows the lines until they wrap and no longer fit. Dropped while
+    // the size is taken, it comes back only where the room cuts the text.
+    panel.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panel.resize(width, height);
+    panel.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 } // namespace
@@ -73,9 +78,10 @@ void NewTimelineW::showStatistics(int left, int top, const QString &firstLine)
     QTextCursor cursor(EditField1->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(ParametersModule::getstatistics(index));
+    // Sized once shown: a hidden panel lays its text out only when it shows.
+    EditField1->show();
     fitPanelToText(*EditField1, surface()->size());
     EditField1->verticalScrollBar()->setValue(0);
-    EditField1->show();
 }
 
 // The item shows the statistics and, while they show, hides them.

@@ -114,7 +114,7 @@ ExtFloat secondsOfUnit(int unit)
     }
 }
 
-constexpr double pi = 3.141592653589793;
+constexpr double kPi = 3.141592653589793;
 
 } // namespace
 
@@ -145,9 +145,9 @@ void NewTimelineW::GetParameters()
     z1PixelsPerDay = z1pixelsPersecond * ExtFloat(86400.0);
     z1pixelsPermonth = z1pixelsPersecond * ExtFloat(2592000.0);
     z1pixelsPeryear = z1pixelsPersecond * ExtFloat(31536000.0);
-    z1radianspersecond = (ExtFloat(2) * ExtFloat(pi)) / (z1ctimehighstr - z1CTimeLowstr);
+    z1radianspersecond = (ExtFloat(2) * ExtFloat(kPi)) / (z1ctimehighstr - z1CTimeLowstr);
     z1secondsPerradian = ExtFloat(1) / z1radianspersecond;
-    z1secondsPerDegree = ExtFloat(1) / (z1radianspersecond * (ExtFloat(180) / ExtFloat(pi)));
+    z1secondsPerDegree = ExtFloat(1) / (z1radianspersecond * (ExtFloat(180) / ExtFloat(kPi)));
 }
 
 void NewTimelineW::Wgethashinterval()

@@ -5,6 +5,8 @@
 
 #include "TestSupport.h"
 #include "app/SaveQuestion.h"
+#include "lists/Window3.h"
+#include "media/WmediaList.h"
 #include "model/RecordsModule.h"
 #include "platform/FolderItem.h"
 #include "platform/ScriptedDialogs.h"
@@ -233,6 +235,34 @@ TEST_F(AppLifecycle, SaveShowsTheDialogWithTheDocumentsNameAndFolder)
     ScriptedDialogs::answerCancel();
     App::_FileSave_Action();
     expectKept("cancelled save");
+}
+
+// Later saves go to the new file, so every title that named the document
+// names the new one, as after an open; the main window's rule that compares
+// its title with "main: " and the name holds again.
+TEST_F(AppLifecycle, SaveAsUnderANewNameRetitlesTheWindowsThatNameTheDocument)
+{
+    App::theFileIsChanged = false;
+    App::prefileopen(1, fixture);
+    NewTimelineW &main = *RecordsModule::w_timeline[0];
+    ASSERT_EQ(main.Title(), "main: fixture.zorv");
+    main.Show();
+    ASSERT_TRUE(MenuDispatcher::choose(WindowsEventList())); // the front timeline window's own list
+    Window3 *list = Window3::Find();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->Title(), "main: fixture.zorv Events");
+    App::_ZORVwindowsMediaList_Action();
+    ASSERT_EQ(WmediaList::Instance()->Title(), "Media List for fixture.zorv");
+
+    ScriptedDialogs::answerPath(savedPath());
+    MenuDispatcher::choose(FileSaveAs());
+    ASSERT_EQ(App::fname, "saved.zorv");
+    EXPECT_EQ(main.Title(), "main: saved.zorv");
+    EXPECT_EQ(main.W_Name, "main: saved.zorv");
+    EXPECT_EQ(list->Title(), "main: saved.zorv Events");
+    EXPECT_EQ(WmediaList::Instance()->Title(), "Media List for saved.zorv");
+    list->Show(); // its activation keeps the new title
+    EXPECT_EQ(list->Title(), "main: saved.zorv Events");
 }
 
 TEST_F(AppLifecycle, RevertReadsTheSavedFileAgain)

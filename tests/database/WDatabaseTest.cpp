@@ -16,13 +16,18 @@
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
 #include "platform/RadioButton.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/TextField.h"
+#include "timeline/NewTimelineW.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
+#include <functional>
 #include <gtest/gtest.h>
 
 using DatabaseFixture::value;
@@ -113,6 +118,53 @@ TEST_F(WDatabaseTest, FreshHomeCreatesConnectsAndMigratesTheDefaultDatabase)
     EXPECT_EQ(value(f, "select t1, t9 from tabrefs"), "-1|-1");
     EXPECT_EQ(value(f, "select count, EW, EH from prefs"), "0|520|180");
     EXPECT_EQ(value(f, "select CBtime, EFeBCtag, PMeseperator is null, EFnumberofrecords from ex_im"), "1|BC|1|99");
+}
+
+// The window's frame with a title bar of the given height.
+static QRect frameOf(const Window &w, int title)
+{
+    return QRect(w.Left(), w.Top() - title, w.width(), w.height() + title);
+}
+
+// The first opening takes a place on the screen beside the timeline window,
+// where the screen has room; an opening on settings stored at the screen's
+// very corner keeps its title bar on the screen.
+TEST_F(WDatabaseTest, TheWindowOpensWholeOnTheScreenAndFirstBesideTheTimelineWindow)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    NewTimelineW *timeline = NewTimelineW::MakeMain();
+    RecordsModule::w_timeline.assign(1, timeline);
+    timeline->AAAAdoNothing = false;
+    timeline->setSize(150, 200);
+    timeline->setLeft(screen.left());
+    timeline->setTop(screen.top() + kDefaultTitleBarHeight);
+    timeline->Show();
+    struct Case {
+        const char *what;
+        std::function<WDatabase *()> open;
+        bool besideTheTimeline;
+    } cases[] = {
+        {"first opening", [&] { return openFresh(); }, true},
+        {"stored at the corner",
+         [&] {
+             EXPECT_TRUE(DatabaseFixture::exec(documentsFile(), {"update prefs set BL = 0, BT = 0"}));
+             return openOnExisting();
+         },
+         false},
+    };
+    for (const Case &c : cases) {
+        WDatabase *w = c.open();
+        ASSERT_TRUE(App::weareconnected) << c.what;
+        // The offscreen platform's frame is a thin border it keeps on the
+        // screen itself: the place leaves room for a desktop's title bar.
+        const QRect frame = frameOf(*w, kDefaultTitleBarHeight);
+        EXPECT_TRUE(screen.contains(frame)) << c.what << ": top " << frame.top() << ", left " << frame.left();
+        if (c.besideTheTimeline)
+            EXPECT_FALSE(frame.intersects(frameOf(*timeline, titleBarHeightOf(*timeline)))) << c.what << ": covers the timeline window";
+        w->Close();
+    }
+    timeline->index = -1;
+    RecordsModule::w_timeline.assign(1, nullptr);
 }
 
 TEST_F(WDatabaseTest, CancellingTheCreationClosesTheWindow)

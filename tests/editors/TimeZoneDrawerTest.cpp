@@ -109,6 +109,12 @@ TEST_F(TimeZoneDrawerTest, OvalsStandInTheirRowsWithTheirColoursAndTags)
     EXPECT_EQ(p->heldindex, -99);
 }
 
+TEST_F(TimeZoneDrawerTest, TheDrawerIsTitledAfterWhatItHolds)
+{
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(host->TZW->Title(), QStringLiteral("Time Zone"));
+}
+
 TEST_F(TimeZoneDrawerTest, WithoutAMapTheCanvasKeepsItsDesignSize)
 {
     timezoneCC *p = open(1);

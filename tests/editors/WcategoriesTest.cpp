@@ -15,6 +15,7 @@
 #include "platform/TextField.h"
 
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 
@@ -81,10 +82,12 @@ TEST_F(CategoryList, AClickShowsDeleteAndEditAndAResizeKeepsTheButtonsUnderTheLi
     w->ListBox1()->setListIndex(-1);
     EXPECT_FALSE(w->PushButton2()->isVisible()) << "no selection, no row buttons";
 
-    w->setSize(300, 500);
+    // Never narrower than its menu bar.
+    const int wide = w->minimumWidth() + 80;
+    w->setSize(wide, 500);
     EXPECT_EQ(w->PushButton1()->y(), 435);
     EXPECT_EQ(w->PushButton4()->y(), 467);
-    EXPECT_EQ(w->ListBox1()->width(), 300);
+    EXPECT_EQ(w->ListBox1()->width(), wide);
     w->setSize(220, 370);
     EXPECT_EQ(w->PushButton1()->y(), 305);
     EXPECT_EQ(w->PushButton2()->y(), 305);
@@ -195,13 +198,14 @@ TEST_F(CategoryList, CommandWClosesAndTheWindowReopensWhereItWasClosed)
     Wcategories *w = openList(true);
     w->setLeft(140);
     w->setTop(120);
-    w->setSize(250, 400);
+    const int width = w->minimumWidth() + 30; // never narrower than its menu bar
+    w->setSize(width, 400);
     EditorTest::typeKey(w, Qt::Key_W, QStringLiteral("w"), Qt::ControlModifier);
     EXPECT_EQ(Wcategories::Find(), nullptr);
     EXPECT_TRUE(App::wcategoriesisnewfile);
 
     w = openList(false);
-    EXPECT_EQ(w->Width(), 250);
+    EXPECT_EQ(w->Width(), width);
     EXPECT_EQ(w->Height(), 400);
     EXPECT_EQ(w->Left(), 140);
     w->setLeft(300);
@@ -231,6 +235,19 @@ TEST_F(CategoryList, AStoredTinyPlaceOffTheScreenOpensTheWindowWholeOnIt)
     EXPECT_GT(w->ListBox1()->height(), 40) << "rows of the list show";
     EXPECT_GE(w->Left(), screen.left());
     EXPECT_GE(w->Top() - titleBarHeightOf(*w), screen.top()) << "the title bar is above the screen";
+}
+
+// Made as small as it goes, by the user or by a stored place, the window
+// still shows every title of its menu bar.
+TEST_F(CategoryList, TheNarrowestWindowShowsItsWholeMenuBar)
+{
+    Wcategories *w = openList(true);
+    w->Show();
+    const QMenuBar *bar = w->findChild<QMenuBar *>();
+    ASSERT_TRUE(bar);
+    w->setSize(10, 10);
+    EXPECT_GE(w->width(), bar->sizeHint().width()) << "the menu titles are cut";
+    EXPECT_GT(bar->sizeHint().width(), 206) << "a bar that would fit anyway proves nothing";
 }
 
 } // namespace

@@ -12,7 +12,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 class RecordPanel : public TimelineFixture {
 protected:
@@ -142,6 +145,49 @@ TEST_F(RecordPanel, StatisticsNameTheFileAndTheWindow)
     sub->_TimeLineStats_Action();
     EXPECT_TRUE(sub->EditField1->Text().startsWith(QStringLiteral("File: f.zorv  (sub: part)\n")));
     sub->Close();
+}
+
+// A window whose record panel has never shown.
+class StatsPanel : public TimelineFixture {
+protected:
+    void pressCommandI()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_I, Qt::ControlModifier, QStringLiteral("i"));
+        QApplication::sendEvent(&main(), &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_I, Qt::ControlModifier, QStringLiteral("i"));
+        QApplication::sendEvent(&main(), &release);
+        QCoreApplication::processEvents();
+    }
+    // Every line of the text on one line of the panel, none scrolled out.
+    static void expectWhole(TextArea &panel, const char *when)
+    {
+        EXPECT_EQ(panel.verticalScrollBar()->maximum(), 0) << when << ": lines are cut";
+        for (QTextBlock b = panel.document()->begin(); b.isValid(); b = b.next())
+            EXPECT_EQ(b.layout()->lineCount(), 1) << when << ": wrapped: " << b.text().toStdString();
+    }
+};
+
+TEST_F(StatsPanel, TheFirstShowingTakesTheSizeItsTextNeedsAsLaterOnes)
+{
+    buildMain();
+    main().Show();
+    TextArea &panel = *main().EditField1;
+    // The panel last showed a record whose text needed its scroll bar.
+    panel.setText(QStringLiteral("a record's long text ").repeated(40));
+    panel.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel.verticalScrollBar()->isVisible());
+    panel.hide();
+    pressCommandI();
+    ASSERT_FALSE(panel.isHidden());
+    const QSize first = panel.size();
+    expectWhole(panel, "first showing");
+    pressCommandI();
+    ASSERT_TRUE(panel.isHidden()) << "the command hides what it showed";
+    pressCommandI();
+    ASSERT_FALSE(panel.isHidden());
+    EXPECT_EQ(panel.size(), first);
+    expectWhole(panel, "second showing");
 }
 
 TEST_F(RecordPanel, EachPictureCommandRegistersANewPictureWindow)

@@ -8,10 +8,14 @@
 #include "app/Menu.h"
 #include "platform/Label.h"
 #include "platform/MenuDispatcher.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/TextField.h"
 #include "dialogs/Wrename.h"
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 using namespace RecordsModule;
 
@@ -235,6 +239,35 @@ TEST_F(Views, AViewBesideItsWindowTakesATitleOfItsOwn)
     EXPECT_EQ(w_timeline[1]->W_Name, QStringLiteral("Winter (2)"));
     abcDoView(0, true);
     EXPECT_EQ(w_timeline[2]->Title(), QStringLiteral("Winter (3)"));
+}
+
+// "Show View" from a window, at the screen's corner or anywhere else: the
+// view's window opens a step down and to the right of it, where both title
+// bars show, as new windows are staggered.
+TEST_F(Views, ShowViewOpensItsWindowStaggeredFromTheWindowItCameFrom)
+{
+    store(view());
+    wviewLOAD();
+    NewTimelineW &source = main();
+    source.Show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint places[] = {{screen.left(), screen.top() + kDefaultTitleBarHeight}, {screen.left() + 60, screen.top() + 120}};
+    for (QPoint at : places) {
+        source.setLeft(at.x());
+        source.setTop(at.y());
+        source.Show();
+        source.Event_EnableMenuItems();
+        App::Event_EnableMenuItems();
+        ASSERT_EQ(WindowViewShowView()->Text(), QStringLiteral("Show View"));
+        MenuDispatcher::choose(Wview(0));
+        NewTimelineW &shown = *w_timeline.back();
+        ASSERT_NE(&shown, &source);
+        EXPECT_GT(shown.Top(), source.Top()) << at.x() << "," << at.y();
+        EXPECT_GT(shown.Left(), source.Left()) << at.x() << "," << at.y();
+        EXPECT_GE(shown.Top() - source.Top(), titleBarHeightOf(source)) << "the source's title bar is covered";
+        shown.Close();
+        ASSERT_EQ(w_timeline.size(), 1u);
+    }
 }
 
 TEST_F(Views, SavingRecordsTheWindowAndItsStampCopies)

@@ -126,6 +126,35 @@ TEST_F(WindowCommands, ANoteShowsInThePanelAsItsNameALineEndAndItsText)
     }
 }
 
+// The note's item hides the note it showed; another note's item shows that
+// note in its place, and the stats item the statistics.
+TEST_F(WindowCommands, ANoteIsHiddenByTheItemThatShowedIt)
+{
+    RecordsModule::EraseNoteList();
+    RecordsModule::notenames = {QStringLiteral("plans"), QStringLiteral("trips")};
+    RecordsModule::filenotes = {QStringLiteral("go"), QStringLiteral("stay")};
+    RecordsModule::UpdateNoteList();
+    win().Show();
+    TextArea &panel = *win().EditField1;
+    struct Step {
+        MenuItem *item;
+        bool shown;
+        const char *starts;
+    } steps[] = {
+        {::thenotes(0), true, "plans"}, {::thenotes(0), false, ""},   {::thenotes(0), true, "plans"},
+        {::thenotes(1), true, "trips"}, {::thenotes(1), false, ""},   {::thenotes(1), true, "trips"},
+        {TimeLinestats(), true, "File: "}, {::thenotes(1), true, "trips"},
+    };
+    for (const Step &s : steps) {
+        ASSERT_TRUE(s.item);
+        MenuDispatcher::choose(s.item);
+        EXPECT_EQ(!panel.isHidden(), s.shown) << s.item->Text().toStdString();
+        if (s.shown) {
+            EXPECT_TRUE(panel.toPlainText().startsWith(QString::fromLatin1(s.starts))) << s.item->Text().toStdString();
+        }
+    }
+}
+
 TEST_F(WindowCommands, MakeANoteReArmsTheNotesWindowForANewNote)
 {
     Wnotes *notes = Wnotes::Instance();
