@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/KeyArrival.h"
 #include "platform/Keyboard.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/MoviePlayer.h"
@@ -80,6 +81,8 @@ void Application::guarded(const std::function<void()> &f)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // The key filters tell where a key arrives first by this mark.
+    const KeyArrival::Delivery delivery(receiver, event);
     bool result = false;
     guarded([&] { result = QApplication::notify(receiver, event); });
     return result;

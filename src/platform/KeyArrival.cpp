@@ -3,19 +3,51 @@
 #include <QEvent>
 #include <QObject>
 
-bool KeyArrival::first(QObject *watched, const QEvent *event)
+namespace KeyArrival {
+
+namespace {
+
+Delivery *&innermost()
 {
-    // The QWindow that hands a key event to its widgets is not an arrival.
-    if (!watched->isWidgetType())
-        return false;
-    bool later = false;
-    if (event == m_event && m_receiver) {
-        for (QObject *o = m_receiver->parent(); o && !later; o = o->parent())
-            later = (o == watched);
-    }
-    if (later)
-        return false;
-    m_event = event;
-    m_receiver = watched;
-    return true;
+    static Delivery *delivery = nullptr; // the main thread's; key events arrive only there
+    return delivery;
 }
+
+bool isKeyEvent(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Delivery::Delivery(QObject *receiver, const QEvent *event)
+{
+    // The QWindow that hands a key event on to its widgets is no arrival.
+    if (!isKeyEvent(event) || !receiver || !receiver->isWidgetType())
+        return;
+    m_receiver = receiver;
+    m_event = event;
+    m_outer = innermost();
+    innermost() = this;
+}
+
+Delivery::~Delivery()
+{
+    if (m_receiver)
+        innermost() = m_outer;
+}
+
+bool first(const QObject *watched, const QEvent *event)
+{
+    const Delivery *delivery = innermost();
+    return delivery && delivery->m_event == event && delivery->m_receiver == watched;
+}
+
+} // namespace KeyArrival

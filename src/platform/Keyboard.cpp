@@ -1,5 +1,7 @@
 #include "platform/Keyboard.h"
 
+#include "platform/KeyArrival.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
@@ -124,7 +126,7 @@ bool Keyboard::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (m_arrival.first(watched, event))
+        if (KeyArrival::first(watched, event))
             note(*static_cast<QKeyEvent *>(event), event->type() == QEvent::KeyPress);
         break;
     case QEvent::MouseButtonPress:

@@ -9,8 +9,6 @@
 // Alt, and Control is the Meta key (so that Command+Control shortcuts stay
 // distinct from Command ones).
 
-#include "platform/KeyArrival.h"
-
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -72,5 +70,4 @@ private:
 
     QSet<int> m_held; // codes of the keys held down, or Qt key + 0x10000 for keys without one
     Qt::KeyboardModifiers m_modifiers; // the modifiers held down
-    KeyArrival m_arrival;
 };

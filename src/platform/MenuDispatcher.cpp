@@ -1,6 +1,7 @@
 #include "platform/MenuDispatcher.h"
 
 #include "platform/Application.h"
+#include "platform/KeyArrival.h"
 #include "platform/MenuBar.h"
 #include "platform/Window.h"
 
@@ -82,31 +83,90 @@ bool focusTakesSelectAll()
     return false;
 }
 
-// The rendered bar's own keys, as this desktop has them: F10 opens the first
-// menu, Alt with a menu's underlined letter opens that menu.
-bool openMenuByKey(QObject *watched, const QKeyEvent &key)
+// The menu bar a key at widget reaches: the one an open menu or the bar's
+// own focus lies in, else the one the widget's window shows.
+QMenuBar *barOf(QWidget *widget)
 {
-    const auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget)
-        return false;
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const bool first = key.key() == Qt::Key_F10 && modifiers == Qt::NoModifier;
-    if (!first && modifiers != Qt::AltModifier)
-        return false;
-    const QKeySequence mnemonic(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
-    for (QMenuBar *bar : widget->window()->findChildren<QMenuBar *>()) {
-        if (!bar->isVisible())
-            continue;
-        for (QAction *action : bar->actions()) {
-            if (!action->menu() || !action->isVisible() || !action->isEnabled())
-                continue;
-            if (first || QKeySequence::mnemonic(action->text()) == mnemonic) {
-                bar->setActiveAction(action);
-                return true;
-            }
-        }
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        if (auto *bar = qobject_cast<QMenuBar *>(w))
+            return bar;
     }
-    return false;
+    for (QMenuBar *bar : widget->window()->findChildren<QMenuBar *>()) {
+        if (bar->isVisible())
+            return bar;
+    }
+    return nullptr;
+}
+
+// The bar's menus a key opens, as this desktop has it: F10 the first menu,
+// Alt with a letter the menus whose underlined letter it is. With shownOnly,
+// only menus that show and are enabled; else every menu of the bar.
+QList<QAction *> menusForKey(const QMenuBar *bar, const QKeyEvent &key, bool shownOnly)
+{
+    QList<QAction *> menus;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool f10 = key.key() == Qt::Key_F10 && modifiers == Qt::NoModifier;
+    if (!f10 && modifiers != Qt::AltModifier)
+        return menus;
+    const QKeySequence mnemonic(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+    for (QAction *action : bar->actions()) {
+        if (!action->menu() || (shownOnly && (!action->isVisible() || !action->isEnabled())))
+            continue;
+        if (f10 || QKeySequence::mnemonic(action->text()) == mnemonic)
+            menus << action;
+        if (f10 && !menus.isEmpty())
+            break;
+    }
+    return menus;
+}
+
+// Opens the menu a key names. Pressed again while one of the menus that
+// share its letter is open, the key goes on to the next of them.
+bool openMenuByKey(QWidget *widget, const QKeyEvent &key)
+{
+    QMenuBar *bar = barOf(widget);
+    if (!bar || !bar->isVisible())
+        return false;
+    const QList<QAction *> menus = menusForKey(bar, key, true);
+    if (menus.isEmpty())
+        return false;
+    QAction *open = bar->activeAction();
+    const qsizetype current = open && open->menu() && open->menu()->isVisible() ? menus.indexOf(open) : -1;
+    QAction *next = menus.at((current + 1) % menus.size());
+    bar->setActiveAction(next);
+    // Opened from the keyboard, the menu starts at its first entry, so
+    // Return chooses it; one that leads to a submenu would open that at
+    // once, so the arrows reach it instead.
+    QMenu *menu = next->menu();
+    for (QAction *entry : menu->actions()) {
+        if (!entry->isVisible() || entry->isSeparator())
+            continue;
+        if (entry->isEnabled() && !entry->menu())
+            menu->setActiveAction(entry);
+        break;
+    }
+    return true;
+}
+
+// The bar takes Alt with its menus' letters as shortcuts of its own, which
+// come before any key press and go round every menu with the letter, the
+// hidden ones too. A key that names a menu of the bar comes to the menus
+// here as a key press instead.
+bool claimMenuKey(QWidget *widget, QKeyEvent &key)
+{
+    const QMenuBar *bar = barOf(widget);
+    if (!bar || menusForKey(bar, key, false).isEmpty())
+        return false;
+    key.accept();
+    return true;
+}
+
+// Alt pressed while a menu of the bar is open would close the menu on some
+// desktops, and Alt with the letter would then start again at the first of
+// the menus sharing it: the open menu stays.
+bool keepsMenuOpen(QWidget *widget, const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_Alt && qobject_cast<QMenu *>(QApplication::activePopupWidget()) && barOf(widget);
 }
 
 bool isModifierKey(int key)
@@ -260,17 +320,26 @@ bool MenuDispatcher::dispatchShortcut(const QKeyCombination &key)
 
 bool MenuDispatcher::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !m_arrival.first(watched, event))
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::ShortcutOverride) || !KeyArrival::first(watched, event))
         return false;
-    // An open menu takes its own keys; a modal dialog keeps the menus out.
-    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+    // A modal dialog keeps the menus out.
+    if (QApplication::activeModalWidget())
         return false;
-    const auto *keyEvent = static_cast<QKeyEvent *>(event);
+    auto *widget = static_cast<QWidget *>(watched); // a key arrives first at a widget
+    auto *keyEvent = static_cast<QKeyEvent *>(event);
+    if (!press)
+        return claimMenuKey(widget, *keyEvent);
+    if (keepsMenuOpen(widget, *keyEvent))
+        return true;
     if (isModifierKey(keyEvent->key()))
         return false;
+    // An open menu takes its own keys, but for those that open a menu.
+    if (QApplication::activePopupWidget())
+        return openMenuByKey(widget, *keyEvent);
     if (keyEvent->matches(QKeySequence::SelectAll) && focusTakesSelectAll())
         return false;
     const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
     // The menus' own shortcuts first; a key none of them has may open a menu.
-    return dispatchShortcut(QKeyCombination(modifiers, Qt::Key(keyEvent->key()))) || openMenuByKey(watched, *keyEvent);
+    return dispatchShortcut(QKeyCombination(modifiers, Qt::Key(keyEvent->key()))) || openMenuByKey(widget, *keyEvent);
 }

@@ -13,8 +13,8 @@
 // the items carrying the key, the enabled and visible one of the front
 // window's bar wins. A key no handler takes goes on to the focused widget
 // (so a text field still copies with Ctrl+C when no window handles EditCopy).
-
-#include "platform/KeyArrival.h"
+// F10 and Alt with a menu's underlined letter open the bar's menus; pressed
+// again while the menu is open, the letter goes on to the next menu with it.
 
 #include <QKeyCombination>
 #include <QObject>
@@ -65,5 +65,4 @@ protected:
 private:
     MenuDispatcher() = default;
     static MenuDispatcher &filter();
-    KeyArrival m_arrival;
 };
