@@ -7,6 +7,9 @@ ZORV_PACKAGES=(
   qt6-image-formats-plugins
   libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb desktop-file-utils
+  # Fonts the text-shaping tests measure names in: a desktop's common ones,
+  # and some whose shaping looks at three or more characters in a row.
+  fonts-dejavu-core fonts-liberation fonts-noto-core fonts-firacode fonts-linuxlibertine fonts-ebgaramond
 )
 
 ensure_packages() {
