@@ -147,6 +147,8 @@ TEST_P(TextWidthsFont, NamesMeasureAndDrawAsShapedWhole)
             for (int j = 0; j <= b; ++j)
                 ASSERT_TRUE(sameNameBand(kept, shaped, j)) << f.family << ' ' << size << ": " << names[j].toStdString();
         }
+        // Never caught out by the texts it is confirmed on: still in use.
+        EXPECT_TRUE(TextWidths::shapesByModel(family, size, false, false)) << f.family << ' ' << size;
     }
 }
 
