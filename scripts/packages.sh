@@ -9,7 +9,9 @@ ZORV_PACKAGES=(
   xvfb desktop-file-utils
   # Fonts the text-shaping tests measure names in: a desktop's common ones,
   # and some whose shaping looks at three or more characters in a row.
-  fonts-dejavu-core fonts-liberation fonts-noto-core fonts-firacode fonts-linuxlibertine fonts-ebgaramond
+  # (Noto Sans is measured where it is installed; it is not installed here,
+  # as it becomes the sans-serif font the window layouts are tested in.)
+  fonts-dejavu-core fonts-liberation fonts-firacode fonts-linuxlibertine fonts-ebgaramond
 )
 
 ensure_packages() {

@@ -29,7 +29,7 @@ public:
     explicit FontMasks(const QRawFont &font);
     // Whether blending the masks gives the painter's own pixels. Not for a
     // font of CFF outlines: the painter blends their glyphs with gamma
-    // correction, darker than their coverage alone.
+    // correction, lighter than their coverage blended alone.
     bool blendsAsPainter() const { return m_blendsAsPainter; }
     // The mask of glyph, turned, with its origin a number of quarters (0-3)
     // of a pixel right of a pixel's corner: the painter places glyphs to a

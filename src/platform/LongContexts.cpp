@@ -549,7 +549,7 @@ void Analysis::refuseRules(const Layout &l)
                     for (int k = 0; k < t.u16(set) && t.holds(set + 2, k + 1, 2) && t.step(); ++k) {
                         const qsizetype lig = set + t.u16(set + 2 + 2 * k);
                         const int components = t.u16(lig + 2);
-                        if (components < 3 || !t.holds(lig + 4, components - 1, 2))
+                        if (components < 3 || !t.holds(lig + 4, components - 1, 2) || !t.step(components))
                             continue;
                         std::vector<Place> places{glyph(g)};
                         for (int c = 1; c < components; ++c)
