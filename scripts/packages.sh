@@ -7,6 +7,11 @@ ZORV_PACKAGES=(
   qt6-image-formats-plugins
   libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb desktop-file-utils
+  # Fonts the text-shaping tests measure names in: a desktop's common ones,
+  # and some whose shaping looks at three or more characters in a row.
+  # (Noto Sans is measured where it is installed; it is not installed here,
+  # as it becomes the sans-serif font the window layouts are tested in.)
+  fonts-dejavu-core fonts-liberation fonts-firacode fonts-linuxlibertine fonts-ebgaramond
 )
 
 ensure_packages() {

@@ -132,6 +132,11 @@ std::optional<Turn> turnOf(const QTransform &m)
     return std::nullopt;
 }
 
+FontMasks::FontMasks(const QRawFont &font)
+    : m_font(font), m_blendsAsPainter(font.fontTable("CFF ").isEmpty() && font.fontTable("CFF2").isEmpty())
+{
+}
+
 const GlyphMask &FontMasks::make(std::size_t slot, quint32 glyph, Turn turn, int quarter)
 {
     if (slot >= m_byGlyph.size())

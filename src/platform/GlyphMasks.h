@@ -26,7 +26,11 @@ std::optional<Turn> turnOf(const QTransform &m);
 // The masks of one font, made as they are first asked for.
 class FontMasks {
 public:
-    explicit FontMasks(const QRawFont &font) : m_font(font) {}
+    explicit FontMasks(const QRawFont &font);
+    // Whether blending the masks gives the painter's own pixels. Not for a
+    // font of CFF outlines: the painter blends their glyphs with gamma
+    // correction, lighter than their coverage blended alone.
+    bool blendsAsPainter() const { return m_blendsAsPainter; }
     // The mask of glyph, turned, with its origin a number of quarters (0-3)
     // of a pixel right of a pixel's corner: the painter places glyphs to a
     // quarter pixel across the image, whichever way their text runs.
@@ -43,6 +47,7 @@ private:
     const GlyphMask &make(std::size_t slot, quint32 glyph, Turn turn, int quarter);
 
     QRawFont m_font;
+    bool m_blendsAsPainter = true;
     std::vector<std::unique_ptr<GlyphMask>> m_byGlyph;
 };
 

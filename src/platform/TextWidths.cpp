@@ -3,6 +3,7 @@
 #include "platform/GlyphMasks.h"
 #include "platform/Graphics.h"
 #include "platform/ImageBlit.h"
+#include "platform/LongContexts.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -73,12 +74,13 @@ struct ShapeBlock {
 // a sum over its characters, where the text engine costs tens of
 // microseconds for each of a timeline's hundred thousand distinct names.
 // A character or pair the font does not shape one glyph each (a ligature)
-// is refused, and a text holding one is shaped whole.
+// is refused, and a text holding one is shaped whole; so are the characters
+// and pairs the font's tables shape by looking further (LongContexts).
 struct PairModel {
     static constexpr qint32 notLearnt = std::numeric_limits<qint32>::min();
     static constexpr qint32 refused = notLearnt + 1;
     // Plain text's characters all lie below.
-    static constexpr std::size_t characters = 0x250;
+    static constexpr std::size_t characters = LongContexts::characterCount;
     struct Glyph {
         qint32 glyph = notLearnt;
         qint32 advance = 0;
@@ -86,6 +88,7 @@ struct PairModel {
     std::vector<Glyph> glyphs;   // by character, made at the first use
     std::vector<qint32> kerning; // by pair of characters, likewise
     QRawFont font;               // the font the glyphs are of
+    LongContexts::Characters farReaching; // refused whatever they shape to alone
     // Texts also shaped whole, to confirm that the font shapes as the
     // model does: the first ones, then one in every sampleEvery.
     int confirmed = 0;
@@ -282,6 +285,32 @@ bool sizedInPixels(const FontEntry &e)
     return e.font.pixelSize() > 0;
 }
 
+// The table of pairs, made at its first use.
+qint32 &kerningOf(PairModel &m, char16_t a, char16_t b)
+{
+    if (m.kerning.empty())
+        m.kerning.assign(PairModel::characters * PairModel::characters, PairModel::notLearnt);
+    return m.kerning[std::size_t(a) * PairModel::characters + b];
+}
+
+// Marks what the font's tables shape beyond pairs as refused, before any
+// of it is learnt.
+void refuseLongContexts(PairModel &m)
+{
+    const LongContexts::Refusals r = LongContexts::of(m.font);
+    m.farReaching = r.characters;
+    for (const auto &[first, second] : r.pairs) {
+        std::vector<char16_t> seconds;
+        for (char16_t b = 0; b < PairModel::characters; ++b)
+            if (second[b])
+                seconds.push_back(b);
+        for (char16_t a = 0; a < PairModel::characters; ++a)
+            if (first[a])
+                for (const char16_t b : seconds)
+                    kerningOf(m, a, b) = PairModel::refused;
+    }
+}
+
 // The model's glyph of a character, learnt at its first use.
 const PairModel::Glyph &learntGlyph(FontEntry &e, char16_t c)
 {
@@ -296,9 +325,11 @@ const PairModel::Glyph &learntGlyph(FontEntry &e, char16_t c)
     g.glyph = PairModel::refused;
     if (alone.font.isValid() && alone.glyphs.size() == 1 && alone.glyphs[0].place == 0 &&
         advance == std::trunc(advance)) {
-        if (!m.font.isValid())
+        if (!m.font.isValid()) {
             m.font = alone.font;
-        if (alone.font == m.font) {
+            refuseLongContexts(m);
+        }
+        if (alone.font == m.font && !m.farReaching[c]) {
             g.glyph = alone.glyphs[0].glyph;
             g.advance = qint32(advance);
         }
@@ -313,9 +344,7 @@ qint32 learntKerning(FontEntry &e, char16_t a, char16_t b, const PairModel::Glyp
                      const PairModel::Glyph &second)
 {
     PairModel &m = *e.model;
-    if (m.kerning.empty())
-        m.kerning.assign(PairModel::characters * PairModel::characters, PairModel::notLearnt);
-    qint32 &k = m.kerning[std::size_t(a) * PairModel::characters + b];
+    qint32 &k = kerningOf(m, a, b);
     if (k != PairModel::notLearnt)
         return k;
     const QChar pair[] = {QChar(a), QChar(b)};
@@ -702,7 +731,7 @@ bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, u
         !(kept->pixels > 0 && kept->pixels < 48))
         return false;
     const std::optional<GlyphMasks::Turn> turn = GlyphMasks::turnOf(m);
-    if (!turn)
+    if (!turn || !GlyphMasks::of(kept->model ? kept->model->font : kept->shape->font).blendsAsPainter())
         return false;
     if (kept->model)
         blitModelled(target, *kept->model, *kept, *turn, m, colour);
