@@ -159,8 +159,10 @@ TEST_F(WDatabaseTest, TheWindowOpensWholeOnTheScreenAndFirstBesideTheTimelineWin
         // screen itself: the place leaves room for a desktop's title bar.
         const QRect frame = frameOf(*w, kDefaultTitleBarHeight);
         EXPECT_TRUE(screen.contains(frame)) << c.what << ": top " << frame.top() << ", left " << frame.left();
-        if (c.besideTheTimeline)
-            EXPECT_FALSE(frame.intersects(frameOf(*timeline, titleBarHeightOf(*timeline)))) << c.what << ": covers the timeline window";
+        if (c.besideTheTimeline) {
+            EXPECT_FALSE(frame.intersects(frameOf(*timeline, titleBarHeightOf(*timeline))))
+                << c.what << ": covers the timeline window";
+        }
         w->Close();
     }
     timeline->index = -1;
