@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numbers>
 
 namespace {
 
@@ -114,8 +115,6 @@ ExtFloat secondsOfUnit(int unit)
     }
 }
 
-constexpr double pi = 3.141592653589793;
-
 } // namespace
 
 void NewTimelineW::GetParameters()
@@ -145,9 +144,9 @@ void NewTimelineW::GetParameters()
     z1PixelsPerDay = z1pixelsPersecond * ExtFloat(86400.0);
     z1pixelsPermonth = z1pixelsPersecond * ExtFloat(2592000.0);
     z1pixelsPeryear = z1pixelsPersecond * ExtFloat(31536000.0);
-    z1radianspersecond = (ExtFloat(2) * ExtFloat(pi)) / (z1ctimehighstr - z1CTimeLowstr);
+    z1radianspersecond = (ExtFloat(2) * ExtFloat(std::numbers::pi)) / (z1ctimehighstr - z1CTimeLowstr);
     z1secondsPerradian = ExtFloat(1) / z1radianspersecond;
-    z1secondsPerDegree = ExtFloat(1) / (z1radianspersecond * (ExtFloat(180) / ExtFloat(pi)));
+    z1secondsPerDegree = ExtFloat(1) / (z1radianspersecond * (ExtFloat(180) / ExtFloat(std::numbers::pi)));
 }
 
 void NewTimelineW::Wgethashinterval()
