@@ -1,7 +1,8 @@
 #pragma once
 // What the benchmark programs share: a started application on the offscreen
-// platform with its home in a temporary folder, the peak memory and the
-// memory in use.
+// platform with its home in a temporary folder, the subject of a round that
+// times a first action or its repeats, the peak memory and the memory in
+// use.
 
 #include "app/App.h"
 #include "app/Startup.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -44,6 +47,26 @@ inline void startScripted()
 {
     startApplication();
     Dialogs::setBackend(std::make_unique<ScriptedDialogs>());
+}
+
+// What a round acts on, made untimed. Timing the user's first action
+// (again false), make gives a fresh one for every round. Timing its
+// repeats, the one kept is used again; a new one has the action (repeat)
+// done on it once, untimed, so that every timed round is a repeat. Null,
+// with the benchmark failed, when make gives null.
+template <class T, class Make, class Repeat>
+T *roundSubject(benchmark::State &state, T *kept, bool again, Make make, Repeat repeat)
+{
+    if (kept && again)
+        return kept;
+    state.PauseTiming();
+    T *made = make();
+    if (made && again)
+        repeat(*made);
+    state.ResumeTiming();
+    if (!made)
+        state.SkipWithError("what the round acts on could not be made");
+    return made;
 }
 
 inline double peakMegabytes()

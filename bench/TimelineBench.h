@@ -1,7 +1,8 @@
 #pragma once
 // What the timeline benchmarks share to build their documents: record date
-// strings, the time order of the records, and the big document of 100,000
-// events and 100,000 spans over 5,000 years with its main window.
+// strings, the time order of the records, a document saved once and read
+// afresh as the user opens it, and the big document of 100,000 events and
+// 100,000 spans over 5,000 years with its main window.
 
 #include "BenchSupport.h"
 #include "app/App.h"
@@ -9,12 +10,17 @@
 #include "model/ParametersModule_extent.h"
 #include "model/RecordsModule.h"
 #include "platform/ExtFloat.h"
+#include "platform/FolderItem.h"
+#include "platform/TextWidths.h"
 #include "timeline/NewTimelineW.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -38,6 +44,37 @@ inline std::vector<int> inOrderOf(const std::vector<ExtFloat> &seconds, int coun
     std::stable_sort(order.begin() + 1, order.end(),
                      [&](int a, int b) { return seconds[std::size_t(a)] < seconds[std::size_t(b)]; });
     return order;
+}
+
+// The document fill makes, saved once under name in a temporary folder;
+// null when it could not be saved.
+inline FolderItemPtr savedDocument(const QString &name, const std::function<void()> &fill)
+{
+    static QTemporaryDir dir;
+    static std::map<QString, FolderItemPtr> files;
+    if (const auto found = files.find(name); found != files.end())
+        return found->second;
+    BenchSupport::startScripted();
+    App::initializeAll();
+    fill();
+    auto file = std::make_shared<FolderItem>(dir.path() + u'/' + name);
+    if (!App::Savethefile(*file))
+        file.reset();
+    return files[name] = file;
+}
+
+// What the user has before a first command: the file just read with its
+// extent found, the windows it replaced gone (as in the event loop), and
+// no text measured yet.
+inline bool freshDocument(const FolderItemPtr &file)
+{
+    if (!file || !App::openAndRead(file))
+        return false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TextWidths::forgetTexts();
+    RecordsModule::S_findLeastUpperBounds();
+    ParametersModule::FindGlobalEndpoints();
+    return true;
 }
 
 // The big document, in a namespace of its own so that benchmarks with
@@ -86,7 +123,28 @@ inline void fillDocument(int spanYears, bool allOverlapping, int count = records
     ParametersModule::FindGlobalEndpoints();
 }
 
-// The main window, 654 x 314, ranged over the whole document and built.
+// The big document saved once; the default one unless told otherwise.
+inline FolderItemPtr savedBigDocument(int spanYears = 20, bool allOverlapping = false, int count = records)
+{
+    return savedDocument(QStringLiteral("big-%1-%2-%3.zorv").arg(spanYears).arg(allOverlapping).arg(count),
+                         [=] { fillDocument(spanYears, allOverlapping, count); });
+}
+
+// The main window of the open document, 654 x 314, ranged over the whole
+// document and built.
+inline NewTimelineW &wakeMainWindow()
+{
+    NewTimelineW &w = *RecordsModule::w_timeline[0];
+    w.AAAAdoNothing = false;
+    w.setSize(654, 314);
+    w.DoNotDoDialog = true;
+    w.Wakemeup(ParametersModule::TLStart, ParametersModule::TLEnd, false,
+               QStringLiteral("main: ") + App::fname);
+    return w;
+}
+
+// The main window on the big document made in memory, the window it
+// replaced gone.
 inline NewTimelineW &mainWindow(int spanYears = 20, bool allOverlapping = false, int count = records)
 {
     BenchSupport::startScripted();
@@ -96,13 +154,7 @@ inline NewTimelineW &mainWindow(int spanYears = 20, bool allOverlapping = false,
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     App::fname = QStringLiteral("big.zorv");
     fillDocument(spanYears, allOverlapping, count);
-    NewTimelineW &w = *RecordsModule::w_timeline[0];
-    w.AAAAdoNothing = false;
-    w.setSize(654, 314);
-    w.DoNotDoDialog = true;
-    w.Wakemeup(ParametersModule::TLStart, ParametersModule::TLEnd, false,
-               QStringLiteral("main: ") + App::fname);
-    return w;
+    return wakeMainWindow();
 }
 
 } // namespace BigDocument

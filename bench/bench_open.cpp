@@ -17,11 +17,9 @@
 #include "BenchSupport.h"
 #include "TimelineBench.h"
 #include "app/App.h"
-#include "document/DocumentReader.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
 #include "platform/Canvas.h"
-#include "platform/FolderItem.h"
 #include "platform/TextWidths.h"
 #include "platform/WindowList.h"
 #include "timeline/NewTimelineW.h"
@@ -30,10 +28,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <chrono>
-#include <map>
 
 namespace {
 
@@ -47,23 +43,6 @@ double millisecondsSince(Clock::time_point &from)
     return ms;
 }
 
-// The big document of count events and count spans saved once; every
-// open reads it again.
-FolderItemPtr savedBigDocument(int count)
-{
-    static QTemporaryDir dir;
-    static std::map<int, FolderItemPtr> files;
-    if (files.count(count))
-        return files[count];
-    BenchSupport::startScripted();
-    App::initializeAll();
-    TimelineBench::BigDocument::fillDocument(20, false, count);
-    auto file = std::make_shared<FolderItem>(dir.path() + QStringLiteral("/big%1.zorv").arg(count));
-    if (!App::Savethefile(*file))
-        file.reset();
-    return files[count] = file;
-}
-
 struct Stages {
     double load = 0, extent = 0, wakeUp = 0, setUp = 0, paint = 0;
     int setUps = 0;
@@ -74,12 +53,7 @@ struct Stages {
 bool openOnce(const FolderItemPtr &file, Stages &stages)
 {
     Clock::time_point t = Clock::now();
-    std::shared_ptr<BinaryStream> stream = DocumentReader::Open(file);
-    if (!stream)
-        return false;
-    App::f = file;
-    App::initializeAll();
-    if (!App::LoadTheFile(App::f, stream))
+    if (!App::openAndRead(file))
         return false;
     stages.load += millisecondsSince(t);
     RecordsModule::S_findLeastUpperBounds();
@@ -111,7 +85,7 @@ bool openOnce(const FolderItemPtr &file, Stages &stages)
 // range(0) events and as many spans.
 void BM_OpenBigDocument(benchmark::State &state)
 {
-    const FolderItemPtr file = savedBigDocument(int(state.range(0)));
+    const FolderItemPtr file = TimelineBench::BigDocument::savedBigDocument(20, false, int(state.range(0)));
     if (!file) {
         state.SkipWithError("the document could not be saved");
         return;

@@ -7,7 +7,8 @@
 //   - deleting a span (with media to renumber): no more than 100 ms;
 //   - updating 10,000 flagged spans: no more than 0.5 s;
 //   - the duration list shown for 100,000 spans: no more than 1.5 s, and
-//     sorted on its hidden key: no more than 150 ms;
+//     sorted on its hidden key (the first press on the list just shown):
+//     no more than 150 ms;
 //   - a paste of 100 KB with two dates at its end: no more than 0.5 s, and
 //     of 1 MB without a date: no more than 2 s.
 
@@ -23,6 +24,7 @@
 #include "platform/ListBox.h"
 #include "platform/ScriptedDialogs.h"
 #include "platform/TextField.h"
+#include "platform/TextWidths.h"
 
 #include <QPushButton>
 #include <benchmark/benchmark.h>
@@ -192,21 +194,42 @@ void BM_DurationList(benchmark::State &state)
 
 // A press on the "duration" heading of the list the add and subtract
 // commands show (under their title: the list's own "Bad Records" layout
-// takes no such sort). Each press reverses the order, so every one sorts.
-void BM_DurationSort(benchmark::State &state)
+// takes no such sort). The first figure is the user's first press, on the
+// list just shown in record order with no text measured yet; "Again" is a
+// press on the list that is sorted already (each press reverses the order,
+// so every one sorts).
+void durationSort(benchmark::State &state, bool again)
 {
     makeDocument();
     testwindow *list = testwindow::Instance();
     list->setTitle(testwindow::addTitle);
-    Window2::Instance()->dothedurations();
-    ListBox &box = *list->ListBox1();
+    const auto shown = [list] {
+        TextWidths::forgetTexts();
+        Window2::Instance()->dothedurations();
+        return list->ListBox1();
+    };
+    const auto press = [](ListBox &box) { box.PressHeader(1); };
+    ListBox *box = nullptr;
     for (auto _ : state) {
-        const QString first = box.Cell(0, 3);
-        box.PressHeader(1);
-        if (box.Cell(0, 3) == first)
+        box = BenchSupport::roundSubject(state, box, again, shown, press);
+        if (!box)
+            break;
+        const QString first = box->Cell(0, 3);
+        press(*box);
+        if (box->Cell(0, 3) == first)
             state.SkipWithError("the press did not sort the list");
     }
-    state.counters["rows"] = box.ListCount();
+    state.counters["rows"] = box ? box->ListCount() : 0;
+}
+
+void BM_DurationSort(benchmark::State &state)
+{
+    durationSort(state, false);
+}
+
+void BM_DurationSortAgain(benchmark::State &state)
+{
+    durationSort(state, true);
 }
 
 void paste(benchmark::State &state, qsizetype size, const QString &tail)
@@ -240,6 +263,7 @@ void BM_Paste1MBWithoutDate(benchmark::State &state)
 
 BENCHMARK(BM_DurationList)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DurationSort)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DurationSortAgain)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Paste100KB)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Paste1MBWithoutDate)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,8 @@
 // view over the whole document with 20 filter steps and 50 stamps 1.5 s
 // (the steps replayed on the window's state, the window drawn once); the
 // copy with its record picture at stretch 5, and its trim alone (also of a
-// copy that is mostly white), 200 ms.
+// copy that is mostly white), 200 ms. The copy's figure is the first Copy
+// on a window just shown over the document just read; "Again" repeats it.
 
 #include "BenchSupport.h"
 #include "TimelineBench.h"
@@ -17,6 +18,7 @@
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -108,32 +110,57 @@ void BM_SetUpTimelineAlone(benchmark::State &state)
 }
 BENCHMARK(BM_SetUpTimelineAlone)->Unit(benchmark::kMillisecond);
 
-// The main window stretched five times with a record picture behind it.
-NewTimelineW &stretchedWithPicture()
+// The main window on the big document just read (no text measured yet),
+// stretched five times with a record picture behind it and shown once, as
+// it is before anyone can choose Copy; null when the document could not be
+// saved or read.
+NewTimelineW *stretchedWithPicture()
 {
-    NewTimelineW &w = mainWindow();
     static QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/photo.png");
-    QImage photo(1200, 800, QImage::Format_RGB32);
-    photo.fill(QColor(120, 160, 200));
-    photo.save(path, "PNG");
+    if (!QFile::exists(path)) {
+        QImage photo(1200, 800, QImage::Format_RGB32);
+        photo.fill(QColor(120, 160, 200));
+        photo.save(path, "PNG");
+    }
+    if (!TimelineBench::freshDocument(savedBigDocument()))
+        return nullptr;
+    NewTimelineW &w = wakeMainWindow();
     w.stretchline(5);
     w.Backgroundaddpic(*FolderItem::GetFolderItem(path));
-    // Shown once, as the window is before anyone can choose Copy.
     QImage screen(w.CLine->size(), QImage::Format_ARGB32_Premultiplied);
     w.CLine->render(&screen);
-    return w;
+    return &w;
+}
+
+// The first Copy on the window, or (again) Copy repeated on it.
+void copyWithMediaPics(benchmark::State &state, bool again)
+{
+    const auto copy = [](NewTimelineW &w) { w._copyCopymediapics_Action(); };
+    NewTimelineW *w = nullptr;
+    for (auto _ : state) {
+        w = BenchSupport::roundSubject(state, w, again, stretchedWithPicture, copy);
+        if (!w)
+            break;
+        copy(*w);
+    }
+    if (!w)
+        return;
+    state.counters["width"] = w->PictureToGo->Width();
+    state.counters["height"] = w->PictureToGo->Height();
 }
 
 void BM_CopyWithMediaPicsAtStretch5(benchmark::State &state)
 {
-    NewTimelineW &w = stretchedWithPicture();
-    for (auto _ : state)
-        w._copyCopymediapics_Action();
-    state.counters["width"] = w.PictureToGo->Width();
-    state.counters["height"] = w.PictureToGo->Height();
+    copyWithMediaPics(state, false);
 }
-BENCHMARK(BM_CopyWithMediaPicsAtStretch5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyWithMediaPicsAtStretch5)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CopyWithMediaPicsAtStretch5Again(benchmark::State &state)
+{
+    copyWithMediaPics(state, true);
+}
+BENCHMARK(BM_CopyWithMediaPicsAtStretch5Again)->Unit(benchmark::kMillisecond);
 
 // The picture Copy hands on before it is trimmed: the record picture, the
 // line picture and the selection marks over it, at the size of the line
@@ -166,9 +193,24 @@ int timeTrim(benchmark::State &state, const QImage &composed)
     return kept;
 }
 
+// The composed copy of the stretched window into composed; false, with the
+// benchmark failed, when there is no window.
+bool stretchedCopy(benchmark::State &state, QImage &composed)
+{
+    NewTimelineW *w = stretchedWithPicture();
+    if (!w) {
+        state.SkipWithError("the document could not be saved or read");
+        return false;
+    }
+    composed = composedCopy(*w);
+    return true;
+}
+
 void BM_TrimOfTheStretchedCopy(benchmark::State &state)
 {
-    timeTrim(state, composedCopy(stretchedWithPicture()));
+    QImage composed;
+    if (stretchedCopy(state, composed))
+        timeTrim(state, composed);
 }
 BENCHMARK(BM_TrimOfTheStretchedCopy)->Unit(benchmark::kMillisecond);
 
@@ -177,7 +219,9 @@ BENCHMARK(BM_TrimOfTheStretchedCopy)->Unit(benchmark::kMillisecond);
 // keeps, its most costly case.
 void BM_TrimOfAMostlyWhiteCopy(benchmark::State &state)
 {
-    QImage composed = composedCopy(stretchedWithPicture());
+    QImage composed;
+    if (!stretchedCopy(state, composed))
+        return;
     const int content = composed.height() / 10;
     for (int y = content; y < composed.height(); ++y)
         std::fill_n(reinterpret_cast<QRgb *>(composed.scanLine(y)), composed.width(), 0xffffffffu);

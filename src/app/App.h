@@ -202,6 +202,11 @@ public:
     // A damaged file loads as far as it is consistent, with a warning, and
     // is left unsaved.
     static bool LoadTheFile(const FolderItemPtr &f, std::shared_ptr<BinaryStream> opened = nullptr);
+    // The reading part of opening file: the file is opened as a document
+    // before the open document is given up (reset), so a file that cannot be
+    // read changes nothing; then it becomes f and is loaded. False when it
+    // could not be opened or loaded.
+    static bool openAndRead(const FolderItemPtr &file);
 
     // ==== Document lifecycle and the application's menu enabling ===========
     // The new-document event: the save question, then the reset.

@@ -119,18 +119,6 @@ template <class Pred> void closeWindowsWhere(Pred pass)
     }
 }
 
-// The reading part of opening: the file is opened as a document before the
-// open document is given up, so a file that cannot be read changes nothing.
-bool openAndRead(const FolderItemPtr &file)
-{
-    std::shared_ptr<BinaryStream> stream = DocumentReader::Open(file);
-    if (!stream)
-        return false;
-    App::f = file;
-    App::initializeAll();
-    return App::LoadTheFile(App::f, stream);
-}
-
 } // namespace
 
 // The main timeline window over the whole extent, titled after the document.
@@ -301,6 +289,16 @@ bool App::_Revert_Action()
     thefileissaved = true;
     wakeMainTimeline();
     return false;
+}
+
+bool App::openAndRead(const FolderItemPtr &file)
+{
+    std::shared_ptr<BinaryStream> stream = DocumentReader::Open(file);
+    if (!stream)
+        return false;
+    f = file;
+    initializeAll();
+    return LoadTheFile(f, stream);
 }
 
 // ---- Quit ----------------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
-#include "model/RecordsModule_dateText.h"
 #include "platform/TextHelpers.h"
 
 namespace {
@@ -12,14 +11,6 @@ constexpr int kMonthNames = 4;
 QString withoutWhitespace(const QString &text)
 {
     return ImportDateParser::withoutWhitespace(text);
-}
-
-// The text without its first "AD" or "A.D."; most dates hold no "a" at all.
-QString withoutAD(const QString &text)
-{
-    if (!text.contains(QLatin1Char('a'), Qt::CaseInsensitive))
-        return text;
-    return RecordsModule::parseendsfill1(text);
 }
 
 // The n-th (from 1) field of text between "/"; empty when there is none.
@@ -87,13 +78,20 @@ void ImportRowCheck::splitJoined(const QString &cell, QString &date, QString &ti
     }
 }
 
-ImportRowCheck::Parts ImportRowCheck::monthNameParts(QString text) const
+QString ImportRowCheck::withoutAD(const QString &text)
+{
+    if (!text.contains(QLatin1Char('a'), Qt::CaseInsensitive))
+        return text;
+    return m_dateText.parseendsfill1(text);
+}
+
+ImportRowCheck::Parts ImportRowCheck::monthNameParts(QString text)
 {
     Parts p;
     if (!m_o.bcTag.isEmpty())
         text.replace(m_tagPattern, QStringLiteral("BC"));
-    RecordsModule::ParseForeignMonths(text);
-    text = RecordsModule::parseendsfill1(text);
+    m_dateText.ParseForeignMonths(text);
+    text = m_dateText.parseendsfill1(text);
     const qsizetype bcAt = text.indexOf(QLatin1String("BC"), 0, Qt::CaseInsensitive);
     if (bcAt >= 0) {
         p.bc = true;
@@ -115,7 +113,7 @@ ImportRowCheck::Parts ImportRowCheck::monthNameParts(QString text) const
     return p;
 }
 
-ImportRowCheck::Parts ImportRowCheck::separatorParts(const QString &text) const
+ImportRowCheck::Parts ImportRowCheck::separatorParts(const QString &text)
 {
     QString d = text;
     d.replace(m_separator, QLatin1Char('/'));
@@ -144,7 +142,7 @@ bool ImportRowCheck::readTime(bool present, QString &time, const QString &missin
     return true;
 }
 
-ImportRowVerdict ImportRowCheck::check(const std::function<QString(int column)> &cell) const
+ImportRowVerdict ImportRowCheck::check(const std::function<QString(int column)> &cell)
 {
     ImportRowVerdict v;
     auto take = [&](int column) { return column > 0 ? cell(column) : QString(); };

@@ -7,9 +7,12 @@
 // (an event) or a message.
 //
 // Everything that does not depend on the row (the options, the patterns,
-// the columns) is made once per check, when the object is made.
+// the month-name matchers, the columns) is made once per check, when the
+// object is made. One object checks on one thread: its matchers keep what
+// they last searched.
 
 #include "database/ImportDateParser.h"
+#include "model/DateTextMatchers.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -38,7 +41,7 @@ public:
     explicit ImportRowCheck(const ImportCheckOptions &options);
 
     // The verdict of the row whose cells cell(column) gives.
-    ImportRowVerdict check(const std::function<QString(int column)> &cell) const;
+    ImportRowVerdict check(const std::function<QString(int column)> &cell);
 
     // The database date and time texts of an instant joined into the record
     // date string "y,m,d,h,m,s".
@@ -51,8 +54,10 @@ private:
     };
     // Splits a joined cell into its date and its time text.
     void splitJoined(const QString &cell, QString &date, QString &time) const;
-    Parts monthNameParts(QString text) const;
-    Parts separatorParts(const QString &text) const;
+    Parts monthNameParts(QString text);
+    Parts separatorParts(const QString &text);
+    // text without its first "AD" or "A.D."; most dates hold no "a" at all.
+    QString withoutAD(const QString &text);
     bool readDate(const Parts &p, QString &result) const;
     // A time text of a field that is present or not; false with the message in time.
     bool readTime(bool present, QString &time, const QString &missing) const;
@@ -63,4 +68,5 @@ private:
     QRegularExpression m_timePattern;
     QRegularExpression m_monthPattern;
     QRegularExpression m_tagPattern; // the BC tag taken literally
+    DateTextMatchers m_dateText;     // month names and AD marks, for every row
 };

@@ -132,7 +132,7 @@ void WDatabase::checktextrecords()
     o.time1 = column("time1");
     o.date2 = column("date2");
     o.time2 = column("time2");
-    const ImportRowCheck check(o);
+    ImportRowCheck check(o);
     const int status = columns - 3;
     for (int row = 0; row < list->ListCount(); ++row) {
         ImportRowVerdict v;

@@ -1,6 +1,7 @@
 #include "model/RecordsModule_dateText.h"
 
 #include "app/App.h"
+#include "model/DateTextMatchers.h"
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
 #include "platform/TextHelpers.h"
@@ -13,16 +14,6 @@ namespace {
 
 // The stand-in for a removed word until r_x1 takes the marks out.
 const QString kMark = QStringLiteral(" xxxxxx ");
-
-// A matcher of one call: case-insensitive and greedy.
-RegEx matcher(const QString &pattern, const QString &replacement, bool all)
-{
-    RegEx r;
-    r.SearchPattern = pattern;
-    r.ReplacementPattern = replacement;
-    r.Options.ReplaceAllMatches = all;
-    return r;
-}
 
 // The number that field n of text cut at sep starts with, 0 when none; a
 // number beyond the 32-bit range saturates.
@@ -157,57 +148,7 @@ void InitializeR_months()
 
 void ParseForeignMonths(QString &text)
 {
-    RegEx ad = matcher(QStringLiteral(R"re( AD | A\.D\. )re"), QStringLiteral(" "), true);
-    RegEx bc = matcher(QStringLiteral(R"re(BC|B\.C\.|bc|b\.c\.)re"), QStringLiteral("BC"), false);
-    RegEx white = matcher(QStringLiteral(R"re([\s]+)re"), QStringLiteral(" "), true);
-    RegEx comma = matcher(QStringLiteral(", "), QStringLiteral("  "), true);
-    // Doubling every blank gives each word a blank pair of its own, so the
-    // word matchers also find a word right after another.
-    RegEx space = matcher(QStringLiteral(" "), QStringLiteral("  "), true);
-    RegEx longWord = matcher(QStringLiteral(" [^ 0-9]{4,30} "), QStringLiteral(" "), true);
-    RegEx ordinal = matcher(QStringLiteral("st|nd|rd|th"), QString(), true);
-    // "AM" and "PM" are words the word matchers would take out, and with them
-    // the half of the day: written onto their time ("10:30pm") they stay,
-    // and the date parser reads them there.
-    RegEx halfDay = matcher(QStringLiteral(R"re((\d:\d\d(:\d\d)?)\s*([ap])\.?m\.?(?![a-z]))re"),
-                            QStringLiteral("$1$3m"), true);
-
-    text = halfDay.Replace(text);
-    text = ad.Replace(text);
-    text = bc.Replace(text);
-    for (int i = 1; i <= 12; ++i) {
-        text = deref(at(R_english, i)).Replace(text);
-        if (parse_checkForeign)
-            text = deref(at(R_months, i)).Replace(text);
-    }
-    text = space.Replace(white.Replace(comma.Replace(white.Replace(text))));
-    text = deref(rx).Replace(text);
-    text = space.Replace(white.Replace(text));
-    text = deref(rxMON).Replace(text);
-
-    // A first word that is a lone "C" stays.
-    RegEx &first = deref(r_xs);
-    const auto m = first.Search(text);
-    if (m && m->SubExpressionString(0).compare(QStringLiteral("C "), Qt::CaseInsensitive) != 0)
-        text = first.Replace(text);
-    text = space.Replace(white.Replace(text));
-
-    // Each pass takes out at least one mark, so this ends.
-    RegEx &between = deref(R_X);
-    while (between.Search(text))
-        text = space.Replace(white.Replace(between.Replace(text)));
-    text = space.Replace(white.Replace(text));
-
-    text = deref(r_x1).Replace(text);
-    text = longWord.Replace(white.Replace(text));
-    text = white.Replace(ordinal.Replace(text));
-    text += u' ';
-
-    if (!parse_abbSeting) {
-        RegEx dayFirst = matcher(QStringLiteral(R"re((\d\d?)[/\.-](\d\d?)[/\.-](\d*) )re"),
-                                 QStringLiteral(R"re( \2/\1/\3 )re"), true);
-        text = dayFirst.Replace(text);
-    }
+    DateTextMatchers().ParseForeignMonths(text);
 }
 
 QString ParseEndFill(const QString &text)
@@ -227,7 +168,7 @@ QString ParseEndFill(const QString &text)
         if (pos >= text.size())
             return result;
     }
-    RegEx ad = matcher(QStringLiteral(R"re(\sAD\s|\sA\.D\.\s)re"), QStringLiteral(" "), false);
+    RegEx ad = DateTextMatchers::matcher(QStringLiteral(R"re(\sAD\s|\sA\.D\.\s)re"), QStringLiteral(" "), false);
     return ad.Replace(result);
 }
 
@@ -237,11 +178,11 @@ QString parseYear(const QString &year, const QString &text, const Date &referenc
     is_abbrev = false;
     parseR_bcFlag = false;
 
-    RegEx bc = matcher(QStringLiteral(R"re(\d+\s?BC)re"), QString(), false);
+    RegEx bc = DateTextMatchers::matcher(QStringLiteral(R"re(\d+\s?BC)re"), QString(), false);
     if (bc.Search(text))
         parseR_bcFlag = true;
 
-    RegEx numeric = matcher(
+    RegEx numeric = DateTextMatchers::matcher(
         QStringLiteral(R"re((\d\d?/\d\d?/\d{2,4}|\d\d?\.\d\d?\.\d{2,4}|\d\d?-\d\d?-\d{2,4}))re"), QString(), false);
     if (auto m = numeric.Search(text)) {
         Date alone;
@@ -266,16 +207,15 @@ QString parseYear(const QString &year, const QString &text, const Date &referenc
 
 QString parseendsfill1(const QString &text)
 {
-    RegEx ad = matcher(QStringLiteral(R"re(([A][D])|([A]\.[D]\.))re"), QString(), false);
-    return ad.Replace(text);
+    return DateTextMatchers().parseendsfill1(text);
 }
 
 QuickDate R_quick(const QString &order, const QString &text)
 {
-    RegEx separator = matcher(QStringLiteral(R"re(\.|-)re"), QStringLiteral("/"), true);
-    RegEx ampm = matcher(QStringLiteral("(a|p)"), QStringLiteral(" $1 "), false);
-    RegEx bcMark = matcher(QStringLiteral("b|bc"), QStringLiteral(" bc "), false);
-    RegEx semicolon = matcher(QStringLiteral(";"), QStringLiteral(":"), true);
+    RegEx separator = DateTextMatchers::matcher(QStringLiteral(R"re(\.|-)re"), QStringLiteral("/"), true);
+    RegEx ampm = DateTextMatchers::matcher(QStringLiteral("(a|p)"), QStringLiteral(" $1 "), false);
+    RegEx bcMark = DateTextMatchers::matcher(QStringLiteral("b|bc"), QStringLiteral(" bc "), false);
+    RegEx semicolon = DateTextMatchers::matcher(QStringLiteral(";"), QStringLiteral(":"), true);
 
     QString work = text + u' ';
     work = ampm.Replace(bcMark.Replace(separator.Replace(work)));
@@ -290,7 +230,8 @@ QuickDate R_quick(const QString &order, const QString &text)
     const bool monthFirst = order.compare(QStringLiteral("m"), Qt::CaseInsensitive) == 0;
     const bool dayFirst = order.compare(QStringLiteral("d"), Qt::CaseInsensitive) == 0;
     // The year-first order has its year in front, so it has a pattern of its own.
-    RegEx yearFirstDate = matcher(QStringLiteral(R"re((?<!\d)\d{1,11}/\d\d?/\d\d?(?!\d))re"), QString(), false);
+    RegEx yearFirstDate =
+        DateTextMatchers::matcher(QStringLiteral(R"re((?<!\d)\d{1,11}/\d\d?/\d\d?(?!\d))re"), QString(), false);
     const auto date = yearFirst ? yearFirstDate.Search(work) : quickDate.Search(work);
     if (date && (yearFirst || monthFirst || dayFirst)) {
         const QString found = date->SubExpressionString(0);

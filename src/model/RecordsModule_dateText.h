@@ -42,7 +42,8 @@ void InitializeR_months();
 // Normalises free date text in place (see the file comment); reads
 // parse_checkForeign and parse_abbSeting. The result always ends in one
 // blank; text without anything recognisable becomes a single blank or its
-// surviving last word and a blank.
+// surviving last word and a blank. Builds its own matchers for this one
+// text: a reader of many texts holds a DateTextMatchers instead.
 void ParseForeignMonths(QString &text);
 
 // The leading date part of normalised text: its first 28 characters,
@@ -60,7 +61,8 @@ QString ParseEndFill(const QString &text);
 // characters that the text does not hold.
 QString parseYear(const QString &year, const QString &text, const Date &reference);
 
-// text without its first "AD" or "A.D." (any case, also inside a word).
+// text without its first "AD" or "A.D." (any case, also inside a word);
+// as ParseForeignMonths, it builds its matcher for this one text.
 QString parseendsfill1(const QString &text);
 
 // What a quickly typed date and time hold, as typed.

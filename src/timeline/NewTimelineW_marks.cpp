@@ -16,10 +16,10 @@
 #include "platform/StringShape.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
 constexpr double kNameTurn = 1.57079632; // the rotation of the line view's event names
 
 // Width of an event name as the views draw it, whole pixels.
@@ -100,7 +100,7 @@ void NewTimelineW::GcircleEventselect(int n)
 {
     const int e = at(etoprint, n);
     const int a = at(a1eventAngles, n);
-    const double m = a * pi / 180;
+    const double m = a * std::numbers::pi / 180;
     const double t = m - kNameTurn;
     const int size = GraphicsModule::fontEventsize;
     GECstr->Text = at(RecordsModule::Ename, e);
@@ -154,8 +154,8 @@ void NewTimelineW::GcircleSpanselect(int n, int level)
     const int ring = GraphicsModule::FontSpanSize + 10;
     const double outer = cradius - 20 - (level - 1) * ring;
     const double inner = outer - ring;
-    const double start = at(a1spanAngle1, n) * pi / 180 - kNameTurn;
-    const double sweep = (at(a1spanangle2, n) - at(a1spanAngle1, n)) * pi / 180;
+    const double start = at(a1spanAngle1, n) * std::numbers::pi / 180 - kNameTurn;
+    const double sweep = (at(a1spanangle2, n) - at(a1spanAngle1, n)) * std::numbers::pi / 180;
     const Color colour = at(RecordsModule::scolorinv, chosenSpan);
     for (const auto &[arc, radius] : {std::pair{Garc1, outer}, std::pair{Garc2, inner}}) {
         arc->StartAngle = start;
@@ -217,8 +217,8 @@ double NewTimelineW::getangle(double dx, double dy)
         return 0;
     const double x = std::asin(dx / r);
     if (dy < 0)
-        return pi - x;
+        return std::numbers::pi - x;
     if (dx < 0)
-        return x + 2 * pi;
+        return x + 2 * std::numbers::pi;
     return x;
 }

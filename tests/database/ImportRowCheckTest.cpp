@@ -127,3 +127,30 @@ TEST_F(ImportRowCheckTest, EndsOrderAndMissingParts)
     expectVerdict(run(options(), {{"date1", "2001/1/1"}, {"date2", "2001/2/30"}}), "XX", "2001/01/01@00:00:00",
                   "day too high");
 }
+
+// One check made for an import serves all its rows: each row gets the
+// verdict it gets checked alone, whatever rows came before it.
+TEST_F(ImportRowCheckTest, OneCheckServesEveryRow)
+{
+    const struct {
+        ImportCheckOptions options;
+        QStringList rows;
+    } imports[] = {
+        {options(4, 1), {"6 January 2001", "15 Mar 44 BC", "C 12 Feb 1999", "the 3rd of June 1700 A.D.", "6 Foo 2001",
+                         "1 Mai 1990, 10:30 pm", "6 January 2001"}},
+        {options(0, 0), {"1998/5/7 AD", "A.D. 1998/5/8", "1998/5/9", "1998/13/7 ad"}},
+    };
+    for (const auto &import : imports) {
+        ImportCheckOptions o = import.options;
+        o.date1 = 1;
+        ImportRowCheck check(o);
+        for (const QString &row : import.rows) {
+            const auto cell = [&row](int c) { return c == 1 ? row : QString(); };
+            const ImportRowVerdict alone = ImportRowCheck(o).check(cell);
+            const ImportRowVerdict v = check.check(cell);
+            EXPECT_EQ(v.status, alone.status) << row.toStdString();
+            EXPECT_EQ(v.start, alone.start) << row.toStdString();
+            EXPECT_EQ(v.end, alone.end) << row.toStdString();
+        }
+    }
+}

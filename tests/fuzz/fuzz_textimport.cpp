@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         o.date2 = 3;
         o.time2 = 4;
     }
-    const ImportRowCheck check(o);
+    ImportRowCheck check(o);
     const QString path = FuzzSupport::scratchFile(QByteArray(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1)),
                                                   QStringLiteral("import.txt"));
     TextLineReader reader;
