@@ -9,8 +9,8 @@ ZORV_PACKAGES=(
   xvfb desktop-file-utils
   # Fonts the text-shaping tests measure names in: a desktop's common ones,
   # and some whose shaping looks at three or more characters in a row.
-  # (Noto Sans is measured where it is installed; it is not installed here,
-  # as it becomes the sans-serif font the window layouts are tested in.)
+  # Noto Sans is measured where it is installed; it is not installed here,
+  # so the window layouts are tested in the sans-serif font CI has always had.
   fonts-dejavu-core fonts-liberation fonts-firacode fonts-linuxlibertine fonts-ebgaramond
 )
 
