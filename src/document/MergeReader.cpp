@@ -161,12 +161,13 @@ void MergeReader::readMergedNotes()
 }
 
 // The open document's media count grows by the count the merged document
-// stored (the header's second field), as a loaded document's count is the
-// one it was saved with.
+// stored (the header's second field) rather than by the entries read: it is
+// a running count that deleting media never lowered. Like every count of
+// the file it is bounded by the entries the bytes left could hold.
 void MergeReader::readMergedMedia()
 {
     const QString header = line();
-    m_s.mediaCount = std::max(0, numberField(header, 2));
+    m_s.mediaCount = boundedCount(numberField(header, 2), DocumentItemBytes::mediaEntry, "media entries");
     const int groups = boundedCount(numberField(header, 1), DocumentItemBytes::mediaGroup, "media records");
     for (int g = 0; g < groups; ++g) {
         if (atEnd()) {
