@@ -3,8 +3,10 @@
 
 #include "document/RecordFields.h"
 #include "media/MediaRefs.h"
+#include "model/ParametersModule.h"
 #include "platform/Arrays.h"
 #include "platform/BinaryStream.h"
+#include "platform/Exceptions.h"
 #include "platform/TextHelpers.h"
 #include "timeline/windowViewPoint.h"
 
@@ -40,6 +42,7 @@ bool MergeReader::Read()
     readMergedSpans();
     readMergedCategories(m_s.mrgScategoryCount, m_s.mrgSCategorys, m_s.mrgScategoryColor, m_s.mrgScategory, m_s.mrgScount);
     checkNotCut("records");
+    checkMergedDates();
     if (hasUpdateList())
         readMergedUpdateList();
     if (hasFontBlock()) {
@@ -108,6 +111,28 @@ void MergeReader::readMergedSpans()
     for (int i = 1; hasZones() && i <= n; ++i)
         m_s.mrgS_tz[std::size_t(i)] = zoneLine("RECORDNIL");
     checkNotCut("spans");
+}
+
+// A date that gives no seconds (a month beyond 12) would stop the merge
+// halfway through appending; the document reader counts it as damage, and
+// so the file is refused whole here.
+void MergeReader::checkMergedDates()
+{
+    const auto readable = [](const QString &date) {
+        try {
+            ParametersModule::GetSeconds(date);
+            return true;
+        } catch (const RuntimeException &) {
+            return false;
+        }
+    };
+    bool all = true;
+    for (int i = 1; all && i <= m_s.mrgEcount; ++i)
+        all = readable(m_s.mrgEstring[std::size_t(i)]);
+    for (int i = 1; all && i <= m_s.mrgScount; ++i)
+        all = readable(m_s.mrgSstring[std::size_t(i)][1]) && readable(m_s.mrgSstring[std::size_t(i)][2]);
+    if (!all)
+        damage(QStringLiteral("a record date that cannot be read"));
 }
 
 void MergeReader::readMergedCategories(int &count, std::vector<QString> &names, std::vector<Color> &colours,

@@ -217,6 +217,10 @@ TEST_F(Merge, AFileThatCannotBeMergedLeavesTheDocumentAsItWas)
     huge.line(QStringLiteral("2000,01,01,00,00,00;1;B1;1,2,3;0"));
     Doc negativeStamps = bDoc();
     negativeStamps.views = {{-5, 0}};
+    Doc eventMonth = bDoc();
+    eventMonth.events[1].date = QStringLiteral("2005,50,01,00,00,00");
+    Doc spanMonth = bDoc();
+    spanMonth.spans[0].end = QStringLiteral("1985,13,01,00,00,00");
     const QByteArray whole = bDoc().bytes(font).bytes();
 
     struct Case {
@@ -228,6 +232,8 @@ TEST_F(Merge, AFileThatCannotBeMergedLeavesTheDocumentAsItWas)
         {"cut after its events", cut.bytes(), false},
         {"two billion events", huge.bytes(), false},
         {"a stamp count of -5", negativeStamps.bytes(font).bytes(), false},
+        {"an event dated in month 50", eventMonth.bytes(font).bytes(), false},
+        {"a span ending in month 13", spanMonth.bytes(font).bytes(), false},
         {"not a document", QByteArray("hello"), false},
         {"cut inside the stamps", whole.left(whole.indexOf("StampData") + 15), false},
         {"the clash dialog closed", whole, true},
