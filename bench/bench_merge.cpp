@@ -11,8 +11,6 @@
 #include "app/App.h"
 #include "document/DocumentMerge.h"
 #include "document/MergeStores.h"
-#include "document/Wmerge.h"
-#include "editors/Wmergedup.h"
 #include "model/RecordsModule.h"
 #include "model/ZORVtimezone.h"
 #include "platform/FolderItem.h"
@@ -21,6 +19,7 @@
 
 #include "BenchSupport.h"
 #include "DocumentBench.h"
+#include "../tests/common/UnattendedMerge.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,14 +74,7 @@ const MergeFiles &files(int n, int spanDays = 365)
                  FolderItem(dir.path() + QStringLiteral("/b") + suffix)};
     writeDocument(n, 7, spanDays == 1, *f.open);
     writeDocument(n, 8, spanDays == 1, f.merged);
-    Window::setModalHook([](Window *w) {
-        if (auto *m = dynamic_cast<Wmerge *>(w))
-            m->PushButton2_Action();
-        else if (auto *q = dynamic_cast<Wmergedup *>(w))
-            q->PushButton2_Action();
-        else
-            w->Hide();
-    });
+    Window::setModalHook(UnattendedMerge::answer);
     return made.emplace(std::make_pair(n, spanDays), f).first->second;
 }
 

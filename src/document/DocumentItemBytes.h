@@ -14,6 +14,7 @@ constexpr qint64 block = 2;         // a text block: "0" and its length byte
 constexpr qint64 categoryLine = 7;  // ";r,g,b"
 constexpr qint64 note = 3;          // its name line and text block
 constexpr qint64 mediaGroup = 6;    // key, media string, terminator line and block
+constexpr qint64 mediaEntry = 3;    // its key line and path block
 constexpr qint64 view = 9 * line + 2 * block + 2 * 4; // nine lines, two blocks, two stamp counts
 constexpr qint64 stamp = 11 * 4 + 2 + 2;              // eleven 4-byte numbers, two booleans, two lines
 

@@ -12,6 +12,7 @@
 #include "model/RecordsModule_menus.h"
 #include "platform/BinaryStream.h"
 #include "platform/Dialogs.h"
+#include "platform/TextHelpers.h"
 #include "platform/Window.h"
 #include "timeline/NewTimelineW.h"
 #include "timeline/windowViewPoint.h"
@@ -119,7 +120,9 @@ bool settleCategories(MergeStores &s, const QString &mergedName, const QString &
 void applyStores(const MergeStores &s, const FolderItem &merged)
 {
     appendNotes(s);
-    MediaCount += s.mediaCount;
+    // Each count is bounded by its file, yet merge after merge could carry
+    // the sum past the largest count: it stops there.
+    MediaCount = Int32(double(MediaCount) + s.mediaCount);
     appendViews(s);
     if (App::RecentFilesIncludeMerge)
         App::RecentFilesUpdate(merged);

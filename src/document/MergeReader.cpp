@@ -3,8 +3,10 @@
 
 #include "document/RecordFields.h"
 #include "media/MediaRefs.h"
+#include "model/ParametersModule.h"
 #include "platform/Arrays.h"
 #include "platform/BinaryStream.h"
+#include "platform/Exceptions.h"
 #include "platform/TextHelpers.h"
 #include "timeline/windowViewPoint.h"
 
@@ -40,6 +42,7 @@ bool MergeReader::Read()
     readMergedSpans();
     readMergedCategories(m_s.mrgScategoryCount, m_s.mrgSCategorys, m_s.mrgScategoryColor, m_s.mrgScategory, m_s.mrgScount);
     checkNotCut("records");
+    checkMergedDates();
     if (hasUpdateList())
         readMergedUpdateList();
     if (hasFontBlock()) {
@@ -110,6 +113,28 @@ void MergeReader::readMergedSpans()
     checkNotCut("spans");
 }
 
+// A date that gives no seconds (a month beyond 12) would stop the merge
+// halfway through appending; the document reader counts it as damage, and
+// so the file is refused whole here.
+void MergeReader::checkMergedDates()
+{
+    const auto readable = [](const QString &date) {
+        try {
+            ParametersModule::GetSeconds(date);
+            return true;
+        } catch (const RuntimeException &) {
+            return false;
+        }
+    };
+    bool all = true;
+    for (int i = 1; all && i <= m_s.mrgEcount; ++i)
+        all = readable(m_s.mrgEstring[std::size_t(i)]);
+    for (int i = 1; all && i <= m_s.mrgScount; ++i)
+        all = readable(m_s.mrgSstring[std::size_t(i)][1]) && readable(m_s.mrgSstring[std::size_t(i)][2]);
+    if (!all)
+        damage(QStringLiteral("a record date that cannot be read"));
+}
+
 void MergeReader::readMergedCategories(int &count, std::vector<QString> &names, std::vector<Color> &colours,
                                        std::vector<int> &recordCategory, int recordCount)
 {
@@ -161,12 +186,13 @@ void MergeReader::readMergedNotes()
 }
 
 // The open document's media count grows by the count the merged document
-// stored (the header's second field), as a loaded document's count is the
-// one it was saved with.
+// stored (the header's second field) rather than by the entries read: it is
+// a running count that deleting media never lowered. Like every count of
+// the file it is bounded by the entries the bytes left could hold.
 void MergeReader::readMergedMedia()
 {
     const QString header = line();
-    m_s.mediaCount = std::max(0, numberField(header, 2));
+    m_s.mediaCount = boundedCount(numberField(header, 2), DocumentItemBytes::mediaEntry, "media entries");
     const int groups = boundedCount(numberField(header, 1), DocumentItemBytes::mediaGroup, "media records");
     for (int g = 0; g < groups; ++g) {
         if (atEnd()) {

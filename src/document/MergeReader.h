@@ -31,6 +31,7 @@ public:
 private:
     void readMergedEvents();
     void readMergedSpans();
+    void checkMergedDates();
     // A kind's categories: count, then "name;r,g,b" lines; records naming a
     // category outside the table get "No Category".
     void readMergedCategories(int &count, std::vector<QString> &names, std::vector<Color> &colours,

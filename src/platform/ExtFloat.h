@@ -82,7 +82,7 @@ private:
     friend struct ExtValues;
     std::partial_ordering compare(const ExtFloat &o) const;
 
-    // Room for the Boost number; ExtValues.cpp checks size and alignment.
+    // Room for the Boost number; ExtValues.h checks size and alignment.
     alignas(16) unsigned char m_storage[32];
 };
 

@@ -102,7 +102,7 @@ private:
     std::partial_ordering compareDouble(double b) const;
     int compare(const ExtInteger &o) const;
 
-    // Room for the Boost integer; ExtValues.cpp checks size and alignment.
+    // Room for the Boost integer; ExtValues.h checks size and alignment.
     alignas(16) unsigned char m_storage[32];
 };
 

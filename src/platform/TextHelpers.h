@@ -7,9 +7,6 @@
 
 #include <cstdint>
 
-// Field n (1-based) of text cut at every occurrence of sep; empty when n is
-// below 1 or beyond the last field. The separator is matched exactly (case
-// matters). An empty separator leaves the whole text as its one field.
 // Whether c is one of the ASCII digits 0-9 (no other script's digits).
 bool isAsciiDigit(QChar c);
 
@@ -20,6 +17,9 @@ QString twoDigits(int v);
 bool sameText(const QString &a, const QString &b);
 bool sameText(const QString &a, const char *b); // b in UTF-8
 
+// Field n (1-based) of text cut at every occurrence of sep; empty when n is
+// below 1 or beyond the last field. The separator is matched exactly (case
+// matters). An empty separator leaves the whole text as its one field.
 QString NthField(const QString &text, const QString &sep, int n);
 
 // The number of fields NthField can return: occurrences of sep plus one,

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 namespace {
 QTemporaryDir *g_home = nullptr;
 }
@@ -24,6 +27,17 @@ QString TestSupport::dataPath(const QString &name)
 QString TestSupport::scratchFolder()
 {
     return g_home->path() + QStringLiteral("/scratch");
+}
+
+qint64 TestSupport::bytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    qint64 value = 0;
+    while (io >> name >> value)
+        if (name == "rchar:")
+            return value;
+    return -1;
 }
 
 // Puts the scripted dialogs in place (again, should a test have replaced

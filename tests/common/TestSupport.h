@@ -13,6 +13,10 @@ namespace TestSupport {
 QString dataPath(const QString &name);
 // A fresh empty folder for this test program, removed when it ends.
 QString scratchFolder();
+// The bytes this process has had from read() calls so far (the kernel's
+// count), or -1 where the kernel does not count them: what a reader read,
+// asserted instead of the time it took.
+qint64 bytesReadSoFar();
 
 // A left-button press at down and its release at up, on surface.
 inline void pressAndRelease(QWidget *surface, QPoint down, QPoint up)

@@ -7,7 +7,6 @@
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -136,19 +135,23 @@ struct Outcome {
     int lines = 0;
 };
 
+// Up to 1000 lines of path, skipped as the rows list skips them.
+Outcome readLines(const QString &path)
+{
+    TextLineReader r;
+    Outcome o;
+    o.opened = r.open(path);
+    while (o.opened && o.lines < 1000 && r.skipLine())
+        ++o.lines;
+    o.error = r.errorString();
+    return o;
+}
+
 std::optional<Outcome> readWithin(const QString &path, std::chrono::seconds limit = std::chrono::seconds(20))
 {
     auto promise = std::make_shared<std::promise<Outcome>>();
     std::future<Outcome> result = promise->get_future();
-    std::thread([promise, path] {
-        TextLineReader r;
-        Outcome o;
-        o.opened = r.open(path);
-        while (o.opened && o.lines < 1000 && r.skipLine())
-            ++o.lines;
-        o.error = r.errorString();
-        promise->set_value(o);
-    }).detach();
+    std::thread([promise, path] { promise->set_value(readLines(path)); }).detach();
     if (result.wait_for(limit) != std::future_status::ready)
         return std::nullopt;
     return result.get();
@@ -189,13 +192,16 @@ TEST(TextLineReader, AHugeFileWithoutLineEndsStopsAtTheFirstLine)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(qint64(3) << 30));
     }
-    QElapsedTimer timer;
-    timer.start();
-    const std::optional<Outcome> o = readWithin(path);
-    ASSERT_TRUE(o) << "the reader went on through the whole file";
-    EXPECT_TRUE(o->opened);
-    EXPECT_EQ(o->lines, 1);
-    EXPECT_TRUE(o->error.startsWith(QStringLiteral("Line 1 of the text file is longer"))) << o->error.toStdString();
-    EXPECT_LT(timer.elapsed(), 5000) << "only the first megabyte or so is read";
+    // The bytes read, not the time taken, show that the reader stopped at
+    // the first line's bound; a reader that hangs is ended by the test's
+    // timeout.
+    const qint64 before = TestSupport::bytesReadSoFar();
+    ASSERT_GE(before, 0) << "the kernel keeps no read counts (/proc/self/io)";
+    const Outcome o = readLines(path);
+    const qint64 read = TestSupport::bytesReadSoFar() - before;
+    EXPECT_TRUE(o.opened);
+    EXPECT_EQ(o.lines, 1);
+    EXPECT_TRUE(o.error.startsWith(QStringLiteral("Line 1 of the text file is longer"))) << o.error.toStdString();
+    EXPECT_LT(read, 8 * TextLineReader::kMaxLineBytes) << "only the first megabyte or so is read";
     QFile::remove(path);
 }

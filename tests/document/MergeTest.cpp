@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <limits>
+
 using namespace MergeSupport;
 using namespace RecordsModule;
 
@@ -113,29 +115,43 @@ TEST_F(Merge, TwoDocumentsWithClashesDuplicatesViewsAndMedia)
 }
 
 // The open document's media count grows by the count the merged document
-// stored with its media, whatever its media strings list.
+// stored with its media, whatever its media strings list. A stored count
+// the rest of its file cannot hold, or a negative one, makes the file
+// unmergeable like any other such count; the sum stops at the largest
+// count instead of wrapping.
 TEST_F(Merge, TheMediaCountGrowsByTheMergedDocumentsStoredCount)
 {
+    constexpr int most = std::numeric_limits<int>::max();
     struct Case {
+        int open; // media the open document was given since it was read
         const char *header;
         const char *media;
+        bool merged;
         int count;
     };
     const Case cases[] = {
-        {"1,1", "02,00,00,00;p\tpic.jpg\t\tp\tlost.jpg", 1},
-        {"1,3", "01,00,00,00;p\tpic.jpg", 3},
+        {4, "1,1", "02,00,00,00;p\tpic.jpg\t\tp\tlost.jpg", true, 5},
+        {4, "1,3", "01,00,00,00;p\tpic.jpg", true, 7},
+        {4, "1,2147483647", "01,00,00,00;p\tpic.jpg", false, 4},
+        {4, "1,-7", "01,00,00,00;p\tpic.jpg", false, 4},
+        {most - 1, "1,3", "01,00,00,00;p\tpic.jpg", true, most},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.header);
         openDocument(aDoc());
-        MediaCount = 4; // media the open document was given since it was read
+        MediaCount = c.open;
         Doc b;
         b.events = {{date(2005), QStringLiteral("B1"), 0}};
         b.mediaOnEvent = 1;
         b.media = QString::fromLatin1(c.media);
         b.mediaHeader = QString::fromLatin1(c.header);
         merge(writeMerged(b.bytes(font).bytes()));
-        EXPECT_TRUE(MediaDic.HasKey(QStringLiteral("E3"))) << c.header;
-        EXPECT_EQ(MediaCount, 4 + c.count) << c.header;
+        EXPECT_EQ(MediaDic.HasKey(QStringLiteral("E3")), c.merged);
+        EXPECT_EQ(Ecount, c.merged ? 3 : 2);
+        EXPECT_EQ(MediaCount, c.count);
+        if (!c.merged) {
+            EXPECT_EQ(ScriptedDialogs::lastMessage(), DocumentMerge::couldNotMergeText());
+        }
     }
 }
 
@@ -202,6 +218,10 @@ TEST_F(Merge, AFileThatCannotBeMergedLeavesTheDocumentAsItWas)
     huge.line(QStringLiteral("2000,01,01,00,00,00;1;B1;1,2,3;0"));
     Doc negativeStamps = bDoc();
     negativeStamps.views = {{-5, 0}};
+    Doc eventMonth = bDoc();
+    eventMonth.events[1].date = QStringLiteral("2005,50,01,00,00,00");
+    Doc spanMonth = bDoc();
+    spanMonth.spans[0].end = QStringLiteral("1985,13,01,00,00,00");
     const QByteArray whole = bDoc().bytes(font).bytes();
 
     struct Case {
@@ -215,6 +235,8 @@ TEST_F(Merge, AFileThatCannotBeMergedLeavesTheDocumentAsItWas)
         {"cut after its events", cut.bytes(), false, damaged},
         {"two billion events", huge.bytes(), false, damaged},
         {"a stamp count of -5", negativeStamps.bytes(font).bytes(), false, damaged},
+        {"an event dated in month 50", eventMonth.bytes(font).bytes(), false, damaged},
+        {"a span ending in month 13", spanMonth.bytes(font).bytes(), false, damaged},
         {"not a document", QByteArray("hello"), false, QStringLiteral("The file is not a timeline document.")},
         {"cut inside the stamps", whole.left(whole.indexOf("StampData") + 15), false, damaged},
         {"the clash dialog closed", whole, true, QString()},

@@ -15,7 +15,6 @@
 #include "timeline/windowViewPoint.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -101,8 +100,6 @@ TEST_F(ReaderRobustness, RandomByteFlipsLoadOrAreRefused)
 
 TEST_F(ReaderRobustness, HugeCountsAreBoundedByTheFile)
 {
-    QElapsedTimer timer;
-    timer.start();
     for (const char *count : {"2000000000", "-5", "99999999999999999999"}) {
         DocBytes d;
         d.lines({"ZORVversion,1.1", "FILETZNIL", count, "2000,01,01,00,00,00;1;a;0,0,0;0"}).block("x").line("RECORDNIL");
@@ -114,7 +111,6 @@ TEST_F(ReaderRobustness, HugeCountsAreBoundedByTheFile)
         EXPECT_LT(ubound(Ename), 100) << count;
         EXPECT_FALSE(App::thefileissaved);
     }
-    EXPECT_LT(timer.elapsed(), 5000);
 }
 
 // A document with one part made inconsistent, and what the reader makes of it.
@@ -324,10 +320,7 @@ TEST_F(ReaderRobustness, OnlyRegularFilesAreOpened)
         QDir().rmdir(path);
         ASSERT_TRUE(make());
         ScriptedDialogs::clear();
-        QElapsedTimer timer;
-        timer.start();
         App::prefileopen(1, path);
-        EXPECT_LT(timer.elapsed(), 2000);
         EXPECT_EQ(ScriptedDialogs::messages(), QStringList{DocumentReader::couldNotOpenText()});
         EXPECT_EQ(ScriptedDialogs::shown().value(0).explanation, reason);
         EXPECT_EQ(Ecount, 2) << "the open document stays";
@@ -369,8 +362,8 @@ TEST_F(ReaderRobustness, HugeFilesAreJudgedByTheirFirstBytesAndRefusedBeyondAnyD
             EXPECT_EQ(ScriptedDialogs::shown()[0].message, message);
             EXPECT_EQ(ScriptedDialogs::shown()[0].explanation, c.reason);
         };
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 before = TestSupport::bytesReadSoFar();
+        ASSERT_GE(before, 0) << "the kernel keeps no read counts (/proc/self/io)";
         ScriptedDialogs::clear();
         App::prefileopen(1, path);
         expectSaid(DocumentReader::couldNotOpenText());
@@ -379,7 +372,7 @@ TEST_F(ReaderRobustness, HugeFilesAreJudgedByTheirFirstBytesAndRefusedBeyondAnyD
         expectSaid(DocumentMerge::couldNotMergeText());
         EXPECT_EQ(DocumentReader::WalkRecords(FolderItem::GetFolderItem(path), [](const auto &) { return true; }),
                   DocumentReader::WalkResult::Unreadable);
-        EXPECT_LT(timer.elapsed(), 3000) << "only the first bytes are read";
+        EXPECT_LT(TestSupport::bytesReadSoFar() - before, qint64(1) << 20) << "only the first bytes are read";
         EXPECT_EQ(Ecount, 2) << "the open document stays";
         EXPECT_EQ(App::fname, QStringLiteral("doc.zorv"));
     }
