@@ -215,7 +215,7 @@ bool WDatabase::copyMediaToTimeline(const QString &id, const QString &mediaKey)
         if (path->EOF_())
             continue;
         RecordsModule::getfileinfodic.SetValue(getmediapathKey(media, mediaKey, m), path->IdxField(1).StringValue());
-        ++RecordsModule::MediaCount;
+        RecordsModule::countMediaEntry();
     }
     return true;
 }

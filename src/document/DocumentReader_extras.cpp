@@ -173,7 +173,7 @@ void DocumentReader::readMediaGroup()
         if (textIs(entryKey, "allforthat"))
             break;
         if (keyKept && entryKeys.contains(entryKey)) {
-            ++MediaCount;
+            countMediaEntry();
             getfileinfodic.SetValue(entryKey, path);
         } else if (keyKept) {
             damage(QStringLiteral("a media entry its record does not list"));

@@ -23,7 +23,7 @@ void WgetMedia::PushButton1_Action(int index)
     if (MediaRefs::slotOf(theMediaType) < 0 || heldKindIsFull())
         return; // nothing recordable is held (the button is disabled then)
     ++countOf(theMediaType);
-    ++RecordsModule::MediaCount;
+    RecordsModule::countMediaEntry();
     if (isdb)
         recordInDatabase();
     else

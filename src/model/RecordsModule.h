@@ -77,6 +77,13 @@ inline std::vector<QString> filenotes(1); // note texts, parallel to notenames
 inline Dictionary<QString, QString> MediaDic;       // media key ("E12", "S3") to the record's media string
 inline Dictionary<QString, QString> getfileinfodic; // media key + entry kind + entry name to its path or web address
 inline int MediaCount = 0;                          // media entries attached to the document's records
+// Counts one more media entry. A document may bring the largest count there
+// is (a merge adds the stored counts and stops there), so it stays at that.
+inline void countMediaEntry()
+{
+    if (MediaCount < 2147483647)
+        ++MediaCount;
+}
 
 // ---- Timeline windows, picture windows and saved views (0-based) ----
 inline std::vector<NewTimelineW *> w_timeline(1); // open timeline windows: [0] the main one, then the sub-timelines (at most 10 in all)

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <limits>
+
 namespace {
 
 class GetMedia : public MediaFixture {
@@ -329,4 +331,18 @@ TEST_F(GetMedia, HelpShowsTheGetMediaText)
     ASSERT_TRUE(help);
     EXPECT_EQ(help->Title(), "Get Media Help");
     EXPECT_TRUE(help->EditField1()->toPlainText().startsWith("Get Media Help"));
+}
+
+// A merged or hostile document may bring the largest count there is: one
+// more medium is still recorded, and the count stays at the largest value
+// instead of turning negative.
+TEST_F(GetMedia, RecordingAtTheLargestMediaCountKeepsTheCount)
+{
+    records({"E1"});
+    RecordsModule::MediaCount = std::numeric_limits<int>::max();
+    WgetMedia *w = openFor("E1");
+    drop(w, picture("a.jpg"));
+    w->PushButton1_Action(0);
+    EXPECT_EQ(RecordsModule::MediaDic.Value("E1"), "01,00,00,00;p" + TAB + "a.jpg");
+    EXPECT_EQ(RecordsModule::MediaCount, std::numeric_limits<int>::max());
 }
