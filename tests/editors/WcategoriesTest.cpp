@@ -196,7 +196,9 @@ TEST_F(CategoryList, CommandWClosesAndTheWindowReopensWhereItWasClosed)
 {
     ASSERT_TRUE(RecordsModule::tempisopened = App::createtemp());
     Wcategories *w = openList(true);
-    w->setLeft(140);
+    // Left enough that the window, as wide as its menu bar in any font, is
+    // wholly on the test screen and keeps this place.
+    w->setLeft(40);
     w->setTop(120);
     const int width = w->minimumWidth() + 30; // never narrower than its menu bar
     w->setSize(width, 400);
@@ -207,11 +209,11 @@ TEST_F(CategoryList, CommandWClosesAndTheWindowReopensWhereItWasClosed)
     w = openList(false);
     EXPECT_EQ(w->Width(), width);
     EXPECT_EQ(w->Height(), 400);
-    EXPECT_EQ(w->Left(), 140);
+    EXPECT_EQ(w->Left(), 40);
     w->setLeft(300);
     Window::Make<Window>()->Show();
     w->systemActivated();
-    EXPECT_EQ(w->Left(), 140) << "every activation puts it back";
+    EXPECT_EQ(w->Left(), 40) << "every activation puts it back";
 }
 
 // A stored place of a tiny window above and left of the screen (as old

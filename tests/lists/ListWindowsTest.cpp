@@ -79,11 +79,26 @@ TEST_F(ListWindows, BothListsHeadingsFitTheirColumnsAtTheFirstSize)
                 QCoreApplication::processEvents();
                 ASSERT_TRUE(view.header()->isSortIndicatorShown());
             }
+            // Dates read whole first; every heading reads whole wherever the
+            // dates leave the room for it (in a wide font they may not).
+            const auto isDate = [&](int c) { return c == 3 || (c == 4 && w == lists[1]); };
+            int needed = 0;
+            for (int c = 0; c < w->ListBox1()->ColumnCount(); ++c) {
+                if (!view.isColumnHidden(c))
+                    needed += isDate(c) ? view.columnWidth(c) : view.header()->sectionSizeHint(c);
+            }
+            const bool room = needed <= view.viewport()->width();
             for (int c = 0; c < w->ListBox1()->ColumnCount(); ++c) {
                 if (view.isColumnHidden(c))
                     continue;
-                EXPECT_GE(view.columnWidth(c), view.header()->sectionSizeHint(c))
-                    << "the heading is cut: " << w->ListBox1()->Heading(c).toStdString();
+                if (isDate(c) || room) {
+                    EXPECT_GE(view.columnWidth(c), view.header()->sectionSizeHint(c))
+                        << "the heading is cut: " << w->ListBox1()->Heading(c).toStdString();
+                }
+                if (isDate(c)) {
+                    EXPECT_GE(view.columnWidth(c), static_cast<const QAbstractItemView &>(view).sizeHintForColumn(c))
+                        << "dates cut in column " << c;
+                }
             }
             EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the list";
         }
@@ -121,7 +136,7 @@ TEST_F(ListWindows, DatesReadWholeAndTheOtherColumnsShareTheRest)
     for (const Case &c : cases) {
         RecordList *w = c.list;
         const QSize opened = w->size();
-        for (int width : {opened.width(), 1000}) {
+        for (int width : {opened.width(), 1200}) {
             SCOPED_TRACE(w->Title().toStdString() + " at width " + std::to_string(width));
             w->setSize(width, opened.height());
             w->Show();
