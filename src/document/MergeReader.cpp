@@ -3,6 +3,7 @@
 
 #include "document/RecordFields.h"
 #include "media/MediaRefs.h"
+#include "model/DateFields.h"
 #include "model/ParametersModule.h"
 #include "platform/Arrays.h"
 #include "platform/BinaryStream.h"
@@ -114,14 +115,15 @@ void MergeReader::readMergedSpans()
 }
 
 // A date that gives no seconds (a month beyond 12) would stop the merge
-// halfway through appending; the document reader counts it as damage, and
-// so the file is refused whole here.
+// halfway through appending, and a month below 1 stops the time-zone shift
+// that follows the merge; the document reader counts the first as damage,
+// and so the file is refused whole here.
 void MergeReader::checkMergedDates()
 {
     const auto readable = [](const QString &date) {
         try {
             ParametersModule::GetSeconds(date);
-            return true;
+            return DateFields::parts(date).month >= 1;
         } catch (const RuntimeException &) {
             return false;
         }

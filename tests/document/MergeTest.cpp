@@ -220,6 +220,8 @@ TEST_F(Merge, AFileThatCannotBeMergedLeavesTheDocumentAsItWas)
     negativeStamps.views = {{-5, 0}};
     Doc eventMonth = bDoc();
     eventMonth.events[1].date = QStringLiteral("2005,50,01,00,00,00");
+    Doc monthZero = bDoc();
+    monthZero.events[1].date = QStringLiteral("2005,00,01,00,00,00");
     Doc spanMonth = bDoc();
     spanMonth.spans[0].end = QStringLiteral("1985,13,01,00,00,00");
     const QByteArray whole = bDoc().bytes(font).bytes();
@@ -237,6 +239,7 @@ TEST_F(Merge, AFileThatCannotBeMergedLeavesTheDocumentAsItWas)
         {"a stamp count of -5", negativeStamps.bytes(font).bytes(), false, damaged},
         {"an event dated in month 50", eventMonth.bytes(font).bytes(), false, damaged},
         {"a span ending in month 13", spanMonth.bytes(font).bytes(), false, damaged},
+        {"an event dated in month 0", monthZero.bytes(font).bytes(), false, damaged},
         {"not a document", QByteArray("hello"), false, QStringLiteral("The file is not a timeline document.")},
         {"cut inside the stamps", whole.left(whole.indexOf("StampData") + 15), false, damaged},
         {"the clash dialog closed", whole, true, QString()},
