@@ -3,7 +3,6 @@
 // Qt loads, costly to load) waits for a sound or movie to play.
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -43,9 +42,9 @@ TEST(ProgramStart, AStartPrintsNoCodecListingAndLoadsNoMultimediaBackEnd)
     program.start(QStringLiteral(ZORV_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted(30000)) << program.errorString().toStdString();
 
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(shot) && program.state() == QProcess::Running && waited.elapsed() < 120000)
+    // Until the screenshot is written or the program stops; ctest's timeout
+    // catches a program that does neither.
+    while (!QFile::exists(shot) && program.state() == QProcess::Running)
         program.waitForReadyRead(100);
     // The program's mappings are read while it still runs.
     QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
