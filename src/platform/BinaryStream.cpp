@@ -2,8 +2,6 @@
 
 #include "platform/AtomicFile.h"
 
-#include "platform/AtomicFile.h"
-
 #include <QFile>
 #include <QtEndian>
 

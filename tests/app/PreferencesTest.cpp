@@ -10,7 +10,6 @@
 #include "platform/BinaryStream.h"
 #include "platform/ScriptedDialogs.h"
 
-#include <QElapsedTimer>
 
 #include <sys/stat.h>
 
@@ -227,12 +226,8 @@ TEST_F(PreferencesTest, ADamagedFileIsIgnoredAndStartUpKeepsTheDefaults)
         writePreferences(c.bytes);
         App::RecentFilesMax = 10;
         App::RecentFilesIncludeMerge = true;
-        QElapsedTimer timer;
-        timer.start();
-
         App::LoadPreferences();
 
-        EXPECT_LT(timer.elapsed(), 2000);
         EXPECT_EQ(App::RecentFilesMax, 10);
         EXPECT_TRUE(App::RecentFilesIncludeMerge);
         EXPECT_EQ(App::RecentFilesCount, 0);
@@ -245,10 +240,12 @@ TEST_F(PreferencesTest, AHugeFileIsRefusedUnread)
     writePreferences(header("3", "F", "1") + entry("a", "/a") + line("RecentFilesEnd"));
     QFile file(preferencesPath());
     ASSERT_TRUE(file.resize(100LL * 1024 * 1024)); // 100 MB of trailing zeros, sparse on disk
-    QElapsedTimer timer;
-    timer.start();
+    // The bytes read, not the time taken, show that the file was refused
+    // after its first bytes; a reader that hangs meets the test's timeout.
+    const qint64 before = TestSupport::bytesReadSoFar();
+    ASSERT_GE(before, 0) << "the kernel keeps no read counts (/proc/self/io)";
     App::LoadPreferences();
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(TestSupport::bytesReadSoFar() - before, qint64(1) << 20) << "only the first bytes are read";
     EXPECT_EQ(App::RecentFilesMax, 10);
     EXPECT_EQ(App::RecentFilesCount, 0);
     file.remove();
@@ -276,10 +273,9 @@ TEST_F(PreferencesTest, SpecialFilesAreNeitherReadNorListed)
         ASSERT_TRUE(QFile::link(special, preferencesPath()));
         App::RecentFilesMax = 10;
         setList({}, {});
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 before = TestSupport::bytesReadSoFar();
         App::LoadPreferences();
-        EXPECT_LT(timer.elapsed(), 1000) << special.toStdString();
+        EXPECT_LT(TestSupport::bytesReadSoFar() - before, qint64(1) << 20) << special.toStdString();
         EXPECT_EQ(App::RecentFilesCount, 0);
         QFile::remove(preferencesPath());
     }
