@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -203,5 +204,12 @@ int NewTimelineW::xOfSeconds(const ExtFloat &seconds) const
 
 int NewTimelineW::xOfSeconds(const ExtFloat &seconds, double approximate, const PixelScale &scale) const
 {
-    return int(scale.pixel(seconds, approximate) + marginL);
+    // A damaged date can lie any distance outside the window: it stays on
+    // its own side, far off the canvas, where a mark's offsets added to it
+    // still fit an int.
+    constexpr double farthest = 1 << 30;
+    const double x = scale.pixel(seconds, approximate) + marginL;
+    if (std::isnan(x))
+        return -int(farthest);
+    return int(std::clamp(x, -farthest, farthest));
 }

@@ -9,6 +9,7 @@
 #include "model/ZORVtimezone.h"
 #include "platform/PopupMenu.h"
 #include "platform/RadioButton.h"
+#include "platform/Canvas.h"
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
@@ -183,6 +184,33 @@ TEST_F(Merge, RecordZonesAreShiftedIntoTheDocumentsZone)
         EXPECT_EQ(Sseconds2[1], ParametersModule::GetSeconds(date(2000)) + shift);
         if (E_tz[1] && App::File_tz) {
             EXPECT_EQ(E_tz[1]->shift, float(c.hours));
+        }
+    }
+}
+
+// A zoned date with a field past 32 bits gives the record seconds far past
+// the document's end, which the zone's shift of the date text cannot reach:
+// its mark goes right of the canvas, where its time lies, not to a wrapped
+// place on the left.
+TEST_F(Merge, AMarkFarPastTheWindowsEndIsPlacedRightOfTheCanvas)
+{
+    const QString newYork = QStringLiteral("EST\tF\t120,80\tNew York\t-5");
+    Doc b;
+    b.events = {{date(2001, 3, 4), QStringLiteral("near"), 0, newYork},
+                {QStringLiteral("2001,03,12,10,222222222222222222222222222,30"), QStringLiteral("far"), 0, newYork}};
+    openDocument(aDoc());
+    merge(writeMerged(b.bytes(font).bytes()));
+    ASSERT_EQ(Ecount, 4);
+    NewTimelineW &w = mainWindow();
+    ASSERT_EQ(w.a1eventpoints[0], 4);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(Ename[std::size_t(w.esorted2[std::size_t(k)])].toStdString());
+        const int x = w.a1eventpoints[std::size_t(k)];
+        if (Ename[std::size_t(w.esorted2[std::size_t(k)])] == QLatin1String("far")) {
+            EXPECT_GT(x, w.CLine->width());
+        } else {
+            EXPECT_GE(x, 0);
+            EXPECT_LE(x, w.CLine->width());
         }
     }
 }
