@@ -30,9 +30,15 @@ QString joined(std::initializer_list<QString> fields)
     return QStringList(fields).join(QLatin1Char(','));
 }
 
+// In 64 bits: a damaged date's field can stand at the largest 32-bit value.
+long long valuePlus1(const QString &f)
+{
+    return static_cast<long long>(DateFields::value(f)) + 1;
+}
+
 QString plus1(const QString &f)
 {
-    return QString::number(DateFields::value(f) + 1);
+    return QString::number(valuePlus1(f));
 }
 
 QString twoDigitsPlus1(const QString &f)
@@ -86,7 +92,7 @@ QString highEnd(const QString &e, int unit)
         return joined({Y, plus1(MM), "01", "00", "00", "00"});
     case 3: {
         const int month = std::clamp(DateFields::value(MM), 1, 12);
-        if (DateFields::value(DD) + 1 != RecordsModule::DaysInMonth[std::size_t(month)])
+        if (valuePlus1(DD) != RecordsModule::DaysInMonth[std::size_t(month)])
             return joined({Y, MM, plus1(DD), "00", "00", "00"});
         if (MM == QLatin1String("12"))
             return joined({nextYear, "01", "01", "00", "00", "00"});
@@ -97,7 +103,7 @@ QString highEnd(const QString &e, int unit)
     case 5:
         return joined({Y, MM, DD, hh, twoDigitsPlus1(mm), "00"});
     default:
-        if (DateFields::value(ss) + 1 != 60)
+        if (valuePlus1(ss) != 60)
             return joined({Y, MM, DD, hh, mm, twoDigitsPlus1(ss)});
         return joined({Y, MM, DD, hh, twoDigitsPlus1(mm), "00"});
     }

@@ -137,6 +137,29 @@ TEST_F(ScaleAxis, TheEndsAreWidenedToWholeUnits)
     }
 }
 
+// A damaged date's field can stand at the largest 32-bit value: the end
+// widened by one unit still lies after the range's end, not before its
+// start, so the scale keeps its direction.
+TEST_F(ScaleAxis, AnEndFieldAtTheLargestIntegerWidensForward)
+{
+    const struct {
+        const char *start, *end;
+    } cases[] = {
+        {"2003,01,01,00,00,00", "2003,01,2147483647,00,00,00"},
+        {"2003,05,05,20,00,00", "2003,05,05,20,2147483647,00"},
+        {"2003,05,05,20,10,00", "2003,05,05,20,10,2147483647"},
+        {"2003,05,05,20,10,2147483600", "2003,05,05,20,10,2147483647"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.end);
+        unitOf(c.start, c.end);
+        const NewTimelineW &w = main();
+        EXPECT_GT(ParametersModule::GetSeconds(w.z1Boundaryhigh), ParametersModule::GetSeconds(QString::fromLatin1(c.end)))
+            << w.z1Boundaryhigh.toStdString();
+        EXPECT_GT(w.z1pixelsPersecond, ExtFloat(0));
+    }
+}
+
 TEST_F(ScaleAxis, RecordsOnTheLastDayOfAYearRangeLieOnTheAxis)
 {
     unitOf("1990,01,01,00,00,00", "2003,12,31,12,00,00");
