@@ -466,14 +466,13 @@ std::shared_ptr<const Shape> stored(const Shaping &shaping)
     return std::shared_ptr<const Shape>(block, &block->shapes.back());
 }
 
-// A real number cut to the text engine's 1/64 pixel, towards zero, as the
-// engine takes a position.
+} // namespace
+
 double toEngineUnits(double r)
 {
-    return double(int(r * 64)) / 64;
+    // In doubles: a text placed far off the picture is cut like any other.
+    return std::trunc(r * 64) / 64;
 }
-
-} // namespace
 
 const QFont &font(const QString &name, double pixelSize, bool bold, bool italic, bool underline)
 {

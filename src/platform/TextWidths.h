@@ -31,6 +31,9 @@ void draw(QPainter &painter, const QString &name, double pixelSize, bool bold, b
 // width and its glyphs found under one look-up of the font.
 void drawCentred(QPainter &painter, const QString &name, double pixelSize, bool bold, bool italic, bool underline,
                  const QString &text);
+// A position cut to the text engine's 1/64 pixel, towards zero, as the
+// engine takes it: the place a text is drawn at, however far out.
+double toEngineUnits(double r);
 // A text measured and shaped in one font, kept by whoever draws it after
 // measuring it (a timeline places each name by its width, then draws it),
 // so that the drawing needs no second look-up.

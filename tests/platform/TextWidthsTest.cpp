@@ -217,3 +217,24 @@ TEST(TextWidths, LabelsKeepTheirTextOnceAndAnEmptyTextNever)
                   c.text.isEmpty() ? 0 : TextWidths::width(QString(), 12, false, false, false, c.text));
     }
 }
+
+// A text is placed at the engine's 1/64 pixel, cut towards zero, also far
+// off the picture (a damaged date's mark, a stamp stored far out), where a
+// cut through a 32-bit int had no answer.
+TEST(TextWidths, PlacesAreCutToTheEnginesUnitAtAnyDistance)
+{
+    const struct {
+        double place, cut;
+    } cases[] = {
+        {0, 0},
+        {1.999, 1.984375},
+        {-1.999, -1.984375},
+        {12.5, 12.5},
+        {33554431.99, 33554431.984375},
+        {1073741824.3, 1073741824.296875},
+        {-1073741824.3, -1073741824.296875},
+        {1e12 + 0.5, 1e12 + 0.5},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TextWidths::toEngineUnits(c.place), c.cut) << c.place;
+}
