@@ -123,7 +123,7 @@ void MergeReader::checkMergedDates()
     const auto readable = [](const QString &date) {
         try {
             ParametersModule::GetSeconds(date);
-            return DateFields::parts(date).month >= 1;
+            return DateFields::fieldValue(date, 2) >= 1;
         } catch (const RuntimeException &) {
             return false;
         }
