@@ -211,9 +211,10 @@ int NewTimelineW::xOfSeconds(const ExtFloat &seconds) const
 int NewTimelineW::xOfSeconds(const ExtFloat &seconds, double approximate, const PixelScale &scale) const
 {
     // A damaged date can lie any distance outside the window: it stays on
-    // its own side, far off the canvas, where a mark's offsets added to it
-    // still fit an int.
-    constexpr double farthest = 1 << 30;
+    // its own side, far off the canvas, where the sum or difference of two
+    // places (a span's middle and width), with a mark's offsets added,
+    // still fits an int.
+    constexpr double farthest = 1 << 29;
     const double x = scale.pixel(seconds, approximate) + marginL;
     if (std::isnan(x))
         return -int(farthest);

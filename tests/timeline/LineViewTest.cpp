@@ -9,6 +9,7 @@
 #include "platform/CurveShape.h"
 #include "platform/Picture.h"
 #include "platform/Placard.h"
+#include "platform/RectShape.h"
 #include "platform/ScrollBar.h"
 #include "platform/StringShape.h"
 #include "timeline/WSetEndPointsNew.h"
@@ -243,6 +244,49 @@ TEST_F(LineView, SpanLabelsAreShortenedToTheirBars)
         else
             EXPECT_TRUE(name.startsWith(label) && label.size() < name.size()) << label.toStdString();
     }
+}
+
+// A damaged date can give a window a range in seconds far wider than its
+// scale, whose ends come from the range's date texts. Here the scale is a
+// thousand pixels a second over a range of twenty years: a span of ten years
+// covers the canvas and one a year later lies far to its right. Both ends of
+// each lie far off the canvas, and a box's middle and width come from two
+// such places.
+TEST_F(LineView, ADeepZoomKeepsFarSpansBoxesWhole)
+{
+    NewTimelineW &w = main();
+    setUpMain();
+    const int year = 365 * 86400;
+    const ExtFloat base = GetSeconds(QStringLiteral("2001,01,01,00,00,00"));
+    setSpans({{-5 * year, 5 * year}, {year, 2 * year}}, base);
+    w.z1TimeLow = base;
+    w.z1pixelsPersecond = ExtFloat(1000);
+    w.thelow = base - ExtFloat(10 * year);
+    w.thehigh = base + ExtFloat(10 * year);
+    w.drawbox_value = true;
+    const int width = 654;
+    auto picture = Picture::Make(width, 100, 0);
+    w.psperlevel.clear();
+    w.WdrawSpans(picture, {0, 1, 2}, 2, 0, 0);
+    ASSERT_EQ(w.printedspans[0], 2);
+    for (int n = 1; n <= 2; ++n) {
+        const int x1 = w.a1spanpoints1[std::size_t(n)], x2 = w.a1spanpoints2[std::size_t(n)];
+        if (Sname[std::size_t(w.printedspans[std::size_t(n)])] == QLatin1String("A")) {
+            EXPECT_LT(x1, 0);
+            EXPECT_GT(x2, width);
+        } else {
+            EXPECT_GT(x1, width);
+            EXPECT_GT(x2, width);
+        }
+    }
+    int boxes = 0;
+    for (const auto &shape : picture->Objects().items())
+        if (auto *box = dynamic_cast<RectShape *>(shape.get())) {
+            ++boxes;
+            EXPECT_LE(box->X - box->Width / 2, 0) << "the covering span's box reaches the left edge";
+            EXPECT_GE(box->X + box->Width / 2, width) << "and the right";
+        }
+    EXPECT_EQ(boxes, 1) << "the far span has no width to box";
 }
 
 TEST_F(LineView, TheSpanBandIsAsHighAsItsLevelsOrTheClockCanvas)
