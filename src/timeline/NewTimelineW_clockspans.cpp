@@ -20,6 +20,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -152,7 +153,13 @@ void NewTimelineW::wdrawclockspans(std::shared_ptr<Picture> &picture, const std:
         s.letter->X = GraphicsModule::pp.x;
         s.letter->Y = GraphicsModule::pp.y;
     };
-    auto theta = [this](const ExtFloat &t) { return ((t - z1CTimeLowstr) * z1radianspersecond).ToDouble(); };
+    // A damaged date can lie inside the range in seconds yet countless turns
+    // past the dial, whose turn comes from the range's date texts: it is
+    // held on the dial, where its angle in degrees fits an int.
+    auto theta = [this](const ExtFloat &t) {
+        const double angle = ((t - z1CTimeLowstr) * z1radianspersecond).ToDouble();
+        return std::isnan(angle) ? 0.0 : std::clamp(angle, 0.0, 2 * halfTurn);
+    };
     const std::vector<int> perLevel = levelCounts(counts);
     int drawn = 0;
     int p = 0;

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <numbers>
 
 using ParametersModule::GetSeconds;
 using namespace RecordsModule;
@@ -304,6 +305,27 @@ TEST_F(ClockView, LevelsBecomeRingsUntilTheyReachTheCentre)
         EXPECT_EQ(!deref(GraphicsModule::aStr.get()).Text.isEmpty(), c.named) << c.end;
     }
     EXPECT_EQ(w.a1spanAngle1[1], w.a1spanangle2[1]);
+}
+
+// A damaged date can place a span's end inside the window's range in seconds
+// but countless turns past the dial: its arc and angles stay on the dial.
+TEST_F(ClockView, ASpanEndingTurnsPastTheDialStaysOnIt)
+{
+    setSpans({{"2001,01,02,00,00,00", "2001,03,01,00,00,00"}});
+    NewTimelineW &w = main();
+    setRange(w, QStringLiteral("2001,01,03,00,00,00"), QStringLiteral("2001,03,31,00,00,00"));
+    clockOf(500, 300);
+    w.thehigh = ExtFloat(1e30);
+    for (double end : {1e25, -1e25}) {
+        SCOPED_TRACE(end);
+        Sseconds2[1] = ExtFloat(end);
+        w.wdrawclockspans(w.cbuffer, {0, 1}, QStringLiteral("1"), 1);
+        EXPECT_GE(w.a1spanAngle1[1], 0);
+        EXPECT_LE(w.a1spanangle2[1], 360);
+        const ArcShape &arc = deref(GraphicsModule::aArc.get());
+        EXPECT_GE(arc.ArcAngle, -2 * std::numbers::pi);
+        EXPECT_LE(arc.ArcAngle, 2 * std::numbers::pi);
+    }
 }
 
 TEST_F(ClockView, NoRingFitsATinyClock)
