@@ -252,7 +252,7 @@ TEST_F(LineView, SpanLabelsAreShortenedToTheirBars)
 // covers the canvas and one a year later lies far to its right. Both ends of
 // each lie far off the canvas, and a box's middle and width come from two
 // such places.
-TEST_F(LineView, ADeepZoomKeepsFarSpansBoxesWhole)
+TEST_F(LineView, SpansFarOffTheCanvasKeepTheirBoxesWhole)
 {
     NewTimelineW &w = main();
     setUpMain();
