@@ -31,12 +31,17 @@ namespace {
 
 // The titles that name the document follow a new name, as after an open:
 // the main timeline window's (its window rule compares it with the name),
-// the lists', which name their timeline window, and the media list's.
+// the lists', which name their timeline window, and the media list's; so do
+// the statistics on show in any timeline window.
 void retitleForDocumentName()
 {
     if (NewTimelineW *main = RecordsModule::w_timeline.empty() ? nullptr : RecordsModule::w_timeline[0]) {
         main->W_Name = QStringLiteral("main: ") + App::fname;
         main->setTitle(main->W_Name);
+    }
+    for (NewTimelineW *timeline : RecordsModule::w_timeline) {
+        if (timeline)
+            timeline->renameStatistics();
     }
     for (int i = 0; i < Window::WindowCount(); ++i) {
         if (auto *list = dynamic_cast<RecordList *>(Window::WindowAt(i)))

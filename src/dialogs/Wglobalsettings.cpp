@@ -48,12 +48,18 @@ void Wglobalsettings::Event_EnableMenuItems()
 
 // Cmd-W is "cancel" on either page. Cmd-Return is "Apply and Done" while
 // that button shows, and only it: the default button "Apply" is not pressed
-// as well. Without Command, Return and Escape press the default and cancel
-// buttons of the page in front.
+// as well. Without Command, Return presses the default button of the page
+// in front, and Escape closes the window as its close box does, on either
+// page: the "Records" page has no cancel button.
 bool Wglobalsettings::Event_KeyDown(const QString &key)
 {
-    if (!Keyboard::CommandKey())
+    if (!Keyboard::CommandKey()) {
+        if (key == QString(QChar(27))) {
+            Close();
+            return true;
+        }
         return DefaultButtons::pressFor(surface(), key);
+    }
     if (key.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0) {
         PushButton2_Action();
         return true;

@@ -9,11 +9,11 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Graphics.h"
+#include "platform/ImageFileReader.h"
 #include "platform/MoviePlayer.h"
 #include "platform/Picture.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 
 namespace {
@@ -26,10 +26,7 @@ constexpr int readLimitMegabytes = 1024;
 // The picture in a file, or null when it cannot be read as one.
 std::shared_ptr<Picture> openPicture(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setAllocationLimit(readLimitMegabytes);
-    reader.setAutoTransform(true);
-    return Picture::FromImage(reader.read());
+    return Picture::FromImage(ImageFileReader::read(path, readLimitMegabytes, QSize(), true));
 }
 
 bool larger(int w, int h, const QWidget *canvas)

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -29,6 +30,28 @@ ExtIntegerValue digitsToInteger(QStringView digits)
 }
 
 using Value = ExtIntegerValue;
+
+// The decimal digits of a value of any size, 19 at a time from the low end.
+// Boost's own str() is not used: gcc 12 inlines its string assignment and
+// warns of an overlapping copy it cannot rule out (a false alarm that a
+// clean build must not print).
+QString digitsOf(const Value &n)
+{
+    const Value scale(kChunkScale);
+    Value rest = abs(n);
+    std::vector<unsigned long long> chunks; // lowest first
+    while (rest >= scale) {
+        Value quotient, remainder;
+        divide_qr(rest, scale, quotient, remainder);
+        chunks.push_back(remainder.convert_to<unsigned long long>());
+        rest = std::move(quotient);
+    }
+    QString out = n.sign() < 0 ? QStringLiteral("-") : QString();
+    out += QString::number(rest.convert_to<unsigned long long>());
+    for (auto chunk = chunks.rbegin(); chunk != chunks.rend(); ++chunk)
+        out += QString::number(*chunk).rightJustified(kChunk, QLatin1Char('0'));
+    return out;
+}
 
 Value &V(ExtInteger &x) { return ExtValues::of(x); }
 const Value &V(const ExtInteger &x) { return ExtValues::of(x); }
@@ -103,7 +126,7 @@ QString ExtInteger::ToString() const
     const Value &n = V(*this);
     if (fitsInt64())
         return QString::number(n.convert_to<long long>());
-    return QString::fromStdString(n.str());
+    return digitsOf(n);
 }
 
 double ExtInteger::ToDouble() const

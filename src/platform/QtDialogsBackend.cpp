@@ -21,6 +21,31 @@ void setModality(QWidget &dialog, QWidget *parent)
     dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
 }
 
+// Qt's page setup on Unix serves a PDF printer (the only kind a machine
+// without printers has) as fully as a native one, yet while it is made it
+// prints that it cannot. That one line is kept from the terminal; every
+// other message passes on to the handler in force.
+QtMessageHandler &handlerInForce()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void withoutNonNativeNotice(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QPageSetupDialog: Cannot be used on non-native")))
+        return;
+    handlerInForce()(type, context, message);
+}
+
+std::unique_ptr<QPageSetupDialog> makePageSetupDialog(QPrinter *printer, QWidget *parent)
+{
+    handlerInForce() = qInstallMessageHandler(&withoutNonNativeNotice);
+    auto dialog = std::make_unique<QPageSetupDialog>(printer, parent);
+    qInstallMessageHandler(handlerInForce());
+    return dialog;
+}
+
 QString titleOr(const QString &title)
 {
     return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
@@ -262,8 +287,7 @@ std::optional<Color> QtDialogsBackend::selectColor(const Color &start, const QSt
 
 bool QtDialogsBackend::pageSetup(PrinterSetup &setup, QWidget *parent)
 {
-    QPageSetupDialog dialog(&setup.printer(), parent);
-    return dialog.exec() == QDialog::Accepted;
+    return makePageSetupDialog(&setup.printer(), parent)->exec() == QDialog::Accepted;
 }
 
 bool QtDialogsBackend::printDialog(PrinterSetup &setup, QWidget *parent)

@@ -543,6 +543,8 @@ public:
     void Event_MouseUp(int x, int y) override;
     bool _Timelinepicture_Action();
     bool _TimeLineStats_Action();
+    // The statistics on show name the document again (after Save As).
+    void renameStatistics();
     bool _showlegendmenuitem_Action();
     bool _editcopy_Action();
     // The view's pictures on the clipboard (the record picture underneath
@@ -739,8 +741,10 @@ protected:
     void Event_Open() override;
 
 private:
-    // The panel at (left, top) showing the file's name, a title line and the window's statistics.
-    void showStatistics(int left, int top, const QString &firstLine);
+    // The panel at (left, top) showing the file's name (with the window's
+    // title when titled) and the window's statistics.
+    void showStatistics(int left, int top, bool titled);
+    bool m_statisticsTitled = false; // the statistics on show name the window too
     void enableCategoryItems();
     void enableLineViewItems();
     void enableClockViewItems();

@@ -11,6 +11,7 @@
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/FolderItem.h"
+#include "platform/ImageFileReader.h"
 #include "platform/Picture.h"
 #include "platform/TextArea.h"
 #include "platform/TextHelpers.h"
@@ -44,10 +45,7 @@ void cannotMake()
 // regular file or holds no readable picture.
 QImage readScaled(const QString &path, QSize size)
 {
-    QImageReader reader(path);
-    reader.setAllocationLimit(decodeLimitMegabytes);
-    reader.setScaledSize(size);
-    return reader.read();
+    return ImageFileReader::read(path, decodeLimitMegabytes, size);
 }
 
 } // namespace

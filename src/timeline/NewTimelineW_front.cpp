@@ -70,8 +70,12 @@ void fitPanelToText(TextArea &panel, QSize room)
 
 } // namespace
 
-void NewTimelineW::showStatistics(int left, int top, const QString &firstLine)
+void NewTimelineW::showStatistics(int left, int top, bool titled)
 {
+    m_statisticsTitled = titled;
+    QString firstLine = QStringLiteral("File: ") + App::fname;
+    if (titled)
+        firstLine += QStringLiteral("  (") + Title() + QLatin1Char(')');
     mytype = QStringLiteral("I");
     EditField1->move(left, top);
     EditField1->setText(firstLine + QChar(13));
@@ -92,15 +96,22 @@ bool NewTimelineW::_TimeLineStats_Action()
         update();
         return false;
     }
-    showStatistics(0, 0, QStringLiteral("File: ") + App::fname + QStringLiteral("  (") + Title() + QLatin1Char(')'));
+    showStatistics(0, 0, true);
     return false;
+}
+
+// Shown again where they stand, as the window titles follow the new name.
+void NewTimelineW::renameStatistics()
+{
+    if (mytype == QLatin1String("I") && !EditField1->isHidden())
+        showStatistics(EditField1->x(), EditField1->y(), m_statisticsTitled);
 }
 
 bool NewTimelineW::Event_MouseDown(int x, int y)
 {
     App::theErrorWindow = QStringLiteral("4d");
     if (0 < x && x < marginL && y < Eventheight && Eventheight - 50 < y && Lineleft == 0) {
-        showStatistics(12, 10, QStringLiteral("File: ") + App::fname);
+        showStatistics(12, 10, false);
         update();
     }
     const QRect panel = EditField1->geometry();

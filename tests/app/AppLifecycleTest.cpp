@@ -10,6 +10,7 @@
 #include "model/RecordsModule.h"
 #include "platform/FolderItem.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/TextArea.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,7 +240,8 @@ TEST_F(AppLifecycle, SaveShowsTheDialogWithTheDocumentsNameAndFolder)
 
 // Later saves go to the new file, so every title that named the document
 // names the new one, as after an open; the main window's rule that compares
-// its title with "main: " and the name holds again.
+// its title with "main: " and the name holds again. The statistics on show
+// name it too.
 TEST_F(AppLifecycle, SaveAsUnderANewNameRetitlesTheWindowsThatNameTheDocument)
 {
     App::theFileIsChanged = false;
@@ -247,6 +249,9 @@ TEST_F(AppLifecycle, SaveAsUnderANewNameRetitlesTheWindowsThatNameTheDocument)
     NewTimelineW &main = *RecordsModule::w_timeline[0];
     ASSERT_EQ(main.Title(), "main: fixture.zorv");
     main.Show();
+    ASSERT_TRUE(MenuDispatcher::choose(TimeLinestats()));
+    const auto statsHeading = [&main] { return main.EditField1->Text().section(QLatin1Char('\n'), 0, 0); };
+    ASSERT_EQ(statsHeading(), "File: fixture.zorv  (main: fixture.zorv)");
     ASSERT_TRUE(MenuDispatcher::choose(WindowsEventList())); // the front timeline window's own list
     Window3 *list = Window3::Find();
     ASSERT_TRUE(list);
@@ -261,6 +266,10 @@ TEST_F(AppLifecycle, SaveAsUnderANewNameRetitlesTheWindowsThatNameTheDocument)
     EXPECT_EQ(main.W_Name, "main: saved.zorv");
     EXPECT_EQ(list->Title(), "main: saved.zorv Events");
     EXPECT_EQ(WmediaList::Instance()->Title(), "Media List for saved.zorv");
+    EXPECT_FALSE(main.EditField1->isHidden());
+    EXPECT_EQ(statsHeading(), "File: saved.zorv  (main: saved.zorv)");
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty()) // a picture to look at
+        main.grab().save(shots + QStringLiteral("/statistics-after-save-as.png"));
     list->Show(); // its activation keeps the new title
     EXPECT_EQ(list->Title(), "main: saved.zorv Events");
 }

@@ -3,6 +3,7 @@
 // "import" under a file name chosen in the record chooser.
 
 #include "DatabaseWindowFixture.h"
+#include "LockWaits.h"
 #include "TestSupport.h"
 #include "database/DBEditRecs.h"
 #include "database/TextLineReader.h"
@@ -840,7 +841,11 @@ TEST_F(ImportWindow, DISABLED_ImportFromAnotherProcess)
     const QString shared = qEnvironmentVariable("ZORV_SHARED_DATABASE");
     const QString ready = qEnvironmentVariable("ZORV_IMPORT_READY");
     const QString go = qEnvironmentVariable("ZORV_IMPORT_GO");
-    ASSERT_FALSE(shared.isEmpty() || ready.isEmpty() || go.isEmpty()) << "run only by the two-process test";
+    const QString waiting = qEnvironmentVariable("ZORV_IMPORT_WAITING");
+    ASSERT_FALSE(shared.isEmpty() || ready.isEmpty() || go.isEmpty() || waiting.isEmpty())
+        << "run only by the two-process test";
+    // Tells the test when this import waits for the lock the test holds.
+    const LockWaits lockWaits([waiting] { writeFile(waiting, "waiting"); });
     read(numberedFile("child.txt", 300), "1", "300");
     map(0, "name");
     map(1, "date1");
@@ -873,15 +878,18 @@ TEST_F(ImportWindow, TwoProcessesImportingAtOnceGiveEveryRecordItsOwnId)
     holder.DatabaseFile = documentsFile();
     ASSERT_TRUE(holder.Connect());
     std::vector<std::unique_ptr<QProcess>> children;
-    QStringList readyFiles;
+    QStringList readyFiles, waitingFiles;
     for (int i = 0; i < 2; ++i) {
         readyFiles << QDir(folder).filePath(QStringLiteral("ready%1").arg(i));
+        waitingFiles << QDir(folder).filePath(QStringLiteral("waiting%1").arg(i));
         QFile::remove(readyFiles.last());
+        QFile::remove(waitingFiles.last());
         auto child = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ZORV_SHARED_DATABASE", documentsFile());
         env.insert("ZORV_IMPORT_READY", readyFiles.last());
         env.insert("ZORV_IMPORT_GO", go);
+        env.insert("ZORV_IMPORT_WAITING", waitingFiles.last());
         child->setProcessEnvironment(env);
         child->setProcessChannelMode(QProcess::MergedChannels);
         child->start(QCoreApplication::applicationFilePath(),
@@ -896,7 +904,12 @@ TEST_F(ImportWindow, TwoProcessesImportingAtOnceGiveEveryRecordItsOwnId)
     ASSERT_TRUE(QFile::exists(readyFiles[0]) && QFile::exists(readyFiles[1]));
     ASSERT_TRUE(holder.SQLExecute("update prefs set count = count")); // takes the write lock
     writeFile(go, "go");
-    QThread::msleep(1000);
+    // Until both imports wait for the lock, or one ended without waiting.
+    const auto bothWait = [&] { return QFile::exists(waitingFiles[0]) && QFile::exists(waitingFiles[1]); };
+    const auto ended = [](QProcess &child) { return child.state() == QProcess::NotRunning || child.waitForFinished(5); };
+    while (!bothWait() && !ended(*children[0]) && !ended(*children[1]))
+        continue; // ended() waits a little for each child
+    EXPECT_TRUE(bothWait()) << children[0]->readAll().toStdString() << children[1]->readAll().toStdString();
     ASSERT_TRUE(holder.Commit());
     for (auto &child : children) {
         ASSERT_TRUE(child->waitForFinished(120000));

@@ -8,7 +8,9 @@
 #include "platform/Database.h"
 #include "platform/ScriptedDialogs.h"
 
+#include <QTest>
 #include <QTextEdit>
+#include <functional>
 
 namespace {
 
@@ -107,6 +109,36 @@ TEST_F(SettingsFrame, CommandWPressesCancelOnEitherPageAndCommandReturnOnlyApply
     w->PMeSize()->setListIndex(6);
     w->PushButton1()->click();
     EXPECT_EQ(GraphicsModule::fontEventsize, 14) << "the first Apply after the window is back applies";
+}
+
+// Escape backs out of the window as its close box does, on the page each
+// of the three openers shows: nothing typed is applied.
+TEST_F(SettingsFrame, EscapeClosesTheWindowWhicheverOpenerShowedIt)
+{
+    const struct {
+        const char *opener;
+        std::function<void()> open;
+    } openers[] = {
+        {"File > Records...", [] { choose("FileRecords"); }},
+        {"Options > Fonts...", [] { choose("OptionsFonts"); }},
+        {"Ctrl+G", [this] { QTest::keyClick(main().windowHandle(), Qt::Key_G, Qt::ControlModifier); }},
+    };
+    for (const auto &o : openers) {
+        main().Show();
+        o.open();
+        Wglobalsettings *w = Wglobalsettings::Find();
+        ASSERT_TRUE(w && w->Visible()) << o.opener;
+        QApplication::setActiveWindow(w); // the keys go where the user's would: to its focus
+        QCoreApplication::processEvents();
+        w->PMeSize()->setListIndex(5); // 13, not applied
+        if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty()) // a picture to look at
+            w->grab().save(shots + QStringLiteral("/settings-%1.png").arg(&o - openers));
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        w = Wglobalsettings::Find();
+        EXPECT_FALSE(w && w->Visible()) << o.opener;
+        EXPECT_EQ(GraphicsModule::fontEventsize, 9) << o.opener;
+    }
 }
 
 TEST_F(SettingsFrame, UndoPutsTheHeldValuesBackWithoutApplying)

@@ -1,10 +1,13 @@
 // The README's first steps against the editors they describe: every button
 // they name is there under that caption, and each record is stored with
-// "record" before the editor is left by its timeline button, which only
-// draws (a record typed but not recorded is not kept).
+// "record" before the editor's timeline button, which shows the "Window
+// Settings" sheet; the timeline is drawn and the editor closes with the
+// sheet's "set" (a record typed but not recorded is not kept).
 
 #include "EventEditorFixture.h"
 #include "SpanEditorFixture.h"
+#include "timeline/NewTimelineW.h"
+#include "timeline/WSetEndPointsNew.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -39,18 +42,62 @@ QStringList quoted(const QString &text)
     return words;
 }
 
-void expectStepsMatch(Window &editor, bool spans, const QString &drawButton)
+QStringList captionsOf(const Window &window)
 {
     QStringList captions;
-    for (const QPushButton *b : editor.findChildren<QPushButton *>())
+    for (const QPushButton *b : window.findChildren<QPushButton *>())
         captions << b->text();
+    return captions;
+}
+
+// What the user met after pressing the editor's timeline button.
+struct SheetSeen {
+    QString title;             // empty: no sheet showed
+    QStringList captions;      // its buttons
+    bool editorShown = false;  // the editor was still there under it
+};
+
+// Presses draw and answers the sheet it shows with its button "set".
+SheetSeen pressDrawButton(Window &editor, QPushButton *draw)
+{
+    SheetSeen seen;
+    Window::setModalHook([&](Window *modal) {
+        auto *sheet = dynamic_cast<WSetEndPointsNew *>(modal);
+        if (!sheet)
+            return;
+        seen.title = sheet->Title();
+        seen.captions = captionsOf(*sheet);
+        seen.editorShown = editor.Visible();
+        for (QPushButton *b : sheet->findChildren<QPushButton *>()) {
+            if (b->text() == QLatin1String("set"))
+                b->click();
+        }
+    });
+    draw->click();
+    Window::setModalHook(nullptr);
+    return seen;
+}
+
+void expectStepsMatch(Window &editor, bool spans, QPushButton *draw)
+{
+    const QStringList editorCaptions = captionsOf(editor);
+    const SheetSeen seen = pressDrawButton(editor, draw);
+    EXPECT_EQ(seen.title, QStringLiteral("Window Settings"));
+    EXPECT_TRUE(seen.editorShown) << "the editor closed before the sheet was answered";
+    EXPECT_FALSE(editor.Visible()) << "\"set\" closes the editor";
+    EXPECT_TRUE(RecordsModule::w_timeline[0]->Visible()) << "\"set\" draws the timeline";
+
     const QStringList named = quoted(readmeStep(spans));
-    for (const QString &caption : named)
-        EXPECT_TRUE(captions.contains(caption)) << "no button \"" << caption.toStdString() << "\"";
+    for (const QString &caption : named) {
+        EXPECT_TRUE(editorCaptions.contains(caption) || seen.captions.contains(caption) || caption == seen.title)
+            << "no button or sheet \"" << caption.toStdString() << "\"";
+    }
     const qsizetype record = named.indexOf(QStringLiteral("record"));
-    const qsizetype draw = named.indexOf(drawButton);
+    const qsizetype drawn = named.indexOf(draw->text());
+    const qsizetype set = named.indexOf(QStringLiteral("set"));
     EXPECT_GE(record, 0) << "the steps never record: " << named.join(", ").toStdString();
-    EXPECT_GT(draw, record) << named.join(", ").toStdString();
+    EXPECT_GT(drawn, record) << named.join(", ").toStdString();
+    EXPECT_GT(set, drawn) << "the steps never answer the sheet: " << named.join(", ").toStdString();
 }
 
 class ReadmeEventSteps : public EventEditorFixture {};
@@ -60,10 +107,17 @@ class ReadmeSpanSteps : public SpanEditorFixture {};
 
 TEST_F(ReadmeEventSteps, RecordEachEventThenDrawTheTimeline)
 {
-    expectStepsMatch(*editor, false, QStringLiteral("Done (make TimeLine)"));
+    addEvent(QStringLiteral("2000,01,01,00,00,00"), QStringLiteral("a"));
+    addEvent(QStringLiteral("2001,01,01,00,00,00"), QStringLiteral("b"));
+    editor->Show();
+    ASSERT_EQ(editor->done()->text(), QStringLiteral("Done (make TimeLine)"));
+    expectStepsMatch(*editor, false, editor->done());
 }
 
 TEST_F(ReadmeSpanSteps, RecordEachSpanThenDrawTheTimeline)
 {
-    expectStepsMatch(*editor, true, QStringLiteral("make timeline"));
+    addSpans(2);
+    editor->Show();
+    ASSERT_EQ(editor->sdone()->text(), QStringLiteral("make timeline"));
+    expectStepsMatch(*editor, true, editor->sdone());
 }

@@ -1,3 +1,4 @@
+#include "common/LockWaits.h"
 #include "common/TestSupport.h"
 #include "platform/Database.h"
 #include "platform/DatabaseRecord.h"
@@ -5,7 +6,6 @@
 #include "platform/RecordSet.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -399,8 +399,7 @@ TEST_F(DatabaseTest, SecondConnectionWaitsForTheFirstsTransaction)
     std::atomic<bool> done = false;
     bool ok = false;
     QString message;
-    QElapsedTimer waited;
-    waited.start();
+    const LockWaits lockWaits;
     std::thread second([&] {
         Database other(path);
         if (other.Connect()) {
@@ -411,12 +410,13 @@ TEST_F(DatabaseTest, SecondConnectionWaitsForTheFirstsTransaction)
         message = other.ErrorMessage();
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_FALSE(done); // still waiting on the lock
+    // Until the second connection waits for the lock, or gives up at once.
+    while (!LockWaits::waited() && !done)
+        std::this_thread::yield();
+    EXPECT_TRUE(LockWaits::waited()) << "the second connection gave up without waiting";
     ASSERT_TRUE(db.Commit());
     second.join();
     EXPECT_TRUE(ok) << message.toStdString();
-    EXPECT_GE(waited.elapsed(), 250);
     EXPECT_EQ(count(db), 2);
 }
 

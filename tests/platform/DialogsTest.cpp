@@ -1,14 +1,19 @@
+#include "PrintedMessages.h"
 #include "platform/Dialogs.h"
+#include "platform/PrinterSetup.h"
 #include "platform/QtDialogsBackend.h"
 #include "platform/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -368,4 +373,25 @@ TEST(QtDialogsBackend, OpenDialogTakesItsCaptions)
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
     EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "Import");
     EXPECT_EQ(dialog->nameFilters(), QStringList({"iCalendar (*.ics)"}));
+}
+
+// File > Print on a machine without printers: the page setup and the print
+// dialog of a PDF printer, each shown and cancelled, print nothing on the
+// terminal.
+TEST(QtDialogsBackend, PrintDialogsOfAPdfPrinterPrintNothing)
+{
+    PrinterSetup setup;
+    setup.setSetupString(QStringLiteral("format=pdf"));
+    ASSERT_EQ(setup.printer().outputFormat(), QPrinter::PdfFormat);
+    QTimer canceller; // closes each dialog once it shows
+    QObject::connect(&canceller, &QTimer::timeout, [] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    canceller.start(0);
+    QtDialogsBackend qt;
+    const PrintedMessages printed;
+    EXPECT_FALSE(qt.pageSetup(setup, nullptr));
+    EXPECT_FALSE(qt.printDialog(setup, nullptr));
+    EXPECT_EQ(printed.text().toStdString(), "");
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -191,13 +192,21 @@ TEST(TextHelpers, HexIsUpperCaseWithoutLeadingZeros)
 
 TEST(TextHelpers, TicksCountSixtiethsOfASecond)
 {
+    // The sixtieths of a second the clock has counted at a moment in microseconds.
+    const auto sixtieths = [](double micros) { return std::int64_t(micros * 60 / 1e6); };
     const std::int64_t ticks = Ticks();
     const double micros = Microseconds();
-    QThread::msleep(200);
-    // 200 ms is 12 ticks; a busy machine may sleep longer, never shorter.
-    EXPECT_GE(Ticks() - ticks, 11);
-    EXPECT_LE(Ticks() - ticks, 12 * 20);
-    EXPECT_GE(Microseconds() - micros, 200000.0);
+    // Until the clock itself says 200 ms (12 sixtieths) have passed: the
+    // ticks then count them, whatever the machine's load.
+    double before = micros;
+    while (before - micros < 200000.0) {
+        QThread::yieldCurrentThread();
+        before = Microseconds();
+    }
+    const std::int64_t later = Ticks();
+    const double after = Microseconds();
+    EXPECT_GE(later, sixtieths(before)) << "every sixtieth the clock counted is a tick";
+    EXPECT_LE(later, std::max(ticks + 1, sixtieths(after))) << "and no more";
     const std::int64_t first = Ticks();
     EXPECT_LT(first, Ticks()) << "two calls within a sixtieth still differ";
 }

@@ -12,18 +12,36 @@
 #include "platform/PopupMenu.h"
 #include "platform/TextField.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
-#include <QThread>
 
 namespace {
 
 using namespace PrintingModule;
 using namespace RecordsModule;
+
+// Fires the timers an object holds until it holds none, as the event loop
+// would once each is due (a timer restarted while it fires fires again).
+void runTimersOf(QObject *object)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (int round = 0; round < 100000; ++round) {
+        const QList<QAbstractEventDispatcher::TimerInfo> timers = dispatcher->registeredTimers(object);
+        if (timers.isEmpty())
+            return;
+        for (const QAbstractEventDispatcher::TimerInfo &timer : timers) {
+            QTimerEvent due(timer.timerId);
+            QCoreApplication::sendEvent(object, &due);
+        }
+    }
+    ADD_FAILURE() << "the timers never stop";
+}
 
 class PrintCommands : public PrintingFixture {
 protected:
@@ -216,13 +234,12 @@ TEST_F(PrintCommands, ATimelinePrintWithTextPrintsItsListingAtThePrintSize)
     ASSERT_FALSE(b.empty());
     EXPECT_TRUE(b[0].text.startsWith(QStringLiteral("***** ")));
 
-    // The kept text is not laid out behind the scenes (the layout goes on
-    // on a timer), and the next job frees it.
+    // The kept text is not laid out behind the scenes (a lazy layout goes
+    // on on its timer: that timer is run out here, as time would), and the
+    // next job frees it.
     QPointer<QTextDocument> kept = Window4::Instance()->EditField1->document();
-    for (int i = 0; i < 10; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(15);
-    }
+    QCoreApplication::processEvents();
+    runTimersOf(kept->documentLayout());
     EXPECT_EQ(kept->lastBlock().layout()->lineCount(), 0);
     ScriptedDialogs::answerYes(true);
     main()._fileprint_Action();
