@@ -144,6 +144,12 @@ protected:
     QStringList opened;
 };
 
+// Sample i of a 440 Hz tone at 8 kHz.
+qint16 toneSample(quint32 i)
+{
+    return qint16(std::lround(8000 * std::sin(2 * M_PI * 440 * i / 8000.0)));
+}
+
 // A one-second tone as an AIFF file: 440 Hz, 8 kHz, mono, 16 bits.
 QByteArray toneAiff()
 {
@@ -151,7 +157,7 @@ QByteArray toneAiff()
     QByteArray samples;
     QDataStream wave(&samples, QIODevice::WriteOnly); // AIFF is big-endian, as QDataStream
     for (quint32 i = 0; i < frames; ++i)
-        wave << qint16(std::lround(8000 * std::sin(2 * M_PI * 440 * i / frames)));
+        wave << toneSample(i);
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.writeRawData("FORM", 4);
@@ -167,20 +173,6 @@ QByteArray toneAiff()
     return bytes;
 }
 
-// A RIFF chunk: its four-letter id, its size and its data, padded to even.
-QByteArray riffChunk(const char *id, const QByteArray &data)
-{
-    QByteArray bytes(id, 4);
-    const quint32 size = quint32(data.size());
-    bytes += QByteArray(reinterpret_cast<const char *>(&size), 4) + data; // the test runs little-endian
-    return data.size() % 2 ? bytes + '\0' : bytes;
-}
-
-QByteArray riffList(const char *type, const QByteArray &data)
-{
-    return riffChunk("LIST", QByteArray(type, 4) + data);
-}
-
 // Numbers as a RIFF file stores them: little-endian, 16 or 32 bits.
 template <typename... Values>
 QByteArray le(Values... values)
@@ -192,30 +184,56 @@ QByteArray le(Values... values)
     return bytes;
 }
 
+// A RIFF chunk: its four-letter id, its size and its data, padded to even.
+QByteArray riffChunk(const char *id, const QByteArray &data)
+{
+    const QByteArray bytes = QByteArray(id, 4) + le(quint32(data.size())) + data;
+    return data.size() % 2 ? bytes + '\0' : bytes;
+}
+
+QByteArray riffList(const char *type, const QByteArray &data)
+{
+    return riffChunk("LIST", QByteArray(type, 4) + data);
+}
+
 // A one-second movie with a sound track as an uncompressed AVI file: ten
 // frames of 32 x 24 pictures and the 440 Hz tone, 8 kHz, 16 bits.
 QByteArray toneMovieAvi()
 {
     const quint32 width = 32, height = 24, frames = 10, rate = 8000, perFrame = rate / frames;
     const quint32 frameSize = width * height * 3;
-    const QByteArray video = riffList("strl", riffChunk("strh", "vidsDIB " + le(0u, 0u, 0u, 1u, frames, 0u, frames, frameSize, ~0u, 0u, qint16(0), qint16(0), qint16(width), qint16(height)))
-                                                  + riffChunk("strf", le(40u, width, height, quint16(1), quint16(24), 0u, frameSize, 0u, 0u, 0u, 0u)));
-    const QByteArray audio = riffList("strl", riffChunk("strh", "auds" + le(0u /* any handler */, 0u, 0u, 0u, 1u, rate, 0u, rate, perFrame * 2, ~0u, 2u, 0u, 0u))
-                                                  + riffChunk("strf", le(quint16(1), quint16(1), rate, rate * 2, quint16(2), quint16(16), quint16(0))));
-    const QByteArray header = riffChunk("avih", le(1000000u / frames, frameSize * frames, 0u, 0x10u, frames, 0u, 2u, frameSize, width, height, 0u, 0u, 0u, 0u));
+    const quint32 unknownQuality = ~0u;
+    // Each stream header: type, handler, flags, priority and language,
+    // initial frames, scale, rate, start, length, buffer size, quality,
+    // sample size, frame rectangle.
+    const QByteArray video = riffList(
+        "strl",
+        riffChunk("strh", "vidsDIB " + le(0u, 0u, 0u, 1u, frames, 0u, frames, frameSize, unknownQuality, 0u)
+                                      + le(qint16(0), qint16(0), qint16(width), qint16(height)))
+            + riffChunk("strf", le(40u, width, height, quint16(1), quint16(24), 0u, frameSize, 0u, 0u, 0u, 0u)));
+    const QByteArray audio = riffList(
+        "strl",
+        riffChunk("strh", "auds" + le(0u, 0u, 0u, 0u, 1u, rate, 0u, rate, perFrame * 2, unknownQuality, 2u, 0u, 0u))
+            + riffChunk("strf", le(quint16(1), quint16(1), rate, rate * 2, quint16(2), quint16(16), quint16(0))));
+    // Microseconds a frame, bytes a second, padding, flags (has an index),
+    // frames, initial frames, streams, buffer size, width, height.
+    const QByteArray header = riffChunk(
+        "avih", le(1000000u / frames, frameSize * frames, 0u, 0x10u, frames, 0u, 2u, frameSize, width, height)
+                    + le(0u, 0u, 0u, 0u));
     QByteArray movi, index;
     for (quint32 f = 0; f < frames; ++f) {
         QByteArray sound;
         for (quint32 k = 0; k < perFrame; ++k)
-            sound += le(qint16(std::lround(8000 * std::sin(2 * M_PI * 440 * (f * perFrame + k) / rate))));
-        const std::pair<const char *, QByteArray> chunks[] = {{"00db", QByteArray(int(frameSize), char(25 * f))}, {"01wb", sound}};
+            sound += le(toneSample(f * perFrame + k));
+        const std::pair<const char *, QByteArray> chunks[] = {{"00db", QByteArray(int(frameSize), char(25 * f))},
+                                                              {"01wb", sound}};
         for (const auto &[id, data] : chunks) {
             index += QByteArray(id, 4) + le(0x10u, quint32(4 + movi.size()), quint32(data.size()));
             movi += riffChunk(id, data);
         }
     }
-    const QByteArray body = "AVI " + riffList("hdrl", header + video + audio) + riffList("movi", movi) + riffChunk("idx1", index);
-    return riffChunk("RIFF", body);
+    return riffChunk("RIFF", "AVI " + riffList("hdrl", header + video + audio) + riffList("movi", movi)
+                                 + riffChunk("idx1", index));
 }
 
 // A small JPEG whose frame header claims width x height: a reader judges
