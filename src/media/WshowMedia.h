@@ -156,6 +156,7 @@ private:
     void zoomTo(int factor);
     void sizePlayerForMovie(int mw, int mh);
     bool openInPlayer(const QString &path);
+    bool soundDeviceThere();
     void play(int kind, int index);
 
     MoviePlayer *m_MoviePlayer1 = nullptr;
@@ -163,6 +164,7 @@ private:
     QLabel *m_STnotFound = nullptr;
     bool m_dragging = false;
     int m_dragX = 0, m_dragY = 0;               // the shift shown during a drag
+    bool m_toldNoSoundDevice = false;           // the user knows sounds cannot play
 };
 
 namespace GraphicsModule {

@@ -186,11 +186,27 @@ void WshowMedia::showsounds(int index)
         Dialogs::MsgBox(QStringLiteral("No quicktime installed."));
         return;
     }
+    if (!soundDeviceThere())
+        return;
     m_MoviePlayer1->show();
     m_MoviePlayer1->setEnabled(true);
     m_MoviePlayer1->setAutoResize(true);
     if (openInPlayer(pathAt(thesounds, index)))
         play(2, index);
+}
+
+// A sound plays only to a sound device (a movie plays without one, silent).
+// Without one the user is told, once for the viewer rather than at each
+// sound; should a device appear, sounds play again.
+bool WshowMedia::soundDeviceThere()
+{
+    if (MoviePlayer::SoundDeviceAvailable())
+        return true;
+    if (!m_toldNoSoundDevice) {
+        m_toldNoSoundDevice = true;
+        Dialogs::MsgBox(QStringLiteral("No sound device is available."));
+    }
+    return false;
 }
 
 // ---- Web entries ---------------------------------------------------------------------

@@ -1,7 +1,9 @@
 #include "platform/MoviePlayer.h"
 
 #include "platform/Application.h"
+#include "platform/MessageFilter.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMediaDevices>
 #include <QMediaFormat>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -30,6 +33,12 @@ std::optional<bool> &forcedInstalled()
     return forced;
 }
 
+std::optional<bool> &forcedSoundDevice()
+{
+    static std::optional<bool> forced;
+    return forced;
+}
+
 std::function<std::unique_ptr<MediaBackend>()> &backendFactory()
 {
     static std::function<std::unique_ptr<MediaBackend>()> factory;
@@ -40,17 +49,9 @@ std::function<std::unique_ptr<MediaBackend>()> &backendFactory()
 // needs it. That waits for the first sound or movie: loading costs start-up
 // time, and the FFmpeg back end of Qt 6.4 prints a line of its own while it
 // loads, which is kept from the terminal here.
-QtMessageHandler &passedOn()
+bool codecListing(QtMsgType type, const QString &message)
 {
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-void withoutCodecListing(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtDebugMsg && message.startsWith(QLatin1String(">>>> listing codecs")))
-        return;
-    passedOn()(type, context, message);
+    return type == QtDebugMsg && message.startsWith(QLatin1String(">>>> listing codecs"));
 }
 
 // Whether the back end decodes any format, once it is loaded.
@@ -64,9 +65,8 @@ void loadBackend()
 {
     if (backendDecodes())
         return;
-    passedOn() = qInstallMessageHandler(&withoutCodecListing);
+    const MessageFilter quiet(&codecListing);
     backendDecodes() = !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
-    qInstallMessageHandler(passedOn());
 }
 
 // Whether a back end is installed for the one Qt will load (named by
@@ -95,8 +95,11 @@ public:
     QtMediaBackend()
     {
         m_video = new QVideoWidget;
-        m_player.setAudioOutput(&m_audio);
         m_player.setVideoOutput(m_video);
+        QObject::connect(&m_devices, &QMediaDevices::audioOutputsChanged, [this] {
+            if (soundDevicesChanged)
+                soundDevicesChanged();
+        });
         QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, [this](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::LoadedMedia && loaded)
                 loaded();
@@ -139,6 +142,14 @@ public:
         m_player.pause();
         m_player.setPosition(std::max<qint64>(0, m_player.position() + direction * 40));
     }
+    void setSoundOutput(bool on) override
+    {
+        // The output is made with the device that was the default then,
+        // which may be none: it is given the default each time.
+        if (on)
+            m_audio.setDevice(QMediaDevices::defaultAudioOutput());
+        m_player.setAudioOutput(on ? &m_audio : nullptr);
+    }
 
 private:
     void reportSize()
@@ -153,6 +164,7 @@ private:
 
     QMediaPlayer m_player;
     QAudioOutput m_audio;
+    QMediaDevices m_devices;
     QVideoWidget *m_video = nullptr;
 };
 
@@ -191,6 +203,7 @@ MoviePlayer::~MoviePlayer()
     m_backend->failed = nullptr;
     m_backend->playingChanged = nullptr;
     m_backend->positionChanged = nullptr;
+    m_backend->soundDevicesChanged = nullptr;
 }
 
 bool MoviePlayer::PlaybackInstalled()
@@ -218,8 +231,22 @@ MediaBackend &MoviePlayer::backend()
         wireBackend();
         m_backend->setMuted(m_mute->isChecked());
         m_backend->setVolume(float(m_volume->value()) / 100.0f);
+        routeSound();
     }
     return *m_backend;
+}
+
+bool MoviePlayer::SoundDeviceAvailable()
+{
+    if (forcedSoundDevice())
+        return *forcedSoundDevice();
+    loadBackend();
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+void MoviePlayer::setSoundDeviceHook(std::optional<bool> forced)
+{
+    forcedSoundDevice() = forced;
 }
 
 void MoviePlayer::setPlaybackInstalledHook(std::optional<bool> forced)
@@ -254,6 +281,7 @@ void MoviePlayer::Play()
     if (!m_movie)
         return;
     m_rate = 1;
+    routeSound();
     backend().play();
 }
 
@@ -270,10 +298,12 @@ void MoviePlayer::setRate(double rate)
     m_rate = rate;
     if (!m_movie)
         return;
-    if (rate == 0)
+    if (rate == 0) {
         backend().pause();
-    else
-        backend().play();
+        return;
+    }
+    routeSound();
+    backend().play();
 }
 
 void MoviePlayer::Clear()
@@ -359,6 +389,14 @@ void MoviePlayer::wireBackend()
             raise([&] { PlayEvent(); });
     };
     m_backend->positionChanged = [this] { updateBar(); };
+    m_backend->soundDevicesChanged = [this] { routeSound(); };
+}
+
+// The sound output follows the devices there are now, asked again before
+// each play should a change have gone unannounced.
+void MoviePlayer::routeSound()
+{
+    backend().setSoundOutput(SoundDeviceAvailable());
 }
 
 void MoviePlayer::updateBar()

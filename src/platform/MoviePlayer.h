@@ -8,7 +8,9 @@
 // The decoding back-end is behind MediaBackend, so tests run the player on a
 // fake one; the real one is QMediaPlayer with QAudioOutput and QVideoWidget.
 // A player makes its back-end when it is first given a movie: until a sound
-// or movie plays, Qt Multimedia's own back end is not loaded.
+// or movie plays, Qt Multimedia's own back end is not loaded. The player
+// gets a sound output only while the system has a sound device: Qt 6.4's
+// FFmpeg back end crashes writing sound to no device.
 
 #include <QString>
 #include <QWidget>
@@ -51,6 +53,8 @@ public:
     virtual void setVolume(float volume) = 0;
     virtual void setMuted(bool muted) = 0;
     virtual void stepFrame(int direction) = 0;
+    // Gives the player the default sound device (on) or no sound output.
+    virtual void setSoundOutput(bool on) = 0;
 
     // Set by the player: the back-end reports through these.
     std::function<void(int width, int height)> videoSize; // resolution known (0 x 0 for sound)
@@ -58,6 +62,7 @@ public:
     std::function<void(const QString &error)> failed;     // the source cannot be played
     std::function<void(bool playing)> playingChanged;
     std::function<void()> positionChanged;
+    std::function<void()> soundDevicesChanged; // a sound device came or went
 };
 
 class MoviePlayer : public QWidget {
@@ -71,6 +76,10 @@ public:
     // loaded, it decodes some format. Tests force an answer.
     static bool PlaybackInstalled();
     static void setPlaybackInstalledHook(std::optional<bool> forced);
+    // Whether the system has a sound device to play to, as Qt lists them
+    // now (asking loads the back end). Tests stand in for the list.
+    static bool SoundDeviceAvailable();
+    static void setSoundDeviceHook(std::optional<bool> forced);
     // Makes the back-end of every player made afterwards (tests: a fake).
     static void setBackendFactory(std::function<std::unique_ptr<MediaBackend>()> factory);
     // Picks the Qt Multimedia back-end before the first player is made.
@@ -110,6 +119,7 @@ private:
     void buildBar();
     void wireBackend();
     void updateBar();
+    void routeSound();
     void raise(const std::function<void()> &handler);
     QRect videoArea() const;
 

@@ -1,6 +1,7 @@
 // The media viewer: loading a record's media into its submenus, the picture
 // display (fit, zoom, drag, resize), movies and sounds on a fake player
-// back-end (and one sound through the real one), web entries, and its keys.
+// back-end (and sounds through the real one, with and without a sound
+// device), web entries, and its keys.
 
 #include "MediaFixture.h"
 
@@ -17,7 +18,10 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QPainter>
-#include <QElapsedTimer>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
 
 namespace {
 
@@ -36,9 +40,11 @@ public:
     void setVolume(float) override {}
     void setMuted(bool) override {}
     void stepFrame(int) override {}
+    void setSoundOutput(bool on) override { soundOutput = on; }
 
     QString source;
     bool playing = false;
+    bool soundOutput = false;
 
 private:
     void setPlaying(bool on)
@@ -56,6 +62,8 @@ protected:
     {
         MediaFixture::SetUp();
         MoviePlayer::setBackendFactory([] { return std::make_unique<FakeBackend>(); });
+        // The fake stands in for a player on a machine with a sound device.
+        MoviePlayer::setSoundDeviceHook(true);
         WebBrowser::setOpener([this](const QString &url) {
             opened << url;
             return true;
@@ -67,6 +75,7 @@ protected:
     {
         MoviePlayer::setBackendFactory(nullptr);
         MoviePlayer::setPlaybackInstalledHook(std::nullopt);
+        MoviePlayer::setSoundDeviceHook(std::nullopt);
         WebBrowser::setOpener(nullptr);
         MediaFixture::TearDown();
     }
@@ -106,6 +115,24 @@ protected:
         RecordsModule::DealWithMedia(key);
         return WshowMedia::Find();
     }
+    // Qt Multimedia's own player and the system's own sound devices from
+    // here on; false when no back end is installed.
+    static bool realPlayer()
+    {
+        MoviePlayer::setBackendFactory(nullptr);
+        MoviePlayer::setSoundDeviceHook(std::nullopt);
+        return MoviePlayer::PlaybackInstalled();
+    }
+    // Why the real player cannot be tried without a sound device here;
+    // empty when it can (as on CI).
+    static QString whyNotWithoutASoundDevice()
+    {
+        if (!realPlayer())
+            return QStringLiteral("no Qt Multimedia back-end on this machine");
+        if (MoviePlayer::SoundDeviceAvailable())
+            return QStringLiteral("this machine has a sound device");
+        return {};
+    }
     static FakeBackend &backend(WshowMedia *v) { return static_cast<FakeBackend &>(v->MoviePlayer1()->backend()); }
     static QStringList elements(MenuItem *(*element)(int))
     {
@@ -117,21 +144,96 @@ protected:
     QStringList opened;
 };
 
-// A one-second silent WAV file: 8 kHz, mono, 16 bits.
-QByteArray silentWav()
+// Sample i of a 440 Hz tone at 8 kHz.
+qint16 toneSample(quint32 i)
 {
-    const quint32 samples = 8000;
+    return qint16(std::lround(8000 * std::sin(2 * M_PI * 440 * i / 8000.0)));
+}
+
+// A one-second tone as an AIFF file: 440 Hz, 8 kHz, mono, 16 bits.
+QByteArray toneAiff()
+{
+    const quint32 frames = 8000;
+    QByteArray samples;
+    QDataStream wave(&samples, QIODevice::WriteOnly); // AIFF is big-endian, as QDataStream
+    for (quint32 i = 0; i < frames; ++i)
+        wave << toneSample(i);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.writeRawData("FORM", 4);
+    out << quint32(4 + 26 + 16 + samples.size());
+    out.writeRawData("AIFF", 4);
+    out.writeRawData("COMM", 4);
+    out << quint32(18) << quint16(1) << frames << quint16(16);
+    // The rate as an 80-bit extended number: 8000 = 1.953125 x 2^12.
+    out << quint16(0x3FFF + 12) << quint64(quint64(8000) << (63 - 12));
+    out.writeRawData("SSND", 4);
+    out << quint32(8 + samples.size()) << quint32(0) << quint32(0);
+    out.writeRawData(samples.constData(), int(samples.size()));
+    return bytes;
+}
+
+// Numbers as a RIFF file stores them: little-endian, 16 or 32 bits.
+template <typename... Values>
+QByteArray le(Values... values)
+{
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples * 2);
-    bytes.append(QByteArray(int(samples * 2), '\0'));
+    (out << ... << values);
     return bytes;
+}
+
+// A RIFF chunk: its four-letter id, its size and its data, padded to even.
+QByteArray riffChunk(const char *id, const QByteArray &data)
+{
+    const QByteArray bytes = QByteArray(id, 4) + le(quint32(data.size())) + data;
+    return data.size() % 2 ? bytes + '\0' : bytes;
+}
+
+QByteArray riffList(const char *type, const QByteArray &data)
+{
+    return riffChunk("LIST", QByteArray(type, 4) + data);
+}
+
+// A one-second movie with a sound track as an uncompressed AVI file: ten
+// frames of 32 x 24 pictures and the 440 Hz tone, 8 kHz, 16 bits.
+QByteArray toneMovieAvi()
+{
+    const quint32 width = 32, height = 24, frames = 10, rate = 8000, perFrame = rate / frames;
+    const quint32 frameSize = width * height * 3;
+    const quint32 unknownQuality = ~0u;
+    // Each stream header: type, handler, flags, priority and language,
+    // initial frames, scale, rate, start, length, buffer size, quality,
+    // sample size, frame rectangle.
+    const QByteArray video = riffList(
+        "strl",
+        riffChunk("strh", "vidsDIB " + le(0u, 0u, 0u, 1u, frames, 0u, frames, frameSize, unknownQuality, 0u)
+                                      + le(qint16(0), qint16(0), qint16(width), qint16(height)))
+            + riffChunk("strf", le(40u, width, height, quint16(1), quint16(24), 0u, frameSize, 0u, 0u, 0u, 0u)));
+    const QByteArray audio = riffList(
+        "strl",
+        riffChunk("strh", "auds" + le(0u, 0u, 0u, 0u, 1u, rate, 0u, rate, perFrame * 2, unknownQuality, 2u, 0u, 0u))
+            + riffChunk("strf", le(quint16(1), quint16(1), rate, rate * 2, quint16(2), quint16(16), quint16(0))));
+    // Microseconds a frame, bytes a second, padding, flags (has an index),
+    // frames, initial frames, streams, buffer size, width, height.
+    const QByteArray header = riffChunk(
+        "avih", le(1000000u / frames, frameSize * frames, 0u, 0x10u, frames, 0u, 2u, frameSize, width, height)
+                    + le(0u, 0u, 0u, 0u));
+    QByteArray movi, index;
+    for (quint32 f = 0; f < frames; ++f) {
+        QByteArray sound;
+        for (quint32 k = 0; k < perFrame; ++k)
+            sound += le(toneSample(f * perFrame + k));
+        const std::pair<const char *, QByteArray> chunks[] = {{"00db", QByteArray(int(frameSize), char(25 * f))},
+                                                              {"01wb", sound}};
+        for (const auto &[id, data] : chunks) {
+            index += QByteArray(id, 4) + le(0x10u, quint32(4 + movi.size()), quint32(data.size()));
+            movi += riffChunk(id, data);
+        }
+    }
+    return riffChunk("RIFF", "AVI " + riffList("hdrl", header + video + audio) + riffList("movi", movi)
+                                 + riffChunk("idx1", index));
 }
 
 // A small JPEG whose frame header claims width x height: a reader judges
@@ -157,6 +259,14 @@ QByteArray jpegClaiming(int width, int height)
     }
     ADD_FAILURE() << "no frame header";
     return bytes;
+}
+
+// Handles events until done() holds: it waits for what the player reports
+// (should it never come, the test's time-out ends the run).
+void waitUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // Whether a multimedia back end (a Qt Multimedia plug-in) is loaded in this
@@ -401,28 +511,35 @@ TEST_F(Viewer, TheMultimediaBackEndLoadsQuietlyWithTheFirstSound)
 {
     if (multimediaBackEndLoaded())
         GTEST_SKIP() << "an earlier test of this run loaded the back end";
-    MoviePlayer::setBackendFactory(nullptr);
-    if (!MoviePlayer::PlaybackInstalled())
+    if (!realPlayer())
         GTEST_SKIP() << "no Qt Multimedia back-end on this machine";
     EXPECT_FALSE(multimediaBackEndLoaded()) << "asking whether playback is installed loads none";
     records({"E1"});
-    const QString sound = file("one.wav", silentWav());
-    media("E1", {{{"p", "a.png", png("a.png", 20, 20)}}, {{"s", "one.wav", sound}}});
+    const QString sound = file("one.aiff", toneAiff());
+    media("E1", {{{"p", "a.png", png("a.png", 20, 20)}}, {{"s", "one.aiff", sound}}});
     printedMessages().clear();
     const QtMessageHandler kept = qInstallMessageHandler(&recordMessage);
     WshowMedia *v = open("E1");
     const bool loadedForAPicture = multimediaBackEndLoaded();
-    // The sound is loaded, not played: without a sound device Qt 6.4's
-    // FFmpeg back end crashes on its audio thread when playing.
-    v->MoviePlayer1()->setMovie(Movie::Open(sound));
-    QElapsedTimer timer;
-    timer.start();
-    while (v->MoviePlayer1()->Duration() <= 0 && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // The sound chosen from the viewer's menu: asking for a sound device
+    // loads the back end. With a device the sound plays to its end; this
+    // machine (and CI) has none, and the viewer says so.
+    v->_mmsnds_Action(0);
+    const bool device = MoviePlayer::SoundDeviceAvailable();
+    MoviePlayer *player = v->MoviePlayer1();
+    const bool started = player->isPlaying();
+    waitUntil([player] { return !player->isPlaying(); });
     qInstallMessageHandler(kept);
     EXPECT_FALSE(loadedForAPicture);
     EXPECT_TRUE(multimediaBackEndLoaded());
-    EXPECT_GT(v->MoviePlayer1()->Duration(), 0);
+    if (device) {
+        EXPECT_TRUE(started);
+        EXPECT_NEAR(double(player->Duration()), 1000.0, 50.0);
+        EXPECT_FALSE(v->STnotFound()->isVisible());
+    } else {
+        EXPECT_FALSE(started);
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"No sound device is available."}));
+    }
     const QString printed = printedMessages().join('\n');
     EXPECT_FALSE(printed.contains("listing codecs")) << printed.toStdString();
     v->Close();
@@ -430,15 +547,107 @@ TEST_F(Viewer, TheMultimediaBackEndLoadsQuietlyWithTheFirstSound)
 
 TEST_F(Viewer, ASoundWrittenByTheTestLoadsThroughTheRealPlayer)
 {
-    MoviePlayer::setBackendFactory(nullptr);
-    if (!MoviePlayer::PlaybackInstalled())
+    if (!realPlayer())
         GTEST_SKIP() << "no Qt Multimedia back-end on this machine";
-    const QString path = file("one.wav", silentWav());
+    const QString path = file("one.aiff", toneAiff());
     MoviePlayer player;
     player.setMovie(Movie::Open(path));
-    QElapsedTimer timer;
-    timer.start();
-    while (player.Duration() <= 0 && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitUntil([&player] { return player.Duration() > 0; });
     EXPECT_NEAR(double(player.Duration()), 1000.0, 50.0);
+}
+
+// Qt 6.4's FFmpeg back end, given a sound to play with no sound device,
+// crashes on its audio thread: the viewer opening a record whose only
+// medium is a tone says that no sound device is there and plays nothing.
+// The question goes to Qt's own list of this machine's devices.
+TEST_F(Viewer, ASoundWithoutASoundDeviceIsNotPlayedAndTheViewerSaysSo)
+{
+    if (const QString why = whyNotWithoutASoundDevice(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    records({"E1"});
+    media("E1", {{{"s", "tone.aiff", file("tone.aiff", toneAiff())}}});
+    WshowMedia *v = open("E1");
+    // A sound that did start is waited for to its end, where it crashed.
+    waitUntil([v] { return !v->MoviePlayer1()->isPlaying(); });
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"No sound device is available."}));
+    EXPECT_FALSE(v->MoviePlayer1()->movie()) << "the sound was not given to the player";
+
+    // ZORV_SHOTS=<folder> keeps a picture of a new viewer telling the user,
+    // through the program's own message box.
+    const QString shots = qEnvironmentVariable("ZORV_SHOTS");
+    if (shots.isEmpty())
+        return;
+    v->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::unique_ptr<DialogsBackend> scripted = Dialogs::setBackend(nullptr);
+    // The box is drawn over the viewer where each stands on the screen.
+    QTimer::singleShot(0, [&shots] {
+        QWidget *box = QApplication::activeModalWidget();
+        QImage shot(QGuiApplication::primaryScreen()->size(), QImage::Format_RGB32);
+        shot.fill(Qt::darkGray);
+        QPainter painter(&shot);
+        for (QWidget *window : {static_cast<QWidget *>(WshowMedia::Find()), box})
+            if (window)
+                painter.drawPixmap(window->geometry().topLeft(), window->grab());
+        painter.end();
+        shot.save(shots + QStringLiteral("/WshowMedia-no-sound.png"));
+        if (box)
+            box->close();
+    });
+    open("E1");
+    Dialogs::setBackend(std::move(scripted));
+}
+
+// With no sound device a movie plays its pictures without sound and a
+// sound is not played: the viewer says so once, not at each sound. When a
+// device appears the playing movie gets it, and sounds play again.
+TEST_F(Viewer, WithoutASoundDeviceAMoviePlaysSilentAndSoundsWaitForADevice)
+{
+    MoviePlayer::setSoundDeviceHook(false);
+    records({"E1"});
+    const QString movie = file("m.mov"), sound = file("b.aiff");
+    media("E1", {{{"v", "m.mov", movie}}, {{"s", "a.aiff", file("a.aiff")}}, {{"s", "b.aiff", sound}}});
+    WshowMedia *v = open("E1");
+    EXPECT_EQ(backend(v).source, movie);
+    EXPECT_TRUE(backend(v).playing);
+    EXPECT_FALSE(backend(v).soundOutput);
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList()) << "a movie plays without a word";
+
+    v->_mmsnds_Action(0);
+    v->_mmsnds_Action(1);
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"No sound device is available."}));
+    EXPECT_EQ(backend(v).source, movie) << "the movie plays on";
+    EXPECT_TRUE(MMmovies(0)->Checked());
+
+    MoviePlayer::setSoundDeviceHook(true);
+    backend(v).soundDevicesChanged();
+    EXPECT_TRUE(backend(v).soundOutput);
+    v->_mmsnds_Action(1);
+    EXPECT_EQ(backend(v).source, sound);
+    EXPECT_TRUE(backend(v).playing);
+    EXPECT_TRUE(MMsnds(1)->Checked());
+
+    MoviePlayer::setSoundDeviceHook(false);
+    backend(v).soundDevicesChanged();
+    EXPECT_FALSE(backend(v).soundOutput) << "a device gone is no longer written to";
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"No sound device is available."}));
+}
+
+// A movie with a sound track plays its pictures to the end, silent and
+// without a word, where there is no sound device: given a sound output
+// there, Qt 6.4's FFmpeg back end crashed on its audio thread.
+TEST_F(Viewer, AMovieWithoutASoundDevicePlaysItsPicturesSilentToTheEnd)
+{
+    if (const QString why = whyNotWithoutASoundDevice(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    records({"E1"});
+    media("E1", {{{"v", "tone.avi", file("tone.avi", toneMovieAvi())}}});
+    WshowMedia *v = open("E1");
+    MoviePlayer *player = v->MoviePlayer1();
+    ASSERT_TRUE(player->isPlaying());
+    waitUntil([player] { return !player->isPlaying(); });
+    EXPECT_EQ(player->Duration(), 1000);
+    EXPECT_GE(player->backend().position(), 900) << "its pictures played to the last";
+    EXPECT_FALSE(v->STnotFound()->isVisible());
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList());
 }
