@@ -1,5 +1,6 @@
 #include "platform/QtDialogsBackend.h"
 
+#include "platform/MessageFilter.h"
 #include "platform/PrinterSetup.h"
 
 #include <QPageSetupDialog>
@@ -25,25 +26,15 @@ void setModality(QWidget &dialog, QWidget *parent)
 // without printers has) as fully as a native one, yet while it is made it
 // prints that it cannot. That one line is kept from the terminal; every
 // other message passes on to the handler in force.
-QtMessageHandler &handlerInForce()
+bool isNonNativeNotice(QtMsgType type, const QString &message)
 {
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-
-void withoutNonNativeNotice(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QPageSetupDialog: Cannot be used on non-native")))
-        return;
-    handlerInForce()(type, context, message);
+    return type == QtWarningMsg && message.startsWith(QLatin1String("QPageSetupDialog: Cannot be used on non-native"));
 }
 
 std::unique_ptr<QPageSetupDialog> makePageSetupDialog(QPrinter *printer, QWidget *parent)
 {
-    handlerInForce() = qInstallMessageHandler(&withoutNonNativeNotice);
-    auto dialog = std::make_unique<QPageSetupDialog>(printer, parent);
-    qInstallMessageHandler(handlerInForce());
-    return dialog;
+    const MessageFilter quiet(&isNonNativeNotice);
+    return std::make_unique<QPageSetupDialog>(printer, parent);
 }
 
 QString titleOr(const QString &title)

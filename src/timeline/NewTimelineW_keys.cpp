@@ -27,6 +27,7 @@
 #include "platform/RectShape.h"
 #include "platform/StringShape.h"
 #include "platform/TextArea.h"
+#include "platform/TextHelpers.h"
 #include "timeline/TimelineListLink.h"
 #include "timeline/Wnotes.h"
 
@@ -49,11 +50,6 @@ TimelineListLink *openList(const char *className, Window *&window)
 template <class Shape> const Object2D *shapeOf(const std::shared_ptr<Shape> &shape)
 {
     return shape.get();
-}
-
-bool isType(const QString &mytype, const char *letter)
-{
-    return mytype.compare(QLatin1String(letter), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -128,7 +124,7 @@ bool NewTimelineW::nudgePanel()
 
 void NewTimelineW::openPanelRecord()
 {
-    if (isType(mytype, "N")) {
+    if (sameText(mytype, "N")) {
         Wnotes *notes = Wnotes::Instance();
         notes->isanedit = true;
         notes->holdthecontent = false;
@@ -136,8 +132,8 @@ void NewTimelineW::openPanelRecord()
         notes->ShowModal();
         return;
     }
-    const bool event = isType(mytype, "E");
-    if (!event && !isType(mytype, "S"))
+    const bool event = sameText(mytype, "E");
+    if (!event && !sameText(mytype, "S"))
         return;
     const int record = event ? at(etoprint, tabrecord) : at(z1isALine ? printedspans : printedCspans, tabrecord);
     const int place = event ? timeOrderPlace(RecordsModule::Esorted, RecordsModule::Ecount, record)

@@ -51,11 +51,6 @@ int hiddenShare(const ExtFloat &hidden, const ExtFloat &length)
     return int((hidden / length * ExtFloat(100)).ToDouble());
 }
 
-bool isType(const QString &mytype, const char *letter)
-{
-    return mytype.compare(QLatin1String(letter), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 void NewTimelineW::filleditfieldevents(int n)
@@ -150,8 +145,8 @@ void NewTimelineW::step(bool forward)
     if (EditField1->font().family().compare(GraphicsModule::fontboxes, Qt::CaseInsensitive) != 0 &&
         !GraphicsModule::fontboxes.isEmpty())
         EditField1->setFont(Graphics::makeFont(GraphicsModule::fontboxes, GraphicsModule::fontboxsize));
-    const bool event = isType(mytype, "E");
-    const bool span = isType(mytype, "S");
+    const bool event = sameText(mytype, "E");
+    const bool span = sameText(mytype, "S");
     if (z1isALine && imageMultiply != 1) {
         if (event || span)
             mediaWindowsFollow();
@@ -204,8 +199,8 @@ void NewTimelineW::panelShows(bool event, int p)
 
 int NewTimelineW::drawnPlaceOfPanelRecord() const
 {
-    const bool event = isType(mytype, "E");
-    if ((!event && !isType(mytype, "S")) || panelRecord <= 0)
+    const bool event = sameText(mytype, "E");
+    if ((!event && !sameText(mytype, "S")) || panelRecord <= 0)
         return 0;
     const std::vector<int> &list = event ? etoprint : z1isALine ? printedspans : printedCspans;
     int count = std::min(at(list, 0), int(list.size()) - 1);
@@ -221,7 +216,7 @@ int NewTimelineW::drawnPlaceOfPanelRecord() const
 void NewTimelineW::markPanelRecord(int p)
 {
     const bool line = z1isALine;
-    if (isType(mytype, "E")) {
+    if (sameText(mytype, "E")) {
         line ? GLineEventSelect(p) : GcircleEventselect(p);
         return;
     }
@@ -240,7 +235,7 @@ void NewTimelineW::markPanelRecord(int p)
 
 void NewTimelineW::panelFollowsDrawnLists()
 {
-    const bool record = isType(mytype, "E") || isType(mytype, "S");
+    const bool record = sameText(mytype, "E") || sameText(mytype, "S");
     if (!record)
         return;
     const int p = EditField1->isHidden() ? 0 : drawnPlaceOfPanelRecord();
@@ -254,7 +249,7 @@ void NewTimelineW::panelFollowsDrawnLists()
 
 void NewTimelineW::forgetPanelRecord()
 {
-    if (isType(mytype, "E") || isType(mytype, "S"))
+    if (sameText(mytype, "E") || sameText(mytype, "S"))
         mytype.clear();
     myRecord = tabrecord = panelRecord = 0;
     recordisselectedL = false;
