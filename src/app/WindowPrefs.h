@@ -11,6 +11,7 @@
 // (RecordsModule::tempisopened false). Database failures show the database's
 // message and leave the window where it is.
 
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -55,10 +56,13 @@ std::shared_ptr<RecordSet> selectRow();
 // clearFlag clears the flag first (the editors apply a loaded row only once).
 // True when w was placed.
 bool applyPlacement(Window &w, const Columns &columns, bool &applyFlag, bool clearFlag = false);
+// The width and height the row holds for a window of these columns (as
+// stored, not yet made to fit the screen); invalid when there is none.
+QSize storedSize(const Columns &columns);
 // Writes w's present placement into its columns and sets applyFlag, so
 // that w reopens where it was closed; true when the row was there and took
-// the placement.
-bool storePlacement(const Window &w, const Columns &columns, bool &applyFlag);
+// the placement. A valid size is stored instead of w's.
+bool storePlacement(const Window &w, const Columns &columns, bool &applyFlag, QSize size = QSize());
 
 // prefix (e.g. "NG") followed by w's top, left, height and width, joined by ",".
 QString placementText(const QString &prefix, const Window &w);
