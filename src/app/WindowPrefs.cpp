@@ -105,19 +105,6 @@ bool applyPlacement(Window &w, const Columns &columns, bool &applyFlag, bool cle
     return true;
 }
 
-QSize storedSize(const Columns &columns)
-{
-    if (!columns.height || !columns.width)
-        return QSize();
-    const std::shared_ptr<RecordSet> row = rowOrNil(selectRow());
-    if (!row)
-        return QSize();
-    auto value = [&row](const char *column) { return int(row->Field(QString::fromLatin1(column)).IntegerValue()); };
-    const QSize size(value(columns.width), value(columns.height));
-    row->Close();
-    return size;
-}
-
 bool storePlacement(const Window &w, const Columns &columns, bool &applyFlag, QSize size)
 {
     if (!RecordsModule::tempisopened)

@@ -56,9 +56,6 @@ std::shared_ptr<RecordSet> selectRow();
 // clearFlag clears the flag first (the editors apply a loaded row only once).
 // True when w was placed.
 bool applyPlacement(Window &w, const Columns &columns, bool &applyFlag, bool clearFlag = false);
-// The width and height the row holds for a window of these columns (as
-// stored, not yet made to fit the screen); invalid when there is none.
-QSize storedSize(const Columns &columns);
 // Writes w's present placement into its columns and sets applyFlag, so
 // that w reopens where it was closed; true when the row was there and took
 // the placement. A valid size is stored instead of w's.

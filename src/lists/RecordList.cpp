@@ -116,15 +116,11 @@ const WindowPrefs::Columns &RecordList::placementColumns() const
     return m_kind.spans ? WindowPrefs::SpanList : WindowPrefs::EventList;
 }
 
-// The size stored in the row (which the screen may have changed) is the
-// one the document keeps while the window has the size it was placed at.
 bool RecordList::applyStoredPlacement()
 {
     if (!WindowPrefs::applyPlacement(*this, placementColumns(), placementFlag()))
         return false;
-    const QSize stored = WindowPrefs::storedSize(placementColumns());
-    m_openedSize = QSize(Width(), Height());
-    m_givenSize = stored.isValid() ? stored : m_openedSize;
+    m_givenSize = m_openedSize = QSize(Width(), Height());
     return true;
 }
 

@@ -165,9 +165,8 @@ public:
     double detailTextSize() const;
 
     const Kind &kind() const { return m_kind; }
-    // The size the document keeps: the one the window was given (as the
-    // placement row stores it), while it keeps the size it was placed and
-    // widened to at its opening.
+    // The size the document keeps: the one the window was placed at (or
+    // had), while it keeps the size it was widened to at its opening.
     QSize sizeToStore() const;
 
     // ---- Window events (public: the tests raise them as the framework does) ----
@@ -240,6 +239,6 @@ private:
     std::vector<int> m_bands; // band of each row, by row
     bool m_inSortRequest = false;
     bool m_widenAtFill = false; // opened: widened to read once filled
-    QSize m_givenSize;          // the size stored, or had before the widening
+    QSize m_givenSize;          // the size placed at, or had, before the widening
     QSize m_openedSize;         // the size placed and widened at the opening
 };

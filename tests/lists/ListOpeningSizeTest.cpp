@@ -158,16 +158,19 @@ TEST_F(ListOpeningSize, EveryListWindowOpensWideEnoughToReadItsRows)
     }
 }
 
-// The lists open widened, but the document is saved with the sizes it had.
+// The lists open widened, but the document is saved with the sizes it
+// has when they were never opened: the widening never reaches the file.
 TEST_F(ListOpeningSize, TheDocumentKeepsTheListSizesItStores)
 {
-    const QStringList stored = storedSizes(TestSupport::dataPath(QStringLiteral("centuries.zorv")));
+    const QString copy = TestSupport::scratchFolder() + QStringLiteral("/kept.zorv");
+    ASSERT_TRUE(App::Savethefile(*FolderItem::GetFolderItem(copy)));
+    const QStringList stored = storedSizes(copy);
     ASSERT_EQ(stored.size(), 2);
     Window3 *events = openList<Window3>(&App::_WindowsEventList_Action);
     SpanList *spans = openList<SpanList>(&App::_WindowsSpansList_Action);
     events->Show();
     spans->Show();
-    const QString copy = TestSupport::scratchFolder() + QStringLiteral("/kept.zorv");
+    ASSERT_GT(spans->Width(), 500) << "the span list opens widened";
     ASSERT_TRUE(App::Savethefile(*FolderItem::GetFolderItem(copy)));
     EXPECT_EQ(storedSizes(copy), stored) << "saved while open";
     events->Close();
