@@ -1,7 +1,7 @@
 // The event and span lists on the big document (100,000 events and 100,000
 // spans): filling, a heading sort, the second sort, the zone columns, Copy
-// for Table and the detail text of every row, and deleting 10,000 selected
-// events. "peak_MB" is the process's peak memory with both lists filled.
+// for Table and the detail text of every row, ten edits with and without
+// columns that fit their cells, and deleting 10,000 selected events. "peak_MB" is the process's peak memory with both lists filled.
 // CPU is the whole process's, every thread's included, so the steps that
 // run on every core count in full: on a quiet machine the time is at most that.
 
@@ -186,6 +186,71 @@ void BM_DetailTextStyledAllRows(benchmark::State &state)
     w->ExportUseColors = false;
 }
 BENCHMARK(BM_DetailTextStyledAllRows)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
+// Edits of a filled span list (100,000 rows), each followed by the turn of
+// the event loop that brings the column widths up to date: with its two
+// date columns fitting their cells and its names, categories and lengths
+// showing their first characters, as the window makes it (arg 1), or none
+// of that (arg 0). The fitted columns keep their widest cells, so an edit
+// measures only the cells it changed.
+enum class Edit { Names, BoldCategories, Dates };
+
+void fitSpanList(ListBox &list, bool fitted)
+{
+    for (int c : {3, 4})
+        list.setColumnFitsCells(c, fitted);
+    for (int c : {1, 2, 5})
+        list.setColumnShowsChars(c, fitted ? ListBox::NameChars : 0);
+    list.ColumnWidthActual(3); // measured before the edits, as on screen
+}
+
+void spanListEdits(benchmark::State &state, Edit edit)
+{
+    ListBox &list = *lists().spans->ListBox1();
+    lists().spans->fillthelist(-1);
+    fitSpanList(list, state.range(0) != 0);
+    const int n = list.ListCount();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (int i = 0; i < 10; ++i) {
+            const int row = int((i * 9973LL + round * 31) % n);
+            switch (edit) {
+            case Edit::Names:
+                list.setCell(row, 1, QStringLiteral("Renamed span %1 of round %2").arg(i).arg(round));
+                break;
+            case Edit::BoldCategories:
+                list.setCellBold(row, 2, !list.CellBold(row, 2));
+                break;
+            case Edit::Dates:
+                list.setCell(row, 3, list.Cell((row + 1) % n, 3));
+                break;
+            }
+            QCoreApplication::processEvents();
+        }
+    }
+    state.counters["rows"] = n;
+    state.counters["date_px"] = list.ColumnWidthActual(3);
+    fitSpanList(list, true);
+}
+
+void BM_SpanListTenNameEdits(benchmark::State &state)
+{
+    spanListEdits(state, Edit::Names);
+}
+BENCHMARK(BM_SpanListTenNameEdits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+void BM_SpanListTenBoldToggles(benchmark::State &state)
+{
+    spanListEdits(state, Edit::BoldCategories);
+}
+BENCHMARK(BM_SpanListTenBoldToggles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+void BM_SpanListTenDateEdits(benchmark::State &state)
+{
+    spanListEdits(state, Edit::Dates);
+}
+BENCHMARK(BM_SpanListTenDateEdits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 // 10,000 selected rows spread over the list: the deletion and the refill.
 void BM_DeleteTenThousandSelectedEvents(benchmark::State &state)

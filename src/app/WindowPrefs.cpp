@@ -105,17 +105,19 @@ bool applyPlacement(Window &w, const Columns &columns, bool &applyFlag, bool cle
     return true;
 }
 
-bool storePlacement(const Window &w, const Columns &columns, bool &applyFlag)
+bool storePlacement(const Window &w, const Columns &columns, bool &applyFlag, QSize size)
 {
     if (!RecordsModule::tempisopened)
         return false;
-    const bool stored = updateRow([&w, &columns](RecordSet &row) {
+    if (!size.isValid())
+        size = QSize(w.Width(), w.Height());
+    const bool stored = updateRow([&w, &columns, size](RecordSet &row) {
         auto set = [&row](const char *column, int v) { row.Field(QString::fromLatin1(column)).setIntegerValue(v); };
         set(columns.top, w.Top());
         set(columns.left, w.Left());
         if (columns.height && columns.width) {
-            set(columns.height, w.Height());
-            set(columns.width, w.Width());
+            set(columns.height, size.height());
+            set(columns.width, size.width());
         }
     });
     applyFlag = true;

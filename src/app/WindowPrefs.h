@@ -11,6 +11,7 @@
 // (RecordsModule::tempisopened false). Database failures show the database's
 // message and leave the window where it is.
 
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -57,8 +58,8 @@ std::shared_ptr<RecordSet> selectRow();
 bool applyPlacement(Window &w, const Columns &columns, bool &applyFlag, bool clearFlag = false);
 // Writes w's present placement into its columns and sets applyFlag, so
 // that w reopens where it was closed; true when the row was there and took
-// the placement.
-bool storePlacement(const Window &w, const Columns &columns, bool &applyFlag);
+// the placement. A valid size is stored instead of w's.
+bool storePlacement(const Window &w, const Columns &columns, bool &applyFlag, QSize size = QSize());
 
 // prefix (e.g. "NG") followed by w's top, left, height and width, joined by ",".
 QString placementText(const QString &prefix, const Window &w);

@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
+#include "platform/ScreenPlacement.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -61,6 +62,8 @@ void WDatabase::Event_Open()
     afterConnecting();
     lastfilename.clear();
     filecheck();
+    // The window opens wide enough to read the records it lists.
+    widenOnScreen(*this, Width() + listbox1(0)->ReadableWidth() - listbox1(0)->width());
 }
 
 // The default file "ZORVdatabase" in Documents, made when it is missing.

@@ -135,6 +135,13 @@ void WDatabase::listbox1_Open(int index)
     for (int c = 0; c < 10; ++c)
         list->setColumnAlignment(c, align[c]);
     list->setColumnWidths(QStringLiteral("18%,18%,8%,18%,8%,18%,8%,25,0,0, 10, 0%"));
+    // Headings, dates and times whole and the first characters of names
+    // and categories where the list is wide enough (the window opens so).
+    list->setColumnsFitHeadings(true);
+    for (int c : {1, 2, 3, 4})
+        list->setColumnShowsChars(c, ListBox::WholeCells);
+    for (int c : {0, 5})
+        list->setColumnShowsChars(c, ListBox::NameChars);
     list->setGeometry(0, 0, Width(), Height());
 }
 

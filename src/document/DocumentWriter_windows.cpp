@@ -116,7 +116,10 @@ QByteArray DocumentWriter::toolWindowLine(const char *tag, const WindowPrefs::Co
     const std::size_t count = columns.height ? 4 : 2;
     std::vector<qint64> values;
     if (w && w->Visible()) {
-        const std::array<qint64, 4> frame{w->Top(), w->Left(), w->Height(), w->Width()};
+        // A list widened to read at its opening keeps the document's size.
+        const auto *list = dynamic_cast<const RecordList *>(w);
+        const QSize size = list ? list->sizeToStore() : QSize(w->Width(), w->Height());
+        const std::array<qint64, 4> frame{w->Top(), w->Left(), size.height(), size.width()};
         values.assign(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(count));
     } else {
         if (w && closeWhenHidden)

@@ -16,6 +16,7 @@
 #include "platform/Keyboard.h"
 #include "platform/ListBox.h"
 #include "platform/ParallelFor.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/TextArea.h"
 #include "timeline/NewTimelineW.h"
 
@@ -23,6 +24,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <utility>
 
 RecordList::RecordList(const Kind &kind) : m_kind(kind)
 {
@@ -58,6 +60,10 @@ void RecordList::CreateControls()
     m_ListBox1->setColumnsFitHeadings(true); // the headings read whole at the first size
     for (int c : m_kind.dateColumns)
         m_ListBox1->setColumnFitsCells(c, true); // dates read whole; the other columns share the rest
+    for (int c : m_kind.dataColumns) {
+        if (std::find(m_kind.dateColumns.begin(), m_kind.dateColumns.end(), c) == m_kind.dateColumns.end())
+            m_ListBox1->setColumnShowsChars(c, ListBox::NameChars);
+    }
     m_ListBox1->setMultipleSelection(true);
     m_ListBox1->setTextSize(12);
     placeControl(m_ListBox1, 0, 15, m_kind.width, m_kind.listHeight);
@@ -105,10 +111,34 @@ void RecordList::AddMenuHandlers()
 
 // ---- Life -------------------------------------------------------------------------------
 
-void RecordList::applyStoredPlacement()
+const WindowPrefs::Columns &RecordList::placementColumns() const
 {
-    WindowPrefs::applyPlacement(*this, m_kind.spans ? WindowPrefs::SpanList : WindowPrefs::EventList,
-                                placementFlag());
+    return m_kind.spans ? WindowPrefs::SpanList : WindowPrefs::EventList;
+}
+
+bool RecordList::applyStoredPlacement()
+{
+    if (!WindowPrefs::applyPlacement(*this, placementColumns(), placementFlag()))
+        return false;
+    m_givenSize = m_openedSize = QSize(Width(), Height());
+    return true;
+}
+
+// The list opens wide enough to read its rows: headings and dates whole,
+// the first characters of names; as far as the screen allows. The size it
+// was given stays the one the document keeps until the user changes it.
+void RecordList::widenToRead()
+{
+    if (QSize(Width(), Height()) != m_openedSize)
+        m_givenSize = QSize(Width(), Height());
+    widenOnScreen(*this, Width() + m_ListBox1->ReadableWidth() - m_ListBox1->width());
+    m_openedSize = QSize(Width(), Height());
+}
+
+QSize RecordList::sizeToStore() const
+{
+    const QSize now(Width(), Height());
+    return now == m_openedSize ? m_givenSize : now;
 }
 
 void RecordList::Event_Open()
@@ -116,6 +146,7 @@ void RecordList::Event_Open()
     CBtimeValue = true;
     ListUseMonths = true;
     applyStoredPlacement();
+    m_widenAtFill = true;
     m_ListBox1->setHeadings(m_kind.headings);
     m_ListBox1->DeleteAllRows();
     m_ListBox1->setColumnsResizable(true);
@@ -135,11 +166,13 @@ void RecordList::Event_Activate()
         RecordsModule::closeeditmenus();
     }
     App::theErrorWindow = QString::fromLatin1(m_kind.activateCode);
-    applyStoredPlacement();
+    const bool placed = applyStoredPlacement();
     retitle();
     const int kept = m_ListBox1->ListIndex();
     subIsShowing = Windex >= 0;
     fillthelist(Windex);
+    if (std::exchange(m_widenAtFill, false) || placed)
+        widenToRead();
     if (MessageFrom) {
         selectRecordRow(AV);
         MessageFrom = false;
@@ -165,7 +198,7 @@ void RecordList::Event_Deactivate()
 
 bool RecordList::Event_Close()
 {
-    WindowPrefs::storePlacement(*this, m_kind.spans ? WindowPrefs::SpanList : WindowPrefs::EventList, placementFlag());
+    WindowPrefs::storePlacement(*this, placementColumns(), placementFlag(), sizeToStore());
     return false;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/Window.h"
 #include "timeline/TimelineListLink.h"
 
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -32,6 +33,9 @@ class QPaintDevice;
 class TextArea;
 class ZORVtimezone;
 class NewTimelineW;
+namespace WindowPrefs {
+struct Columns;
+}
 
 class RecordList : public Window, public TimelineListLink {
     Q_OBJECT
@@ -161,6 +165,9 @@ public:
     double detailTextSize() const;
 
     const Kind &kind() const { return m_kind; }
+    // The size the document keeps: the one the window was placed at (or
+    // had), while it keeps the size it was widened to at its opening.
+    QSize sizeToStore() const;
 
     // ---- Window events (public: the tests raise them as the framework does) ----
     void Event_Open() override;
@@ -206,7 +213,10 @@ protected:
     // Event_KeyDown's answer after Command-W.
     virtual bool closeKeyResult() const = 0;
 
-    void applyStoredPlacement();
+    // True when the stored placement was applied.
+    bool applyStoredPlacement();
+    void widenToRead();
+    const WindowPrefs::Columns &placementColumns() const;
     QString cell(int row, int column) const;
     QString zoneHeadings() const;
 
@@ -228,4 +238,7 @@ private:
     TextArea *m_EditField1 = nullptr;
     std::vector<int> m_bands; // band of each row, by row
     bool m_inSortRequest = false;
+    bool m_widenAtFill = false; // opened: widened to read once filled
+    QSize m_givenSize;          // the size placed at, or had, before the widening
+    QSize m_openedSize;         // the size placed and widened at the opening
 };

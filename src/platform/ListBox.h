@@ -42,6 +42,8 @@
 class QPainter;
 class QTreeView;
 class ListBoxModel;
+struct ListBoxColumnFit;
+struct ListBoxWidthPlan;
 
 class ListBox : public QWidget {
     Q_OBJECT
@@ -72,9 +74,22 @@ public:
     // The width in pixels the column has now; 0 for a hidden column.
     int ColumnWidthActual(int column) const;
     // When on, the widths leave room for the vertical scroll bar, and a
-    // column given as a share or a percentage is widened to its heading,
-    // the room taken from the columns wider than theirs.
+    // column given as a share or a percentage gets at least what it needs:
+    // its heading whole and the characters it shows (setColumnShowsChars).
+    // The room comes from the columns above their needs, which keep their
+    // proportions among themselves.
     void setColumnsFitHeadings(bool fit);
+    // A column that shows chars characters needs the first chars characters
+    // of each of its cells (shorter cells whole, WholeCells every cell
+    // whole, 0 nothing), with the mark of a cut where a cell is longer.
+    static constexpr int WholeCells = 1 << 24;
+    // What list windows open wide enough to show of each name.
+    static constexpr int NameChars = 20;
+    void setColumnShowsChars(int column, int chars);
+    // The list's width at which every shown column gets what it needs (a
+    // column given in pixels or fitting its cells takes its width): for a
+    // window that opens wide enough to read its list.
+    int ReadableWidth() const;
     // A column that fits its cells is as wide as its widest cell, every row
     // counted (and its heading, while headings fit), whatever its entry says;
     // the percentages and shares of the other columns then divide what it
@@ -210,6 +225,7 @@ protected:
 
 private:
     friend class ListBoxDelegate;
+    friend class ListBoxModel;
     void checkRow(int row) const;
     void checkColumn(int column) const;
     void userPressedHeading(int column);
@@ -217,8 +233,24 @@ private:
     void sortBy(int column, int direction);
     void applyWidths() const;
     bool fitsCells(int column) const;
+    bool anyFitsCells() const;
+    int showsChars(int column) const;
+    // Whether the widest cell of a column is kept (it fits its cells or shows characters).
+    bool keepsWidest(int column) const { return fitsCells(column) || showsChars(column) > 0; }
+    int headingWidth(int column) const;
+    void planWidths(double total, ListBoxWidthPlan &plan) const;
+    int outsideColumns() const;
     int cellsWidth(int column) const;
-    void cellsChanged();
+    // The kept widest cells of the fitted columns follow the cells that
+    // change: a cell's measure (-1 when empty) before and after its change,
+    // rows added (first to last) and rows about to go.
+    double cellMeasure(int row, int column) const;
+    std::function<int(int row)> viewWidth(int column) const;
+    void fitCellChanged(int row, int column, double before);
+    void fitRowsAdded(int first, int last);
+    void fitRowsRemoving(const std::vector<int> &rows);
+    void forgetFits(bool emptied);
+    void refitLater();
     void showSortIndicator();
     void selectionChanged();
     std::vector<int> selectedRows() const;
@@ -243,6 +275,7 @@ private:
     bool m_quietSelection = false;        // restoring a selection that did not change
     mutable int m_widthsAppliedFor = -1;  // the list width the column widths were computed for
     std::vector<bool> m_fitCells;         // by column: as wide as its widest cell
-    mutable std::vector<int> m_cellsWidths; // by column: its widest cell's width, -1 until measured
+    std::vector<int> m_showChars;         // by column: the characters of each cell it needs
+    mutable std::vector<ListBoxColumnFit> m_fits; // by column: its widest cells, as far as measured
     bool m_refitPosted = false;           // the widths are to be applied again for changed cells
 };

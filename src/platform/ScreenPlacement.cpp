@@ -116,6 +116,12 @@ void placeWindow(Window &w, int top, int left, bool withSize, int width, int hei
     w.setLeft(fitted.left);
 }
 
+void widenOnScreen(Window &w, int width)
+{
+    if (width > w.Width())
+        placeWindow(w, w.Top(), w.Left(), true, width, w.Height());
+}
+
 int pixelsOnScreen(long long value)
 {
     const QRect screen = availableAt(0, 0);

@@ -54,6 +54,10 @@ QPoint besideOf(const Window &other, const Window &w);
 // made to fit as above.
 void placeWindow(Window &w, int top, int left, bool withSize = false, int width = 0, int height = 0);
 
+// Widens w to at least width, as far as its screen allows, moving it to
+// the left where the screen has no room on its right; never narrows it.
+void widenOnScreen(Window &w, int width);
+
 // A pixel length from a file (a margin, an area's height) kept within
 // 0 and the available screen's larger side.
 int pixelsOnScreen(long long value);

@@ -133,6 +133,7 @@ void Wfind::Event_Open()
     placeControl(m_EFTEXT, 5, top, Width() - 5, Height() - top);
     AcceptFileDrop(QStringLiteral("ZORVdocument"));
     AcceptFileDrop(QStringLiteral("FOLDER"));
+    m_widenAfterRun = true;
 }
 
 void Wfind::Event_Resized()

@@ -203,6 +203,7 @@ private:
 
     bool m_running = false;        // a run (or a drop's search) is active
     bool m_closeAfterRun = false;  // the window was asked to close during the run
+    bool m_widenAfterRun = false;  // opened: widened to read its rows once the first run ends
     quint64 m_generation = 0;      // the document generation when the run began
     EventPump m_pump;
     QElapsedTimer m_lastFlush;     // the list was scrolled to its top and redrawn then

@@ -35,14 +35,20 @@ QString displayDate(const QString &recordDate)
 void Wfind::ListBox1_Open()
 {
     // The narrow columns are at least as wide as their headings (and the
-    // heading's sort mark), in any font.
+    // heading's sort mark), in any font; the sequence numbers (a minus sign
+    // and five digits) as wide as they are. Names and files share the rest,
+    // and show at least their first characters where the list is wide enough.
     const QFontMetrics metrics(m_ListBox1->font());
     const auto fit = [&metrics](const char *heading, int width) {
         return QString::number(std::max(width, metrics.horizontalAdvance(QLatin1String(heading)) + 26));
     };
-    m_ListBox1->setColumnWidths(fit("#", 10) + QStringLiteral(",50%,") + fit("F", 20) + QLatin1Char(',') + fit("R", 20)
+    m_ListBox1->setColumnWidths(QStringLiteral("*,50%,") + fit("F", 20) + QLatin1Char(',') + fit("R", 20)
                                 + QLatin1Char(',') + fit("count", 50) + QStringLiteral(",25%,0*,0*,0*,0*"));
     m_ListBox1->setHeadings(QStringLiteral("#\tName\tF\tR\tcount\tFile"));
+    m_ListBox1->setColumnsFitHeadings(true);
+    m_ListBox1->setColumnFitsCells(CellSequence, true);
+    for (int c : {CellName, CellFile})
+        m_ListBox1->setColumnShowsChars(c, ListBox::NameChars);
     m_ListBox1->setColumnsResizable(true);
     m_ListBox1->setGridLinesHorizontal(ListBox::GridNone);
     m_ListBox1->setGridLinesVertical(ListBox::GridNone);

@@ -8,11 +8,14 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/ProgressWheel.h"
+#include "platform/ScreenPlacement.h"
 #include "search/WSearch.h"
 #include "search/FoundRows.h"
 
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -130,6 +133,9 @@ void Wfind::endRun()
         Close();
         return;
     }
+    // The window opens wide enough to read what the first run found.
+    if (std::exchange(m_widenAfterRun, false))
+        widenOnScreen(*this, Width() + m_ListBox1->ReadableWidth() - m_ListBox1->width());
     if (eventschanged || spanschanged) {
         QPointer<Wfind> self(this);
         QTimer::singleShot(0, this, [self] {

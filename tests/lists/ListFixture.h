@@ -20,12 +20,39 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <numeric>
 
 namespace ListTest {
+
+// The characters of each name a list window opens wide enough to show.
+constexpr int kNameChars = 20;
+
+// What the view draws of a cell's text in a column width pixels wide (its
+// present width by default): the text, or its start cut with "…".
+inline QString drawnText(const ListBox &list, int row, int column, int width = -1)
+{
+    const QTreeView &view = *list.view();
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const QFontMetrics metrics(list.font());
+    return metrics.elidedText(list.Cell(row, column), Qt::ElideRight,
+                              (width < 0 ? view.columnWidth(column) : width) - 2 * margin);
+}
+
+// Whether a column width pixels wide shows the first kNameChars characters
+// of each of its cells.
+inline bool namesRead(const ListBox &list, int column, int width = -1)
+{
+    for (int row = 0; row < list.ListCount(); ++row) {
+        if (!drawnText(list, row, column, width).startsWith(list.Cell(row, column).left(kNameChars)))
+            return false;
+    }
+    return true;
+}
 
 struct Ev {
     QString name;

@@ -110,7 +110,9 @@ TEST_F(ListWindows, BothListsHeadingsFitTheirColumnsAtTheFirstSize)
 
 // A date column is at least as wide as the widest date it lists, at the
 // size a list opens with and wider; the other columns share what is left
-// by their proportions, and a wide window shows whole names.
+// by their proportions, except that none gets less than its heading whole
+// and the first characters of its names need (a column held at that need
+// is the only one off its proportion); a wide window shows whole names.
 TEST_F(ListWindows, DatesReadWholeAndTheOtherColumnsShareTheRest)
 {
     // Records as a history document has them (long names, five centuries).
@@ -145,24 +147,24 @@ TEST_F(ListWindows, DatesReadWholeAndTheOtherColumnsShareTheRest)
             const QAbstractItemView &items = view;
             for (int d : c.dates)
                 EXPECT_GE(view.columnWidth(d), items.sizeHintForColumn(d)) << "dates cut in column " << d;
-            // What the dates leave goes by the percentages, unless that would
-            // cut a heading (headings read whole where they can).
-            double rest = 0, shares = 0;
-            bool headingsFit = true;
-            for (const auto &[column, share] : c.shares) {
-                rest += view.columnWidth(column);
-                shares += share;
-            }
+            // The columns on their proportion have the fewest pixels per
+            // share; a column with more is held at its need: two pixels
+            // less would cut its heading or one of its names.
+            double perShare = 1e9;
             for (const auto &[column, share] : c.shares)
-                headingsFit = headingsFit && rest * share / shares >= view.header()->sectionSizeHint(column);
-            if (headingsFit) {
-                for (const auto &[column, share] : c.shares)
-                    EXPECT_NEAR(view.columnWidth(column), rest * share / shares, 1.0) << "column " << column;
+                perShare = std::min(perShare, view.columnWidth(column) / double(share));
+            for (const auto &[column, share] : c.shares) {
+                const int at = view.columnWidth(column);
+                EXPECT_GE(at, view.header()->sectionSizeHint(column)) << "heading cut in column " << column;
+                EXPECT_TRUE(namesRead(*w->ListBox1(), column)) << "names cut in column " << column;
+                if (at > perShare * share + 1.0) {
+                    EXPECT_TRUE(at - 2 < view.header()->sectionSizeHint(column) || !namesRead(*w->ListBox1(), column, at - 2))
+                        << "column " << column << " is off its proportion (" << at << " for " << perShare * share
+                        << ") with nothing to read in the extra room";
+                }
             }
-            if (width > opened.width()) {
-                EXPECT_TRUE(headingsFit);
+            if (width > opened.width())
                 EXPECT_GE(view.columnWidth(1), items.sizeHintForColumn(1)) << "names cut in a wide window";
-            }
             EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the list";
             if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
                 w->grab().save(shots + QStringLiteral("/centuries-") + w->kind().noun + QString::number(width)

@@ -135,16 +135,22 @@ TEST(ListBoxWidths, HiddenColumnKeepsItsTextAndFollowsResizing)
     EXPECT_EQ(list.ColumnWidthActual(1), 300);
 }
 
+// Three columns, 600 pixels between them, the middle one fitting its cells.
+static void fitMiddleColumn(ListBox &list)
+{
+    list.setColumnCount(3);
+    list.resize(600 + 2 * list.view()->frameWidth(), 200);
+    list.setColumnWidths(QStringLiteral("30%,10%,60%"));
+    list.setColumnFitsCells(1, true);
+}
+
 // A column that fits its cells follows its widest cell, through every kind
 // of change to its cells, bold ones measured bold; the percentages of the
 // other columns divide what it leaves.
 TEST(ListBoxWidths, AColumnFittingItsCellsFollowsItsWidestCell)
 {
     ListBox list;
-    list.setColumnCount(3);
-    list.resize(600 + 2 * list.view()->frameWidth(), 200);
-    list.setColumnWidths(QStringLiteral("30%,10%,60%"));
-    list.setColumnFitsCells(1, true);
+    fitMiddleColumn(list);
     const QAbstractItemView &view = *list.view();
     auto check = [&](const char *step) {
         SCOPED_TRACE(step);
@@ -171,6 +177,34 @@ TEST(ListBoxWidths, AColumnFittingItsCellsFollowsItsWidestCell)
     list.setTextSize(20);
     check("a larger font");
     EXPECT_GT(list.ColumnWidthActual(1), first);
+}
+
+// The widest cell of a fitted column is kept: a change that leaves it (a
+// cell of another column, a narrower cell, one of two equally widest cells
+// narrowed) applies no widths again, so a column the user dragged wider
+// keeps its width; the last widest cell narrowed brings the widths back.
+TEST(ListBoxWidths, ChangesThatLeaveTheWidestCellKeepTheUsersColumnWidths)
+{
+    ListBox list;
+    fitMiddleColumn(list);
+    const QString widest = QStringLiteral("1450/Mar/01  00:00:00");
+    list.AddRows(std::vector<QStringList>{{"a", widest, "c"}, {"b", widest, "d"}, {"c", "short", "e"}});
+    QCoreApplication::processEvents();
+    const int fitted = list.ColumnWidthActual(1);
+    QTreeView &view = *list.view();
+    view.header()->resizeSection(0, 250); // as the user's drag does
+    list.setCell(0, 0, QStringLiteral("renamed"));
+    list.setCellBold(1, 2, true);
+    list.setCell(2, 1, QStringLiteral("shorter"));
+    list.setCell(0, 1, QStringLiteral("1450/Mar/01"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.columnWidth(0), 250) << "the user's width was replaced";
+    EXPECT_EQ(list.ColumnWidthActual(1), fitted);
+
+    list.setCell(1, 1, QStringLiteral("short"));
+    QCoreApplication::processEvents();
+    EXPECT_LT(list.ColumnWidthActual(1), fitted);
+    EXPECT_EQ(list.ColumnWidthActual(1), std::max(0, static_cast<const QAbstractItemView &>(view).sizeHintForColumn(1)));
 }
 
 TEST(ListBoxRows, CellsTagsAndCountsFollowAddInsertAndRemove)
