@@ -11,7 +11,9 @@
 #include "platform/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +33,10 @@ inline void startApplication()
     static QApplication *app = nullptr;
     if (app)
         return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, with the options given (a screen file: a large screen of
+    // a scale factor, QT_SCALE_FACTOR, for the figures at scale 2).
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
@@ -39,6 +44,16 @@ inline void startApplication()
     Startup::_Startup();
     App::Event_Open();
     DragItem::setRunHook([](const QMimeData &) {}); // a drag out ends at once: nobody drops
+}
+
+// An image of the widget's size in its screen's pixels: rendered into,
+// the widget costs what its paint on the screen costs.
+inline QImage screenImage(const QWidget &widget)
+{
+    const qreal ratio = widget.devicePixelRatioF();
+    QImage image((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 // The started application with dialogs that follow a fresh script instead

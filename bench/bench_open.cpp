@@ -73,7 +73,7 @@ bool openOnce(const FolderItemPtr &file, Stages &stages)
     // Whatever the system still has to deliver to the shown window, then
     // the line canvas's own paint event.
     QCoreApplication::processEvents();
-    QImage screen(w.CLine->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage screen = BenchSupport::screenImage(*w.CLine);
     w.CLine->render(&screen);
     stages.paint += millisecondsSince(t);
     stages.setUps += App::debugCount - setUpsBefore;

@@ -68,7 +68,7 @@ void BM_ActivateWithoutRebuild(benchmark::State &state)
 void BM_PaintLineCanvas(benchmark::State &state)
 {
     NewTimelineW &w = mainWindow();
-    QImage screen(w.CLine->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage screen = BenchSupport::screenImage(*w.CLine);
     for (auto _ : state)
         w.CLine->render(&screen);
 }
@@ -88,7 +88,7 @@ void zoom(NewTimelineW &w, const QString &start, const QString &end, QImage &scr
 // From the whole extent of the document to its middle two thirds.
 void timeZoom(benchmark::State &state, NewTimelineW &w)
 {
-    QImage screen(w.CLine->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage screen = BenchSupport::screenImage(*w.CLine);
     const int third = years / 6;
     for (auto _ : state) {
         state.PauseTiming();
@@ -116,7 +116,7 @@ void BM_ZoomAt1000Items(benchmark::State &state)
 void BM_FirstClockPaint(benchmark::State &state)
 {
     NewTimelineW &w = mainWindow();
-    QImage screen(w.Ccircle->width(), w.Ccircle->height(), QImage::Format_ARGB32_Premultiplied);
+    QImage screen = BenchSupport::screenImage(*w.Ccircle);
     for (auto _ : state) {
         state.PauseTiming();
         w.SetUpTimeline();

@@ -117,12 +117,14 @@ void WshowMedia::centre()
 }
 
 // Makes the drawn picture: the whole picture scaled to w x h at the colour
-// depth in use. False when it cannot be made.
+// depth in use, in the screen's pixels (not a scale-1 picture enlarged).
+// False when it cannot be made.
 bool WshowMedia::draw()
 {
     if (!mediapic || w <= 0 || h <= 0)
         return false;
-    std::shared_ptr<Picture> made = Picture::Make(w, h, GraphicsModule::thecolordepth == 16 ? 16 : 32);
+    std::shared_ptr<Picture> made =
+        Picture::Make(w, h, GraphicsModule::thecolordepth == 16 ? 16 : 32, m_Canvas1->devicePixelRatioF());
     if (!made)
         return false;
     made->graphics().DrawPicture(*mediapic, 0, 0, w, h, 0, 0, mpwidth, mpheight);

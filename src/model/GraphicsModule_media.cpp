@@ -6,6 +6,7 @@
 #include "platform/MenuDispatcher.h"
 #include "platform/Speech.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -58,7 +59,9 @@ void trimpicture(QImage &picture)
 {
     if (picture.isNull())
         return;
-    const int newHeight = lowestContentRow(picture) + 10;
+    // The point the lowest pixel with content lies in, and nine points more.
+    const double ratio = picture.devicePixelRatio();
+    const int newHeight = int(std::ceil((int(lowestContentRow(picture) / ratio) + 10) * ratio - 1e-9));
     if (newHeight >= picture.height())
         return;
     // A cut of less than half the rows keeps the rows where they are: the

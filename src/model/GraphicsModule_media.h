@@ -16,7 +16,9 @@ namespace GraphicsModule {
 // that holds anything but pure white (255, 255, 255) and the nine rows below
 // it. The top and the sides are never cut; a picture with nothing to cut is
 // left as it is (the same image, not a copy). Should no smaller picture be
-// made, the caller's picture is left as it was.
+// made, the caller's picture is left as it was. Rows are counted in points:
+// a picture of a screen's pixel ratio keeps the rows of the points a
+// picture of one pixel a point would keep.
 void trimpicture(QImage &picture);
 
 // Speaks text, cutting off any speech in progress. Without speech it shows

@@ -26,9 +26,13 @@ void Canvas::setBackdrop(std::shared_ptr<Picture> picture)
 
 ::Graphics &Canvas::Graphics()
 {
-    if (m_direct.size() != size() || !m_directGraphics) {
+    // At the screen's resolution: drawn in points, shown pixel for pixel.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1));
+    if (m_direct.size() != pixels || m_direct.devicePixelRatio() != ratio || !m_directGraphics) {
         m_directGraphics.reset();
-        m_direct = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        m_direct = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_direct.setDevicePixelRatio(ratio);
         m_direct.fill(Qt::transparent);
         m_directGraphics = std::make_unique<::Graphics>([this] { return &m_direct; }, width(), height(), [this] {
             m_directDrawn = true;

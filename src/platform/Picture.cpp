@@ -21,7 +21,7 @@ void Picture::setFailureHook(std::function<bool(int, int, int)> hook)
     failureHook() = std::move(hook);
 }
 
-std::shared_ptr<Picture> Picture::Make(int width, int height, int depth)
+std::shared_ptr<Picture> Picture::Make(int width, int height, int depth, double pixelRatio)
 {
     if (width <= 0 || height <= 0)
         return nullptr;
@@ -30,7 +30,16 @@ std::shared_ptr<Picture> Picture::Make(int width, int height, int depth)
         return nullptr;
     if (failureHook() && failureHook()(width, height, depth))
         return nullptr;
-    std::shared_ptr<Picture> made(new Picture(width, height, depth));
+    // A screen's resolution costs the square of its ratio in pixels: beyond
+    // four times the limit, or when the memory is not there, the picture
+    // has a pixel to a point and is drawn scaled, as a limit refuses nothing
+    // a screen of scale 1 would show.
+    double ratio = depth != 0 && std::isfinite(pixelRatio) && pixelRatio > 1 ? pixelRatio : 1;
+    if (double(width) * ratio * double(height) * ratio > 4.0 * double(maxPixels))
+        ratio = 1;
+    std::shared_ptr<Picture> made(new Picture(width, height, depth, ratio));
+    if (depth != 0 && made->m_image.isNull() && ratio != 1)
+        made.reset(new Picture(width, height, depth, 1));
     if (depth != 0 && made->m_image.isNull())
         return nullptr; // the pixels could not be had
     return made;
@@ -44,8 +53,9 @@ std::shared_ptr<Picture> Picture::FromImage(QImage image)
         return nullptr;
     // Made without pixels of its own, then given the image's: a large
     // picture is not allocated and whitened only to be overwritten.
-    std::shared_ptr<Picture> made(new Picture(image.width(), image.height(), 0));
+    std::shared_ptr<Picture> made(new Picture(image.width(), image.height(), 0, 1));
     made->m_depth = 32;
+    image.setDevicePixelRatio(1);
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     made->m_image = std::move(image);
     if (made->m_image.isNull())
@@ -54,10 +64,14 @@ std::shared_ptr<Picture> Picture::FromImage(QImage image)
     return made;
 }
 
-Picture::Picture(int width, int height, int depth) : m_width(width), m_height(height), m_depth(depth)
+Picture::Picture(int width, int height, int depth, double ratio)
+    : m_width(width), m_height(height), m_depth(depth), m_ratio(ratio)
 {
     if (depth != 0) {
-        m_image = LargeImage::make(width, height, QImage::Format_ARGB32_Premultiplied);
+        // Whole pixels cover the picture: its last point may take part of one.
+        const auto pixels = [ratio](int points) { return int(std::ceil(points * ratio - 1e-9)); };
+        m_image = LargeImage::make(pixels(width), pixels(height), QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(ratio); // its painters draw in points
         m_whitePending = !m_image.isNull();
     }
 }
@@ -130,7 +144,8 @@ QImage Picture::toImage() const
         if (m_objects->Count() == 0)
             return pixels();
     }
-    QImage out(m_width, m_height, QImage::Format_ARGB32_Premultiplied);
+    QImage out(m_depth != 0 ? m_image.size() : QSize(m_width, m_height), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(m_ratio);
     out.fill(Qt::white);
     QPainter p(&out);
     drawInto(p, QRectF(0, 0, m_width, m_height), QRectF(0, 0, m_width, m_height));
@@ -141,18 +156,26 @@ Color Picture::Pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return RGB(0, 0, 0);
+    // The pixel under the point's middle.
+    const auto at = [this](const QImage &image, int x, int y) {
+        const int px = std::min(image.width() - 1, int((x + 0.5) * m_ratio));
+        const int py = std::min(image.height() - 1, int((y + 0.5) * m_ratio));
+        return QColor::fromRgba(image.pixel(px, py));
+    };
     if (m_depth != 0 && m_objects->Count() == 0) {
         if (m_graphics)
             m_graphics->end();
-        return QColor::fromRgba(pixels().pixel(x, y));
+        return at(pixels(), x, y);
     }
-    return QColor::fromRgba(toImage().pixel(x, y));
+    return at(toImage(), x, y);
 }
 
 std::shared_ptr<Picture> Picture::Mask()
 {
     if (!m_mask && m_depth != 0) {
-        m_mask = Make(m_width, m_height, 32);
+        m_mask = Make(m_width, m_height, 32, m_ratio);
+        if (m_mask && m_mask->m_image.size() != m_image.size())
+            m_mask = nullptr; // not the memory for the picture's own resolution
         if (m_mask) {
             m_mask->m_whitePending = false; // black at once, never white first
             m_mask->m_image.fill(Qt::black);
@@ -174,6 +197,7 @@ void Picture::makeWhitelessPixels(int first, int last) const
                               : own.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (m_whiteless.size() != source.size() || m_whiteless.format() != QImage::Format_ARGB32_Premultiplied) {
         m_whiteless = LargeImage::make(source.width(), source.height(), QImage::Format_ARGB32_Premultiplied);
+        m_whiteless.setDevicePixelRatio(m_ratio);
         m_whitelessBands.clear();
     }
     if (m_whiteless.isNull())
@@ -258,19 +282,22 @@ std::pair<int, int> rowsReached(const QPainter &painter, const QRectF &dest, con
 {
     const std::pair<int, int> all{int(std::floor(source.top())), int(std::ceil(source.bottom()))};
     const QPaintDevice *device = painter.device();
+    // To the device's pixels, its scale factor included.
     const QTransform toDevice = painter.combinedTransform();
     if (!device || (device->devType() != QInternal::Image && device->devType() != QInternal::Widget) ||
         !toDevice.isInvertible() || dest.height() <= 0)
         return all;
-    QRectF reach(0, 0, device->width(), device->height());
+    // An image's size is in pixels already, a widget's in points.
+    const double scale = device->devType() == QInternal::Widget ? device->devicePixelRatio() : 1;
+    QRectF reach(0, 0, device->width() * scale, device->height() * scale);
     if (painter.hasClipping())
         reach &= toDevice.mapRect(painter.clipBoundingRect());
     const QRectF seen = dest & toDevice.inverted().mapRect(reach);
     if (seen.isEmpty())
         return {1, 0};
-    const double scale = source.height() / dest.height();
-    const double top = source.top() + (seen.top() - dest.top()) * scale;
-    const double bottom = source.top() + (seen.bottom() - dest.top()) * scale;
+    const double rows = source.height() / dest.height();
+    const double top = source.top() + (seen.top() - dest.top()) * rows;
+    const double bottom = source.top() + (seen.bottom() - dest.top()) * rows;
     return {int(std::floor(top)) - 2, int(std::ceil(bottom)) + 2};
 }
 
@@ -287,8 +314,15 @@ void Picture::drawInto(QPainter &painter, const QRectF &dest, const QRectF &sour
     if (m_depth != 0 && m_graphics)
         m_graphics->end();
     if (m_depth != 0 && !(m_whitePending && m_transparent && !m_mask)) {
+        // Points to pixels: the image's source rectangle is in pixels.
         const auto [first, last] = rowsReached(painter, dest, source);
-        painter.drawImage(dest, pixelsForDrawing(first, last), source);
+        const double r = m_ratio;
+        // Pixels of another resolution than the device's (a screen's picture
+        // copied or printed) are blended, not picked one in so many.
+        if (r != 1 && std::abs(painter.combinedTransform().m22() * dest.height() - r * source.height()) > 1e-6)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(dest, pixelsForDrawing(int(std::floor(first * r)), int(std::ceil(last * r))),
+                          QRectF(source.x() * r, source.y() * r, source.width() * r, source.height() * r));
     }
     // The retained drawing and the objects are in the picture's own
     // coordinates: map the source rectangle onto the destination.

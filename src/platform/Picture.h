@@ -10,6 +10,11 @@
 //
 // Making a picture can fail (no memory, a size no surface can have): Make
 // then gives a null pointer, never an exception. A test hook forces that.
+//
+// Sizes and coordinates are the picture's own points. A picture shown on a
+// screen of a scale factor above 1 keeps its pixels at that pixel ratio, so
+// its text and lines are drawn at the screen's resolution; drawn elsewhere
+// (a copy, a printer) it is scaled like any picture.
 
 #include "platform/Color.h"
 #include "platform/Graphics.h"
@@ -27,8 +32,10 @@ class QPainter;
 
 class Picture {
 public:
-    // A new picture, or null when it cannot be made.
-    static std::shared_ptr<Picture> Make(int width, int height, int depth);
+    // A new picture, or null when it cannot be made. A pixel picture has
+    // pixelRatio pixels to a point each way (a screen's device pixel ratio),
+    // or fewer when that many cannot be had; the size limit counts points.
+    static std::shared_ptr<Picture> Make(int width, int height, int depth, double pixelRatio = 1);
     // A pixel picture holding image (a picture read from a file); null when
     // it cannot be made. It takes the image's own pixels, converted in place
     // where the form allows: a camera's photo is not held twice. No pixel
@@ -41,6 +48,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     int Depth() const { return m_depth; }
+    // Pixels to a point each way: 1 but for a picture made for a screen.
+    double PixelRatio() const { return m_ratio; }
     double HorizontalResolution() const { return 72; }
     double VerticalResolution() const { return 72; }
     int Transparent() const { return m_transparent; }
@@ -66,10 +75,11 @@ public:
     // had been drawn at once; a picture dropped unseen never draws them.
     void deferShapes();
 
-    // The colour of one pixel (a vector picture is rendered first); black
-    // outside the picture.
+    // The colour at one point (the pixel at its middle; a vector picture is
+    // rendered first); black outside the picture.
     Color Pixel(int x, int y) const;
-    // The pixels (a vector picture rendered onto white).
+    // The pixels (a vector picture rendered onto white), at the picture's
+    // pixel ratio (the image's device pixel ratio).
     QImage toImage() const;
 
     // Draws the source rectangle of the picture into the destination
@@ -84,7 +94,7 @@ public:
     static constexpr int maxVectorSide = 1 << 24;
 
 private:
-    Picture(int width, int height, int depth);
+    Picture(int width, int height, int depth, double ratio);
     // The pixels to draw, made current at least in rows first to last.
     const QImage &pixelsForDrawing(int first, int last) const;
     // The pixels, whitened if they still wait for it.
@@ -98,6 +108,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_depth = 0;
+    double m_ratio = 1;
     int m_transparent = 0;
     // Pixel pictures. A new picture is white without having been filled:
     // its pixels are whitened when first used (see pixels()), so a large

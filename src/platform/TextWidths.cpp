@@ -215,12 +215,13 @@ bool plainText(const QString &text)
 }
 
 // A painter drawing text the way the kept glyphs reproduce: pixels of an
-// image through the raster engine, turned at most, glyphs small enough to
-// come from the engine's glyph cache, no decoration.
+// image (of any pixel ratio: a screen's picture) through the raster engine,
+// turned at most, glyphs small enough to come from the engine's glyph
+// cache, no decoration.
 bool plainPainter(const QPainter &painter, const QFont &font)
 {
     const QPaintDevice *device = painter.device();
-    if (!device || device->devType() != QInternal::Image || device->devicePixelRatio() != 1)
+    if (!device || device->devType() != QInternal::Image)
         return false;
     const QPaintEngine *engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || painter.viewTransformEnabled())
@@ -230,7 +231,7 @@ bool plainPainter(const QPainter &painter, const QFont &font)
     if (font.underline() || font.overline() || font.strikeOut())
         return false;
     const QTransform &m = painter.transform();
-    const double pixels = font.pixelSize();
+    const double pixels = font.pixelSize() * device->devicePixelRatio();
     return m.type() <= QTransform::TxRotate && pixels > 0 && pixels * pixels * std::abs(m.determinant()) < 48 * 48;
 }
 
@@ -541,7 +542,9 @@ void drawKept(QPainter &painter, const Shape &shape, double x)
     const QTransform saved = painter.transform();
     QTransform m = saved;
     m.translate(toEngineUnits(x), 0);
-    if (m.m11() == 1 && m.m12() == 0 && m.m21() == 0 && m.m22() == 1)
+    // Moved only, on the device's own pixels: the painter cuts the place to
+    // engine units (on a screen's picture its pixels are scaled, not moved).
+    if (m.m11() == 1 && m.m12() == 0 && m.m21() == 0 && m.m22() == 1 && painter.device()->devicePixelRatio() == 1)
         m = QTransform::fromTranslate(toEngineUnits(m.dx()), toEngineUnits(m.dy()));
     painter.setTransform(m);
     const int n = shape.count;

@@ -785,7 +785,8 @@ private:
     // Picture of width x height built by draw and put on the clipboard
     // (cropped below its drawing when asked), without the selection marks;
     // a picture that cannot be made leaves the clipboard as it was.
-    void copyBuilt(int width, int height, bool crop, const std::function<void(std::shared_ptr<Picture> &)> &draw);
+    void copyBuilt(int width, int height, bool crop, const std::function<void(std::shared_ptr<Picture> &)> &draw,
+                   double ratio = 1);
     void leaveLineView();
     void drawLinePicturesInto(Graphics &g);
     void hideLineReadout();

@@ -42,8 +42,8 @@ void NewTimelineW::redoAxis()
     std::shared_ptr<Picture> whole = PictureToGo, overlay = drawbuffer;
     if (changed) {
         const int depth = GraphicsModule::thecolordepth;
-        whole = Picture::Make(dummyimagewidth, spanheight + Eventheight + height, depth);
-        overlay = Picture::Make(dummyimagewidth, spanheight + Eventheight + height, depth);
+        whole = Picture::Make(dummyimagewidth, spanheight + Eventheight + height, depth, devicePixelRatioF());
+        overlay = Picture::Make(dummyimagewidth, spanheight + Eventheight + height, depth, devicePixelRatioF());
     }
     if (!axis || !whole || !overlay) {
         Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));

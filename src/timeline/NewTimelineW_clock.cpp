@@ -64,8 +64,9 @@ bool NewTimelineW::circlebuffermaker()
         height = 2 * top + H;
     }
     const int depth = GraphicsModule::thecolordepth;
-    auto picture = Picture::Make(width, height, depth);
-    auto overlay = Picture::Make(width, height, depth);
+    // At the screen's resolution, as every picture the window shows.
+    auto picture = Picture::Make(width, height, depth, devicePixelRatioF());
+    auto overlay = Picture::Make(width, height, depth, devicePixelRatioF());
     if (!picture || !overlay)
         return false;
     picture->setTransparent(1);

@@ -60,7 +60,7 @@ std::set<int> everyCategory(int count, const std::vector<int> &inRange, int n, c
 void blankClock(std::shared_ptr<Picture> &clock)
 {
     Picture &old = deref(clock.get());
-    auto blank = Picture::Make(old.Width(), old.Height(), old.Depth());
+    auto blank = Picture::Make(old.Width(), old.Height(), old.Depth(), old.PixelRatio());
     if (!blank) {
         old.graphics().ClearRect(0, 0, old.Width(), old.Height());
         return;
@@ -184,7 +184,7 @@ void NewTimelineW::redrawAxisRows()
 {
     Picture &whole = deref(PictureToGo.get());
     const int width = whole.Width(), top = eventplacement, rows = axisheight;
-    auto labels = Picture::Make(width, top + rows, whole.Depth());
+    auto labels = Picture::Make(width, top + rows, whole.Depth(), whole.PixelRatio());
     auto lines = Picture::Make(width, top + rows, 0);
     if (!labels || !lines) {
         redrawEventRows();

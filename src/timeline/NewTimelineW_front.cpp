@@ -233,13 +233,16 @@ void NewTimelineW::copyView(bool withRecordPicture)
     const std::shared_ptr<Picture> &over = z1isALine ? drawbuffer : cdrawbuffer;
     const Picture &frame = deref((z1isALine ? under : over).get());
     const std::shared_ptr<Picture> backdrop = deref(z1isALine ? CLine : Ccircle).Backdrop();
-    copyBuilt(frame.Width(), frame.Height(), z1isALine, [&](std::shared_ptr<Picture> &copy) {
-        Graphics &g = copy->graphics();
-        if (withRecordPicture && backdrop)
-            g.DrawPicture(*backdrop, 0, 0);
-        g.DrawPicture(deref(under.get()), 0, 0);
-        g.DrawPicture(deref(over.get()), 0, 0);
-    });
+    copyBuilt(
+        frame.Width(), frame.Height(), z1isALine,
+        [&](std::shared_ptr<Picture> &copy) {
+            Graphics &g = copy->graphics();
+            if (withRecordPicture && backdrop)
+                g.DrawPicture(*backdrop, 0, 0);
+            g.DrawPicture(deref(under.get()), 0, 0);
+            g.DrawPicture(deref(over.get()), 0, 0);
+        },
+        frame.PixelRatio());
 }
 
 bool NewTimelineW::_alignmentleft_Action(int index)

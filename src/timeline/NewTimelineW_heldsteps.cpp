@@ -25,7 +25,7 @@ void NewTimelineW::drawHeldSteps()
     Wdrawevents(Ebuffer, etoprint);
     // At the height the span steps left the band.
     const int whole = Eventheight + axisheight + spanheight;
-    auto composed = Picture::Make(PictureToGo->Width(), whole, PictureToGo->Depth());
+    auto composed = Picture::Make(PictureToGo->Width(), whole, PictureToGo->Depth(), PictureToGo->PixelRatio());
     if (!composed || !growOverlay(whole)) {
         Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));
         return;

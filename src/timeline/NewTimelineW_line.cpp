@@ -103,8 +103,8 @@ void NewTimelineW::DoLine(bool withEvents)
     Axisbuffer = Picture::Make(dummyimagewidth, axisheight, 0);
     Ebuffer = Picture::Make(dummyimagewidth, Eventheight, 0);
     Sbuffer = Picture::Make(dummyimagewidth, spanheight, 0);
-    PictureToGo = Picture::Make(dummyimagewidth, spanheight + Eventheight + axisheight, depth);
-    drawbuffer = Picture::Make(dummyimagewidth, spanheight + Eventheight + axisheight, depth);
+    PictureToGo = Picture::Make(dummyimagewidth, spanheight + Eventheight + axisheight, depth, devicePixelRatioF());
+    drawbuffer = Picture::Make(dummyimagewidth, spanheight + Eventheight + axisheight, depth, devicePixelRatioF());
     if (!Axisbuffer || !Ebuffer || !Sbuffer || !PictureToGo || !drawbuffer) {
         Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));
         return;

@@ -83,9 +83,9 @@ void NewTimelineW::Event_Open()
 void NewTimelineW::makePlaceholderPictures()
 {
     const int depth = GraphicsModule::thecolordepth;
-    drawbuffer = Picture::Make(10, 10, depth);
-    cdrawbuffer = Picture::Make(10, 10, depth);
-    cbuffer = Picture::Make(10, 10, depth);
+    drawbuffer = Picture::Make(10, 10, depth, devicePixelRatioF());
+    cdrawbuffer = Picture::Make(10, 10, depth, devicePixelRatioF());
+    cbuffer = Picture::Make(10, 10, depth, devicePixelRatioF());
     if (cbuffer)
         cbuffer->setTransparent(1);
     Ebuffer = Picture::Make(10, 10, 0);

@@ -28,17 +28,26 @@ std::vector<int> counted(const std::vector<int> &list)
 } // namespace
 
 // A picture that cannot be made leaves the clipboard as it was: the user's
-// text or picture there is worth more than an empty clipboard.
-void NewTimelineW::copyBuilt(int width, int height, bool crop, const std::function<void(std::shared_ptr<Picture> &)> &draw)
+// text or picture there is worth more than an empty clipboard. Drawn at
+// ratio (a screen's pictures copied pixel for pixel) and cut in points, it
+// is handed out at one pixel a point.
+void NewTimelineW::copyBuilt(int width, int height, bool crop, const std::function<void(std::shared_ptr<Picture> &)> &draw,
+                             double ratio)
 {
     const bool panel = !EditField1->isHidden();
     if (panel)
         dumpselections();
-    if (std::shared_ptr<Picture> copy = Picture::Make(width, height, GraphicsModule::thecolordepth)) {
+    if (std::shared_ptr<Picture> copy = Picture::Make(width, height, GraphicsModule::thecolordepth, ratio)) {
         draw(copy);
         QImage image = copy->toImage();
         if (crop)
             GraphicsModule::trimpicture(image);
+        // What leaves the program has a pixel to a point, as at scale 1.
+        if (image.devicePixelRatio() != 1) {
+            image = image.scaled(image.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+            image.setDevicePixelRatio(1);
+        }
         Clipboard clipboard;
         clipboard.setPicture(image);
         clipboard.Close();

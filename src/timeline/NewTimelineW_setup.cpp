@@ -307,8 +307,8 @@ void NewTimelineW::doresize()
     // Pictures of the new size; one that cannot be made (a window of no
     // size, no memory) leaves the old one until the next build.
     const int depth = GraphicsModule::thecolordepth;
-    auto remake = [depth](std::shared_ptr<Picture> &picture, int w, int h) {
-        if (auto made = Picture::Make(w, h, depth)) {
+    auto remake = [depth, this](std::shared_ptr<Picture> &picture, int w, int h) {
+        if (auto made = Picture::Make(w, h, depth, devicePixelRatioF())) {
             made->setTransparent(1);
             picture = std::move(made);
         }

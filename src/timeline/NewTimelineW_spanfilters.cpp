@@ -59,7 +59,7 @@ void NewTimelineW::growSpanBand()
     const int width = oldBand.Width();
     const int whole = Eventheight + axisheight + needed;
     auto band = Picture::Make(width, needed, 0);
-    auto composed = stepsHeld ? nullptr : Picture::Make(width, whole, GraphicsModule::thecolordepth);
+    auto composed = stepsHeld ? nullptr : Picture::Make(width, whole, GraphicsModule::thecolordepth, devicePixelRatioF());
     if (!band || (!stepsHeld && (!composed || !growOverlay(whole)))) {
         // The new levels stay cut off at the old height.
         Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));
@@ -82,7 +82,7 @@ bool NewTimelineW::growOverlay(int height)
     Picture &old = deref(drawbuffer.get());
     if (old.Height() == height)
         return true;
-    auto overlay = Picture::Make(old.Width(), height, GraphicsModule::thecolordepth);
+    auto overlay = Picture::Make(old.Width(), height, GraphicsModule::thecolordepth, old.PixelRatio());
     if (!overlay)
         return false;
     // The overlay's pixels (stamps) come along; its selection group is

@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <random>
@@ -505,4 +506,53 @@ TEST(Drawing, ShapesDrawnStraightIntoPixelsMatchThePainter)
             s->Text = i % 2 ? QStringLiteral("   ") : QStringLiteral("Renamed %1").arg(i);
     }
     EXPECT_TRUE(draw(shapes, true) == draw(shapes, false));
+}
+
+// A picture made for a screen of scale factor 1.5 or 2 keeps its size in
+// points and its pixels at the screen's resolution: its painters draw in
+// points, a device of its ratio gets its pixels as they are, and a picture
+// of one pixel a point (a copy) gets it at the same size in points. Beyond
+// four times the pixel limit it falls back to one pixel a point.
+TEST(Drawing, APictureAtAScreensPixelRatioDrawsInPointsAtThatResolution)
+{
+    for (const double ratio : {1.5, 2.0}) {
+        auto pic = Picture::Make(40, 30, 32, ratio);
+        ASSERT_NE(pic, nullptr);
+        EXPECT_EQ(pic->PixelRatio(), ratio);
+        EXPECT_EQ(QSize(pic->Width(), pic->Height()), QSize(40, 30));
+        pic->graphics().ForeColor = QColor(Qt::red);
+        pic->graphics().FillRect(10, 10, 6, 6);
+        pic->graphics().ForeColor = QColor(Qt::black);
+        pic->graphics().DrawLine(0, 25, 39, 25);
+        const QImage pixels = pic->toImage();
+        EXPECT_EQ(pixels.size(), QSize(int(std::ceil(40 * ratio)), int(std::ceil(30 * ratio)))) << ratio;
+        EXPECT_EQ(pixels.devicePixelRatio(), ratio);
+        EXPECT_EQ(QColor(pixels.pixel(int(10 * ratio), int(10 * ratio))), QColor(Qt::red)) << ratio;
+        EXPECT_EQ(QColor(pixels.pixel(int(16 * ratio), int(16 * ratio))), QColor(Qt::white)) << ratio;
+        EXPECT_EQ(pic->Pixel(12, 12), QColor(Qt::red)) << "points";
+        EXPECT_EQ(pic->Pixel(17, 12), QColor(Qt::white)) << "points";
+
+        // On a device of its ratio, pixel for pixel.
+        QImage screen(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+        screen.setDevicePixelRatio(ratio);
+        screen.fill(Qt::blue);
+        {
+            QPainter p(&screen);
+            Graphics g(&p, 40, 30);
+            g.DrawPicture(*pic, 0, 0);
+        }
+        EXPECT_TRUE(screen.convertToFormat(pixels.format()) == pixels) << ratio;
+
+        // Into a picture of one pixel a point: its size, its places.
+        auto copy = Picture::Make(40, 30, 32);
+        copy->graphics().DrawPicture(*pic, 0, 0);
+        EXPECT_EQ(copy->toImage().size(), QSize(40, 30));
+        EXPECT_EQ(inkBox(*copy).united(QRect(10, 10, 6, 6)).top(), 10) << ratio;
+        EXPECT_EQ(copy->Pixel(12, 12), QColor(Qt::red)) << ratio;
+        EXPECT_EQ(copy->Pixel(20, 12), QColor(Qt::white)) << ratio;
+    }
+    auto huge = Picture::Make(4096, 2048, 32, 3);
+    ASSERT_NE(huge, nullptr) << "a size a screen of scale 1 shows is never refused";
+    EXPECT_EQ(huge->PixelRatio(), 1);
+    EXPECT_EQ(Picture::Make(40, 30, 0, 2)->PixelRatio(), 1) << "a vector picture has no pixels";
 }

@@ -47,7 +47,8 @@ TEST(TextWidths, AreTheFontsOwnAndFollowTheApplicationFont)
 // any angle (the clock's), unturned at fractions of a pixel, partly outside
 // the image on either side, scaled, in translucent colours, and through
 // the overlapping layers a dense timeline paints; blended several pixels
-// at a time or one at a time.
+// at a time or one at a time. On an image of a screen's pixel ratio (1.5,
+// 2) the kept glyphs alone: blending serves pixel ratio 1.
 TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
 {
     const QStringList texts = {QStringLiteral("Event number 48213 of the big document"),
@@ -75,19 +76,23 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
     std::mt19937 random(11);
     std::uniform_real_distribution<double> place(-40, 240);
     const QColor colours[] = {Qt::black, Qt::red, QColor(20, 120, 200), QColor(0, 128, 0, 128)};
+    for (const double ratio : {1.0, 1.5, 2.0})
     for (const Case &c : cases) {
         QImage images[4];
         int blended = 0;
         for (Way way : {Shaped, Kept, Blended, BlendedPixelByPixel}) {
+            if (ratio != 1 && way >= Blended)
+                continue;
             TextWidths::setReuseShapes(way != Shaped);
             ImageBlit::setWideBlending(way != BlendedPixelByPixel);
             std::mt19937 same = random;
             QImage &image = images[way];
-            image = QImage(200, 200, QImage::Format_ARGB32_Premultiplied);
+            image = QImage(int(200 * ratio), int(200 * ratio), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
             image.fill(Qt::white);
             QPainter p(&image);
             std::optional<ImageBlit> target = ImageBlit::of(p);
-            ASSERT_TRUE(target);
+            ASSERT_EQ(target.has_value(), ratio == 1);
             for (int i = 0; i < 400; ++i) {
                 const QString &text = texts[i % texts.size()];
                 const double x = place(same), y = place(same);
@@ -108,7 +113,9 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
             }
         }
         random.discard(800);
-        EXPECT_TRUE(images[Kept] == images[Shaped]) << c.what;
+        EXPECT_TRUE(images[Kept] == images[Shaped]) << c.what << " at pixel ratio " << ratio;
+        if (ratio != 1)
+            continue;
         EXPECT_TRUE(images[Blended] == images[Shaped]) << c.what;
         EXPECT_TRUE(images[BlendedPixelByPixel] == images[Shaped]) << c.what;
         const bool quarterTurns = c.scale == 1 && (c.rotation == 0 || std::abs(std::abs(c.rotation) - 1.5708) < 1e-3);

@@ -35,22 +35,11 @@ namespace {
 // printer; the printed text's record lines, "k) name".
 QStringList printedRecordLines(NewTimelineW &win)
 {
-    using namespace PrintingModule;
-    auto log = std::make_shared<PrintLog>();
-    PrinterSetup::setGraphicsHook([log](PrinterSetup &s) -> std::unique_ptr<PrinterGraphics> {
-        return std::make_unique<RecordingPrinter>(s.Width(), s.Height(), s.HorizontalResolution(), log);
-    });
-    Window::setModalHook([](Window *dialog) {
-        auto *settings = qobject_cast<Window4 *>(dialog);
-        settings->Event_Activate();
-        settings->CBdescriptions->setValue(false);
-        settings->CBnotes->setValue(false);
-        settings->PushButton1_Action();
-    });
     ScriptedDialogs::answerYes(true); // the printer dialog
-    win._fileprint_Action();
-    Window::setModalHook(nullptr);
-    PrinterSetup::setGraphicsHook(nullptr);
+    printRecorded(win, [](Window4 &settings) {
+        settings.CBdescriptions->setValue(false);
+        settings.CBnotes->setValue(false);
+    });
     QStringList lines;
     for (const QString &line : Window4::Instance()->EditField1->Text().split(QChar(13)))
         if (!line.isEmpty() && line[0].isDigit())

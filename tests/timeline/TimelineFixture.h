@@ -19,7 +19,10 @@
 #include "platform/FolderItem.h"
 #include "platform/Keyboard.h"
 #include "platform/Picture.h"
+#include "platform/PrinterSetup.h"
+#include "platform/RecordingPrinter.h"
 #include "platform/ScriptedDialogs.h"
+#include "printing/Window4.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -30,6 +33,8 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 // Holds keys down for the keyboard's state for as long as it lives.
@@ -92,6 +97,27 @@ inline const Record spans[] = {
 };
 
 } // namespace TimelineFixtureData
+
+// Prints the window into a recording printer (the dialogs answered as
+// the caller queued), its print settings set by settle and confirmed;
+// the log of what was printed.
+inline std::shared_ptr<PrintLog> printRecorded(NewTimelineW &win, const std::function<void(Window4 &)> &settle)
+{
+    auto log = std::make_shared<PrintLog>();
+    PrinterSetup::setGraphicsHook([log](PrinterSetup &s) -> std::unique_ptr<PrinterGraphics> {
+        return std::make_unique<RecordingPrinter>(s.Width(), s.Height(), s.HorizontalResolution(), log);
+    });
+    Window::setModalHook([&settle](Window *dialog) {
+        auto *settings = qobject_cast<Window4 *>(dialog);
+        settings->Event_Activate();
+        settle(*settings);
+        settings->PushButton1_Action();
+    });
+    win._fileprint_Action();
+    Window::setModalHook(nullptr);
+    PrinterSetup::setGraphicsHook(nullptr);
+    return log;
+}
 
 class TimelineFixture : public AppStartFixture {
 protected:
