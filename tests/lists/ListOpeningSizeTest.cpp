@@ -136,9 +136,10 @@ TEST_F(ListOpeningSize, EveryListWindowOpensWideEnoughToReadItsRows)
 
         EXPECT_TRUE(screen.contains(frameWithTitleBar(*w))) << "off the screen";
         for (int col = 0; col < list.ColumnCount(); ++col) {
-            if (!view.isColumnHidden(col))
+            if (!view.isColumnHidden(col)) {
                 EXPECT_GE(view.columnWidth(col), view.header()->sectionSizeHint(col))
                     << "heading cut: " << list.Heading(col).toStdString();
+            }
         }
         EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the list";
         for (int row = 0; row < list.ListCount(); ++row) {

@@ -163,8 +163,9 @@ TEST_F(ListWindows, DatesReadWholeAndTheOtherColumnsShareTheRest)
                         << ") with nothing to read in the extra room";
                 }
             }
-            if (width > opened.width())
+            if (width > opened.width()) {
                 EXPECT_GE(view.columnWidth(1), items.sizeHintForColumn(1)) << "names cut in a wide window";
+            }
             EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the list";
             if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
                 w->grab().save(shots + QStringLiteral("/centuries-") + w->kind().noun + QString::number(width)
