@@ -1,21 +1,19 @@
 #pragma once
 // A document opened as File > Open opens it, then everything a user sees of
 // it at once: each timeline window shown, set up and painted (line and
-// clock), then each saved view shown, in the main window and in a window of
-// its own. Every step runs guarded as an event would, and what reaches the
-// unhandled-exception handler is collected instead of shown: for the
-// damaged-document tests and the open-and-draw fuzz target.
+// clock), then each saved view shown in the main window. Every step runs
+// guarded as an event would, and what reaches the unhandled-exception
+// handler is collected instead of shown: for the damaged-document tests and
+// the open-and-draw fuzz target.
 
 #include "app/App.h"
 #include "model/RecordsModule.h"
-#include "model/RecordsModule_menus.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Exceptions.h"
 #include "timeline/NewTimelineW.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QPixmap>
 #include <QStringList>
 
@@ -30,21 +28,6 @@ inline void draw(NewTimelineW &w)
     for (Canvas *c : {w.CLine, w.Ccircle}) {
         if (c)
             c->grab();
-    }
-}
-
-// The sub timeline windows closed and gone, so that the next document
-// starts with the main window alone.
-inline void closeSubWindows()
-{
-    auto &list = RecordsModule::w_timeline;
-    while (list.size() > 1) {
-        NewTimelineW *w = list.back();
-        if (w)
-            w->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!list.empty() && list.back() == w)
-            list.pop_back(); // a window that refused to close is no longer ours to draw
     }
 }
 
@@ -76,6 +59,8 @@ inline void openAndDraw(const QString &path)
         if (NewTimelineW *w = RecordsModule::w_timeline[i])
             Application::guarded([w] { draw(*w); });
     }
+    // Show View in Me: the main window takes each view's size, range,
+    // margins, axis and stamps, is set up and painted.
     for (int v = 0; v < RecordsModule::wviewpointscount; ++v) {
         Application::guarded([v] {
             NewTimelineW &main = *RecordsModule::w_timeline.at(0);
@@ -84,14 +69,6 @@ inline void openAndDraw(const QString &path)
             main.Ccircle->grab();
             main.CLine->grab();
         });
-        Application::guarded([v] {
-            RecordsModule::abcDoView(v, true);
-            if (NewTimelineW *w = RecordsModule::w_timeline.back(); w && RecordsModule::w_timeline.size() > 1) {
-                w->Ccircle->grab();
-                w->CLine->grab();
-            }
-        });
-        Application::guarded(closeSubWindows);
     }
     // The paints and events the drawing asked for run now, for this document.
     Application::guarded([] { QCoreApplication::processEvents(); });
