@@ -369,6 +369,13 @@ void DocumentReader::checkNotCut(const char *where)
 
 void DocumentReader::damage(const QString &problem)
 {
-    if (!m_problems.contains(problem))
+    // Problems may name values: a file with thousands of them is told by
+    // its first few, so the message stays readable.
+    constexpr qsizetype kNamed = 12;
+    if (m_problems.contains(problem))
+        return;
+    if (m_problems.size() < kNamed)
         m_problems << problem;
+    else if (m_problems.size() == kNamed)
+        m_problems << QStringLiteral("more");
 }

@@ -212,6 +212,12 @@ private:
     void setMainWindowAxis(NewTimelineW &w);
     void deriveRecords();
     void checkTimeOrders();
+    // A stored date the program can count with (and shift by a record's
+    // zone hours), else damage naming what and the date, and a date that can.
+    QString usableDate(const QString &date, const QString &what, float zoneHours = 0.0f);
+    void checkViewValues(windowViewPoint &v);
+    void checkStampValues(stamp &s);
+    void checkFontSizes();
 
     std::shared_ptr<BinaryStream> m_stream;
     QString m_header;   // the first line, whole

@@ -74,6 +74,7 @@ void DocumentReader::readFontGlobals()
                        &cinvertpercentb, &cinvertlowB, &cinverthighB})
         *value = readLong();
     checkNotCut("font globals");
+    checkFontSizes();
 
     // The last items came with later versions; the current one writes them all.
     auto optional = [this]() {
@@ -92,6 +93,9 @@ void DocumentReader::readFontGlobals()
         // A document saved without a zero time keeps none; a malformed one gets the present.
         if (!AxisTimeZerodefault.isEmpty() && CountFields(AxisTimeZerodefault, QStringLiteral(",")) < 5)
             AxisTimeZerodefault = nowAsDateString();
+        // It outlives the document (a new one starts from it): one that
+        // cannot be counted goes here.
+        AxisTimeZerodefault = usableDate(AxisTimeZerodefault, QStringLiteral("the axis zero time"));
         AxisIsCentereddefault = textIs(line(), "True");
     }
     if (optional()) {
@@ -103,6 +107,24 @@ void DocumentReader::readFontGlobals()
         ParametersModule::AxisResMinFile = numberField(units, 5);
     }
     checkNotCut("font globals");
+}
+
+// Text sizes no menu offers and no drawing can take (beyond 1 to 100
+// points) are damage; the start-of-run sizes take their place.
+void DocumentReader::checkFontSizes()
+{
+    using namespace GraphicsModule;
+    const struct {
+        int &size;
+        int start;
+        const char *what;
+    } sizes[] = {{fontEventsize, 9, "an event"}, {FontSpanSize, 10, "a span"}, {fontboxsize, 10, "a record panel"}};
+    for (const auto &s : sizes) {
+        if (s.size >= 1 && s.size <= 100)
+            continue;
+        damage(QStringLiteral("%1 font size of %2").arg(QLatin1String(s.what)).arg(s.size));
+        s.size = s.start;
+    }
 }
 
 void DocumentReader::finishLoad()

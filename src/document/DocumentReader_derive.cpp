@@ -41,30 +41,41 @@ std::optional<ExtFloat> zoneShift(const std::shared_ptr<ZORVtimezone> &recordZon
 
 } // namespace
 
+// The date every damaged date is repaired to: the first day of the year 0.
+static const QString kRepairedDate = QStringLiteral("0,01,01,00,00,00");
+
+QString DocumentReader::usableDate(const QString &date, const QString &what, float zoneHours)
+{
+    try {
+        ParametersModule::GetSeconds(date);
+        // The extent and the lists read the date in the document's zone.
+        if (zoneHours != 0.0f)
+            ParametersModule::GetSeconds(TZ_shiftDate(date, zoneHours));
+        return date;
+    } catch (const RuntimeException &) {
+        const QString shown = date.size() > 40 ? date.left(40) + QStringLiteral("...") : date;
+        damage(QStringLiteral("%1 cannot be read (\"%2\")").arg(what, shown));
+        return kRepairedDate;
+    }
+}
+
 void DocumentReader::deriveRecords()
 {
-    // A date no version of the program writes (a month beyond 12) counts 0.
-    auto secondsOf = [this](const QString &date) {
-        try {
-            return ParametersModule::GetSeconds(date);
-        } catch (const RuntimeException &) {
-            damage(QStringLiteral("a record date that cannot be read"));
-            return ExtFloat(0);
-        }
+    // A date the program cannot count with (a month beyond 12, an empty one
+    // shifted by a zone) is repaired where it is stored, so that every later
+    // use of the text agrees with its seconds.
+    const auto dateOf = [this](QString &date, const std::shared_ptr<ZORVtimezone> &zone, const char *kind, int i) {
+        const std::optional<ExtFloat> shift = zoneShift(zone);
+        date = usableDate(date, QStringLiteral("the %1 %2").arg(QLatin1String(kind)).arg(i), zone && shift ? zone->shift : 0.0f);
+        const ExtFloat seconds = ParametersModule::GetSeconds(date);
+        return shift ? seconds + *shift : seconds;
     };
-    for (int i = 1; i <= Ecount; ++i) {
-        at(ESeconds, i) = secondsOf(at(Estring, i));
-        if (const auto shift = zoneShift(at(E_tz, i)))
-            at(ESeconds, i) = at(ESeconds, i) + *shift;
-    }
+    for (int i = 1; i <= Ecount; ++i)
+        at(ESeconds, i) = dateOf(at(Estring, i), at(E_tz, i), "date of event", i);
     for (int i = 1; i <= Scount; ++i) {
         at(scolorinv, i) = getinvertcolor(at(Scolor, i));
-        at(Sseconds1, i) = secondsOf(at(Sstring, i)[1]);
-        at(Sseconds2, i) = secondsOf(at(Sstring, i)[2]);
-        if (const auto shift = zoneShift(at(S_tz, i))) {
-            at(Sseconds1, i) = at(Sseconds1, i) + *shift;
-            at(Sseconds2, i) = at(Sseconds2, i) + *shift;
-        }
+        at(Sseconds1, i) = dateOf(at(Sstring, i)[1], at(S_tz, i), "start of span", i);
+        at(Sseconds2, i) = dateOf(at(Sstring, i)[2], at(S_tz, i), "end of span", i);
     }
     checkTimeOrders();
     at(Ssorted, 0) = latestEndingSpan();

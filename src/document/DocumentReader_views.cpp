@@ -12,6 +12,10 @@
 #include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 
 // The line that opens the views part: "VIEWS,count" in any letter case.
 bool DocumentReader::isViewsLine(const QString &line)
@@ -87,6 +91,53 @@ void DocumentReader::readViewItems(windowViewPoint &v)
         v.AxisByDateAdd = line();
         v.AxisParameters = line();
     }
+    checkViewValues(v);
+}
+
+namespace {
+
+// Beyond any screen: a stored pixel value this large can only be damage.
+constexpr int kMaxPixels = 100000;
+
+// A comma list of whole numbers with number k kept within limits[k] (the
+// last limits for the numbers after); the list as it was when all were.
+QString numbersWithin(const QString &list, std::initializer_list<std::pair<int, int>> limits)
+{
+    QStringList fields = list.split(QLatin1Char(','));
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        const auto [low, high] = *(limits.begin() + std::min<qsizetype>(k, qsizetype(limits.size()) - 1));
+        const int n = Int32(Val(fields[k]));
+        if (n < low || n > high)
+            fields[k] = QString::number(std::clamp(n, low, high));
+    }
+    return fields.join(QLatin1Char(','));
+}
+
+} // namespace
+
+// The view's dates must count and its pixel values fit a screen when the
+// view is shown; what does not is damage, repaired here.
+void DocumentReader::checkViewValues(windowViewPoint &v)
+{
+    v.starttime = usableDate(v.starttime, QStringLiteral("a view's start"));
+    v.endtime = usableDate(v.endtime, QStringLiteral("a view's end"));
+    v.AxisZeroTime = usableDate(v.AxisZeroTime, QStringLiteral("a view's axis zero time"));
+    v.AxisbyDateStart = usableDate(v.AxisbyDateStart, QStringLiteral("a view's first axis date"));
+    // The events margin is what the margin sheet takes (0 to 200); a clock
+    // margin too wide for the window gives way to the least one when drawn.
+    const struct {
+        QString &list;
+        std::initializer_list<std::pair<int, int>> limits;
+        const char *what;
+    } pixels[] = {{v.dimensions, {{-kMaxPixels, kMaxPixels}}, "a view's size"},
+                  {v.setableMargins, {{0, 200}, {0, kMaxPixels}}, "a view's margins"}};
+    for (const auto &p : pixels) {
+        const QString fitting = numbersWithin(p.list, p.limits);
+        if (fitting == p.list)
+            continue;
+        damage(QStringLiteral("%1 of %2").arg(QLatin1String(p.what), p.list.left(60)));
+        p.list = fitting;
+    }
 }
 
 void DocumentReader::readStampGroups(int n)
@@ -134,7 +185,25 @@ std::shared_ptr<stamp> DocumentReader::readStamp()
     s->mycolor = GraphicsModule::UnpackColor(line());
     s->circleisangled = readBoolean();
     s->alignment = readLong();
+    checkStampValues(*s);
     return s;
+}
+
+// A stamp is drawn at its box in its text size: places beyond any screen
+// and sizes no text has are damage, held within them.
+void DocumentReader::checkStampValues(stamp &s)
+{
+    const auto held = [this](auto &value, int low, int high, const char *what) {
+        if (value >= low && value <= high)
+            return;
+        damage(QStringLiteral("a stamp's %1 of %2").arg(QLatin1String(what)).arg(double(value), 0, 'g', 12));
+        value = std::clamp<std::decay_t<decltype(value)>>(value, low, high);
+    };
+    for (double *edge : {&s.box.left, &s.box.top, &s.box.right, &s.box.bottom})
+        held(*edge, -kMaxPixels, kMaxPixels, "place");
+    held(s.mywidth, 0, kMaxPixels, "width");
+    held(s.myheight, 0, kMaxPixels, "height");
+    held(s.mytextsize, 0, 500, "text size");
 }
 
 // The stamp's font when it is installed, else the system font; each name is

@@ -7,7 +7,6 @@
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
-#include "platform/Exceptions.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/TextArea.h"
 #include "timeline/NewTimelineW.h"
@@ -46,11 +45,7 @@ void DocumentReader::setMainWindowAxis(NewTimelineW &w)
     // A window too narrow for three ticks of the default spacing takes 30.
     w.AxisHashWidth = w.Width() / 3.0 >= AxisHashWidthDefault ? AxisHashWidthDefault : 30;
     w.AxisZeroTime = AxisTimeZerodefault;
-    if (AxisTextOptionsDefault == 2) {
-        try {
-            w.AxisZeroTimesecs = ParametersModule::GetSeconds(AxisTimeZerodefault);
-        } catch (const RuntimeException &) {
-            damage(QStringLiteral("an axis zero time that cannot be read"));
-        }
-    }
+    // The font globals' reading made the zero time one that can be counted.
+    if (AxisTextOptionsDefault == 2)
+        w.AxisZeroTimesecs = ParametersModule::GetSeconds(AxisTimeZerodefault);
 }

@@ -4,6 +4,13 @@
 
 #include <sys/mman.h>
 
+// The leak checker scans the heap and the stacks, not memory mapped here:
+// the blocks are registered with it, so that what only they point to (the
+// shapes' text and pictures) is not taken for a leak.
+#ifdef ZORV_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace HugePages {
 
 // The slack before and after the aligned part is given back at once.
@@ -22,11 +29,17 @@ std::optional<Mapping> map(std::size_t length)
     if (tail > 0)
         ::munmap(reinterpret_cast<void *>(aligned + rounded), tail);
     ::madvise(reinterpret_cast<void *>(aligned), rounded, MADV_HUGEPAGE);
+#ifdef ZORV_LEAK_CHECKER
+    __lsan_register_root_region(reinterpret_cast<void *>(aligned), rounded);
+#endif
     return Mapping{reinterpret_cast<void *>(aligned), rounded};
 }
 
 void unmap(const Mapping &mapping)
 {
+#ifdef ZORV_LEAK_CHECKER
+    __lsan_unregister_root_region(mapping.start, mapping.length);
+#endif
     ::munmap(mapping.start, mapping.length);
 }
 

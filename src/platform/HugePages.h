@@ -7,6 +7,16 @@
 #include <cstddef>
 #include <optional>
 
+// Set when the leak checker runs in this build (the address or leak
+// sanitizer): the mapped memory is then scanned by it like the heap.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZORV_LEAK_CHECKER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define ZORV_LEAK_CHECKER 1
+#endif
+#endif
+
 namespace HugePages {
 
 inline constexpr std::size_t size = std::size_t(2) << 20;

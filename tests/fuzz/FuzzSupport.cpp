@@ -23,7 +23,9 @@ void start(int *argc, char ***argv)
 {
     if (g_home)
         return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A target may have chosen its own offscreen screen.
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     g_home = new QTemporaryDir;
     TestSupport::isolateHome(g_home->path());
     new Application(*argc, *argv);

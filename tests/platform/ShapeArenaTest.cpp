@@ -8,6 +8,10 @@
 #include "platform/ShapeArena.h"
 #include "platform/StringShape.h"
 
+#ifdef ZORV_LEAK_CHECKER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -110,4 +114,20 @@ TEST(ShapeArena, HugePagesAreWholeAlignedAndZeroed)
     EXPECT_EQ(bytes[0], 0);
     EXPECT_EQ(bytes[m->length - 1], 0);
     HugePages::unmap(*m);
+}
+
+// What only a shape in a block holds (its text) is no leak: the leak checker
+// scans the blocks too, so that a report under the sanitizers means a leak.
+TEST(ShapeArena, WhatOnlyABlockHoldsIsNoLeak)
+{
+#ifndef ZORV_LEAK_CHECKER
+    GTEST_SKIP() << "the leak checker runs only in the sanitizer builds";
+#else
+    if (__lsan_do_recoverable_leak_check() != 0)
+        GTEST_SKIP() << "the process had unreachable memory before the test";
+    ShapeArena arena;
+    const std::shared_ptr<StringShape> shape = arena.make<StringShape>();
+    shape->Text = QStringLiteral("only the block holds this text, %1").arg(42);
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
