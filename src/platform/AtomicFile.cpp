@@ -5,7 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -32,13 +33,29 @@ QString systemErrorText(int systemError)
     return QString::fromLocal8Bit(std::strerror(systemError));
 }
 
-// The error number of a write that did not take every byte: what the
-// system said, else a full disk (a short write to a regular file means one).
-int shortWriteError(int systemError, const QFileDevice &file)
+// The file a save replaces: a symbolic link is followed to the file it
+// names, so that the link stays a link.
+QString finalPathOf(const QString &path)
 {
-    if (systemError != 0)
-        return systemError;
-    return file.error() == QFileDevice::NoError || file.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
+    QFileInfo file(path);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? path : file.filePath();
+}
+
+// Makes the temporary file beside target, under a name no other file has,
+// readable only by its owner until it takes the old file's permissions.
+// -1 with errno set by the call that failed.
+int createBeside(const QByteArray &target, mode_t mode, QByteArray *temp)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *temp = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(temp->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace
@@ -57,27 +74,39 @@ AtomicWriter::~AtomicWriter()
 
 bool AtomicWriter::open()
 {
-    const QFileInfo target(m_path);
-    if (target.isDir()) {
+    discard();
+    if (QFileInfo(m_path).isDir()) {
         m_error = QStringLiteral("\"%1\" is a folder").arg(m_path);
         m_reason = FileFailureText::ofWriting(EISDIR);
         return false;
     }
-    m_file = std::make_unique<QSaveFile>(m_path);
-    // Writing straight into the target when no temporary file can be made
-    // would lose the old file on a failed save: never fall back to that.
-    m_file->setDirectWriteFallback(false);
-    // Unbuffered: a buffer of the file's own would be written only inside
-    // its commit, which does not report that write failing (a full disk then
-    // leaves an empty file in place of the old one).
-    errno = 0;
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_reason = FileFailureText::ofWriting(errno);
-        m_error = QStringLiteral("cannot create \"%1\": %2").arg(m_path, m_file->errorString());
-        m_file.reset();
-        return false;
+    if (m_path.isEmpty())
+        return failOpen(ENOENT);
+    m_final = QFile::encodeName(finalPathOf(m_path));
+    struct stat old {};
+    const bool replacing = ::stat(m_final.constData(), &old) == 0;
+    // A file the user may not write is not replaced either.
+    if (replacing && ::access(m_final.constData(), W_OK) != 0)
+        return failOpen(errno);
+    m_fd = createBeside(m_final, replacing ? 0600 : 0666, &m_temp);
+    if (m_fd < 0) {
+        const int systemError = errno;
+        m_temp.clear();
+        return failOpen(systemError);
     }
+    // The new file keeps the old one's permissions; it is still whole
+    // without them.
+    if (replacing)
+        (void)::fchmod(m_fd, old.st_mode & 07777);
+    m_pos = m_end = 0;
     return true;
+}
+
+bool AtomicWriter::failOpen(int systemError)
+{
+    m_error = QStringLiteral("cannot create \"%1\": %2").arg(m_path, systemErrorText(systemError));
+    m_reason = FileFailureText::ofWriting(systemError);
+    return false;
 }
 
 bool AtomicWriter::failWrite(const QString &detail, int systemError)
@@ -92,7 +121,7 @@ bool AtomicWriter::failWrite(const QString &detail, int systemError)
 
 bool AtomicWriter::write(const QByteArray &bytes)
 {
-    if (!m_file || m_writeFailed)
+    if (m_fd < 0 || m_writeFailed)
         return false;
     if (m_pending.size() + bytes.size() < kPendingBytes) {
         m_pending += bytes;
@@ -105,7 +134,7 @@ bool AtomicWriter::write(const QByteArray &bytes)
 
 bool AtomicWriter::flushPending()
 {
-    if (!m_file || m_writeFailed)
+    if (m_fd < 0 || m_writeFailed)
         return false;
     if (m_pending.isEmpty())
         return true;
@@ -117,22 +146,31 @@ bool AtomicWriter::flushPending()
 bool AtomicWriter::writeOut(const char *data, qint64 size)
 {
     const qint64 allowed = writeHook() ? std::clamp<qint64>(writeHook()(size), 0, size) : size;
-    const qint64 from = m_file->pos();
-    errno = 0;
-    const qint64 written = allowed > 0 ? m_file->write(data, allowed) : 0;
-    const int systemError = errno;
+    qint64 written = 0;
+    int systemError = 0;
+    while (written < allowed) {
+        const ssize_t n = ::pwrite(m_fd, data + written, size_t(allowed - written), m_pos + written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            systemError = n < 0 ? errno : 0;
+            break;
+        }
+        written += n;
+    }
     if (written > 0) {
-        m_end = std::max(m_end, m_file->pos());
-        startWriteBack(from, written);
+        startWriteBack(m_pos, written);
+        m_pos += written;
+        m_end = std::max(m_end, m_pos);
     }
     if (written == size)
         return true;
-    const bool systemSaidWhy = written < 0 || m_file->error() != QFileDevice::NoError;
-    return failWrite(systemSaidWhy ? m_file->errorString()
-                                   : QStringLiteral("only %1 of %2 bytes were written (is the disk full?)")
-                                         .arg(std::max<qint64>(written, 0))
-                                         .arg(size),
-                     shortWriteError(systemSaidWhy ? systemError : 0, *m_file));
+    // A regular file that takes fewer bytes than it was given, and says
+    // no more, is on a full disk.
+    if (systemError == 0)
+        return failWrite(QStringLiteral("only %1 of %2 bytes were written (is the disk full?)").arg(written).arg(size),
+                         ENOSPC);
+    return failWrite(systemErrorText(systemError), systemError);
 }
 
 // A large piece starts on its way to the disk at once, while the rest is
@@ -142,38 +180,31 @@ void AtomicWriter::startWriteBack(qint64 from, qint64 size)
 {
     constexpr qint64 kWorthIt = 256 * 1024;
     if (size >= kWorthIt)
-        ::sync_file_range(m_file->handle(), from, size, SYNC_FILE_RANGE_WRITE);
+        ::sync_file_range(m_fd, from, size, SYNC_FILE_RANGE_WRITE);
 }
 
 qint64 AtomicWriter::pos() const
 {
-    return m_file ? m_file->pos() + m_pending.size() : 0;
+    return m_fd >= 0 ? m_pos + m_pending.size() : 0;
 }
 
 qint64 AtomicWriter::size() const
 {
-    return m_file ? std::max(m_end, pos()) : 0;
+    return m_fd >= 0 ? std::max(m_end, pos()) : 0;
 }
 
 bool AtomicWriter::seek(qint64 position)
 {
-    if (!m_file || position < 0 || !flushPending())
+    if (m_fd < 0 || position < 0 || !flushPending())
         return false;
-    errno = 0;
-    if (!m_file->seek(position)) {
-        const int systemError = errno ? errno : EIO;
-        return failWrite(m_file->errorString(), systemError);
-    }
+    m_pos = position;
     return true;
 }
 
 bool AtomicWriter::verifyAndSync()
 {
-    const int fd = m_file->handle();
     struct stat info {};
-    if (fd < 0)
-        return failWrite(QStringLiteral("the temporary file is gone"), ENOENT);
-    if (::fstat(fd, &info) != 0) {
+    if (::fstat(m_fd, &info) != 0) {
         const int systemError = errno;
         return failWrite(systemErrorText(systemError), systemError);
     }
@@ -182,7 +213,7 @@ bool AtomicWriter::verifyAndSync()
                          EIO);
     // A disk that takes the bytes into its cache may still fail to store
     // them: that shows here, while the old file is still in place.
-    while (::fsync(fd) != 0) {
+    while (::fsync(m_fd) != 0) {
         if (errno != EINTR) {
             const int systemError = errno;
             return failWrite(systemErrorText(systemError), systemError);
@@ -193,7 +224,7 @@ bool AtomicWriter::verifyAndSync()
 
 bool AtomicWriter::commit()
 {
-    if (!m_file) {
+    if (m_fd < 0) {
         if (m_error.isEmpty())
             m_error = QStringLiteral("\"%1\" is not open for writing").arg(m_path);
         return false;
@@ -202,27 +233,35 @@ bool AtomicWriter::commit()
         discard();
         return false;
     }
-    errno = 0;
-    const bool ok = m_file->commit();
-    if (!ok && m_error.isEmpty()) {
-        m_reason = FileFailureText::ofWriting(errno ? errno : EIO);
-        m_error = QStringLiteral("cannot save \"%1\": %2").arg(m_path, m_file->errorString());
+    // Linux frees the descriptor even when close is interrupted; the bytes
+    // are on the disk already.
+    const int closed = ::close(std::exchange(m_fd, -1));
+    int systemError = closed != 0 && errno != EINTR ? errno : 0;
+    if (systemError == 0 && ::rename(m_temp.constData(), m_final.constData()) != 0)
+        systemError = errno;
+    if (systemError != 0) {
+        m_error = QStringLiteral("cannot save \"%1\": %2").arg(m_path, systemErrorText(systemError));
+        m_reason = FileFailureText::ofWriting(systemError);
+        discard();
+        return false;
     }
-    m_file.reset();
-    return ok;
+    m_temp.clear();
+    return true;
 }
 
 void AtomicWriter::discard()
 {
-    if (m_file)
-        m_file->cancelWriting();
-    m_file.reset();
+    if (m_fd >= 0)
+        ::close(std::exchange(m_fd, -1));
+    if (!m_temp.isEmpty())
+        ::unlink(m_temp.constData());
+    m_temp.clear();
     m_pending.clear();
 }
 
 bool AtomicWriter::isOpen() const
 {
-    return m_file != nullptr;
+    return m_fd >= 0;
 }
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)

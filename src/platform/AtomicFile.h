@@ -7,15 +7,14 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include <memory>
-
-class QSaveFile;
 
 // Writes a file in pieces and puts it in place at commit(). Destroying a
 // writer that was not committed throws the written bytes away. Every write
 // error is seen before the rename: the writer holds its own small buffer
 // and writes it without a second, hidden one, then checks that the
 // temporary file holds exactly the bytes written and syncs it to the disk.
+// It makes each system call itself, so that a failure's reason is the
+// error number of the call that failed, never one an earlier call left.
 class AtomicWriter {
 public:
     explicit AtomicWriter(const QString &path);
@@ -55,7 +54,8 @@ private:
     bool flushPending();
     // One write to the temporary file, which must take every byte.
     bool writeOut(const char *data, qint64 size);
-    // systemError: the system's error number behind it (0 for none).
+    // systemError: the error number of the call that failed.
+    bool failOpen(int systemError);
     bool failWrite(const QString &detail, int systemError);
     // Asks the system to start storing size bytes written at from.
     void startWriteBack(qint64 from, qint64 size);
@@ -63,8 +63,11 @@ private:
     bool verifyAndSync();
 
     QString m_path;
-    std::unique_ptr<QSaveFile> m_file;
+    QByteArray m_final;   // the file replaced: m_path, a symbolic link followed
+    QByteArray m_temp;    // the temporary file beside it, while it exists
+    int m_fd = -1;        // the temporary file, open for writing
     QByteArray m_pending; // written but not yet handed to the file
+    qint64 m_pos = 0;     // where the next bytes go in the temporary file
     qint64 m_end = 0;     // the length the temporary file must have
     QString m_error;
     QString m_reason;

@@ -24,7 +24,7 @@ struct Words {
 inline constexpr Words kWords[] = {
     {ENOSPC, "There is no space left on the disk.", nullptr},
     {EDQUOT, "There is no space left on the disk.", nullptr},
-    {EFBIG, "There is no space left on the disk.", nullptr},
+    {EFBIG, "The file is too large for the disk.", nullptr},
     {EACCES, "You do not have permission to write in that folder.", "You do not have permission to read the file."},
     {EPERM, "You do not have permission to write in that folder.", "You do not have permission to read the file."},
     {EROFS, "The disk is read-only.", nullptr},

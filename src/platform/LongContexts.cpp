@@ -37,11 +37,66 @@ quint32 tag(const char *t)
     return quint32(uchar(t[0])) << 24 | quint32(uchar(t[1])) << 16 | quint32(uchar(t[2])) << 8 | uchar(t[3]);
 }
 
+// Thrown when reading a font has spent its budget: the font is then
+// shaped whole, as one whose tables cannot be read.
+struct Exhausted {};
+
+// What reading one font spends, over all its tables. Every loop over a
+// table charges each pass, every structure the bytes it holds, so that a
+// broken table's made-up counts and ranges end the reading, not the user's
+// patience or memory.
+class Budget {
+public:
+    void step(qint64 steps = 1)
+    {
+        if (steps > stepBudget - m_spent.steps)
+            throw Exhausted{};
+        m_spent.steps += steps;
+    }
+    void hold(qint64 bytes)
+    {
+        if (bytes > byteBudget - m_held)
+            throw Exhausted{};
+        m_held += bytes;
+        m_spent.bytes = std::max(m_spent.bytes, m_held);
+    }
+    void release(qint64 bytes) { m_held -= bytes; }
+    const Spent &spent() const { return m_spent; }
+
+private:
+    Spent m_spent;
+    qint64 m_held = 0;
+};
+
+// Bytes held for as long as it lives.
+class Held {
+public:
+    Held(Budget &budget, qint64 bytes) : m_budget(budget)
+    {
+        more(bytes);
+    }
+    ~Held() { m_budget.release(m_bytes); }
+    Held(const Held &) = delete;
+    Held &operator=(const Held &) = delete;
+    void more(qint64 bytes)
+    {
+        m_budget.hold(bytes);
+        m_bytes += bytes;
+    }
+
+private:
+    Budget &m_budget;
+    qint64 m_bytes = 0;
+};
+
+// What a hash entry costs besides its value.
+constexpr qint64 entryBytes = 64;
+
 // A font table read big-endian. Every read is checked against the table's
 // end: a broken table reads as empty, never outside its bytes.
 class Table {
 public:
-    explicit Table(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    Table(QByteArray bytes, Budget &budget) : m_bytes(std::move(bytes)), m_budget(&budget) {}
     bool empty() const { return m_bytes.isEmpty(); }
     quint16 u16(qsizetype at) const
     {
@@ -56,15 +111,12 @@ public:
     {
         return at >= 0 && at + count * size <= m_bytes.size();
     }
-    // Counts a step of the reading: false once it has cost more than any
-    // real font's, as a broken table's made-up counts and ranges can.
-    bool step(qint64 steps = 1) const { return (m_steps += steps) <= maxSteps; }
-    bool overrun() const { return m_steps > maxSteps; }
+    void step(qint64 steps = 1) const { m_budget->step(steps); }
+    Budget &budget() const { return *m_budget; }
 
 private:
-    static constexpr qint64 maxSteps = 250'000; // real fonts take thousands
     QByteArray m_bytes;
-    mutable qint64 m_steps = 0;
+    Budget *m_budget;
 };
 
 // The features the text engine applies to left-to-right Latin text by
@@ -81,7 +133,7 @@ struct Subtable {
 
 class Analysis {
 public:
-    explicit Analysis(const QRawFont &font);
+    Analysis(const Tables &tables, Budget &budget);
     Refusals refused;
 
 private:
@@ -94,11 +146,9 @@ private:
     };
 
     void selectLookups(Layout &l);
-    std::vector<Subtable> subtables(const Layout &l, int lookup) const;
-    // The lookups a contextual subtable applies at its matches.
-    void nestedLookups(const Layout &l, const Subtable &s, std::vector<int> &out) const;
     void reachGlyphs(const Layout &gsub);
     void refuseRules(const Layout &l);
+    void refuseRuleSets(const Table &t, const Subtable &s, bool chained);
     void refuseSkipped(const Table &gdef, const Layout &gsub, const Layout &gpos);
 
     // Glyph sets as the characters their glyphs come from.
@@ -113,11 +163,20 @@ private:
     // from each, and side by side where two places stand for single
     // characters: refusing the fewest pairs, or else the place with the
     // fewest characters, is enough.
-    void refuseRule(const std::vector<Place> &places);
-    void refuseRuleSets(const Table &t, const Subtable &s, bool chained);
+    void refuseRule(Budget &budget, const std::vector<Place> &places);
 
-    std::vector<Origins> m_origins; // by glyph
-    std::vector<bool> m_joined;     // by glyph: from a ligature or a split character
+    // The characters each glyph comes from, held only for the glyphs plain
+    // text can give (a few hundred of a font's thousands).
+    const Origins &origins(quint16 g) const
+    {
+        return g < m_originSlot.size() ? m_originSets[m_originSlot[g]] : m_originSets[0];
+    }
+    void setOrigins(Budget &budget, quint16 g, const Origins &o);
+
+    std::vector<quint32> m_originSlot;  // by glyph: its place in m_originSets, 0 for none
+    std::vector<Origins> m_originSets;  // the first one empty
+    std::vector<quint16> m_slotGlyph;   // by place in m_originSets: the glyph
+    std::vector<bool> m_joined;         // by glyph: from a ligature or a split character
     QHash<qsizetype, Place> m_coverages;
     QHash<qsizetype, std::vector<Place>> m_classes;
     QHash<qsizetype, std::vector<quint16>> m_classDefinitions;
@@ -128,37 +187,54 @@ void forEachCovered(const Table &t, qsizetype at, F f)
 {
     const int format = t.u16(at), count = t.u16(at + 2);
     if (format == 1 && t.holds(at + 4, count, 2)) {
-        for (int i = 0; i < count && t.step(); ++i)
+        for (int i = 0; i < count; ++i) {
+            t.step();
             f(t.u16(at + 4 + 2 * i), i);
+        }
     } else if (format == 2 && t.holds(at + 4, count, 6)) {
         for (int r = 0; r < count; ++r) {
+            t.step();
             const qsizetype range = at + 4 + 6 * r;
             const int first = t.u16(range), last = t.u16(range + 2), index = t.u16(range + 4);
-            for (int g = first; g <= last && t.step(); ++g)
+            for (int g = first; g <= last; ++g) {
+                t.step();
                 f(quint16(g), index + g - first);
+            }
         }
     }
 }
 
+// A pass over every glyph costs a quarter step a glyph: it does little for each.
+qint64 scanOf(std::size_t glyphs)
+{
+    return 1 + qint64(glyphs / 4);
+}
+
 // The class of each glyph of a class definition (0 for those it omits).
+// Its bytes stay held: the definitions are kept for the whole reading.
 std::vector<quint16> classesOf(const Table &t, qsizetype at, std::size_t glyphs)
 {
-    if (!t.step(qint64(glyphs) / 4))
-        return std::vector<quint16>(glyphs, 0);
+    t.step(scanOf(glyphs));
+    t.budget().hold(entryBytes + qint64(glyphs * sizeof(quint16)));
     std::vector<quint16> classes(glyphs, 0);
     const int format = t.u16(at);
     if (format == 1) {
         const int first = t.u16(at + 2), count = t.u16(at + 4);
         if (t.holds(at + 6, count, 2))
-            for (int i = 0; i < count && std::size_t(first + i) < glyphs && t.step(); ++i)
+            for (int i = 0; i < count && std::size_t(first + i) < glyphs; ++i) {
+                t.step();
                 classes[std::size_t(first + i)] = t.u16(at + 6 + 2 * i);
+            }
     } else if (format == 2) {
         const int count = t.u16(at + 2);
         if (t.holds(at + 4, count, 6))
             for (int r = 0; r < count; ++r) {
+                t.step();
                 const qsizetype range = at + 4 + 6 * r;
-                for (std::size_t g = t.u16(range); g <= t.u16(range + 2) && g < glyphs && t.step(); ++g)
+                for (std::size_t g = t.u16(range); g <= t.u16(range + 2) && g < glyphs; ++g) {
+                    t.step();
                     classes[g] = t.u16(range + 4);
+                }
             }
     }
     return classes;
@@ -166,7 +242,19 @@ std::vector<quint16> classesOf(const Table &t, qsizetype at, std::size_t glyphs)
 
 Place Analysis::glyph(quint16 g) const
 {
-    return g < m_origins.size() ? Place{m_origins[g], !m_joined[g]} : Place{};
+    return g < m_joined.size() ? Place{origins(g), !m_joined[g]} : Place{};
+}
+
+void Analysis::setOrigins(Budget &budget, quint16 g, const Origins &o)
+{
+    if (m_originSlot[g] == 0) {
+        // Twice the size: the lists double as they grow.
+        budget.hold(2 * qint64(sizeof(Origins) + sizeof(quint16)));
+        m_originSlot[g] = quint32(m_originSets.size());
+        m_originSets.push_back({});
+        m_slotGlyph.push_back(g);
+    }
+    m_originSets[m_originSlot[g]] = o;
 }
 
 Place Analysis::coverage(const Table &t, qsizetype at)
@@ -176,9 +264,10 @@ Place Analysis::coverage(const Table &t, qsizetype at)
         return found.value();
     Place p;
     forEachCovered(t, at, [&](quint16 g, int) {
-        if (g < m_origins.size() && m_origins[g].any())
+        if (origins(g).any())
             p |= glyph(g);
     });
+    t.budget().hold(entryBytes + qint64(sizeof(Place)));
     m_coverages.insert(at, p);
     return p;
 }
@@ -188,15 +277,19 @@ Place Analysis::ofClass(const Table &t, qsizetype at, int cls)
     auto found = m_classes.find(at);
     if (found == m_classes.end()) {
         const std::vector<quint16> &classes = classesAt(t, at);
+        t.step(qint64(m_slotGlyph.size()));
+        t.budget().hold(entryBytes);
         std::vector<Place> byClass;
-        for (std::size_t g = 0; g < classes.size(); ++g) {
-            if (m_origins[g].none())
-                continue;
-            if (classes[g] >= byClass.size())
-                byClass.resize(classes[g] + 1u);
-            byClass[classes[g]] |= glyph(quint16(g));
+        for (const quint16 g : m_slotGlyph) {
+            const quint16 cls = classes[g];
+            if (cls >= byClass.size()) {
+                // A made-up class number asks for a place for every class below it.
+                t.budget().hold(qint64((cls + 1u - byClass.size()) * sizeof(Place)));
+                byClass.resize(cls + 1u);
+            }
+            byClass[cls] |= glyph(g);
         }
-        found = m_classes.insert(at, std::move(byClass));
+        found = m_classes.emplace(at, std::move(byClass));
     }
     return std::size_t(cls) < found->size() ? (*found)[std::size_t(cls)] : Place{};
 }
@@ -205,7 +298,7 @@ const std::vector<quint16> &Analysis::classesAt(const Table &t, qsizetype at)
 {
     auto found = m_classDefinitions.find(at);
     if (found == m_classDefinitions.end())
-        found = m_classDefinitions.insert(at, classesOf(t, at, m_origins.size()));
+        found = m_classDefinitions.emplace(at, classesOf(t, at, m_joined.size()));
     return *found;
 }
 
@@ -214,14 +307,15 @@ Place Analysis::firstOfClass(const Table &t, qsizetype cov, qsizetype classes, i
     const std::vector<quint16> &byGlyph = classesAt(t, classes);
     Place p;
     forEachCovered(t, cov, [&](quint16 g, int) {
-        if (g < m_origins.size() && m_origins[g].any() && byGlyph[g] == cls)
+        if (origins(g).any() && byGlyph[g] == cls)
             p |= glyph(g);
     });
     return p;
 }
 
-void Analysis::refuseRule(const std::vector<Place> &places)
+void Analysis::refuseRule(Budget &budget, const std::vector<Place> &places)
 {
+    budget.step(qint64(places.size()));
     if (places.size() < 3 || std::any_of(places.begin(), places.end(), [](const Place &p) { return p.from.none(); }))
         return;
     std::size_t best = places.size(), fewest = 0;
@@ -233,7 +327,15 @@ void Analysis::refuseRule(const std::vector<Place> &places)
         }
     }
     if (best < places.size()) {
-        refused.pairs.emplace_back(places[best].from, places[best + 1].from);
+        const Characters &first = places[best].from;
+        budget.step(qint64(first.count()));
+        if (refused.followers.empty()) {
+            budget.hold(qint64(characterCount * sizeof(Characters)));
+            refused.followers.resize(characterCount);
+        }
+        for (std::size_t c = 0; c < characterCount; ++c)
+            if (first[c])
+                refused.followers[c] |= places[best + 1].from;
         return;
     }
     refused.characters |= std::min_element(places.begin(), places.end(), [](const Place &a, const Place &b) {
@@ -241,88 +343,24 @@ void Analysis::refuseRule(const std::vector<Place> &places)
                           })->from;
 }
 
-void Analysis::selectLookups(Layout &l)
+// Each subtable of a lookup, as f(subtable).
+template <typename F>
+void forEachSubtable(const Table &t, bool substitution, int lookup, F f)
 {
-    const Table &t = l.table;
-    const qsizetype scripts = t.u16(4), features = t.u16(6), lookupList = t.u16(8);
-    const int lookupCount = t.u16(lookupList);
-    std::vector<bool> chosen(std::size_t(lookupCount), false);
-    l.byPlace.assign(std::size_t(lookupCount), false);
-    std::vector<int> work;
-    // A lookup is walked again when it turns out to pick by place, so that
-    // the lookups it applies do too.
-    auto choose = [&](int lookup, bool byPlace) {
-        if (lookup >= lookupCount)
-            return;
-        const std::size_t i = std::size_t(lookup);
-        if (!chosen[i] || (byPlace && !l.byPlace[i]))
-            work.push_back(lookup);
-        chosen[i] = true;
-        l.byPlace[i] = l.byPlace[i] || byPlace;
-    };
-    auto chooseFeature = [&](int index, bool anyTag) {
-        const int featureCount = t.u16(features);
-        if (index >= featureCount)
-            return;
-        const qsizetype record = features + 2 + 6 * index;
-        const quint32 featureTag = t.u32(record);
-        const auto names = l.substitution ? std::span<const char *const>(substitutionFeatures)
-                                          : std::span<const char *const>(positioningFeatures);
-        if (!anyTag && std::none_of(names.begin(), names.end(), [&](const char *n) { return featureTag == tag(n); }))
-            return;
-        const bool byPlace = featureTag == tag("rand");
-        const qsizetype feature = features + t.u16(record + 4);
-        const int count = t.u16(feature + 2);
-        if (t.holds(feature + 4, count, 2))
-            for (int i = 0; i < count && t.step(); ++i)
-                choose(t.u16(feature + 4 + 2 * i), byPlace);
-    };
-    for (int f = 0; f < t.u16(features); ++f)
-        chooseFeature(f, false);
-    // A required feature applies whatever its tag.
-    for (int s = 0; s < t.u16(scripts) && t.holds(scripts + 2, s + 1, 6); ++s) {
-        const qsizetype script = scripts + t.u16(scripts + 2 + 6 * s + 4);
-        std::vector<qsizetype> langSys;
-        if (t.u16(script))
-            langSys.push_back(script + t.u16(script));
-        for (int n = 0; n < t.u16(script + 2) && t.holds(script + 4, n + 1, 6); ++n)
-            langSys.push_back(script + t.u16(script + 4 + 6 * n + 4));
-        for (const qsizetype ls : langSys)
-            if (t.u16(ls + 2) != 0xffff)
-                chooseFeature(t.u16(ls + 2), true);
-    }
-    while (!work.empty() && t.step()) {
-        const int lookup = work.back();
-        work.pop_back();
-        std::vector<int> nested;
-        for (const Subtable &s : subtables(l, lookup))
-            nestedLookups(l, s, nested);
-        for (const int n : nested)
-            choose(n, l.byPlace[std::size_t(lookup)]);
-    }
-    for (int i = 0; i < lookupCount; ++i)
-        if (chosen[std::size_t(i)])
-            l.lookups.push_back(i);
-}
-
-std::vector<Subtable> Analysis::subtables(const Layout &l, int lookup) const
-{
-    const Table &t = l.table;
     const qsizetype lookupList = t.u16(8);
     const qsizetype at = lookupList + t.u16(lookupList + 2 + 2 * lookup);
     const int type = t.u16(at), count = t.u16(at + 4);
-    const int extension = l.substitution ? 7 : 9;
-    std::vector<Subtable> out;
+    const int extension = substitution ? 7 : 9;
     if (!t.holds(at + 6, count, 2))
-        return out;
-    for (int i = 0; i < count && t.step(); ++i) {
+        return;
+    for (int i = 0; i < count; ++i) {
+        t.step();
         const qsizetype s = at + t.u16(at + 6 + 2 * i);
         if (type == extension)
-            out.push_back({t.u16(s + 2), s + qsizetype(t.u32(s + 4))});
+            f(Subtable{t.u16(s + 2), s + qsizetype(t.u32(s + 4))});
         else
-            out.push_back({type, s});
+            f(Subtable{type, s});
     }
-    return out;
 }
 
 // The places of a contextual subtable's lookup records, walked by f(at,
@@ -337,14 +375,17 @@ void forEachRule(const Table &t, const Subtable &s, bool chained, F rule)
         if (!t.holds(sets + 2, setCount, 2))
             return;
         for (int i = 0; i < setCount; ++i) {
+            t.step();
             if (!t.u16(sets + 2 + 2 * i))
                 continue;
             const qsizetype set = s.at + t.u16(sets + 2 + 2 * i);
             const int ruleCount = t.u16(set);
             if (!t.holds(set + 2, ruleCount, 2))
                 continue;
-            for (int r = 0; r < ruleCount && t.step(); ++r)
+            for (int r = 0; r < ruleCount; ++r) {
+                t.step();
                 rule(format, i, set + t.u16(set + 2 + 2 * r));
+            }
         }
     } else if (format == 3) {
         rule(format, 0, s.at);
@@ -400,17 +441,104 @@ qsizetype firstCoverage(const Table &t, const Subtable &s, bool substitution)
     return s.at + t.u16(input + 2);
 }
 
-void Analysis::nestedLookups(const Layout &l, const Subtable &s, std::vector<int> &out) const
+// The lookups a contextual subtable applies at its matches, as f(lookup).
+template <typename F>
+void forEachNestedLookup(const Table &t, const Subtable &s, bool substitution, F f)
 {
-    if (!isContextual(s, l.substitution))
+    if (!isContextual(s, substitution))
         return;
-    const bool chained = s.type == (l.substitution ? 6 : 8);
-    forEachRule(l.table, s, chained, [&](int format, int, qsizetype at) {
-        const RuleLayout r = ruleLayout(l.table, format, at, chained);
-        if (l.table.holds(r.records, r.recordCount, 4))
-            for (int i = 0; i < r.recordCount && l.table.step(); ++i)
-                out.push_back(l.table.u16(r.records + 4 * i + 2));
+    const bool chained = s.type == (substitution ? 6 : 8);
+    forEachRule(t, s, chained, [&](int format, int, qsizetype at) {
+        const RuleLayout r = ruleLayout(t, format, at, chained);
+        if (t.holds(r.records, r.recordCount, 4))
+            for (int i = 0; i < r.recordCount; ++i) {
+                t.step();
+                f(int(t.u16(r.records + 4 * i + 2)));
+            }
     });
+}
+
+void Analysis::selectLookups(Layout &l)
+{
+    const Table &t = l.table;
+    const qsizetype scripts = t.u16(4), features = t.u16(6), lookupList = t.u16(8);
+    const int lookupCount = t.u16(lookupList);
+    // Chosen and by place, a bit each, and the list of those applied.
+    t.budget().hold(qint64(lookupCount) * qint64(sizeof(int)) + lookupCount / 4 + 2);
+    std::vector<bool> chosen(std::size_t(lookupCount), false);
+    l.byPlace.assign(std::size_t(lookupCount), false);
+    // A lookup is walked again when it turns out to pick by place, so that
+    // the lookups it applies do too: each is put to work at most twice.
+    const Held workHeld(t.budget(), 2 * qint64(lookupCount) * qint64(sizeof(int)));
+    std::vector<int> work;
+    work.reserve(2 * std::size_t(lookupCount));
+    auto choose = [&](int lookup, bool byPlace) {
+        if (lookup >= lookupCount)
+            return;
+        const std::size_t i = std::size_t(lookup);
+        if (!chosen[i] || (byPlace && !l.byPlace[i]))
+            work.push_back(lookup);
+        chosen[i] = true;
+        l.byPlace[i] = l.byPlace[i] || byPlace;
+    };
+    const int featureCount = t.u16(features);
+    // A feature's lookups are chosen once, however many language systems
+    // name it.
+    t.budget().hold(featureCount / 8 + 1);
+    std::vector<bool> featureChosen(std::size_t(featureCount), false);
+    auto chooseFeature = [&](int index, bool anyTag) {
+        if (index >= featureCount || featureChosen[std::size_t(index)])
+            return;
+        const qsizetype record = features + 2 + 6 * index;
+        const quint32 featureTag = t.u32(record);
+        const auto names = l.substitution ? std::span<const char *const>(substitutionFeatures)
+                                          : std::span<const char *const>(positioningFeatures);
+        if (!anyTag && std::none_of(names.begin(), names.end(), [&](const char *n) { return featureTag == tag(n); }))
+            return;
+        featureChosen[std::size_t(index)] = true;
+        const bool byPlace = featureTag == tag("rand");
+        const qsizetype feature = features + t.u16(record + 4);
+        const int count = t.u16(feature + 2);
+        if (t.holds(feature + 4, count, 2))
+            for (int i = 0; i < count; ++i) {
+                t.step();
+                choose(t.u16(feature + 4 + 2 * i), byPlace);
+            }
+    };
+    for (int f = 0; f < featureCount; ++f) {
+        t.step();
+        chooseFeature(f, false);
+    }
+    // A required feature applies whatever its tag: that of each script's
+    // default language system and of each of its language systems.
+    auto chooseRequired = [&](qsizetype langSys) {
+        t.step();
+        if (t.u16(langSys + 2) != 0xffff)
+            chooseFeature(t.u16(langSys + 2), true);
+    };
+    const int scriptCount = t.u16(scripts);
+    for (int s = 0; s < scriptCount && t.holds(scripts + 2, s + 1, 6); ++s) {
+        t.step();
+        const qsizetype script = scripts + t.u16(scripts + 2 + 6 * s + 4);
+        if (t.u16(script))
+            chooseRequired(script + t.u16(script));
+        const int langSysCount = t.u16(script + 2);
+        for (int n = 0; n < langSysCount && t.holds(script + 4, n + 1, 6); ++n)
+            chooseRequired(script + t.u16(script + 4 + 6 * n + 4));
+    }
+    while (!work.empty()) {
+        t.step();
+        const int lookup = work.back();
+        work.pop_back();
+        forEachSubtable(t, l.substitution, lookup, [&](const Subtable &s) {
+            forEachNestedLookup(t, s, l.substitution,
+                                [&](int nested) { choose(nested, l.byPlace[std::size_t(lookup)]); });
+        });
+    }
+    for (int i = 0; i < lookupCount; ++i)
+        if (chosen[std::size_t(i)])
+            l.lookups.push_back(i);
+    t.step(scanOf(std::size_t(lookupCount)));
 }
 
 // Follows substitutions from the characters' own glyphs to every glyph
@@ -419,67 +547,79 @@ void Analysis::reachGlyphs(const Layout &gsub)
 {
     struct Edge {
         quint16 from, to;
-        std::vector<quint16> also; // a ligature's other components
-        bool joins = false;        // not one glyph for one: a ligature or a split
+        quint32 also = 0;         // where a ligature's other components start in components
+        quint16 alsoCount = 0;
+        bool joins = false;       // not one glyph for one: a ligature or a split
     };
     std::vector<Edge> edges;
+    std::vector<quint16> components;
     const Table &t = gsub.table;
+    Held held(t.budget(), 0);
+    // Twice the size: the lists double as they grow.
+    auto add = [&](quint16 from, quint16 to, bool joins) {
+        held.more(2 * qint64(sizeof(Edge)));
+        edges.push_back({from, to, 0, 0, joins});
+    };
     for (const int lookup : gsub.lookups)
-        for (const Subtable &s : subtables(gsub, lookup)) {
+        forEachSubtable(t, true, lookup, [&](const Subtable &s) {
             const int format = t.u16(s.at);
             const qsizetype cov = s.at + t.u16(s.at + 2);
             if (s.type == 1 && format == 1) {
                 const quint16 delta = t.u16(s.at + 4);
-                forEachCovered(t, cov, [&](quint16 g, int) { edges.push_back({g, quint16(g + delta), {}, false}); });
+                forEachCovered(t, cov, [&](quint16 g, int) { add(g, quint16(g + delta), false); });
             } else if (s.type == 1 && format == 2) {
-                forEachCovered(t, cov, [&](quint16 g, int i) {
-                    edges.push_back({g, t.u16(s.at + 6 + 2 * i), {}, false});
-                });
+                forEachCovered(t, cov, [&](quint16 g, int i) { add(g, t.u16(s.at + 6 + 2 * i), false); });
             } else if (s.type == 2 || s.type == 3) {
                 forEachCovered(t, cov, [&](quint16 g, int i) {
                     const qsizetype seq = s.at + t.u16(s.at + 6 + 2 * i);
                     const int n = t.u16(seq);
                     if (t.holds(seq + 2, n, 2))
-                        for (int k = 0; k < n && t.step(); ++k)
-                            edges.push_back({g, t.u16(seq + 2 + 2 * k), {}, s.type == 2 && n != 1});
+                        for (int k = 0; k < n; ++k) {
+                            t.step();
+                            add(g, t.u16(seq + 2 + 2 * k), s.type == 2 && n != 1);
+                        }
                 });
             } else if (s.type == 4) {
                 forEachCovered(t, cov, [&](quint16 g, int i) {
                     const qsizetype set = s.at + t.u16(s.at + 6 + 2 * i);
                     const int n = t.u16(set);
-                    for (int k = 0; k < n && t.holds(set + 2, k + 1, 2) && t.step(); ++k) {
+                    for (int k = 0; k < n && t.holds(set + 2, k + 1, 2); ++k) {
+                        t.step();
                         const qsizetype lig = set + t.u16(set + 2 + 2 * k);
-                        const int components = t.u16(lig + 2);
-                        Edge e{g, t.u16(lig), {}, true};
-                        for (int c = 1; c < components && t.holds(lig + 4, c, 2) && t.step(); ++c)
-                            e.also.push_back(t.u16(lig + 4 + 2 * (c - 1)));
-                        edges.push_back(std::move(e));
+                        const int count = t.u16(lig + 2);
+                        add(g, t.u16(lig), true);
+                        if (count < 2 || !t.holds(lig + 4, count - 1, 2))
+                            continue;
+                        t.step(count);
+                        held.more(2 * qint64(count - 1) * qint64(sizeof(quint16)));
+                        edges.back().also = quint32(components.size());
+                        edges.back().alsoCount = quint16(count - 1);
+                        for (int c = 1; c < count; ++c)
+                            components.push_back(t.u16(lig + 4 + 2 * (c - 1)));
                     }
                 });
             } else if (s.type == 8) {
                 const int back = t.u16(s.at + 4);
                 const qsizetype ahead = s.at + 6 + 2 * back;
                 const qsizetype glyphs = ahead + 2 + 2 * t.u16(ahead);
-                forEachCovered(t, cov, [&](quint16 g, int i) {
-                    edges.push_back({g, t.u16(glyphs + 2 + 2 * i), {}, false});
-                });
+                forEachCovered(t, cov, [&](quint16 g, int i) { add(g, t.u16(glyphs + 2 + 2 * i), false); });
             }
-        }
-    const std::size_t n = m_origins.size();
-    for (bool changed = true; changed && t.step();) {
+        });
+    const std::size_t n = m_joined.size();
+    for (bool changed = true; changed;) {
+        t.step();
         changed = false;
         for (const Edge &e : edges) {
-            if (!t.step())
-                return;
-            if (e.from >= n || e.to >= n || m_origins[e.from].none())
+            t.step(1 + e.alsoCount);
+            if (e.to >= n || origins(e.from).none())
                 continue;
-            if (std::any_of(e.also.begin(), e.also.end(),
-                            [&](quint16 c) { return c >= n || m_origins[c].none(); }))
+            const auto also = components.begin() + e.also;
+            if (std::any_of(also, also + e.alsoCount, [&](quint16 c) { return origins(c).none(); }))
                 continue;
-            const Origins merged = m_origins[e.to] | m_origins[e.from];
+            const Origins merged = origins(e.to) | origins(e.from);
             const bool joined = m_joined[e.to] || m_joined[e.from] || e.joins;
-            if (merged != m_origins[e.to] || joined != m_joined[e.to]) {
-                m_origins[e.to] = merged;
+            if (merged != origins(e.to) || joined != m_joined[e.to]) {
+                setOrigins(t.budget(), e.to, merged);
                 m_joined[e.to] = joined;
                 changed = true;
             }
@@ -496,16 +636,23 @@ void Analysis::refuseRuleSets(const Table &t, const Subtable &s, bool chained)
     // chained: backtrack, input, look-ahead), format 3 coverages.
     const qsizetype inputClasses = s.at + t.u16(s.at + (chained ? 6 : 4));
     const qsizetype backClasses = s.at + t.u16(s.at + 4), aheadClasses = s.at + t.u16(s.at + 8);
+    Held held(t.budget(), 0);
     std::vector<quint16> firstGlyphs;
     if (format == 1)
-        forEachCovered(t, cov, [&](quint16 g, int) { firstGlyphs.push_back(g); });
+        forEachCovered(t, cov, [&](quint16 g, int) {
+            held.more(2 * qint64(sizeof(quint16)));
+            firstGlyphs.push_back(g);
+        });
     QHash<int, Place> firstOfSet; // format 2: the first place of each class's rules
     forEachRule(t, s, chained, [&](int f, int set, qsizetype at) {
         const RuleLayout r = ruleLayout(t, f, at, chained);
         if (!t.holds(r.backtrack, r.backtrackCount, 2) || !t.holds(r.lookahead, r.lookaheadCount, 2) ||
             !t.holds(r.input, r.inputCount, 2))
             return;
+        const std::size_t count = std::size_t(r.backtrackCount) + std::size_t(r.inputCount) + std::size_t(r.lookaheadCount) + 1;
+        const Held placesHeld(t.budget(), qint64(count * sizeof(Place)));
         std::vector<Place> places;
+        places.reserve(count);
         auto place = [&](qsizetype entry, qsizetype classes) {
             t.step();
             const quint16 v = t.u16(entry);
@@ -523,38 +670,45 @@ void Analysis::refuseRuleSets(const Table &t, const Subtable &s, bool chained)
             places.push_back(std::size_t(set) < firstGlyphs.size() ? glyph(firstGlyphs[std::size_t(set)]) : Place{});
         } else if (f == 2) {
             auto first = firstOfSet.find(set);
-            if (first == firstOfSet.end())
-                first = firstOfSet.insert(set, firstOfClass(t, cov, inputClasses, set));
+            if (first == firstOfSet.end()) {
+                held.more(entryBytes + qint64(sizeof(Place)));
+                first = firstOfSet.emplace(set, firstOfClass(t, cov, inputClasses, set));
+            }
             places.push_back(*first);
         }
         for (int i = f == 3 ? 0 : 1; i < r.inputCount; ++i)
             place(r.input + 2 * (f == 3 ? i : i - 1), inputClasses);
         for (int i = 0; i < r.lookaheadCount; ++i)
             place(r.lookahead + 2 * i, aheadClasses);
-        refuseRule(places);
+        refuseRule(t.budget(), places);
     });
 }
 
 void Analysis::refuseRules(const Layout &l)
 {
     const Table &t = l.table;
-    for (const int lookup : l.lookups)
-        for (const Subtable &s : subtables(l, lookup)) {
+    for (const int lookup : l.lookups) {
+        t.step();
+        forEachSubtable(t, l.substitution, lookup, [&](const Subtable &s) {
             const qsizetype cov = s.at + t.u16(s.at + 2);
             if (isContextual(s, l.substitution)) {
                 refuseRuleSets(t, s, s.type == (l.substitution ? 6 : 8));
             } else if (l.substitution && s.type == 4) {
                 forEachCovered(t, cov, [&](quint16 g, int i) {
                     const qsizetype set = s.at + t.u16(s.at + 6 + 2 * i);
-                    for (int k = 0; k < t.u16(set) && t.holds(set + 2, k + 1, 2) && t.step(); ++k) {
+                    for (int k = 0; k < t.u16(set) && t.holds(set + 2, k + 1, 2); ++k) {
+                        t.step();
                         const qsizetype lig = set + t.u16(set + 2 + 2 * k);
                         const int components = t.u16(lig + 2);
-                        if (components < 3 || !t.holds(lig + 4, components - 1, 2) || !t.step(components))
+                        if (components < 3 || !t.holds(lig + 4, components - 1, 2))
                             continue;
+                        t.step(components);
+                        const Held placesHeld(t.budget(), qint64(components) * qint64(sizeof(Place)));
                         std::vector<Place> places{glyph(g)};
+                        places.reserve(std::size_t(components));
                         for (int c = 1; c < components; ++c)
                             places.push_back(glyph(t.u16(lig + 4 + 2 * (c - 1))));
-                        refuseRule(places);
+                        refuseRule(t.budget(), places);
                     }
                 });
             } else if (l.substitution && s.type == 8) {
@@ -562,14 +716,17 @@ void Analysis::refuseRules(const Layout &l)
                 const qsizetype ahead = s.at + 6 + 2 * back;
                 const int aheadCount = t.u16(ahead);
                 if (!t.holds(s.at + 6, back, 2) || !t.holds(ahead + 2, aheadCount, 2))
-                    continue;
+                    return;
+                t.step(1 + back + aheadCount);
+                const Held placesHeld(t.budget(), qint64(1 + back + aheadCount) * qint64(sizeof(Place)));
                 std::vector<Place> places;
+                places.reserve(std::size_t(1 + back + aheadCount));
                 for (int i = back - 1; i >= 0; --i)
                     places.push_back(coverage(t, s.at + t.u16(s.at + 6 + 2 * i)));
                 places.push_back(coverage(t, cov));
                 for (int i = 0; i < aheadCount; ++i)
                     places.push_back(coverage(t, s.at + t.u16(ahead + 2 + 2 * i)));
-                refuseRule(places);
+                refuseRule(t.budget(), places);
             } else if (l.substitution && s.type == 3 && l.byPlace[std::size_t(lookup)]) {
                 refused.characters |= coverage(t, cov).from;
             } else if (!l.substitution && s.type == 2) {
@@ -581,7 +738,8 @@ void Analysis::refuseRules(const Layout &l)
                 // Cursive and mark attachment join glyphs across any distance.
                 refused.characters |= coverage(t, cov).from;
             }
-        }
+        });
+    }
 }
 
 // Glyphs a lookup may pass over (marks, ligatures), when plain text can
@@ -590,60 +748,108 @@ void Analysis::refuseSkipped(const Table &gdef, const Layout &gsub, const Layout
 {
     bool skipsMarks = false, skipsLigatures = false;
     for (const Layout *l : {&gsub, &gpos}) {
-        const qsizetype lookupList = l->table.u16(8);
+        const Table &t = l->table;
+        const qsizetype lookupList = t.u16(8);
         for (const int lookup : l->lookups) {
-            const std::vector<Subtable> parts = subtables(*l, lookup);
-            if (std::none_of(parts.begin(), parts.end(), [&](const Subtable &s) {
-                    return coverage(l->table, firstCoverage(l->table, s, l->substitution)).from.any();
-                }))
-                continue; // plain text never sets it off
-            const quint16 flag = l->table.u16(lookupList + l->table.u16(lookupList + 2 + 2 * lookup) + 2);
+            t.step();
+            bool setOff = false; // by plain text
+            forEachSubtable(t, l->substitution, lookup, [&](const Subtable &s) {
+                setOff = setOff || coverage(t, firstCoverage(t, s, l->substitution)).from.any();
+            });
+            if (!setOff)
+                continue;
+            const quint16 flag = t.u16(lookupList + t.u16(lookupList + 2 + 2 * lookup) + 2);
             skipsMarks = skipsMarks || (flag & 0xff18) != 0;
             skipsLigatures = skipsLigatures || (flag & 0x4) != 0;
         }
     }
     // The text engine counts a ligature it made as one, whatever the font says.
-    const std::vector<quint16> classes =
-        gdef.u16(4) ? classesOf(gdef, gdef.u16(4), m_origins.size()) : std::vector<quint16>(m_origins.size(), 0);
-    for (std::size_t g = 0; g < classes.size(); ++g)
-        if ((classes[g] == 3 && skipsMarks) || ((classes[g] == 2 || m_joined[g]) && skipsLigatures))
-            refused.characters |= m_origins[g];
+    const std::vector<quint16> classes = gdef.u16(4) ? classesOf(gdef, gdef.u16(4), m_joined.size())
+                                                      : std::vector<quint16>();
+    gdef.step(qint64(m_slotGlyph.size()));
+    for (const quint16 g : m_slotGlyph) {
+        const quint16 cls = g < classes.size() ? classes[g] : 0;
+        if ((cls == 3 && skipsMarks) || ((cls == 2 || m_joined[g]) && skipsLigatures))
+            refused.characters |= origins(g);
+    }
 }
 
-Analysis::Analysis(const QRawFont &font)
+Analysis::Analysis(const Tables &tables, Budget &budget)
 {
-    const Table maxp(font.fontTable("maxp"));
-    const std::size_t glyphs = maxp.u16(4);
-    if (glyphs == 0 || !font.fontTable("morx").isEmpty() || !font.fontTable("mort").isEmpty() ||
-        !font.fontTable("kerx").isEmpty()) {
+    const std::size_t glyphs = std::min<std::size_t>(tables.glyphs, 0xffff);
+    if (glyphs == 0) {
         refused.characters.set();
         return;
     }
-    m_origins.resize(glyphs);
+    budget.step(scanOf(glyphs));
+    budget.hold(qint64(glyphs * sizeof(quint32) + glyphs / 8 + sizeof(Origins)));
+    m_originSlot.assign(glyphs, 0);
+    m_originSets.resize(1);
     m_joined.assign(glyphs, false);
-    for (char16_t c = 0x20; c < characterCount; ++c) {
-        const QList<quint32> g = font.glyphIndexesForString(QString(QChar(c)));
-        if (g.size() == 1 && g[0] > 0 && g[0] < glyphs)
-            m_origins[g[0]].set(c);
+    for (char16_t c = 0x20; c < std::min(characterCount, tables.characterGlyphs.size()); ++c) {
+        budget.step();
+        const quint32 g = tables.characterGlyphs[c];
+        if (g > 0 && g < glyphs) {
+            Origins o = origins(quint16(g));
+            setOrigins(budget, quint16(g), o.set(c));
+        }
     }
-    Layout gsub{Table(font.fontTable("GSUB")), true, {}, {}};
-    Layout gpos{Table(font.fontTable("GPOS")), false, {}, {}};
+    Layout gsub{Table(tables.gsub, budget), true, {}, {}};
+    Layout gpos{Table(tables.gpos, budget), false, {}, {}};
     selectLookups(gsub);
     selectLookups(gpos);
     reachGlyphs(gsub);
     refuseRules(gsub);
     refuseRules(gpos);
-    const Table gdef(font.fontTable("GDEF"));
-    refuseSkipped(gdef, gsub, gpos);
-    if (gsub.table.overrun() || gpos.table.overrun() || gdef.overrun())
-        refused.characters.set();
+    refuseSkipped(Table(tables.gdef, budget), gsub, gpos);
 }
 
 } // namespace
 
+Refusals of(const Tables &tables, Spent *spent)
+{
+    Budget budget;
+    Refusals refused;
+    bool exhausted = false;
+    try {
+        refused = Analysis(tables, budget).refused;
+    } catch (const Exhausted &) {
+        // Tables that cost more than any real font's are broken: what
+        // they say is not known, so every text is shaped whole.
+        refused = {};
+        refused.characters.set();
+        exhausted = true;
+    }
+    if (spent)
+        *spent = {budget.spent().steps, budget.spent().bytes, exhausted};
+    return refused;
+}
+
+Tables tablesOf(const QRawFont &font)
+{
+    const QByteArray maxp = font.fontTable("maxp");
+    Tables tables;
+    tables.glyphs = maxp.size() >= 6 ? std::size_t(uchar(maxp[4])) << 8 | uchar(maxp[5]) : 0;
+    tables.characterGlyphs.assign(characterCount, 0);
+    for (char16_t c = 0x20; c < characterCount; ++c) {
+        const QList<quint32> g = font.glyphIndexesForString(QString(QChar(c)));
+        if (g.size() == 1)
+            tables.characterGlyphs[c] = g[0];
+    }
+    tables.gsub = font.fontTable("GSUB");
+    tables.gpos = font.fontTable("GPOS");
+    tables.gdef = font.fontTable("GDEF");
+    return tables;
+}
+
 Refusals of(const QRawFont &font)
 {
-    return Analysis(font).refused;
+    if (!font.fontTable("morx").isEmpty() || !font.fontTable("mort").isEmpty() || !font.fontTable("kerx").isEmpty()) {
+        Refusals all;
+        all.characters.set();
+        return all;
+    }
+    return of(tablesOf(font));
 }
 
 } // namespace LongContexts

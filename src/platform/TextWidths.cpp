@@ -300,16 +300,11 @@ void refuseLongContexts(PairModel &m)
 {
     const LongContexts::Refusals r = LongContexts::of(m.font);
     m.farReaching = r.characters;
-    for (const auto &[first, second] : r.pairs) {
-        std::vector<char16_t> seconds;
-        for (char16_t b = 0; b < PairModel::characters; ++b)
-            if (second[b])
-                seconds.push_back(b);
-        for (char16_t a = 0; a < PairModel::characters; ++a)
-            if (first[a])
-                for (const char16_t b : seconds)
+    for (char16_t a = 0; a < r.followers.size(); ++a)
+        if (r.followers[a].any())
+            for (char16_t b = 0; b < PairModel::characters; ++b)
+                if (r.followers[a][b])
                     kerningOf(m, a, b) = PairModel::refused;
-    }
 }
 
 // The model's glyph of a character, learnt at its first use.

@@ -10,6 +10,11 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+
 namespace {
 
 QString scratch(const QString &name)
@@ -335,4 +340,92 @@ TEST(AtomicFile, EveryWriterSeesAWriteThatFailsThroughTheSeam)
             EXPECT_EQ(fileBytes(target), "new contents");
         }
     }
+}
+
+// ---- Why a save failed ------------------------------------------------------------
+
+namespace {
+
+// A limit on the size of any file this process writes, for as long as it
+// lives, with the signal that would end the process at the limit ignored:
+// a write past the limit then fails with EFBIG, as on a file system whose
+// largest file is smaller than the document.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_ok = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_ok = m_ok && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_ok = false;
+};
+
+} // namespace
+
+// A document larger than the file system takes is explained as too large,
+// not as a full disk; whether it fails in the first write or after some
+// bytes were taken. The old file stays.
+TEST(AtomicFile, AFileTooLargeForTheDiskIsExplainedAsSuch)
+{
+    for (const qint64 bytes : {qint64(200 * 1024), qint64(70 * 1024)}) {
+        SCOPED_TRACE(bytes);
+        const QString target = scratch(QStringLiteral("large.bin"));
+        putFile(target, "old contents");
+        bool closed = true;
+        QString reason;
+        {
+            const FileSizeLimit limit(64 * 1024);
+            if (!limit.ok())
+                GTEST_SKIP() << "cannot limit the size of files";
+            auto s = BinaryStream::Create(target);
+            ASSERT_TRUE(s);
+            s->Write(QByteArray(bytes, 'n'));
+            closed = s->Close();
+            reason = s->Reason();
+        }
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(reason, QStringLiteral("The file is too large for the disk."));
+        EXPECT_EQ(fileBytes(target), "old contents");
+        EXPECT_EQ(QDir(TestSupport::scratchFolder()).entryList({"large.bin*"}, QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("large.bin")});
+    }
+}
+
+// The error number is not the reason unless the call that failed set it:
+// opening over a read-only file leaves one behind (the permission probe's),
+// and a failure that sets none must not be explained by it.
+TEST(AtomicFile, AFailureIsExplainedByItsOwnCallNotAnEarlierOne)
+{
+    const QString target = scratch(QStringLiteral("read-only.bin"));
+    QFile::remove(target);
+    putFile(target, "old contents");
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const struct NoHookAfter {
+        ~NoHookAfter() { AtomicWriter::setWriteHook(nullptr); }
+    } noHookAfter;
+    // The disk takes nothing: the write fails with no error number of its own.
+    AtomicWriter::setWriteHook([](qint64) { return 0; });
+    AtomicWriter writer(target);
+    const bool opened = writer.open();
+    errno = EACCES; // what a successful open of the text engine's file class leaves
+    EXPECT_FALSE(opened && writer.write(QByteArray(100 * 1024, 'n')) && writer.commit());
+    if (opened)
+        EXPECT_EQ(writer.reason(), QStringLiteral("There is no space left on the disk."));
+    else // not the superuser: the file itself may not be written
+        EXPECT_EQ(writer.reason(), QStringLiteral("You do not have permission to write in that folder."));
+    EXPECT_EQ(fileBytes(target), "old contents");
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
