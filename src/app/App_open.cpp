@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr qsizetype maxDebugString = 4096; // characters the set-up trace keeps
+
 // The text-measuring picture and the shapes the drawing routines reuse.
 void makeDrawingScratch()
 {
@@ -279,6 +281,13 @@ bool App::fontavailable(const QString &name)
 void App::debugdo(int n)
 {
     ++debugCount;
-    debugString += QLatin1Char('\r') + QString::number(debugCount) + QStringLiteral(".   Window ")
+    const QString line = QLatin1Char('\r') + QString::number(debugCount) + QStringLiteral(".   Window ")
         + QString::number(n);
+    // Every zoom and scroll sets a window up: a trace of all of them would
+    // grow for as long as the program runs, so it keeps its latest lines.
+    if (debugString.size() + line.size() > maxDebugString) {
+        const qsizetype cut = debugString.indexOf(QLatin1Char('\r'), debugString.size() + line.size() - maxDebugString);
+        debugString.remove(0, cut < 0 ? debugString.size() : cut);
+    }
+    debugString += line;
 }

@@ -743,11 +743,25 @@ bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic
     return sizedInPixels(e) && !e.model->off;
 }
 
+void forgetMeasuredTexts()
+{
+    Cache &c = cache();
+    for (FontEntry &e : c.fonts) {
+        e.widths.clear();
+        e.shapes.clear();
+    }
+    c.widthCount = c.shapeCount = 0;
+    // The blocks being filled hold every shape and kept text made into them:
+    // they go with their last holder.
+    c.block.reset();
+    c.keptBlock.reset();
+}
+
 void forgetTexts()
 {
+    forgetMeasuredTexts();
     cache().fonts.clear();
     cache().last = nullptr;
-    cache().widthCount = cache().shapeCount = 0;
 }
 
 void setReuseShapes(bool reuse)

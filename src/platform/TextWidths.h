@@ -55,6 +55,10 @@ bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, u
 // Benchmarks: every measured text and font forgotten, as when the program
 // starts (texts already kept stay valid).
 void forgetTexts();
+// The open-and-draw fuzz target: every measured text forgotten, the fonts
+// and what was learnt of them kept, so that an input leaves nothing behind
+// and the next does not learn the fonts again.
+void forgetMeasuredTexts();
 // Tests: whether plain text in that font is shaped by the model learnt
 // from its characters and their pairs (true) or whole, text by text.
 bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic);

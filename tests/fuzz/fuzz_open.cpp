@@ -5,9 +5,12 @@
 #include "FuzzSupport.h"
 #include "../common/OpenAndDraw.h"
 
+#include "platform/TextWidths.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPixmapCache>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -35,6 +38,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     useSmallScreen();
     FuzzSupport::start(argc, argv);
+    // Qt keeps each new window's icons in its pixmap cache, under keys that
+    // outlive even a cleared cache: every input would count as keeping them.
+    QPixmapCache::setCacheLimit(0);
     return 0;
 }
 
@@ -46,10 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The document goes within its input, as File > New makes it go: what
     // it took is given back, and the leak checker runs only where an input
     // keeps more than it gave back (it scans the whole process, seconds a time).
+    // The measured texts go too: that store is bounded, but only at a million
+    // texts, so every input's new names would otherwise count as kept. What
+    // was learnt of the fonts stays, as it does while the program runs.
     Application::guarded([] {
         App::initializeAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     });
+    TextWidths::forgetMeasuredTexts();
     FuzzSupport::forgetDialogs();
     if (!collector.reached.isEmpty()) {
         std::fprintf(stderr, "fuzz_open: unhandled exception: %s\n", qPrintable(collector.reached.join(QStringLiteral("; "))));

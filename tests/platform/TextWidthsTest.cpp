@@ -225,6 +225,42 @@ TEST(TextWidths, LabelsKeepTheirTextOnceAndAnEmptyTextNever)
     }
 }
 
+// Forgetting the measured texts (between fuzz inputs, before a benchmark)
+// lets go of the stores they were made into, but a text kept before still
+// measures and draws as one kept afresh: its store goes with its last holder.
+TEST(TextWidths, TextsKeptBeforeTheTextsAreForgottenStillMeasureAndDraw)
+{
+    const QStringList texts = {QStringLiteral("Printing press in Mainz"), QStringLiteral("東京 and Tokyo")};
+    for (const auto &[what, forget] : {std::pair{"measured texts", &TextWidths::forgetMeasuredTexts},
+                                       std::pair{"texts and fonts", &TextWidths::forgetTexts}}) {
+        std::vector<TextWidths::KeptText> before;
+        for (const QString &text : texts)
+            before.push_back(TextWidths::keep(QString(), 10, false, false, text));
+        forget();
+        for (int i = 0; i < int(texts.size()); ++i) {
+            const TextWidths::KeptText after = TextWidths::keep(QString(), 10, false, false, texts[i]);
+            EXPECT_EQ(TextWidths::width(before[i]), TextWidths::width(after)) << what;
+            EXPECT_GT(TextWidths::width(after), 0) << what;
+            // Plain text is drawn from its kept glyphs; other text is not.
+            QImage images[2];
+            bool drawn[2] = {};
+            const TextWidths::KeptText *kept[2] = {&before[i], &after};
+            for (int k = 0; k < 2; ++k) {
+                images[k] = QImage(200, 40, QImage::Format_ARGB32_Premultiplied);
+                images[k].fill(Qt::white);
+                QPainter p(&images[k]);
+                std::optional<ImageBlit> target = ImageBlit::of(p);
+                ASSERT_TRUE(target);
+                drawn[k] = TextWidths::blitCentred(*target, *kept[k], QTransform::fromTranslate(100, 25),
+                                                   qPremultiply(qRgb(0, 0, 0)));
+            }
+            EXPECT_EQ(drawn[0], i == 0) << what << ": " << texts[i].toStdString();
+            EXPECT_EQ(drawn[1], i == 0) << what << ": " << texts[i].toStdString();
+            EXPECT_TRUE(images[0] == images[1]) << what << ": " << texts[i].toStdString();
+        }
+    }
+}
+
 // A text is placed at the engine's 1/64 pixel, cut towards zero, also far
 // off the picture (a damaged date's mark, a stamp stored far out), where a
 // cut through a 32-bit int had no answer.
