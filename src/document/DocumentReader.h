@@ -33,6 +33,8 @@
 #include <optional>
 #include <vector>
 
+class ExtFloat;
+
 class BinaryStream;
 class NewTimelineW;
 class ZORVtimezone;
@@ -212,9 +214,11 @@ private:
     void setMainWindowAxis(NewTimelineW &w);
     void deriveRecords();
     void checkTimeOrders();
-    // A stored date the program can count with (and shift by a record's
-    // zone hours), else damage naming what and the date, and a date that can.
-    QString usableDate(const QString &date, const QString &what, float zoneHours = 0.0f);
+    // The seconds of a stored date, counted once. A date the program cannot
+    // count with (also once shifted by a record's zone hours) is damage,
+    // named by what and the record's number when there is one (index > 0),
+    // and is repaired where it is stored.
+    ExtFloat usableDate(QString &date, const char *what, int index = 0, float zoneHours = 0.0f);
     void checkViewValues(windowViewPoint &v);
     void checkStampValues(stamp &s);
     void checkFontSizes();

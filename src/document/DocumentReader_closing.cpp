@@ -95,7 +95,7 @@ void DocumentReader::readFontGlobals()
             AxisTimeZerodefault = nowAsDateString();
         // It outlives the document (a new one starts from it): one that
         // cannot be counted goes here.
-        AxisTimeZerodefault = usableDate(AxisTimeZerodefault, QStringLiteral("the axis zero time"));
+        usableDate(AxisTimeZerodefault, "the axis zero time");
         AxisIsCentereddefault = textIs(line(), "True");
     }
     if (optional()) {

@@ -44,18 +44,21 @@ std::optional<ExtFloat> zoneShift(const std::shared_ptr<ZORVtimezone> &recordZon
 // The date every damaged date is repaired to: the first day of the year 0.
 static const QString kRepairedDate = QStringLiteral("0,01,01,00,00,00");
 
-QString DocumentReader::usableDate(const QString &date, const QString &what, float zoneHours)
+ExtFloat DocumentReader::usableDate(QString &date, const char *what, int index, float zoneHours)
 {
     try {
-        ParametersModule::GetSeconds(date);
+        const ExtFloat seconds = ParametersModule::GetSeconds(date);
         // The extent and the lists read the date in the document's zone.
         if (zoneHours != 0.0f)
             ParametersModule::GetSeconds(TZ_shiftDate(date, zoneHours));
-        return date;
+        return seconds;
     } catch (const RuntimeException &) {
+        const QString named = index > 0 ? QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(index)
+                                        : QLatin1String(what);
         const QString shown = date.size() > 40 ? date.left(40) + QStringLiteral("...") : date;
-        damage(QStringLiteral("%1 cannot be read (\"%2\")").arg(what, shown));
-        return kRepairedDate;
+        damage(QStringLiteral("%1 cannot be read (\"%2\")").arg(named, shown));
+        date = kRepairedDate;
+        return ParametersModule::GetSeconds(date);
     }
 }
 
@@ -64,18 +67,17 @@ void DocumentReader::deriveRecords()
     // A date the program cannot count with (a month beyond 12, an empty one
     // shifted by a zone) is repaired where it is stored, so that every later
     // use of the text agrees with its seconds.
-    const auto dateOf = [this](QString &date, const std::shared_ptr<ZORVtimezone> &zone, const char *kind, int i) {
+    const auto dateOf = [this](QString &date, const std::shared_ptr<ZORVtimezone> &zone, const char *what, int i) {
         const std::optional<ExtFloat> shift = zoneShift(zone);
-        date = usableDate(date, QStringLiteral("the %1 %2").arg(QLatin1String(kind)).arg(i), zone && shift ? zone->shift : 0.0f);
-        const ExtFloat seconds = ParametersModule::GetSeconds(date);
+        const ExtFloat seconds = usableDate(date, what, i, zone && shift ? zone->shift : 0.0f);
         return shift ? seconds + *shift : seconds;
     };
     for (int i = 1; i <= Ecount; ++i)
-        at(ESeconds, i) = dateOf(at(Estring, i), at(E_tz, i), "date of event", i);
+        at(ESeconds, i) = dateOf(at(Estring, i), at(E_tz, i), "the date of event", i);
     for (int i = 1; i <= Scount; ++i) {
         at(scolorinv, i) = getinvertcolor(at(Scolor, i));
-        at(Sseconds1, i) = dateOf(at(Sstring, i)[1], at(S_tz, i), "start of span", i);
-        at(Sseconds2, i) = dateOf(at(Sstring, i)[2], at(S_tz, i), "end of span", i);
+        at(Sseconds1, i) = dateOf(at(Sstring, i)[1], at(S_tz, i), "the start of span", i);
+        at(Sseconds2, i) = dateOf(at(Sstring, i)[2], at(S_tz, i), "the end of span", i);
     }
     checkTimeOrders();
     at(Ssorted, 0) = latestEndingSpan();

@@ -119,10 +119,10 @@ QString numbersWithin(const QString &list, std::initializer_list<std::pair<int, 
 // view is shown; what does not is damage, repaired here.
 void DocumentReader::checkViewValues(windowViewPoint &v)
 {
-    v.starttime = usableDate(v.starttime, QStringLiteral("a view's start"));
-    v.endtime = usableDate(v.endtime, QStringLiteral("a view's end"));
-    v.AxisZeroTime = usableDate(v.AxisZeroTime, QStringLiteral("a view's axis zero time"));
-    v.AxisbyDateStart = usableDate(v.AxisbyDateStart, QStringLiteral("a view's first axis date"));
+    usableDate(v.starttime, "a view's start");
+    usableDate(v.endtime, "a view's end");
+    usableDate(v.AxisZeroTime, "a view's axis zero time");
+    usableDate(v.AxisbyDateStart, "a view's first axis date");
     // The events margin is what the margin sheet takes (0 to 200); a clock
     // margin too wide for the window gives way to the least one when drawn.
     const struct {
