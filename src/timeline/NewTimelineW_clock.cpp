@@ -284,8 +284,9 @@ void NewTimelineW::Wdrawclockevents(std::shared_ptr<Picture> &picture)
         const double since = (at(ESeconds, e) - z1CTimeLowstr).ToDouble();
         const double a = since * radiansPerSecond;
         // Degrees straight from the seconds, so an event exactly on a whole
-        // degree keeps it.
-        const int d = int(wholeIfNear(since / secondsPerDegree));
+        // degree keeps it. A clock of many turns can put a far event past
+        // what an int holds: it stays at the end, out of every press's reach.
+        const int d = Int32(wholeIfNear(since / secondsPerDegree));
         at(a1eventAngles, i) = d;
         // As RadiansRadiusToScreenpoint places it, the turn worked out once.
         const double towards = 1.57079632 - a, across = std::cos(towards), up = std::sin(towards);

@@ -207,4 +207,26 @@ TEST_F(OpenDamaged, SoundDocumentsOfEveryVersionOpenAndDrawWithoutAWord)
     }
 }
 
+// A date may lie far beyond the clock's range without being damage: a day
+// count in the quadrillions is a valid, very late date. On a clock of many
+// turns its event's angle is more degrees than an int holds; it must stay
+// past every angle a press can have, not wrap round to a negative one.
+TEST_F(OpenDamaged, AnEventFarBeyondTheClocksRangeDrawsAndStaysOutOfReach)
+{
+    OpenAndDraw::Collector collector;
+    resetDocument();
+    OpenAndDraw::openAndDraw(TestSupport::dataPath(QStringLiteral("far-event-clock.zorv")));
+    EXPECT_EQ(collector.reached, QStringList());
+    int drawn = 0;
+    for (const NewTimelineW *w : w_timeline) {
+        for (int k = 1; w && k <= w->etoprint[0] && k < int(w->a1eventAngles.size()); ++k) {
+            if (!Estring[std::size_t(w->etoprint[std::size_t(k)])].startsWith(QLatin1String("2001,05,0655")))
+                continue;
+            ++drawn;
+            EXPECT_GT(w->a1eventAngles[std::size_t(k)], 360);
+        }
+    }
+    EXPECT_GT(drawn, 0);
+}
+
 } // namespace
