@@ -5,6 +5,7 @@
 #include "EditorTestSupport.h"
 #include "app/App.h"
 #include "app/AppStartFixture.h"
+#include "app/WindowPrefs.h"
 #include "model/RecordsModule.h"
 #include "model/ZORVtimezone.h"
 #include "platform/Date.h"
@@ -48,6 +49,26 @@ protected:
     {
         RecordsModule::w_timeline[0]->systemActivated();
         editor->systemActivated();
+    }
+
+    // A placement row places the editor at its first showing after a
+    // document is loaded (loaded: the editor's flag in App), and only then:
+    // brought back later, it stays where the user moved it.
+    void expectAPlacementRowAppliesOncePerLoadedDocument(const WindowPrefs::Columns &columns, bool &loaded)
+    {
+        Window *other = Window::Make<Window>();
+        other->setTop(120);
+        other->setLeft(80);
+        bool flag = false;
+        WindowPrefs::storePlacement(*other, columns, flag);
+        loaded = true;
+        editor->Show();
+        EXPECT_EQ(editor->Top(), 120);
+        EXPECT_EQ(editor->Left(), 80);
+        EXPECT_FALSE(loaded);
+        editor->setTop(150);
+        reactivate();
+        EXPECT_EQ(editor->Top(), 150);
     }
 
     W *editor = nullptr;

@@ -77,19 +77,7 @@ TEST_F(EventEditorWindow, ResizingMovesTheButtonsAndStretchesTheTextOnly)
 
 TEST_F(EventEditorWindow, APlacementRowAppliesOncePerLoadedDocument)
 {
-    Window *other = Window::Make<Window>();
-    other->setTop(120);
-    other->setLeft(80);
-    bool flag = false;
-    WindowPrefs::storePlacement(*other, WindowPrefs::EventEditor, flag);
-    App::window1isnewfile = true;
-    editor->Show();
-    EXPECT_EQ(editor->Top(), 120);
-    EXPECT_EQ(editor->Left(), 80);
-    EXPECT_FALSE(App::window1isnewfile);
-    editor->setTop(150);
-    reactivate();
-    EXPECT_EQ(editor->Top(), 150);
+    expectAPlacementRowAppliesOncePerLoadedDocument(WindowPrefs::EventEditor, App::window1isnewfile);
 }
 
 TEST_F(EventEditorWindow, EditingAnEventLoadsItAtTheNextActivation)

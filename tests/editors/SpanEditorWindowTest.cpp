@@ -87,19 +87,7 @@ TEST_F(SpanEditorWindow, TheHeightOfADropChoosesTheDateBox)
 
 TEST_F(SpanEditorWindow, APlacementRowAppliesOncePerLoadedDocument)
 {
-    Window *other = Window::Make<Window>();
-    other->setTop(120);
-    other->setLeft(80);
-    bool flag = false;
-    WindowPrefs::storePlacement(*other, WindowPrefs::SpanEditor, flag);
-    App::window2isnewfile = true;
-    editor->Show();
-    EXPECT_EQ(editor->Top(), 120);
-    EXPECT_EQ(editor->Left(), 80);
-    EXPECT_FALSE(App::window2isnewfile);
-    editor->setTop(150);
-    reactivate();
-    EXPECT_EQ(editor->Top(), 150);
+    expectAPlacementRowAppliesOncePerLoadedDocument(WindowPrefs::SpanEditor, App::window2isnewfile);
 }
 
 TEST_F(SpanEditorWindow, EditingASpanLoadsItAtTheNextActivationWithACopyOfItsZone)
