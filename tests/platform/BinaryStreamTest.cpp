@@ -447,7 +447,8 @@ TEST(AtomicFile, AFailureIsExplainedByItsOwnCallNotAnEarlierOne)
             // The folder is root's and closed to others: only a run as
             // nobody is refused (permission bits do not stop root).
             ASSERT_TRUE(QFile::setPermissions(disk.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                               | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                               | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                                | QFileDevice::ExeOther));
             Unprivileged nobody;
             if (!nobody.ok() || ::geteuid() == 0)
