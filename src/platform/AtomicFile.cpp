@@ -43,18 +43,36 @@ QString finalPathOf(const QString &path)
     return file.isSymLink() ? path : file.filePath();
 }
 
-// Makes the temporary file beside target, under a name no other file has,
-// readable only by its owner until it takes the old file's permissions.
-// -1 with errno set by the call that failed.
-int createBeside(const QByteArray &target, mode_t mode, QByteArray *temp)
+AtomicWriter::StepHook &stepHook()
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *temp = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        const int fd = ::open(temp->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
+    static AtomicWriter::StepHook hook;
+    return hook;
+}
+
+// The error number the test hook makes step fail with; 0 lets it run.
+int refusedByHook(AtomicWriter::Step step)
+{
+    return stepHook() ? stepHook()(step) : 0;
+}
+
+// A name beside the target that no file is likely to have.
+QByteArray temporaryName(const QByteArray &name)
+{
+    return name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+}
+
+// Gives the unnamed file fd the name in folder; -1 with errno set by the
+// call that failed. The link through /proc works for every user; without
+// /proc, AT_EMPTY_PATH does it for a user with the right to.
+int linkUnnamed(int fd, int folder, const QByteArray &name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    const int systemError = errno;
+    if (systemError == ENOENT && ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
+        return 0;
+    errno = systemError;
     return -1;
 }
 
@@ -63,6 +81,11 @@ int createBeside(const QByteArray &target, mode_t mode, QByteArray *temp)
 void AtomicWriter::setWriteHook(WriteHook hook)
 {
     writeHook() = std::move(hook);
+}
+
+void AtomicWriter::setStepHook(StepHook hook)
+{
+    stepHook() = std::move(hook);
 }
 
 AtomicWriter::AtomicWriter(const QString &path) : m_path(path) {}
@@ -82,18 +105,23 @@ bool AtomicWriter::open()
     }
     if (m_path.isEmpty())
         return failOpen(ENOENT);
-    m_final = QFile::encodeName(finalPathOf(m_path));
+    const QFileInfo target(finalPathOf(m_path));
+    m_final = QFile::encodeName(target.filePath());
+    m_name = QFile::encodeName(target.fileName());
     struct stat old {};
     const bool replacing = ::stat(m_final.constData(), &old) == 0;
-    // A file the user may not write is not replaced either.
-    if (replacing && ::access(m_final.constData(), W_OK) != 0)
-        return failOpen(errno);
-    m_fd = createBeside(m_final, replacing ? 0600 : 0666, &m_temp);
-    if (m_fd < 0) {
+    // A file the user may not write is not replaced either, though the
+    // folder may be theirs to write in.
+    if (replacing && ::faccessat(AT_FDCWD, m_final.constData(), W_OK, AT_EACCESS) != 0) {
         const int systemError = errno;
-        m_temp.clear();
-        return failOpen(systemError);
+        return failOpen(systemError, FileFailureText::ofReplacing(systemError));
     }
+    m_folder = ::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder < 0)
+        return failOpen(errno);
+    m_fd = createTemporary(replacing ? 0600 : 0666);
+    if (m_fd < 0)
+        return failOpen(errno);
     // The new file keeps the old one's permissions; it is still whole
     // without them.
     if (replacing)
@@ -102,10 +130,37 @@ bool AtomicWriter::open()
     return true;
 }
 
-bool AtomicWriter::failOpen(int systemError)
+int AtomicWriter::createTemporary(mode_t mode)
 {
+    const int refused = refusedByHook(Step::CreateUnnamed);
+    const int fd = refused != 0 ? (errno = refused, -1)
+                                : ::openat(m_folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // A file system without unnamed files says EOPNOTSUPP; a system that
+    // does not know them takes the folder for the file (EISDIR) or refuses
+    // the flag (EINVAL).
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return fd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        m_temp = temporaryName(m_name);
+        const int named = ::openat(m_folder, m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (named >= 0)
+            return named;
+        const int systemError = errno;
+        m_temp.clear();
+        if (systemError != EEXIST) {
+            errno = systemError;
+            return -1;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool AtomicWriter::failOpen(int systemError, const QString &reason)
+{
+    discard();
     m_error = QStringLiteral("cannot create \"%1\": %2").arg(m_path, systemErrorText(systemError));
-    m_reason = FileFailureText::ofWriting(systemError);
+    m_reason = reason.isEmpty() ? FileFailureText::ofWriting(systemError) : reason;
     return false;
 }
 
@@ -229,32 +284,60 @@ bool AtomicWriter::commit()
             m_error = QStringLiteral("\"%1\" is not open for writing").arg(m_path);
         return false;
     }
-    if (!flushPending() || !verifyAndSync()) {
-        discard();
-        return false;
+    const bool ok = flushPending() && verifyAndSync() && nameTemporary() && putInPlace();
+    discard();
+    return ok;
+}
+
+bool AtomicWriter::nameTemporary()
+{
+    for (int attempt = 0; m_temp.isEmpty() && attempt < 100; ++attempt) {
+        const QByteArray name = temporaryName(m_name);
+        if (linkUnnamed(m_fd, m_folder, name) == 0) {
+            m_temp = name;
+        } else if (const int systemError = errno; systemError != EEXIST || attempt == 99) {
+            return failWrite(systemErrorText(systemError), systemError);
+        }
     }
+    return true;
+}
+
+bool AtomicWriter::putInPlace()
+{
     // Linux frees the descriptor even when close is interrupted; the bytes
     // are on the disk already.
     const int closed = ::close(std::exchange(m_fd, -1));
     int systemError = closed != 0 && errno != EINTR ? errno : 0;
-    if (systemError == 0 && ::rename(m_temp.constData(), m_final.constData()) != 0)
+    if (systemError == 0 && ::renameat(m_folder, m_temp.constData(), m_folder, m_name.constData()) != 0)
         systemError = errno;
-    if (systemError != 0) {
+    if (systemError == 0)
+        m_temp.clear();
+    else
         m_error = QStringLiteral("cannot save \"%1\": %2").arg(m_path, systemErrorText(systemError));
-        m_reason = FileFailureText::ofWriting(systemError);
-        discard();
-        return false;
+    // The rename is stored only with the folder: until then a power cut
+    // may bring back the old file, or no file at all under a new name. A
+    // file system that keeps no folders to flush says EINVAL.
+    if (systemError == 0) {
+        systemError = refusedByHook(Step::SyncFolder);
+        while (systemError == 0 && ::fsync(m_folder) != 0 && errno != EINVAL)
+            systemError = errno == EINTR ? 0 : errno;
+        if (systemError != 0)
+            m_error = QStringLiteral("cannot store the new \"%1\" in its folder: %2").arg(m_path, systemErrorText(systemError));
     }
-    m_temp.clear();
-    return true;
+    if (systemError == 0)
+        return true;
+    m_reason = FileFailureText::ofWriting(systemError);
+    return false;
 }
 
 void AtomicWriter::discard()
 {
     if (m_fd >= 0)
         ::close(std::exchange(m_fd, -1));
-    if (!m_temp.isEmpty())
-        ::unlink(m_temp.constData());
+    if (!m_temp.isEmpty() && m_folder >= 0)
+        ::unlinkat(m_folder, m_temp.constData(), 0);
+    if (m_folder >= 0)
+        ::close(std::exchange(m_folder, -1));
     m_temp.clear();
     m_pending.clear();
 }

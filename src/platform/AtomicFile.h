@@ -1,8 +1,12 @@
 #pragma once
-// Saving that never leaves a half-written file behind. Bytes go to a
-// temporary file in the target's folder, which is renamed over the target
-// only when everything was written; a failure at any step leaves the old
-// file as it was. The streams that write files are built on AtomicWriter.
+// Saving that never leaves a half-written file behind. Bytes go to a file
+// without a name in the target's folder, which is named and renamed over the
+// target only when everything was written and is on the disk; a failure at
+// any step, a crash or a kill leaves the old file as it was and nothing
+// beside it. Where the file system has no unnamed files the temporary file
+// is named from the start, as a last resort. The folder is flushed after the
+// rename, so that the new name survives a power cut. The streams that write
+// files are built on AtomicWriter.
 
 #include <QByteArray>
 #include <QString>
@@ -30,8 +34,10 @@ public:
     qint64 pos() const;
     qint64 size() const;
     bool seek(qint64 position);
-    // Renames the temporary file over the target; false leaves the target
-    // untouched and says why in errorText().
+    // Renames the temporary file over the target and flushes the folder;
+    // false says why in errorText(). A flush that fails comes after the
+    // rename: the target is then the new file, but may not survive a
+    // power cut, so the save is not reported as done.
     bool commit();
     // Drops what was written; the target stays as it was.
     void discard();
@@ -49,13 +55,29 @@ public:
     using WriteHook = std::function<qint64(qint64 wanted)>;
     static void setWriteHook(WriteHook hook);
 
+    // A stand-in for a step that the file system refuses, for tests: the
+    // hook answers the error number the step fails with, or 0 to let it run.
+    // Refusing CreateUnnamed with EOPNOTSUPP makes the writer name its
+    // temporary file from the start, as on a file system without unnamed
+    // files; refusing SyncFolder is a disk that fails to store the rename.
+    enum class Step { CreateUnnamed, SyncFolder };
+    using StepHook = std::function<int(Step)>;
+    static void setStepHook(StepHook hook);
+
 private:
     // Writes the buffered bytes to the temporary file; false once anything failed.
     bool flushPending();
     // One write to the temporary file, which must take every byte.
     bool writeOut(const char *data, qint64 size);
+    // The temporary file: unnamed where the file system allows it, else
+    // named beside the target; -1 with errno set by the call that failed.
+    int createTemporary(mode_t mode);
+    // Gives the unnamed temporary file its name beside the target.
+    bool nameTemporary();
+    // Puts the temporary file in place of the target and flushes the folder.
+    bool putInPlace();
     // systemError: the error number of the call that failed.
-    bool failOpen(int systemError);
+    bool failOpen(int systemError, const QString &reason = {});
     bool failWrite(const QString &detail, int systemError);
     // Asks the system to start storing size bytes written at from.
     void startWriteBack(qint64 from, qint64 size);
@@ -64,7 +86,9 @@ private:
 
     QString m_path;
     QByteArray m_final;   // the file replaced: m_path, a symbolic link followed
-    QByteArray m_temp;    // the temporary file beside it, while it exists
+    QByteArray m_name;    // its name within its folder
+    QByteArray m_temp;    // the temporary file's name in the folder, once it has one
+    int m_folder = -1;    // the folder of m_final, open for the calls made in it
     int m_fd = -1;        // the temporary file, open for writing
     QByteArray m_pending; // written but not yet handed to the file
     qint64 m_pos = 0;     // where the next bytes go in the temporary file

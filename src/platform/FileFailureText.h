@@ -58,6 +58,15 @@ inline QString ofWriting(int systemError)
     return detail::inWords(systemError, true);
 }
 
+// Why a file that is there could not be written over: the user may write in
+// its folder but not over the file itself.
+inline QString ofReplacing(int systemError)
+{
+    if (systemError == EACCES || systemError == EPERM)
+        return QStringLiteral("You do not have permission to change the file.");
+    return ofWriting(systemError);
+}
+
 // Why a file could not be read; empty for 0.
 inline QString ofReading(int systemError)
 {

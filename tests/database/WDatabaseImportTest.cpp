@@ -13,23 +13,40 @@
 #include "platform/RadioButton.h"
 #include "platform/TextField.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
-#include <QThread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <thread>
 
 namespace {
 
 const QString CR(QChar(13));
+
+// What a child process of the two-process test says, each on a line of its own.
+const char kReady[] = "ready";
+const char kWaiting[] = "waiting";
+
+// Reads child's standard error into said until word is on a line of its
+// own; false when the child ended first.
+bool heardFrom(QProcess &child, const char *word, QByteArray &said)
+{
+    const QByteArray line = '\n' + QByteArray(word) + '\n';
+    for (;;) {
+        said += child.readAllStandardError();
+        if (('\n' + said).contains(line))
+            return true;
+        if (!child.waitForReadyRead(-1)) {
+            said += child.readAllStandardError();
+            return ('\n' + said).contains(line);
+        }
+    }
+}
 
 class ImportWindow : public DatabaseWindowFixture {
 protected:
@@ -161,18 +178,18 @@ TEST_F(ImportWindow, ReadRefusesSpecialFilesAndEndsAtALineOverTheLimit)
     const QString fifo = QDir(TestSupport::scratchFolder()).filePath("pipe.txt");
     QFile::remove(fifo);
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    // Should Read wait on the FIFO after all, a writer lets it go after a
-    // while, so the test fails instead of hanging.
-    std::atomic<bool> done = false;
-    std::thread watchdog([&] {
-        for (int i = 0; i < 200 && !done; ++i)
-            QThread::msleep(100);
-        if (const int fd = done ? -1 : ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+    // A writer waits for the FIFO's reader: should Read open the FIFO after
+    // all, the writer comes in and closes at once, so the read ends instead
+    // of hanging; else the test's own reader lets the writer go after Read.
+    std::thread writer([&] {
+        if (const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC); fd >= 0)
             ::close(fd);
     });
     read(fifo);
-    done = true;
-    watchdog.join();
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    writer.join();
+    if (reader >= 0)
+        ::close(reader);
     EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("The text file cannot be read.") + CR + "cannot read \""
                                                   + fifo + "\": it is not a regular file");
 
@@ -834,18 +851,19 @@ TEST_F(ImportWindow, OptionControlsFollowTheirStateAndSurviveReopening)
 // ---- Two processes at once ---------------------------------------------------------------
 
 // Run by ImportWindow.TwoProcessesImportingAtOnceGiveEveryRecordItsOwnId in
-// a process of its own: imports 300 lines into the database it names, as
-// soon as it is told to go.
+// a process of its own: imports 300 lines into the database it names. It
+// says "ready" on its standard error when it is connected, waits for "go"
+// on its standard input, and says "waiting" when its import first waits
+// for the lock the test holds.
 TEST_F(ImportWindow, DISABLED_ImportFromAnotherProcess)
 {
     const QString shared = qEnvironmentVariable("ZORV_SHARED_DATABASE");
-    const QString ready = qEnvironmentVariable("ZORV_IMPORT_READY");
-    const QString go = qEnvironmentVariable("ZORV_IMPORT_GO");
-    const QString waiting = qEnvironmentVariable("ZORV_IMPORT_WAITING");
-    ASSERT_FALSE(shared.isEmpty() || ready.isEmpty() || go.isEmpty() || waiting.isEmpty())
-        << "run only by the two-process test";
-    // Tells the test when this import waits for the lock the test holds.
-    const LockWaits lockWaits([waiting] { writeFile(waiting, "waiting"); });
+    ASSERT_FALSE(shared.isEmpty()) << "run only by the two-process test";
+    const auto say = [](const char *word) {
+        const QByteArray line = QByteArray(word) + '\n';
+        (void)!::write(STDERR_FILENO, line.constData(), size_t(line.size()));
+    };
+    const LockWaits lockWaits([say] { say(kWaiting); });
     read(numberedFile("child.txt", 300), "1", "300");
     map(0, "name");
     map(1, "date1");
@@ -854,12 +872,12 @@ TEST_F(ImportWindow, DISABLED_ImportFromAnotherProcess)
     RecordsModule::db->Close();
     RecordsModule::db->DatabaseFile = shared;
     ASSERT_TRUE(RecordsModule::db->Connect());
-    writeFile(ready, "ready");
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(go) && waited.elapsed() < 120000)
-        QThread::msleep(5);
-    ASSERT_TRUE(QFile::exists(go));
+    say(kReady);
+    QByteArray heard;
+    char c = 0;
+    while (c != '\n' && ::read(STDIN_FILENO, &c, 1) == 1)
+        heard += c;
+    ASSERT_EQ(heard, "go\n");
     importAs(QStringLiteral("child %1").arg(QCoreApplication::applicationPid()));
     EXPECT_EQ(list()->ListCount(), 0) << ScriptedDialogs::lastMessage().toStdString();
 }
@@ -869,51 +887,37 @@ TEST_F(ImportWindow, TwoProcessesImportingAtOnceGiveEveryRecordItsOwnId)
     std::vector<Row> rows(100, Row{"old"});
     addRows(rows);
     w->DBstorerecordcount(100);
-    const QString folder = TestSupport::scratchFolder();
-    const QString go = QDir(folder).filePath("go");
-    QFile::remove(go);
     // Another connection holds the write lock while both imports start, so
     // both come to it at once; when it lets go, one import runs, then the other.
     Database holder;
     holder.DatabaseFile = documentsFile();
     ASSERT_TRUE(holder.Connect());
     std::vector<std::unique_ptr<QProcess>> children;
-    QStringList readyFiles, waitingFiles;
     for (int i = 0; i < 2; ++i) {
-        readyFiles << QDir(folder).filePath(QStringLiteral("ready%1").arg(i));
-        waitingFiles << QDir(folder).filePath(QStringLiteral("waiting%1").arg(i));
-        QFile::remove(readyFiles.last());
-        QFile::remove(waitingFiles.last());
         auto child = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("ZORV_SHARED_DATABASE", documentsFile());
-        env.insert("ZORV_IMPORT_READY", readyFiles.last());
-        env.insert("ZORV_IMPORT_GO", go);
-        env.insert("ZORV_IMPORT_WAITING", waitingFiles.last());
         child->setProcessEnvironment(env);
-        child->setProcessChannelMode(QProcess::MergedChannels);
+        child->setReadChannel(QProcess::StandardError);
         child->start(QCoreApplication::applicationFilePath(),
                      {"--gtest_also_run_disabled_tests", "--gtest_filter=ImportWindow.DISABLED_ImportFromAnotherProcess"});
         ASSERT_TRUE(child->waitForStarted());
         children.push_back(std::move(child));
     }
-    QElapsedTimer waited;
-    waited.start();
-    while (!(QFile::exists(readyFiles[0]) && QFile::exists(readyFiles[1])) && waited.elapsed() < 120000)
-        QThread::msleep(10);
-    ASSERT_TRUE(QFile::exists(readyFiles[0]) && QFile::exists(readyFiles[1]));
+    QByteArray said[2];
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(heardFrom(*children[i], kReady, said[i])) << said[i].toStdString();
     ASSERT_TRUE(holder.SQLExecute("update prefs set count = count")); // takes the write lock
-    writeFile(go, "go");
+    for (auto &child : children)
+        child->write("go\n");
     // Until both imports wait for the lock, or one ended without waiting.
-    const auto bothWait = [&] { return QFile::exists(waitingFiles[0]) && QFile::exists(waitingFiles[1]); };
-    const auto ended = [](QProcess &child) { return child.state() == QProcess::NotRunning || child.waitForFinished(5); };
-    while (!bothWait() && !ended(*children[0]) && !ended(*children[1]))
-        continue; // ended() waits a little for each child
-    EXPECT_TRUE(bothWait()) << children[0]->readAll().toStdString() << children[1]->readAll().toStdString();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(heardFrom(*children[i], kWaiting, said[i])) << said[i].toStdString();
     ASSERT_TRUE(holder.Commit());
     for (auto &child : children) {
-        ASSERT_TRUE(child->waitForFinished(120000));
-        EXPECT_EQ(child->exitCode(), 0) << child->readAll().toStdString();
+        ASSERT_TRUE(child->waitForFinished(-1));
+        EXPECT_EQ(child->exitCode(), 0) << child->readAllStandardOutput().toStdString()
+                                        << child->readAllStandardError().toStdString();
     }
     holder.Close();
     EXPECT_EQ(sql("select count(*), count(distinct id), max(id) from zorv_records"), "700|700|700");

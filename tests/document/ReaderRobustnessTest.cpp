@@ -163,6 +163,62 @@ TEST_F(ReaderRobustness, InconsistentValuesAreRepaired)
     }
 }
 
+// A stamp placed beyond any screen, or sized as no stamp is, is damage: its
+// values are held within the limits and each is named.
+TEST_F(ReaderRobustness, StampValuesBeyondAnyScreenAreHeldAndNamed)
+{
+    const auto values = [](std::initializer_list<qint32> v) {
+        DocBytes d;
+        for (const qint32 n : v)
+            d.i32(n);
+        return d.bytes();
+    };
+    QByteArray bytes = fullDocument(font).bytes();
+    // The first stamp's box, and every stamp's text size, magnification, width and height.
+    const QByteArray box = values({1, 20, 101, 60}), sizes = values({12, 2, 100, 40});
+    ASSERT_EQ(bytes.count(box), 1);
+    ASSERT_EQ(bytes.count(sizes), 3);
+    bytes.replace(box, values({2000000, 20, 101, -300000}));
+    bytes.replace(sizes, values({900, 2, -5, 400000}));
+    ASSERT_TRUE(loadBytes(bytes));
+    EXPECT_TRUE(damagedReported());
+    EXPECT_FALSE(App::thefileissaved);
+    const stamp &s = *Wviewpoints[0]->Stamps_L[0];
+    EXPECT_EQ(s.box, Rect(100000, 20, 101, -100000));
+    EXPECT_EQ(s.mytextsize, 500);
+    EXPECT_EQ(s.mywidth, 0);
+    EXPECT_EQ(s.myheight, 100000);
+    const QString said = ScriptedDialogs::messages().join(QLatin1Char('\n'));
+    for (const char *named : {"a stamp's place of 2000000", "a stamp's place of -300000", "a stamp's text size of 900",
+                              "a stamp's width of -5", "a stamp's height of 400000"})
+        EXPECT_TRUE(said.contains(QLatin1String(named))) << named << " in " << said.toStdString();
+}
+
+// A file with more problems than a message can hold names its first twelve,
+// then says there are more.
+TEST_F(ReaderRobustness, TheDamageMessageNamesTwelveProblemsThenMore)
+{
+    // Fourteen stamps, each placed beyond any screen at both its edges: two
+    // problems each, every one with its own value.
+    const QByteArray full = fullDocument(font).bytes();
+    const qsizetype stampsAt = full.indexOf(DocBytes().line(QStringLiteral("StampData")).bytes());
+    const qsizetype stampsEnd = full.indexOf(DocBytes().line(QStringLiteral("ENDVIEWS")).bytes());
+    ASSERT_GT(stampsAt, 0);
+    ASSERT_GT(stampsEnd, stampsAt);
+    DocBytes stamps;
+    stamps.line(QStringLiteral("StampData")).i32(14);
+    for (int k = 0; k < 14; ++k)
+        addStamp(stamps, 200001 + k, QStringLiteral("s"), font);
+    stamps.i32(0).i32(0).i32(0);
+    ASSERT_TRUE(loadBytes(full.left(stampsAt) + stamps.bytes() + full.mid(stampsEnd)));
+    QStringList named;
+    for (int k = 0; k < 6; ++k)
+        named << QStringLiteral("a stamp's place of %1").arg(200001 + k) << QStringLiteral("a stamp's place of %1").arg(200101 + k);
+    const QString said = ScriptedDialogs::messages().join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.contains(QStringLiteral("(%1; more)").arg(named.join(QStringLiteral("; "))))) << said.toStdString();
+    EXPECT_EQ(Wviewpoints[0]->stamps_Lcount, 14);
+}
+
 // Replaces one line of a document by another, length byte and all.
 QByteArray withLine(QByteArray bytes, const QString &from, const QString &to)
 {

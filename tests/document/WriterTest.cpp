@@ -3,6 +3,7 @@
 
 #include "FullFileSystem.h"
 #include "TestSupport.h"
+#include "UnnamedFiles.h"
 #include "Unprivileged.h"
 #include "app/App.h"
 #include "app/Menu.h"
@@ -28,11 +29,16 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 using namespace RecordsModule;
@@ -510,6 +516,9 @@ TEST_F(WriterTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old document");
     }
+    // The file is anyone's to change: only the folder refuses.
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                      | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
     QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                              | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
     setSmallDocument(dir.path());
@@ -624,6 +633,184 @@ TEST_F(WriterTest, ADiskThatFillsFailsTheSaveWhereverItHappens)
         saved = App::Savethefile(FolderItem(target));
         EXPECT_EQ(used, c.room);
         expectFailedSaveKeeps(saved, target, "old document", kNoSpace);
+    }
+}
+
+namespace {
+
+// The immutable flag on a file for as long as this lives: then nobody, the
+// superuser included, may change or replace the file. ok() is false where
+// the flag cannot be set (not root, or a file system without it).
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const QString &path) : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        m_ok = m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &m_flags) == 0 && setFlags(m_flags | FS_IMMUTABLE_FL);
+    }
+    ~ImmutableFile()
+    {
+        if (m_ok)
+            EXPECT_TRUE(setFlags(m_flags));
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ImmutableFile(const ImmutableFile &) = delete;
+    ImmutableFile &operator=(const ImmutableFile &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    bool setFlags(int flags) const { return ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0; }
+
+    int m_fd;
+    int m_flags = 0;
+    bool m_ok = false;
+};
+
+} // namespace
+
+// A file the user may not change, in a folder the user may write in: the
+// reason is the file's, not the folder's. Permission bits do not stop the
+// superuser, so the first case acts as nobody; an immutable file stops the
+// superuser too.
+TEST_F(WriterTest, SaveOverAFileTheUserMayNotChangeSaysSoAndKeepsIt)
+{
+    const struct {
+        const char *what;
+        bool immutable;
+    } cases[] = {{"a read-only file", false}, {"an immutable file", true}};
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                     | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+                     | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), all));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            old.write("old document");
+        }
+        ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        setSmallDocument(dir.path());
+        App::theFileIsChanged = true;
+        App::thefileissaved = false;
+        ScriptedDialogs::clear();
+        if (c.immutable) {
+            const ImmutableFile immutable(target);
+            if (!immutable.ok())
+                GTEST_SKIP() << "cannot make a file immutable here (needs root and a file system with the flag)";
+            saved = App::Savethefile(FolderItem(target));
+        } else {
+            Unprivileged nobody;
+            if (!nobody.ok())
+                GTEST_SKIP() << "cannot drop privileges";
+            saved = App::Savethefile(FolderItem(target));
+        }
+        expectFailedSaveKeeps(saved, target, "old document", QStringLiteral("You do not have permission to change the file."));
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+// The folder is flushed after the rename: a save whose folder the disk
+// fails to store is not reported as done (the seam stands in for the disk).
+TEST_F(WriterTest, ASaveWhoseFolderCannotBeStoredFailsAndSaysWhy)
+{
+    const struct NoHookAfter {
+        ~NoHookAfter() { AtomicWriter::setStepHook(nullptr); }
+    } noHookAfter;
+    AtomicWriter::setStepHook([](AtomicWriter::Step step) { return step == AtomicWriter::Step::SyncFolder ? EIO : 0; });
+    setSmallDocument(dir.path());
+    App::theFileIsChanged = true;
+    App::thefileissaved = false;
+    saved = App::Savethefile(FolderItem(target));
+    EXPECT_FALSE(saved);
+    expectSaveFailureSaid(QStringLiteral("The disk reported an error."));
+    EXPECT_TRUE(App::theFileIsChanged);
+    EXPECT_FALSE(App::thefileissaved);
+}
+
+// ---- A save cut off -----------------------------------------------------------
+
+namespace {
+
+const QByteArray kStopped = "save stopped part way\n";
+constexpr qint64 kMegabyte = 1024 * 1024;
+
+} // namespace
+
+// Run by WriterTest.ASaveKilledPartWayLeavesOnlyTheDocument in a process of
+// its own: saves a document of 3 MB (three texts of 1 MB) to
+// ZORV_SAVE_TARGET through the real writer and, at the write that would take
+// it past ZORV_SAVE_STOP_AFTER bytes, says so on its standard output and
+// stops for good, to be killed there.
+TEST_F(WriterTest, DISABLED_SaveThatStopsPartWay)
+{
+    target = qEnvironmentVariable("ZORV_SAVE_TARGET");
+    ASSERT_FALSE(target.isEmpty()) << "run only by the kill test";
+    const qint64 stopAfter = qEnvironmentVariable("ZORV_SAVE_STOP_AFTER").toLongLong();
+    setSmallDocument(dir.path());
+    Etext[1] = Etext[2] = Stext[1] = QString(kMegabyte, QLatin1Char('x'));
+    qint64 written = 0;
+    AtomicWriter::setWriteHook([&](qint64 wanted) {
+        if (written + wanted > stopAfter) {
+            (void)!::write(STDOUT_FILENO, kStopped.constData(), size_t(kStopped.size()));
+            for (;;)
+                ::pause();
+        }
+        written += wanted;
+        return wanted;
+    });
+    App::Savethefile(FolderItem(target));
+    ADD_FAILURE() << "the save ended before " << stopAfter << " bytes were written";
+}
+
+// A save killed while it writes leaves the folder as it was: the old
+// document whole, or no file at all for a new one; no temporary file.
+TEST_F(WriterTest, ASaveKilledPartWayLeavesOnlyTheDocument)
+{
+    if (!makesUnnamedFiles(dir.path()))
+        GTEST_SKIP() << "the file system of " << dir.path().toStdString() << " makes no unnamed files";
+    const struct {
+        const char *what;
+        bool old;
+        qint64 stopAfter;
+    } cases[] = {
+        {"a new document, before its first byte", false, 0},
+        {"a new document, after its first megabyte", false, 3 * kMegabyte / 2},
+        {"over the old document, before its first byte", true, 0},
+        {"over the old document, after its first megabyte", true, 3 * kMegabyte / 2},
+        {"over the old document, before its last megabyte", true, 3 * kMegabyte},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(target);
+        if (c.old) {
+            QFile old(target);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old document");
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZORV_SAVE_TARGET"), target);
+        env.insert(QStringLiteral("ZORV_SAVE_STOP_AFTER"), QString::number(c.stopAfter));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_also_run_disabled_tests"),
+                     QStringLiteral("--gtest_filter=WriterTest.DISABLED_SaveThatStopsPartWay")});
+        ASSERT_TRUE(child.waitForStarted());
+        QByteArray said;
+        while (!said.contains(kStopped) && child.waitForReadyRead(-1))
+            said += child.readAllStandardOutput();
+        ASSERT_TRUE(said.contains(kStopped)) << said.toStdString() << child.readAllStandardError().toStdString();
+        child.kill();
+        ASSERT_TRUE(child.waitForFinished(-1));
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        EXPECT_EQ(left, c.old ? QStringList{QStringLiteral("doc.zorv")} : QStringList());
+        if (c.old) {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), "old document");
+        }
     }
 }
 

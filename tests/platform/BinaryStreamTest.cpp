@@ -4,10 +4,13 @@
 #include "platform/TextOutputStream.h"
 #include "common/FullFileSystem.h"
 #include "common/TestSupport.h"
+#include "common/UnnamedFiles.h"
+#include "common/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -404,28 +407,146 @@ TEST(AtomicFile, AFileTooLargeForTheDiskIsExplainedAsSuch)
     }
 }
 
-// The error number is not the reason unless the call that failed set it:
-// opening over a read-only file leaves one behind (the permission probe's),
-// and a failure that sets none must not be explained by it.
+// The error number is not the reason unless the call that failed set it.
+// Each save below makes a real call fail after an earlier call of the same
+// save failed with another number: the look for an old file (ENOENT, the
+// document is new) or the try for an unnamed file (EOPNOTSUPP, refused
+// through the seam as a file system without them refuses it).
 TEST(AtomicFile, AFailureIsExplainedByItsOwnCallNotAnEarlierOne)
 {
-    const QString target = scratch(QStringLiteral("read-only.bin"));
-    QFile::remove(target);
-    putFile(target, "old contents");
-    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const struct NoHookAfter {
-        ~NoHookAfter() { AtomicWriter::setWriteHook(nullptr); }
+        ~NoHookAfter() { AtomicWriter::setStepHook(nullptr); }
     } noHookAfter;
-    // The disk takes nothing: the write fails with no error number of its own.
-    AtomicWriter::setWriteHook([](qint64) { return 0; });
-    AtomicWriter writer(target);
-    const bool opened = writer.open();
-    errno = EACCES; // what a successful open of the text engine's file class leaves
-    EXPECT_FALSE(opened && writer.write(QByteArray(100 * 1024, 'n')) && writer.commit());
-    if (opened)
-        EXPECT_EQ(writer.reason(), QStringLiteral("There is no space left on the disk."));
-    else // not the superuser: the file itself may not be written
-        EXPECT_EQ(writer.reason(), QStringLiteral("You do not have permission to write in that folder."));
-    EXPECT_EQ(fileBytes(target), "old contents");
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString readOnlyDisk = QStringLiteral("The disk is read-only.");
+    const struct {
+        const char *what;
+        bool readOnlyDisk;
+        bool unnamedRefused;
+        QString reason;
+    } cases[] = {
+        {"a new file on a read-only disk", true, false, readOnlyDisk},
+        {"a new file on a read-only disk without unnamed files", true, true, readOnlyDisk},
+        {"a new file in a folder the user may not write", false, false,
+         QStringLiteral("You do not have permission to write in that folder.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        FullFileSystem disk;
+        if (!disk.available())
+            GTEST_SKIP() << disk.skipReason();
+        QString reason;
+        AtomicWriter::setStepHook([&](AtomicWriter::Step step) {
+            return c.unnamedRefused && step == AtomicWriter::Step::CreateUnnamed ? EOPNOTSUPP : 0;
+        });
+        if (c.readOnlyDisk) {
+            ASSERT_TRUE(disk.makeReadOnly());
+            AtomicWriter writer(disk.filePath(QStringLiteral("new.bin")));
+            EXPECT_FALSE(writer.open());
+            reason = writer.reason();
+        } else {
+            // The folder is root's and closed to others: only a run as
+            // nobody is refused (permission bits do not stop root).
+            ASSERT_TRUE(QFile::setPermissions(disk.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                               | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                               | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                               | QFileDevice::ExeOther));
+            Unprivileged nobody;
+            if (!nobody.ok() || ::geteuid() == 0)
+                GTEST_SKIP() << "cannot act as another user than the folder's owner";
+            AtomicWriter writer(disk.filePath(QStringLiteral("new.bin")));
+            EXPECT_FALSE(writer.open());
+            reason = writer.reason();
+        }
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(disk.entries(), QStringList());
+    }
+}
+
+// ---- The temporary file ------------------------------------------------------------
+
+namespace {
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+// While a save runs, the folder holds only what it held: a kill or a crash
+// then leaves nothing behind. Where the file system has no unnamed files
+// (here the seam refuses them as such a file system does) the temporary
+// file has a name, which a failed save still removes.
+TEST(AtomicFile, TheTemporaryFileHasNoNameWhileTheSaveRuns)
+{
+    const struct NoHookAfter {
+        ~NoHookAfter()
+        {
+            AtomicWriter::setStepHook(nullptr);
+            AtomicWriter::setWriteHook(nullptr);
+        }
+    } noHookAfter;
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zorv-unnamed-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("doc.bin"));
+    for (const bool unnamed : {false, true}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named from the start");
+        if (unnamed && !makesUnnamedFiles(dir.path()))
+            GTEST_SKIP() << "the file system of " << dir.path().toStdString() << " makes no unnamed files";
+        AtomicWriter::setStepHook([unnamed](AtomicWriter::Step step) {
+            return !unnamed && step == AtomicWriter::Step::CreateUnnamed ? EOPNOTSUPP : 0;
+        });
+        putFile(target, "old contents");
+        {
+            AtomicWriter writer(target);
+            ASSERT_TRUE(writer.open());
+            ASSERT_TRUE(writer.write(QByteArray(300 * 1024, 'n')));
+            EXPECT_EQ(entriesOf(dir.path()).size(), unnamed ? 1 : 2) << entriesOf(dir.path()).join(' ').toStdString();
+            // dropped without commit: an interrupted save
+        }
+        EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("doc.bin")});
+        EXPECT_EQ(fileBytes(target), "old contents");
+
+        for (const Writer &w : kWriters) {
+            SCOPED_TRACE(w.name);
+            QString error;
+            EXPECT_TRUE(w.write(target, "new contents", &error)) << error.toStdString();
+            EXPECT_EQ(fileBytes(target), "new contents");
+            putFile(target, "old contents");
+            AtomicWriter::setWriteHook([](qint64) { return 0; });
+            EXPECT_FALSE(w.write(target, "new contents", &error));
+            AtomicWriter::setWriteHook(nullptr);
+            EXPECT_EQ(fileBytes(target), "old contents");
+            EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("doc.bin")});
+        }
+    }
+}
+
+// The folder is flushed after the rename; a flush that fails (here through
+// the seam: a disk that cannot store the folder) fails the save, which says
+// why, for every writer.
+TEST(AtomicFile, AFolderThatCannotBeFlushedFailsTheSave)
+{
+    const struct NoHookAfter {
+        ~NoHookAfter() { AtomicWriter::setStepHook(nullptr); }
+    } noHookAfter;
+    int flushes = 0;
+    AtomicWriter::setStepHook([&](AtomicWriter::Step step) {
+        flushes += step == AtomicWriter::Step::SyncFolder ? 1 : 0;
+        return step == AtomicWriter::Step::SyncFolder ? EIO : 0;
+    });
+    for (const Writer &w : kWriters) {
+        SCOPED_TRACE(w.name);
+        const QString target = scratch(QStringLiteral("flushed.txt"));
+        putFile(target, "old contents");
+        const int flushesBefore = flushes;
+        QString error;
+        EXPECT_FALSE(w.write(target, "new contents", &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("in its folder"))) << error.toStdString();
+        EXPECT_EQ(flushes, flushesBefore + 1);
+    }
+    AtomicWriter writer(scratch(QStringLiteral("flushed.txt")));
+    ASSERT_TRUE(writer.open());
+    EXPECT_FALSE(writer.commit());
+    EXPECT_EQ(writer.reason(), QStringLiteral("The disk reported an error."));
 }

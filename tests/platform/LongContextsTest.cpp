@@ -144,36 +144,53 @@ constexpr qint64 placeBytes = 65536 * 80; // a place for each class, each of at 
 
 } // namespace
 
-// Crafted tables whose counts ask for more than any font's: every loop is
-// charged to one budget, and a reading that spends it reports every
-// character as shaped over long contexts.
+namespace {
+
+// Crafted tables whose counts ask for more than any font's, and what their
+// reading must spend.
+struct Crafted {
+    const char *name;
+    LongContexts::Tables tables;
+    bool exhausted;
+    qint64 stepsAtLeast, bytesAtLeast;
+};
+
+void expectChargedToOneBudget(const Crafted &c)
+{
+    SCOPED_TRACE(c.name);
+    LongContexts::Spent spent;
+    const LongContexts::Refusals r = LongContexts::of(c.tables, &spent);
+    EXPECT_EQ(spent.exhausted, c.exhausted);
+    EXPECT_LE(spent.steps, stepBudget);
+    EXPECT_LE(spent.bytes, byteBudget);
+    EXPECT_GE(spent.steps, c.stepsAtLeast);
+    EXPECT_GE(spent.bytes, c.bytesAtLeast);
+    EXPECT_EQ(r.characters.all(), c.exhausted) << "an exhausted budget is whole shaping";
+}
+
+} // namespace
+
+// Every loop is charged to one budget, and a reading that spends it reports
+// every character as shaped over long contexts.
 TEST(LongContexts, CraftedTablesAreChargedToOneBudget)
 {
-    struct Case {
-        const char *name;
-        LongContexts::Tables tables;
-        bool exhausted;
-        qint64 stepsAtLeast, bytesAtLeast;
-    };
-    const Case cases[] = {
-        {"65,535 scripts of 65,535 language systems", plainFont(scriptFlood(65535, 65535)), true, stepBudget - 2, 0},
+    const Crafted cases[] = {
         {"1,000 scripts of 100 language systems", plainFont(scriptFlood(1000, 100)), false, 1000 * 100, 0},
         {"two tables of 60% of the budget each",
          plainFont(scriptFlood(1500, 100), scriptFlood(1500, 100)), true, stepBudget - 2, 0},
         {"two class definitions of class 0xffff", plainFont(classFlood(2)), false, 0, 2 * placeBytes},
         {"200 class definitions of class 0xffff", plainFont(classFlood(200)), true, 0, byteBudget - placeBytes},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        LongContexts::Spent spent;
-        const LongContexts::Refusals r = LongContexts::of(c.tables, &spent);
-        EXPECT_EQ(spent.exhausted, c.exhausted);
-        EXPECT_LE(spent.steps, stepBudget);
-        EXPECT_LE(spent.bytes, byteBudget);
-        EXPECT_GE(spent.steps, c.stepsAtLeast);
-        EXPECT_GE(spent.bytes, c.bytesAtLeast);
-        EXPECT_EQ(r.characters.all(), c.exhausted) << "an exhausted budget is whole shaping";
-    }
+    for (const Crafted &c : cases)
+        expectChargedToOneBudget(c);
+}
+
+// The largest table the counts allow, on its own: should the budget not
+// hold, the cases above have failed already instead of waiting behind it.
+TEST(LongContexts, TheLargestCraftedTableStopsAtTheBudget)
+{
+    expectChargedToOneBudget(
+        {"65,535 scripts of 65,535 language systems", plainFont(scriptFlood(65535, 65535)), true, stepBudget - 2, 0});
 }
 
 // The crafted table of the 393 KB that held the program for minutes, in a
