@@ -37,7 +37,9 @@ protected:
 // A record in a zone other than the document's had its empty date named and
 // repaired; those in the document's own zone kept theirs empty, and the
 // earliest of them left the extent without a start: no timeline window,
-// "start date: not calculated", empty lists.
+// "start date: not calculated", empty lists. Once all are repaired, the
+// extent is read off time orders made for the repaired dates, not for the
+// ones the file held.
 TEST_F(RepairedDocument, EmptyZonedDatesAreNamedThenTheTimelineAndListsShowTheRecords)
 {
     App::File_tz = zone(QStringLiteral("EST"), -5);
@@ -59,8 +61,11 @@ TEST_F(RepairedDocument, EmptyZonedDatesAreNamedThenTheTimelineAndListsShowTheRe
     EXPECT_EQ(Ecount, 2);
     EXPECT_EQ(Scount, 2);
 
-    EXPECT_FALSE(ParametersModule::TLStart.isEmpty()) << "About says: start date not calculated";
-    EXPECT_FALSE(ParametersModule::TLEnd.isEmpty());
+    // The repaired dates are the year 0's first instant, the Pacific one
+    // three hours later in the document's zone: the extent covers both.
+    EXPECT_EQ(ParametersModule::TLStart, QStringLiteral("0,01,01,00,00,00")) << "About: start date not calculated";
+    EXPECT_EQ(ParametersModule::TLEnd, QStringLiteral("0,01,01,03,00,00"));
+    EXPECT_EQ(ScriptedDialogs::messages().size(), 1) << said.toStdString();
     NewTimelineW &w = main();
     EXPECT_TRUE(w.Visible()) << "no timeline window after the damage message";
     EXPECT_EQ(w.Title(), QStringLiteral("main: f.zorv"));
