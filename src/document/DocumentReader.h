@@ -219,6 +219,8 @@ private:
     // named by what and the record's number when there is one (index > 0),
     // and is repaired where it is stored.
     ExtFloat usableDate(QString &date, const char *what, int index = 0, float zoneHours = 0.0f);
+    // Names the damaged date and repairs it; its seconds.
+    ExtFloat repairedDate(QString &date, const char *what, int index);
     void checkViewValues(windowViewPoint &v);
     void checkStampValues(stamp &s);
     void checkFontSizes();

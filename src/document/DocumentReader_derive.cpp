@@ -53,23 +53,33 @@ ExtFloat DocumentReader::usableDate(QString &date, const char *what, int index, 
             ParametersModule::GetSeconds(TZ_shiftDate(date, zoneHours));
         return seconds;
     } catch (const RuntimeException &) {
-        const QString named = index > 0 ? QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(index)
-                                        : QLatin1String(what);
-        const QString shown = date.size() > 40 ? date.left(40) + QStringLiteral("...") : date;
-        damage(QStringLiteral("%1 cannot be read (\"%2\")").arg(named, shown));
-        date = kRepairedDate;
-        return ParametersModule::GetSeconds(date);
+        return repairedDate(date, what, index);
     }
+}
+
+ExtFloat DocumentReader::repairedDate(QString &date, const char *what, int index)
+{
+    const QString named = index > 0 ? QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(index) : QLatin1String(what);
+    const QString shown = date.size() > 40 ? date.left(40) + QStringLiteral("...") : date;
+    damage(QStringLiteral("%1 cannot be read (\"%2\")").arg(named, shown));
+    date = kRepairedDate;
+    return ParametersModule::GetSeconds(date);
 }
 
 void DocumentReader::deriveRecords()
 {
     // A date the program cannot count with (a month beyond 12, an empty one
     // shifted by a zone) is repaired where it is stored, so that every later
-    // use of the text agrees with its seconds.
-    const auto dateOf = [this](QString &date, const std::shared_ptr<ZORVtimezone> &zone, const char *what, int i) {
+    // use of the text agrees with its seconds. An empty date counts as
+    // second 0 when no zone shifts it, but it leaves the record no date to
+    // show and the extent no text to start or end at: it is repaired too.
+    bool repaired = false;
+    const auto dateOf = [&](QString &date, const std::shared_ptr<ZORVtimezone> &zone, const char *what, int i) {
         const std::optional<ExtFloat> shift = zoneShift(zone);
-        const ExtFloat seconds = usableDate(date, what, i, zone && shift ? zone->shift : 0.0f);
+        const QString stored = date;
+        const ExtFloat seconds = date.trimmed().isEmpty() ? repairedDate(date, what, i)
+                                                          : usableDate(date, what, i, zone && shift ? zone->shift : 0.0f);
+        repaired |= date != stored;
         return shift ? seconds + *shift : seconds;
     };
     for (int i = 1; i <= Ecount; ++i)
@@ -79,6 +89,10 @@ void DocumentReader::deriveRecords()
         at(Sseconds1, i) = dateOf(at(Sstring, i)[1], at(S_tz, i), "the start of span", i);
         at(Sseconds2, i) = dateOf(at(Sstring, i)[2], at(S_tz, i), "the end of span", i);
     }
+    // The file's time orders were made for the dates it held: a repaired
+    // date moves its record, and the extent's ends are read off the orders.
+    if (repaired)
+        m_eventOrderValid = m_spanOrderValid = false;
     checkTimeOrders();
     at(Ssorted, 0) = latestEndingSpan();
     S_findLeastUpperBounds();

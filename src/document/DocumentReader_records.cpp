@@ -189,7 +189,9 @@ void DocumentReader::readCategories(const CategorySection &c)
     keepLastLine(last);
     for (int j = 1; j <= c.recordCount; ++j) {
         if (at(c.recordCategory, j) < 0 || at(c.recordCategory, j) > c.count) {
-            damage(QStringLiteral("a %1 category that does not exist").arg(QLatin1String(c.kind)));
+            const QLatin1String kind(c.kind);
+            const bool vowel = QStringLiteral("aeiou").contains(kind.front());
+            damage(QStringLiteral("%1 %2 category that does not exist").arg(vowel ? QLatin1String("an") : QLatin1String("a"), kind));
             at(c.recordCategory, j) = 0;
         }
     }

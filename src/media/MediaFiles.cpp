@@ -113,6 +113,15 @@ QString launchRefusal(const QString &kind, const QString &path)
     return why.isEmpty() ? why : notLaunched + why + QLatin1Char('.');
 }
 
+QString launch(const QString &kind, const QString &path)
+{
+    if (QString refusal = launchRefusal(kind, path); !refusal.isEmpty())
+        return refusal;
+    if (!FolderItem(path).Launch())
+        return QStringLiteral("This file is not opened: the system has no program that opens it.");
+    return QString();
+}
+
 CopyResult copyInto(const FolderItem &file, const FolderItem &folder, const QString &kind)
 {
     const QString name = file.Name();

@@ -39,6 +39,12 @@ QString kindRefusal(const QString &kind, const QString &path);
 // script.
 QString launchRefusal(const QString &kind, const QString &path);
 
+// Opens the file of an entry of that kind with the desktop's application
+// for it when launchRefusal allows; empty when it was handed over, else
+// what to tell the user: the refusal, or that the system has no program
+// that opens it.
+QString launch(const QString &kind, const QString &path);
+
 // The outcome of copying a file into a folder.
 struct CopyResult {
     bool ok = false;

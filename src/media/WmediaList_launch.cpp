@@ -60,12 +60,8 @@ void WmediaList::PBlaunch_Action()
     const FolderItemPtr item = selectedFoundFile(row);
     if (!item)
         return;
-    const QString refusal = MediaFiles::launchRefusal(m_ListBox1->Cell(row, ColKind), item->AbsolutePath());
-    if (!refusal.isEmpty()) {
-        Dialogs::MsgBox(refusal);
-        return;
-    }
-    item->Launch();
+    if (const QString why = MediaFiles::launch(m_ListBox1->Cell(row, ColKind), item->AbsolutePath()); !why.isEmpty())
+        Dialogs::MsgBox(why);
 }
 
 void WmediaList::PBfileinfo_Action()

@@ -221,12 +221,8 @@ void WshowMedia::showwebsites(int index)
     const QString kind = pathAt(sitekinds, index);
     if (kind == QLatin1String("wF")) {
         // A local page opens only when it is what it claims to be.
-        const QString refusal = MediaFiles::launchRefusal(kind, location);
-        if (!refusal.isEmpty()) {
-            Dialogs::MsgBox(refusal);
-            return;
-        }
-        FolderItem::GetFolderItem(location)->Launch();
+        if (const QString why = MediaFiles::launch(kind, location); !why.isEmpty())
+            Dialogs::MsgBox(why);
         return;
     }
     if (!WebBrowser::ShowURL(location))

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/BinaryStream.h"
 #include "platform/FileType.h"
+#include "platform/MessageFilter.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 
@@ -163,6 +164,16 @@ std::function<bool(const QString &)> &launcher()
     static std::function<bool(const QString &)> replacement;
     return replacement;
 }
+
+// What Qt prints when the machine has no program to open files with (no
+// xdg-open, no desktop's own) or its platform plug-in opens none: the
+// caller tells the user.
+bool noLauncherNotice(QtMsgType type, const QString &message)
+{
+    return type == QtWarningMsg
+        && (message.startsWith(QLatin1String("Unable to detect a launcher for"))
+            || message.startsWith(QLatin1String("This plugin does not support QPlatformServices::openDocument()")));
+}
 } // namespace
 
 bool FolderItem::Launch() const
@@ -171,6 +182,7 @@ bool FolderItem::Launch() const
         return false;
     if (launcher())
         return launcher()(m_path);
+    const MessageFilter quiet(&noLauncherNotice);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(m_path));
 }
 

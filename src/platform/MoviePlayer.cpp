@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <QVideoWidget>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -45,13 +46,21 @@ std::function<std::unique_ptr<MediaBackend>()> &backendFactory()
     return factory;
 }
 
-// Qt Multimedia loads its back end (a plug-in) with the first object that
-// needs it. That waits for the first sound or movie: loading costs start-up
-// time, and the FFmpeg back end of Qt 6.4 prints a line of its own while it
-// loads, which is kept from the terminal here.
-bool codecListing(QtMsgType type, const QString &message)
+// What Qt Multimedia 6.4 prints on the terminal that no user asked for,
+// kept back while its objects live: the FFmpeg back end's codec listing as
+// it loads, its choice of decoder for each movie, the video output's
+// drawing without a graphics back end, and the sound client's failure to
+// reach a sound server (the viewer says itself when there is no sound
+// device).
+bool mediaNoise(QtMsgType, const QString &message)
 {
-    return type == QtDebugMsg && message.startsWith(QLatin1String(">>>> listing codecs"));
+    static const QLatin1String noise[] = {
+        QLatin1String(">>>> listing codecs"), QLatin1String("Checking HW acceleration for decoder"),
+        QLatin1String("No HW accelerators found"), QLatin1String("Checking HW context:"),
+        QLatin1String("Using above hw context."), QLatin1String("QRhi* initializeRHI(QRhi*) : No RHI backend"),
+        QLatin1String("PulseAudioService:")};
+    const QString line = message.trimmed();
+    return std::any_of(std::begin(noise), std::end(noise), [&](QLatin1String start) { return line.startsWith(start); });
 }
 
 // Whether the back end decodes any format, once it is loaded.
@@ -61,11 +70,14 @@ std::optional<bool> &backendDecodes()
     return decodes;
 }
 
+// Qt Multimedia loads its back end (a plug-in) with the first object that
+// needs it. That waits for the first sound or movie: loading costs start-up
+// time.
 void loadBackend()
 {
     if (backendDecodes())
         return;
-    const MessageFilter quiet(&codecListing);
+    const MessageFilter quiet(&mediaNoise);
     backendDecodes() = !QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty();
 }
 
@@ -162,6 +174,9 @@ private:
             videoSize(std::max(0, size.width()), std::max(0, size.height()));
     }
 
+    // Made first and ended last: the decoding threads log while the
+    // player lives.
+    MessageFilter m_quiet{&mediaNoise};
     QMediaPlayer m_player;
     QAudioOutput m_audio;
     QMediaDevices m_devices;
@@ -241,6 +256,7 @@ bool MoviePlayer::SoundDeviceAvailable()
     if (forcedSoundDevice())
         return *forcedSoundDevice();
     loadBackend();
+    const MessageFilter quiet(&mediaNoise);
     return !QMediaDevices::defaultAudioOutput().isNull();
 }
 

@@ -3,6 +3,7 @@
 // launching and file information, and the window's frame.
 
 #include "MediaFixture.h"
+#include "PrintedMessages.h"
 
 #include "app/WHelp.h"
 #include "app/WMessage.h"
@@ -390,6 +391,34 @@ TEST_F(MediaList, LaunchOpensOnlyAFoundFileWhoseContentFitsItsKind)
     EXPECT_EQ(w->ListBox1()->Cell(4, WmediaList::ColStatus), "Nil");
     EXPECT_EQ(text(w->STallfilesfound()), "1 File Nil");
     EXPECT_EQ(launched.size(), 1);
+}
+
+// A file the system cannot open (no program for it, no launcher at all):
+// the user is told in a message, and Qt's own notice stays off the terminal.
+TEST_F(MediaList, ALaunchTheSystemCannotOpenIsToldInAMessageNotOnTheTerminal)
+{
+    const QString cannot = "This file is not opened: the system has no program that opens it.";
+    records({"one"});
+    media("E1", {{"p", "a.jpg", picture("a.jpg")}});
+    WmediaList *w = listed();
+    select(w, 0);
+    FolderItem::setLauncher([](const QString &) { return false; });
+    w->PBlaunch_Action();
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({cannot}));
+
+    // The machine's own desktop services, where they find no launcher.
+    if (!QStandardPaths::findExecutable("xdg-open").isEmpty())
+        GTEST_SKIP() << "this machine has xdg-open: the launch would open the picture in a viewer";
+    FolderItem::setLauncher(nullptr);
+    ScriptedDialogs::clear();
+    QString printed;
+    {
+        const PrintedMessages terminal;
+        w->PBlaunch_Action();
+        printed = terminal.text();
+    }
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({cannot}));
+    EXPECT_EQ(printed, QString());
 }
 
 TEST_F(MediaList, FileInformationNamesTheKindTypeAndPath)

@@ -4,6 +4,7 @@
 // device), web entries, and its keys.
 
 #include "MediaFixture.h"
+#include "PrintedMessages.h"
 
 #include "app/Menu.h"
 #include "media/MediaRefs.h"
@@ -650,4 +651,29 @@ TEST_F(Viewer, AMovieWithoutASoundDevicePlaysItsPicturesSilentToTheEnd)
     EXPECT_GE(player->backend().position(), 900) << "its pictures played to the last";
     EXPECT_FALSE(v->STnotFound()->isVisible());
     EXPECT_EQ(ScriptedDialogs::messages(), QStringList());
+}
+
+// Playing a movie and a sound through Qt Multimedia's FFmpeg back end prints
+// nothing on the terminal, from the first use of the back end (its loading,
+// the sound devices asked for) to the viewer's close: not the decoder it
+// chose nor the sound client's failure to reach a sound server.
+TEST_F(Viewer, PlayingAMovieAndASoundPrintsNothing)
+{
+    if (!realPlayer())
+        GTEST_SKIP() << "no Qt Multimedia back-end on this machine";
+    records({"E1"});
+    media("E1", {{{"v", "tone.avi", file("tone.avi", toneMovieAvi())}}, {{"s", "tone.aiff", file("tone.aiff", toneAiff())}}});
+    QString printed;
+    {
+        const PrintedMessages terminal;
+        WshowMedia *v = open("E1");
+        MoviePlayer *player = v->MoviePlayer1();
+        waitUntil([player] { return !player->isPlaying(); });
+        v->_mmsnds_Action(0); // played where there is a sound device, else the viewer says so
+        waitUntil([player] { return !player->isPlaying(); });
+        v->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        printed = terminal.text();
+    }
+    EXPECT_EQ(printed, QString());
 }

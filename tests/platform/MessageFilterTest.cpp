@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -52,4 +53,60 @@ TEST(MessageFilter, KeepsWhatItRefusesAndPassesOnTheRestFromTheStart)
     qWarning("noise");
     qInstallMessageHandler(kept);
     EXPECT_EQ(received(), QStringList({"at once", "from a worker", "noise"}));
+}
+
+namespace {
+
+bool refusesA(QtMsgType, const QString &message)
+{
+    return message == QLatin1String("a");
+}
+
+bool refusesB(QtMsgType, const QString &message)
+{
+    return message == QLatin1String("b");
+}
+
+// What of "a", "b" and "c" reaches the handler in place now.
+QStringList passed()
+{
+    received().clear();
+    for (const char *m : {"a", "b", "c"})
+        qWarning("%s", m);
+    return received();
+}
+
+} // namespace
+
+// A second filter made while one lives joins it instead of passing messages
+// to the first (which passed them back to the second, without end), and
+// the handler found by the first is back once both have ended, whichever
+// ends first.
+TEST(MessageFilter, ASecondFilterJoinsTheFirstAndTheLastToEndPutsTheHandlerBack)
+{
+    for (const bool innerEndsFirst : {true, false}) {
+        SCOPED_TRACE(innerEndsFirst ? "the second ends first" : "the first ends first");
+        const QtMessageHandler kept = qInstallMessageHandler(&receive);
+        auto outer = std::make_unique<MessageFilter>(&refusesA);
+        EXPECT_EQ(passed(), QStringList({"b", "c"}));
+        auto inner = std::make_unique<MessageFilter>(&refusesB);
+        EXPECT_EQ(passed(), QStringList({"c"}));
+        (innerEndsFirst ? inner : outer).reset();
+        EXPECT_EQ(passed(), QStringList({innerEndsFirst ? "b" : "a", "c"}));
+        (innerEndsFirst ? outer : inner).reset();
+        EXPECT_EQ(passed(), QStringList({"a", "b", "c"}));
+        EXPECT_EQ(qInstallMessageHandler(kept), &receive) << "the handler the first filter found is back";
+    }
+}
+
+// A handler installed after the filter and the one before it put back
+// (the order a test's capture may end in): when the filter ends, the
+// handler in place stays, and the filter's own is not put back.
+TEST(MessageFilter, AHandlerPutInPlaceWhileTheFilterLivesStays)
+{
+    const QtMessageHandler kept = qInstallMessageHandler(&receive);
+    auto filter = std::make_unique<MessageFilter>(&refusesA);
+    qInstallMessageHandler(kept);
+    filter.reset();
+    EXPECT_EQ(qInstallMessageHandler(kept), kept);
 }
