@@ -17,6 +17,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -68,6 +69,67 @@ struct ShapeBlock {
     }
 };
 
+// How far each learnt pair of characters moves its second glyph, kept only
+// for the pairs met: a text uses a few hundred of the 350,000 pairs plain
+// text has, and a session meets fonts in many sizes. Open addressing over
+// one array, as a table indexed by the pair would be but for its size.
+class PairTable {
+public:
+    static constexpr qint32 absent = std::numeric_limits<qint32>::min();
+    // The value of the pair a, b; absent when none was set.
+    qint32 find(char16_t a, char16_t b) const
+    {
+        if (m_slots.empty())
+            return absent;
+        const quint32 key = keyOf(a, b);
+        for (std::size_t i = home(key);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i].key == key)
+                return m_slots[i].value;
+            if (m_slots[i].key == 0)
+                return absent;
+        }
+    }
+    // The pair's value, made absent at its first ask; good until the next
+    // pair is made.
+    qint32 &at(char16_t a, char16_t b)
+    {
+        if ((m_count + 1) * 2 > m_slots.size())
+            grow();
+        const quint32 key = keyOf(a, b);
+        std::size_t i = home(key);
+        for (; m_slots[i].key != key; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i].key == 0) {
+                m_slots[i] = {key, absent};
+                ++m_count;
+                break;
+            }
+        }
+        return m_slots[i].value;
+    }
+    std::size_t bytes() const { return m_slots.capacity() * sizeof(Slot); }
+
+private:
+    struct Slot {
+        quint32 key = 0; // the pair plus one: 0 is a free slot
+        qint32 value = absent;
+    };
+    static quint32 keyOf(char16_t a, char16_t b) { return (quint32(a) << 16 | b) + 1; }
+    std::size_t home(quint32 key) const { return std::size_t((key * 0x9E3779B1u) >> m_shift); }
+    void grow()
+    {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        m_shift = 32 - std::countr_zero(m_slots.size());
+        m_count = 0;
+        for (const Slot &s : old)
+            if (s.key != 0)
+                at(char16_t((s.key - 1) >> 16), char16_t(s.key - 1)) = s.value;
+    }
+    std::vector<Slot> m_slots; // a power of two of them, at most half used
+    std::size_t m_count = 0;
+    int m_shift = 32;
+};
+
 // What a font's shaping does to plain text, learnt a character and a pair
 // of characters at a time: each character's glyph and advance, and how far
 // each pair moves its second glyph (kerning). Shaping a plain text is then
@@ -85,8 +147,8 @@ struct PairModel {
         qint32 glyph = notLearnt;
         qint32 advance = 0;
     };
-    std::vector<Glyph> glyphs;   // by character, made at the first use
-    std::vector<qint32> kerning; // by pair of characters, likewise
+    std::vector<Glyph> glyphs; // by character, made at the first use
+    PairTable kerning;         // by pair of characters, as they are met
     QRawFont font;               // the font the glyphs are of
     LongContexts::Characters farReaching; // refused whatever they shape to alone
     // Texts also shaped whole, to confirm that the font shapes as the
@@ -132,6 +194,7 @@ struct FontEntry {
     QHash<QString, std::shared_ptr<const Shape>> shapes;
     int shapesDpi = 0; // the resolution the shapes were made at
     std::shared_ptr<PairModel> model = std::make_shared<PairModel>();
+    quint64 used = 0; // when it was last asked for, in asks for fonts
 };
 
 // A font as drawing code names it: the pixel size is whole, as the font
@@ -152,6 +215,10 @@ size_t qHash(const FontKey &k, size_t seed = 0)
 // without end: past the limit the widths start afresh.
 constexpr qsizetype maxWidths = 1'000'000;
 constexpr qsizetype maxShapes = 300'000;
+// Likewise the fonts: a document may name every size of every installed
+// family, each font holding its engine and what was learnt of it. Past the
+// limit the font asked for longest ago goes.
+constexpr qsizetype maxFonts = 128;
 
 struct Cache {
     QFont applicationFont;
@@ -161,6 +228,7 @@ struct Cache {
     Shaping scratch;                   // the text being shaped by a model
     qsizetype widthCount = 0;
     qsizetype shapeCount = 0;
+    quint64 fontAsks = 0;
     long long keptCount = 0; // texts kept in all
     // Drawing code asks for one font many times in a row.
     FontKey lastKey;
@@ -171,6 +239,19 @@ Cache &cache()
 {
     static Cache c;
     return c;
+}
+
+// The font asked for longest ago goes with its texts. Texts kept in it
+// keep what they are drawn by (its model, their shapes).
+void forgetOldestFont()
+{
+    Cache &c = cache();
+    const auto oldest = std::min_element(c.fonts.begin(), c.fonts.end(),
+                                         [](const FontEntry &a, const FontEntry &b) { return a.used < b.used; });
+    c.widthCount -= oldest->widths.size();
+    c.shapeCount -= oldest->shapes.size();
+    c.fonts.erase(oldest);
+    c.last = nullptr;
 }
 
 FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, bool underline)
@@ -189,9 +270,14 @@ FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, 
     if (c.last && key == c.lastKey)
         return *c.last;
     auto it = c.fonts.find(key);
-    if (it == c.fonts.end())
-        it = c.fonts.insert(key, FontEntry{Graphics::makeFont(name, pixelSize, bold, italic, underline), {}, {}, 0,
-                                                 std::make_shared<PairModel>()});
+    if (it == c.fonts.end()) {
+        if (c.fonts.size() >= maxFonts)
+            forgetOldestFont();
+        FontEntry made;
+        made.font = Graphics::makeFont(name, pixelSize, bold, italic, underline);
+        it = c.fonts.insert(key, std::move(made));
+    }
+    it->used = ++c.fontAsks;
     c.lastKey = key;
     c.last = &it.value();
     return it.value();
@@ -286,12 +372,10 @@ bool sizedInPixels(const FontEntry &e)
     return e.font.pixelSize() > 0;
 }
 
-// The table of pairs, made at its first use.
 qint32 &kerningOf(PairModel &m, char16_t a, char16_t b)
 {
-    if (m.kerning.empty())
-        m.kerning.assign(PairModel::characters * PairModel::characters, PairModel::notLearnt);
-    return m.kerning[std::size_t(a) * PairModel::characters + b];
+    static_assert(PairTable::absent == PairModel::notLearnt);
+    return m.kerning.at(a, b);
 }
 
 // Marks what the font's tables shape beyond pairs as refused, before any
@@ -634,7 +718,7 @@ void blitModelled(ImageBlit &target, const PairModel &model, const Kept &kept, G
             const char16_t c = kept.text[i].unicode();
             const PairModel::Glyph &g = model.glyphs[c];
             if (i > 0)
-                x += model.kerning[std::size_t(before) * PairModel::characters + c];
+                x += model.kerning.find(before, c);
             blend(quint32(g.glyph), x);
             x += g.advance;
             before = c;
@@ -762,6 +846,17 @@ void forgetTexts()
     forgetMeasuredTexts();
     cache().fonts.clear();
     cache().last = nullptr;
+}
+
+Held held()
+{
+    Held h;
+    for (const FontEntry &e : std::as_const(cache().fonts)) {
+        ++h.fonts;
+        h.learntBytes += sizeof(PairModel) + e.model->glyphs.capacity() * sizeof(PairModel::Glyph) +
+                         e.model->kerning.bytes();
+    }
+    return h;
 }
 
 void setReuseShapes(bool reuse)

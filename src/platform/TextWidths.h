@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 
 class ImageBlit;
@@ -62,6 +63,13 @@ void forgetMeasuredTexts();
 // Tests: whether plain text in that font is shaped by the model learnt
 // from its characters and their pairs (true) or whole, text by text.
 bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic);
+// Tests and benchmarks: the fonts kept, and the bytes of what was learnt
+// of their shaping.
+struct Held {
+    qsizetype fonts = 0;
+    std::size_t learntBytes = 0;
+};
+Held held();
 // Tests: whether drawing reuses kept glyphs (true) or shapes every time.
 void setReuseShapes(bool reuse);
 // Tests: how many texts have been kept (made by keep) since the program started.

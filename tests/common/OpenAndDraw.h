@@ -1,19 +1,21 @@
 #pragma once
 // A document opened as File > Open opens it, then everything a user sees of
 // it at once: each timeline window shown, set up and painted (line and
-// clock), then each saved view shown in the main window. Every step runs
-// guarded as an event would, and what reaches the unhandled-exception
+// clock), then each saved view shown as Window View > Show View shows it.
+// Every step runs guarded as an event would, and what reaches the unhandled-exception
 // handler is collected instead of shown: for the damaged-document tests and
 // the open-and-draw fuzz target.
 
 #include "app/App.h"
 #include "model/RecordsModule.h"
+#include "model/RecordsModule_menus.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Exceptions.h"
 #include "timeline/NewTimelineW.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPixmap>
 #include <QStringList>
 
@@ -59,16 +61,23 @@ inline void openAndDraw(const QString &path)
         if (NewTimelineW *w = RecordsModule::w_timeline[i])
             Application::guarded([w] { draw(*w); });
     }
-    // Show View in Me: the main window takes each view's size, range,
-    // margins, axis and stamps, is set up and painted.
+    // Window View > Show View from the main window: each view opens in a
+    // window of its own, staggered and placed, which takes the view's size,
+    // range, margins, axis and stamps, is set up and painted, and is closed
+    // again, so that every view of a document finds a window free.
     for (int v = 0; v < RecordsModule::wviewpointscount; ++v) {
         Application::guarded([v] {
-            NewTimelineW &main = *RecordsModule::w_timeline.at(0);
-            main.z1ParametersHaveChanged = true;
-            main.AAAdoview(v);
-            main.Ccircle->grab();
-            main.CLine->grab();
+            RecordsModule::w_timeline.at(0)->Show();
+            const std::size_t before = RecordsModule::w_timeline.size();
+            RecordsModule::abcDoView(v, true);
+            if (RecordsModule::w_timeline.size() > before) {
+                NewTimelineW &shown = *RecordsModule::w_timeline.back();
+                shown.Ccircle->grab();
+                shown.CLine->grab();
+                shown.Close();
+            }
         });
+        Application::guarded([] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
     }
     // The paints and events the drawing asked for run now, for this document.
     Application::guarded([] { QCoreApplication::processEvents(); });

@@ -8,8 +8,10 @@
 
 #include "document/DocumentReader.h"
 #include "model/GraphicsModule.h"
+#include "platform/TextWidths.h"
 #include "timeline/windowViewPoint.h"
 
+#include <QFontDatabase>
 #include <QtEndian>
 
 #include <climits>
@@ -205,6 +207,47 @@ TEST_F(OpenDamaged, SoundDocumentsOfEveryVersionOpenAndDrawWithoutAWord)
             out.write(bytes);
         }
     }
+}
+
+// A sound document whose saved view holds a line stamp in each installed
+// family at a text size of its own, shown as Window View > Show View shows
+// it: what the program keeps of the fonts stays within a bound, after the
+// view window is closed too, where each font used to keep megabytes.
+TEST_F(OpenDamaged, AViewOfStampsInEveryFontAndSizeDrawsWithinABound)
+{
+    QStringList families;
+    for (const QString &f : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(f) && families.size() < 6)
+            families << f;
+    ASSERT_FALSE(families.isEmpty());
+    const int stamps = 500;
+    DocBytes many;
+    many.i32(stamps);
+    for (int k = 0; k < stamps; ++k) {
+        const QByteArray text = QStringLiteral("Stamp %1 of the view").arg(k).toUtf8();
+        const int left = k % 20 * 20, top = k / 20 * 28;
+        many.i32(left).i32(top).i32(left + 100).i32(top + 40).i32(qint32(text.size())).raw(text).z(false);
+        many.line(families[k % families.size()]).i32(1 + k).i32(1).i32(100).i32(40).line(QStringLiteral("10,20,30"));
+        many.z(false).i32(1);
+    }
+    DocBytes two;
+    two.i32(2);
+    addStamp(two, 1, QStringLiteral("first"), font);
+    addStamp(two, 2, QString::fromUtf8("zw\xc3\xb6lf"), font);
+    QByteArray bytes = fullDocument(font).bytes();
+    ASSERT_TRUE(bytes.contains(two.bytes()));
+    bytes.replace(two.bytes(), many.bytes());
+
+    OpenAndDraw::Collector collector;
+    resetDocument();
+    TextWidths::forgetTexts();
+    OpenAndDraw::openAndDraw(writeFile(bytes)->AbsolutePath());
+    EXPECT_EQ(collector.reached, QStringList());
+    EXPECT_FALSE(damagedReported()) << ScriptedDialogs::messages().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(Wviewpoints[0]->stamps_Lcount, stamps);
+    const TextWidths::Held held = TextWidths::held();
+    EXPECT_LE(held.fonts, 256);
+    EXPECT_LE(held.learntBytes, std::size_t(8) << 20) << held.fonts << " fonts";
 }
 
 // A date may lie far beyond the clock's range without being damage: a day

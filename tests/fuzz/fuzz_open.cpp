@@ -1,6 +1,7 @@
 // A timeline document opened as File > Open opens it, then drawn: every
-// timeline window shown, set up and painted, every saved view shown. An
-// exception that would reach the unhandled-exception window is a finding.
+// timeline window shown, set up and painted, every saved view shown as
+// Window View > Show View shows it, in a window of its own. An exception
+// that would reach the unhandled-exception window is a finding.
 
 #include "FuzzSupport.h"
 #include "../common/OpenAndDraw.h"

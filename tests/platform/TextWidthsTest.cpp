@@ -231,8 +231,14 @@ TEST(TextWidths, LabelsKeepTheirTextOnceAndAnEmptyTextNever)
 TEST(TextWidths, TextsKeptBeforeTheTextsAreForgottenStillMeasureAndDraw)
 {
     const QStringList texts = {QStringLiteral("Printing press in Mainz"), QStringLiteral("東京 and Tokyo")};
+    // Texts measured in more fonts than are kept: the first ones go.
+    void (*const manyFonts)() = [] {
+        for (int size = 1; size <= 300; ++size)
+            TextWidths::width(QString(), size, true, false, false, QStringLiteral("Printing press"));
+    };
     for (const auto &[what, forget] : {std::pair{"measured texts", &TextWidths::forgetMeasuredTexts},
-                                       std::pair{"texts and fonts", &TextWidths::forgetTexts}}) {
+                                       std::pair{"texts and fonts", &TextWidths::forgetTexts},
+                                       std::pair{"fonts past the limit", manyFonts}}) {
         std::vector<TextWidths::KeptText> before;
         for (const QString &text : texts)
             before.push_back(TextWidths::keep(QString(), 10, false, false, text));
@@ -259,6 +265,29 @@ TEST(TextWidths, TextsKeptBeforeTheTextsAreForgottenStillMeasureAndDraw)
             EXPECT_TRUE(images[0] == images[1]) << what << ": " << texts[i].toStdString();
         }
     }
+}
+
+// A document may name every size of every installed family (a stamp each):
+// what is kept of the fonts stays within a bound however many are drawn,
+// and a font met again measures as it did.
+TEST(TextWidths, FontsOfEverySizeStayWithinABound)
+{
+    TextWidths::forgetTexts();
+    const QString text = QStringLiteral("Stamp of a saved view, 1410");
+    const QStringList families = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif")};
+    const double first = TextWidths::width(families[0], 1, false, false, false, text);
+    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (int size = 1; size <= 500; ++size) {
+        for (const QString &family : families) {
+            TextWidths::keep(family, size, false, false, text);
+            TextWidths::draw(painter, family, size, false, false, false, text, 0);
+        }
+    }
+    const TextWidths::Held held = TextWidths::held();
+    EXPECT_LE(held.fonts, 256);
+    EXPECT_LE(held.learntBytes, std::size_t(8) << 20) << held.fonts << " fonts";
+    EXPECT_EQ(TextWidths::width(families[0], 1, false, false, false, text), first);
 }
 
 // A text is placed at the engine's 1/64 pixel, cut towards zero, also far
