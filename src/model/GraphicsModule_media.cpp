@@ -26,12 +26,17 @@ bool isContent(QRgb pixel, bool premultiplied)
     return alpha == 0 || pixel != (alpha * 0x01010101u);
 }
 
-// The lowest row holding a pixel that is not pure white, scanning each row
-// from the right; 0 when the picture is all white. Premultiplied pictures
-// are read as they are: converting a stretched copy first cost more than the
-// whole scan.
-int lowestContentRow(const QImage &picture)
+// The lowest point whose middle row of pixels holds a pixel that is not
+// pure white, scanning each row from the right; 0 when all are white. At a
+// pixel a point that is the lowest such row. At more, a point's other rows
+// would count the edges of text drawn at the screen's resolution, which
+// reach into a row that one pixel a point leaves white: a copy would grow
+// by a row with the scale. Premultiplied pictures are read as they are:
+// converting a stretched copy first cost more than the whole scan.
+int lowestContentPoint(const QImage &picture)
 {
+    const double ratio = picture.devicePixelRatio();
+    const auto middleRow = [ratio](int point) { return int(std::floor((point + 0.5) * ratio)); };
     const QImage::Format format = picture.format();
     const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
                         || format == QImage::Format_ARGB32_Premultiplied;
@@ -41,13 +46,16 @@ int lowestContentRow(const QImage &picture)
     // over such a row before any pixel is looked at.
     const std::vector<QRgb> opaqueWhite(static_cast<std::size_t>(scan.width()), 0xffffffffu);
     const std::size_t rowBytes = opaqueWhite.size() * sizeof(QRgb);
-    for (int y = scan.height() - 1; y >= 0; --y) {
+    for (int point = int(std::ceil(scan.height() / ratio)) - 1; point >= 0; --point) {
+        const int y = middleRow(point);
+        if (y >= scan.height())
+            continue;
         const auto *row = reinterpret_cast<const QRgb *>(scan.constScanLine(y));
         if (std::memcmp(row, opaqueWhite.data(), rowBytes) == 0)
             continue;
         for (int x = scan.width() - 1; x >= 0; --x) {
             if (isContent(row[x], premultiplied))
-                return y;
+                return point;
         }
     }
     return 0;
@@ -59,9 +67,9 @@ void trimpicture(QImage &picture)
 {
     if (picture.isNull())
         return;
-    // The point the lowest pixel with content lies in, and nine points more.
+    // The lowest point with content, and nine points more.
     const double ratio = picture.devicePixelRatio();
-    const int newHeight = int(std::ceil((int(lowestContentRow(picture) / ratio) + 10) * ratio - 1e-9));
+    const int newHeight = int(std::ceil((lowestContentPoint(picture) + 10) * ratio - 1e-9));
     if (newHeight >= picture.height())
         return;
     // A cut of less than half the rows keeps the rows where they are: the

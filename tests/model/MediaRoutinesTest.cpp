@@ -108,6 +108,36 @@ TEST(TrimPicture, CutsTheWhiteBelowTheLowestContentRow)
     }
 }
 
+// A screen's picture (two or three pixels a point) is cut in points, as
+// the same drawing at a pixel a point is: a point counts as drawn where its
+// middle row is. The edge of a name drawn at the screen's resolution,
+// reaching into the top of the next point, does not count: at a pixel a
+// point that row is white, and the copy would grow by a row with the scale.
+TEST(TrimPicture, APictureOfAScreensRatioIsCutWhereItsPointsAreDrawn)
+{
+    struct Case {
+        const char *name;
+        double ratio;
+        int row;    // the only row drawn, in pixels
+        int height; // points kept
+    } cases[] = {
+        {"the lower half of point 100", 2, 201, 110},
+        {"only the top of point 100: an edge", 2, 200, 109},
+        {"the middle of point 100", 3, 301, 110},
+        {"the bottom of point 100", 3, 302, 109},
+        {"a pixel a point", 1, 100, 110},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage picture = whitePicture(int(80 * c.ratio), int(300 * c.ratio));
+        picture.setDevicePixelRatio(c.ratio);
+        picture.setPixel(7, c.row, qRgb(200, 200, 200));
+        trimpicture(picture);
+        EXPECT_EQ(picture.height(), int(c.height * c.ratio));
+        EXPECT_EQ(picture.devicePixelRatio(), c.ratio);
+    }
+}
+
 // A short cut shares the rows of the uncut picture: drawing on the result
 // must not reach the picture it came from.
 TEST(TrimPicture, DrawingOnTheResultLeavesTheUncutPictureAlone)
