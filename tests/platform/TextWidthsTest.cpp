@@ -105,7 +105,7 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
                 p.scale(c.scale, c.scale);
                 p.setPen(colours[i % 4]);
                 const double w = TextWidths::width(QString(), c.size, c.bold, false, false, text);
-                const QTransform m = p.transform();
+                const QTransform m = p.deviceTransform(); // to the image's pixels, as shapes give it
                 if (way >= Blended &&
                     TextWidths::blitCentred(*target, TextWidths::keep(QString(), c.size, c.bold, false, text), m,
                                             qPremultiply(colours[i % 4].rgba())))

@@ -287,8 +287,7 @@ TEST_F(HighDpi, DISABLED_DrawTheStepsAtThisScale)
     w._copyCopymediapics_Action();
     QGuiApplication::clipboard()->image().save(out + QStringLiteral("/copy.png"));
     w._copypartspan_Action();
-    const QImage spansCopy = QGuiApplication::clipboard()->image();
-    results << "spans copy " << spansCopy.width() << "x" << spansCopy.height() << "\n";
+    QGuiApplication::clipboard()->image().save(out + QStringLiteral("/spans-copy.png"));
     // A record's photo behind the view, decoded at the screen's resolution.
     const QString backPath = out + QStringLiteral("/back.png");
     ASSERT_TRUE(grainyPhoto(900, 700).save(backPath));
@@ -386,9 +385,22 @@ TEST_F(HighDpi, EachViewDrawsAtEveryScaleAsAtScaleOne)
             EXPECT_LT(sameRowShare(scaled, scale), 0.9) << step << " at " << scale << ": an enlarged copy";
         }
         // The line's copy is cut ten rows below its lowest drawing, as at
-        // scale 1 however far the edges of its text reach at the scale.
+        // scale 1 however far the faint edges of its text reach at scale 2;
+        // at 1.5 the painter blends the edges of boxes too, which may reach
+        // a row further or less. The spans part ends in a name whose
+        // descender, hinted at twice the size, reaches a whole row further
+        // at scale 2: its copy may be a row taller.
+        struct Copy {
+            const char *file;
+            int rowsAtTwo; // rows the copy at scale 2 may differ by
+        } copies[] = {{"/copy.png", 0}, {"/spans-copy.png", 1}};
+        for (const Copy &c : copies) {
+            const QImage copyOne(one + QLatin1String(c.file)), copyScaled(folder + QLatin1String(c.file));
+            EXPECT_EQ(copyScaled.width(), copyOne.width()) << c.file << " at " << scale;
+            EXPECT_LE(std::abs(copyScaled.height() - copyOne.height()), scale == 2 ? c.rowsAtTwo : 1)
+                << c.file << " at " << scale;
+        }
         const QImage copyOne(one + QStringLiteral("/copy.png")), copyScaled(folder + QStringLiteral("/copy.png"));
-        EXPECT_EQ(copyScaled.size(), copyOne.size()) << "the copy at " << scale;
         int blocks = 0;
         EXPECT_LE(differingBlocks(copyOne, copyScaled, blocks), blocks / 100) << "the copy at " << scale;
     }
