@@ -10,15 +10,22 @@
 #include "model/ParametersModule_extent.h"
 #include "model/RecordsModule.h"
 #include "platform/ExtFloat.h"
+#include "platform/Canvas.h"
 #include "platform/FolderItem.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 #include "platform/TextWidths.h"
+#include "platform/WindowList.h"
 #include "timeline/NewTimelineW.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -157,6 +164,141 @@ inline NewTimelineW &mainWindow(int spanYears = 20, bool allOverlapping = false,
     return wakeMainWindow();
 }
 
+// A zoom as the tape (Ctrl-drag) makes it: the window woken over the new
+// range and set up, then its line canvas painted.
+inline void zoom(NewTimelineW &w, const QString &start, const QString &end, QImage &screen)
+{
+    w.autotaping = true;
+    w.DoNotDoDialog = true;
+    w.Wakemeup(start, end, false, QStringLiteral("sub: main: ") + App::fname);
+    w.SetUpTimeline();
+    w.autotaping = false;
+    w.CLine->render(&screen);
+}
+
+// From the whole extent of the document to its middle two thirds.
+inline void timeZoom(benchmark::State &state, NewTimelineW &w)
+{
+    QImage screen = BenchSupport::screenImage(*w.CLine);
+    const int third = years / 6;
+    for (auto _ : state) {
+        state.PauseTiming();
+        zoom(w, ParametersModule::TLStart, ParametersModule::TLEnd, screen);
+        state.ResumeTiming();
+        zoom(w, dateText(firstYear + third, 1, 1), dateText(firstYear + years - third, 1, 1), screen);
+    }
+    state.counters["events"] = w.ecount2;
+    state.counters["spans"] = w.scount2;
+}
+
+// The clock's picture is drawn when it is first seen: its first paint after
+// a rebuild, which the rebuild itself no longer pays for.
+inline void timeFirstClockPaint(benchmark::State &state, NewTimelineW &w)
+{
+    QImage screen = BenchSupport::screenImage(*w.Ccircle);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.SetUpTimeline();
+        state.ResumeTiming();
+        QPainter painter(&screen);
+        Graphics g(&painter, screen.width(), screen.height());
+        w.Ccircle_Paint(g);
+    }
+}
+
+// The bytes of the window's pictures, in the screen's pixels.
+inline std::int64_t pictureBytes(const NewTimelineW &w)
+{
+    double bytes = 0;
+    for (const auto *p : {&w.PictureToGo, &w.drawbuffer, &w.cbuffer, &w.cdrawbuffer})
+        if (*p)
+            bytes += double((*p)->Width()) * (*p)->Height() * (*p)->PixelRatio() * (*p)->PixelRatio() * 4;
+    return std::int64_t(bytes);
+}
+
 } // namespace BigDocument
+
+// File > Open as the user waits for it, stage by stage, in milliseconds:
+// load, extent, wakeUp (the window shown over the document's extent),
+// setUp (its activation, which builds its pictures), paint (what the
+// system delivers to the shown window and the first paint of the line
+// canvas), and the number of set-ups the open ran (one is enough).
+struct OpenStages {
+    double load = 0, extent = 0, wakeUp = 0, setUp = 0, paint = 0;
+    int setUps = 0;
+    int width = 0, height = 0; // the line canvas
+};
+
+// One open of file as File > Open runs it, timed stage by stage into stages.
+inline bool openOnce(const FolderItemPtr &file, OpenStages &stages)
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point t = Clock::now();
+    const auto since = [&t] {
+        const Clock::time_point now = Clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - t).count();
+        t = now;
+        return ms;
+    };
+    if (!App::openAndRead(file))
+        return false;
+    stages.load += since();
+    RecordsModule::S_findLeastUpperBounds();
+    ParametersModule::FindGlobalEndpoints();
+    stages.extent += since();
+    NewTimelineW &w = *RecordsModule::w_timeline[0];
+    const int setUpsBefore = App::debugCount;
+    // Shown as showMainTimeline shows it, with the activation that sets the
+    // window up timed apart: the window counts as active already, so that
+    // showing it does not activate it, and is then activated as the system
+    // activates a window it shows.
+    WindowList::setActive(&w);
+    App::showMainTimeline();
+    stages.wakeUp += since();
+    w.Event_Activate();
+    stages.setUp += since();
+    // Whatever the system still has to deliver to the shown window, then
+    // the line canvas's own paint event.
+    QCoreApplication::processEvents();
+    QImage screen = BenchSupport::screenImage(*w.CLine);
+    w.CLine->render(&screen);
+    stages.paint += since();
+    stages.setUps += App::debugCount - setUpsBefore;
+    stages.width = w.CLine->width();
+    stages.height = w.CLine->height();
+    return w.PictureToGo != nullptr;
+}
+
+// Opens file round after round, each from what the user has at that
+// moment (no text measured, the replaced window gone), and names the
+// stages' means in counters.
+inline void timeOpens(benchmark::State &state, const FolderItemPtr &file)
+{
+    if (!file) {
+        state.SkipWithError("the document could not be saved");
+        return;
+    }
+    OpenStages stages;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TextWidths::forgetTexts();
+        // The window replaced by the last open goes, as in the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+        if (!openOnce(file, stages))
+            state.SkipWithError("the open failed");
+    }
+    const double n = double(state.iterations());
+    state.counters["load"] = stages.load / n;
+    state.counters["extent"] = stages.extent / n;
+    state.counters["wakeUp"] = stages.wakeUp / n;
+    state.counters["setUp"] = stages.setUp / n;
+    state.counters["paint"] = stages.paint / n;
+    state.counters["setUpAndPaint"] = (stages.setUp + stages.paint) / n;
+    state.counters["setUps"] = stages.setUps / n;
+    state.counters["width"] = stages.width;
+    state.counters["height"] = stages.height;
+    state.counters["peakMB"] = BenchSupport::peakMegabytes();
+}
 
 } // namespace TimelineBench

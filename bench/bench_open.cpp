@@ -16,100 +16,15 @@
 
 #include "BenchSupport.h"
 #include "TimelineBench.h"
-#include "app/App.h"
-#include "model/ParametersModule.h"
-#include "model/RecordsModule.h"
-#include "platform/Canvas.h"
-#include "platform/TextWidths.h"
-#include "platform/WindowList.h"
-#include "timeline/NewTimelineW.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QImage>
-
-#include <chrono>
-
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point &from)
-{
-    const Clock::time_point now = Clock::now();
-    const double ms = std::chrono::duration<double, std::milli>(now - from).count();
-    from = now;
-    return ms;
-}
-
-struct Stages {
-    double load = 0, extent = 0, wakeUp = 0, setUp = 0, paint = 0;
-    int setUps = 0;
-    int width = 0, height = 0; // the line canvas
-};
-
-// One open as File > Open runs it, timed stage by stage.
-bool openOnce(const FolderItemPtr &file, Stages &stages)
-{
-    Clock::time_point t = Clock::now();
-    if (!App::openAndRead(file))
-        return false;
-    stages.load += millisecondsSince(t);
-    RecordsModule::S_findLeastUpperBounds();
-    ParametersModule::FindGlobalEndpoints();
-    stages.extent += millisecondsSince(t);
-    NewTimelineW &w = *RecordsModule::w_timeline[0];
-    const int setUpsBefore = App::debugCount;
-    // Shown as showMainTimeline shows it, with the activation that sets the
-    // window up timed apart: the window counts as active already, so that
-    // showing it does not activate it, and is then activated as the system
-    // activates a window it shows.
-    WindowList::setActive(&w);
-    App::showMainTimeline();
-    stages.wakeUp += millisecondsSince(t);
-    w.Event_Activate();
-    stages.setUp += millisecondsSince(t);
-    // Whatever the system still has to deliver to the shown window, then
-    // the line canvas's own paint event.
-    QCoreApplication::processEvents();
-    QImage screen = BenchSupport::screenImage(*w.CLine);
-    w.CLine->render(&screen);
-    stages.paint += millisecondsSince(t);
-    stages.setUps += App::debugCount - setUpsBefore;
-    stages.width = w.CLine->width();
-    stages.height = w.CLine->height();
-    return w.PictureToGo != nullptr;
-}
 
 // range(0) events and as many spans.
 void BM_OpenBigDocument(benchmark::State &state)
 {
-    const FolderItemPtr file = TimelineBench::BigDocument::savedBigDocument(20, false, int(state.range(0)));
-    if (!file) {
-        state.SkipWithError("the document could not be saved");
-        return;
-    }
-    Stages stages;
-    for (auto _ : state) {
-        state.PauseTiming();
-        TextWidths::forgetTexts();
-        // The window replaced by the last open goes, as in the event loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-        if (!openOnce(file, stages))
-            state.SkipWithError("the open failed");
-    }
-    const double n = double(state.iterations());
-    state.counters["load"] = stages.load / n;
-    state.counters["extent"] = stages.extent / n;
-    state.counters["wakeUp"] = stages.wakeUp / n;
-    state.counters["setUp"] = stages.setUp / n;
-    state.counters["paint"] = stages.paint / n;
-    state.counters["setUps"] = stages.setUps / n;
-    state.counters["width"] = stages.width;
-    state.counters["height"] = stages.height;
-    state.counters["peakMB"] = BenchSupport::peakMegabytes();
+    TimelineBench::timeOpens(state, TimelineBench::BigDocument::savedBigDocument(20, false, int(state.range(0))));
 }
 
 } // namespace

@@ -34,15 +34,6 @@ namespace {
 using namespace TimelineBench;
 using namespace TimelineBench::BigDocument;
 
-std::int64_t pictureBytes(const NewTimelineW &w)
-{
-    std::int64_t bytes = 0;
-    for (const auto *p : {&w.PictureToGo, &w.drawbuffer, &w.cbuffer, &w.cdrawbuffer})
-        if (*p)
-            bytes += std::int64_t((*p)->Width()) * (*p)->Height() * 4;
-    return bytes;
-}
-
 void BM_SetUpTimeline(benchmark::State &state)
 {
     NewTimelineW &w = mainWindow();
@@ -73,33 +64,6 @@ void BM_PaintLineCanvas(benchmark::State &state)
         w.CLine->render(&screen);
 }
 
-// A zoom as the tape (Ctrl-drag) makes it: the window woken over the new
-// range and set up, then its line canvas painted.
-void zoom(NewTimelineW &w, const QString &start, const QString &end, QImage &screen)
-{
-    w.autotaping = true;
-    w.DoNotDoDialog = true;
-    w.Wakemeup(start, end, false, QStringLiteral("sub: main: ") + App::fname);
-    w.SetUpTimeline();
-    w.autotaping = false;
-    w.CLine->render(&screen);
-}
-
-// From the whole extent of the document to its middle two thirds.
-void timeZoom(benchmark::State &state, NewTimelineW &w)
-{
-    QImage screen = BenchSupport::screenImage(*w.CLine);
-    const int third = years / 6;
-    for (auto _ : state) {
-        state.PauseTiming();
-        zoom(w, ParametersModule::TLStart, ParametersModule::TLEnd, screen);
-        state.ResumeTiming();
-        zoom(w, dateText(firstYear + third, 1, 1), dateText(firstYear + years - third, 1, 1), screen);
-    }
-    state.counters["events"] = w.ecount2;
-    state.counters["spans"] = w.scount2;
-}
-
 void BM_ZoomFromTheWholeExtent(benchmark::State &state)
 {
     timeZoom(state, mainWindow());
@@ -111,20 +75,9 @@ void BM_ZoomAt1000Items(benchmark::State &state)
     timeZoom(state, mainWindow(20, false, 500));
 }
 
-// The clock's picture is drawn when it is first seen: its first paint after
-// a rebuild, which the rebuild itself no longer pays for.
 void BM_FirstClockPaint(benchmark::State &state)
 {
-    NewTimelineW &w = mainWindow();
-    QImage screen = BenchSupport::screenImage(*w.Ccircle);
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.SetUpTimeline();
-        state.ResumeTiming();
-        QPainter painter(&screen);
-        Graphics g(&painter, screen.width(), screen.height());
-        w.Ccircle_Paint(g);
-    }
+    timeFirstClockPaint(state, mainWindow());
 }
 
 void BM_StretchToX5(benchmark::State &state)

@@ -26,29 +26,60 @@ bool isContent(QRgb pixel, bool premultiplied)
     return alpha == 0 || pixel != (alpha * 0x01010101u);
 }
 
-// The lowest row holding a pixel that is not pure white, scanning each row
-// from the right; 0 when the picture is all white. Premultiplied pictures
-// are read as they are: converting a stretched copy first cost more than the
-// whole scan.
-int lowestContentRow(const QImage &picture)
+// Whether a pixel, over white, is at least half way to black in a channel:
+// the solid edge of a box or line, not the faint edge of a glyph.
+bool isStrongContent(QRgb pixel, bool premultiplied)
 {
+    const int alpha = qAlpha(pixel);
+    if (alpha == 0)
+        return true; // black once unpremultiplied
+    const auto overWhite = [&](int c) { return (premultiplied ? c : c * alpha / 255) + 255 - alpha; };
+    return std::min({overWhite(qRed(pixel)), overWhite(qGreen(pixel)), overWhite(qBlue(pixel))}) <= 127;
+}
+
+// Whether row y holds a pixel that is content (strong content only, when
+// strong), scanning from the right.
+bool rowHasContent(const QImage &scan, int y, bool premultiplied, bool strong, const std::vector<QRgb> &opaqueWhite)
+{
+    const auto *row = reinterpret_cast<const QRgb *>(scan.constScanLine(y));
+    // Most rows below the content are opaque white: one block compare passes
+    // over such a row before any pixel is looked at.
+    if (std::memcmp(row, opaqueWhite.data(), opaqueWhite.size() * sizeof(QRgb)) == 0)
+        return false;
+    for (int x = scan.width() - 1; x >= 0; --x) {
+        if (strong ? isStrongContent(row[x], premultiplied) : isContent(row[x], premultiplied))
+            return true;
+    }
+    return false;
+}
+
+// The lowest point drawn where one pixel a point draws it; 0 when all is
+// white. At a pixel a point that is the lowest row not pure white. At
+// more, a point counts as drawn where the row holding its middle is not
+// pure white: its other rows take the edges of text drawn at the screen's
+// resolution, which one pixel a point leaves white, and a copy would grow by
+// a row with the scale. Where the middle falls between two rows (an even
+// ratio), the row above counts too with solid ink: a box's or a line's edge
+// that a pixel a point rounds into the point. Premultiplied pictures are
+// read as they are: converting a stretched copy first cost more than the
+// whole scan.
+int lowestContentPoint(const QImage &picture)
+{
+    const double ratio = picture.devicePixelRatio();
     const QImage::Format format = picture.format();
     const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
                         || format == QImage::Format_ARGB32_Premultiplied;
     const QImage scan = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32);
     const bool premultiplied = scan.format() == QImage::Format_ARGB32_Premultiplied;
-    // Most rows below the content are opaque white: one block compare passes
-    // over such a row before any pixel is looked at.
     const std::vector<QRgb> opaqueWhite(static_cast<std::size_t>(scan.width()), 0xffffffffu);
-    const std::size_t rowBytes = opaqueWhite.size() * sizeof(QRgb);
-    for (int y = scan.height() - 1; y >= 0; --y) {
-        const auto *row = reinterpret_cast<const QRgb *>(scan.constScanLine(y));
-        if (std::memcmp(row, opaqueWhite.data(), rowBytes) == 0)
-            continue;
-        for (int x = scan.width() - 1; x >= 0; --x) {
-            if (isContent(row[x], premultiplied))
-                return y;
-        }
+    for (int point = int(std::ceil(scan.height() / ratio)) - 1; point >= 0; --point) {
+        const double middle = (point + 0.5) * ratio;
+        const int y = int(std::floor(middle));
+        if (y < scan.height() && rowHasContent(scan, y, premultiplied, false, opaqueWhite))
+            return point;
+        if (ratio != 1 && middle == y && y > 0 && y - 1 < scan.height() &&
+            rowHasContent(scan, y - 1, premultiplied, true, opaqueWhite))
+            return point;
     }
     return 0;
 }
@@ -59,9 +90,9 @@ void trimpicture(QImage &picture)
 {
     if (picture.isNull())
         return;
-    // The point the lowest pixel with content lies in, and nine points more.
+    // The lowest point with content, and nine points more.
     const double ratio = picture.devicePixelRatio();
-    const int newHeight = int(std::ceil((int(lowestContentRow(picture) / ratio) + 10) * ratio - 1e-9));
+    const int newHeight = int(std::ceil((lowestContentPoint(picture) + 10) * ratio - 1e-9));
     if (newHeight >= picture.height())
         return;
     // A cut of less than half the rows keeps the rows where they are: the

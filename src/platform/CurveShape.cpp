@@ -19,9 +19,12 @@ void CurveShape::drawShape(QPainter &painter) const
     painter.drawLine(QPointF(0, 0), QPointF((X2 - X) / Scale, (Y2 - Y) / Scale));
 }
 
-// A one-pixel line across or down the image between pixel corners, as the
-// painter draws it: the pixels from the lower end up to, not including,
-// the higher; a line of no length is one pixel.
+// A line a point wide across or down the image between point corners, as
+// the painter draws it: the pixels from the lower end up to, not
+// including, the higher, as many across as the image has pixels a point,
+// centred on the line, the middle one (of an odd number) below or right of
+// it. At one pixel a point the painter draws a line of no length as one
+// pixel, at more as none.
 bool CurveShape::drawDirect(ImageBlit &target, double dx, double dy) const
 {
     if (!hasBorder())
@@ -29,13 +32,21 @@ bool CurveShape::drawDirect(ImageBlit &target, double dx, double dy) const
     if (Rotation != 0 || Scale != 1 || BorderWidth != 1 || (X != X2 && Y != Y2))
         return false;
     const std::optional<QPoint> shift = target.wholeShift();
+    const int ratio = target.ratio();
     const double ends[] = {X + dx, Y + dy, X2 + dx, Y2 + dy};
-    if (!shift || std::any_of(std::begin(ends), std::end(ends),
-                              [](double v) { return v != std::floor(v) || std::abs(v) > 1e9; }))
+    if (!shift || std::any_of(std::begin(ends), std::end(ends), [ratio](double v) {
+            return v != std::floor(v) || std::abs(v) > 1e9 / ratio;
+        }))
         return false;
-    const QPoint from = QPoint(int(ends[0]), int(ends[1])) + *shift, to = QPoint(int(ends[2]), int(ends[3])) + *shift;
-    const QRect pixels = QRect(std::min(from.x(), to.x()), std::min(from.y(), to.y()),
-                               std::max(1, std::abs(to.x() - from.x())), std::max(1, std::abs(to.y() - from.y())));
+    const QPoint from = QPoint(int(ends[0]), int(ends[1])) * ratio + *shift;
+    const QPoint to = QPoint(int(ends[2]), int(ends[3])) * ratio + *shift;
+    if (from == to && ratio > 1)
+        return true;
+    const int across = ratio / 2; // the pixels before the line's own row or column
+    const QRect pixels = X == X2 ? QRect(from.x() - across, std::min(from.y(), to.y()), ratio,
+                                         std::max(1, std::abs(to.y() - from.y())))
+                                 : QRect(std::min(from.x(), to.x()), from.y() - across,
+                                         std::max(1, std::abs(to.x() - from.x())), ratio);
     target.fill(pixels, qPremultiply(borderWithOpacity().rgba()));
     return true;
 }

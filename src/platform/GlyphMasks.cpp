@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace GlyphMasks {
@@ -35,9 +36,9 @@ QTransform linearOf(Turn turn)
 
 // The glyph drawn alone by the painter onto transparent pixels; what it
 // covers is its mask, cut to the pixels it touches.
-GlyphMask render(const QRawFont &font, quint32 glyph, Turn turn, int quarter)
+GlyphMask render(const QRawFont &font, int ratio, quint32 glyph, Turn turn, int quarter)
 {
-    const QTransform linear = linearOf(turn);
+    const QTransform linear = linearOf(turn) * QTransform::fromScale(ratio, ratio);
     const double shift = quarter / 4.0;
     const QRectF bounds = linear.mapRect(font.boundingRect(glyph)).translated(shift, 0).adjusted(-3, -3, 3, 3);
     const int ox = -int(std::floor(bounds.left())), oy = -int(std::floor(bounds.top()));
@@ -93,8 +94,9 @@ GlyphMask render(const QRawFont &font, quint32 glyph, Turn turn, int quarter)
 }
 
 struct Cache {
-    QHash<QRawFont, std::shared_ptr<FontMasks>> fonts;
+    QHash<std::pair<QRawFont, int>, std::shared_ptr<FontMasks>> fonts;
     QRawFont lastFont;
+    int lastRatio = 0;
     FontMasks *last = nullptr;
 };
 
@@ -106,34 +108,36 @@ Cache &cache()
 
 } // namespace
 
-FontMasks &of(const QRawFont &font)
+FontMasks &of(const QRawFont &font, int ratio)
 {
     Cache &c = cache();
-    if (c.last && c.lastFont == font)
+    if (c.last && c.lastRatio == ratio && c.lastFont == font)
         return *c.last;
-    std::shared_ptr<FontMasks> &masks = c.fonts[font];
+    std::shared_ptr<FontMasks> &masks = c.fonts[{font, ratio}];
     if (!masks)
-        masks = std::make_shared<FontMasks>(font);
+        masks = std::make_shared<FontMasks>(font, ratio);
     c.lastFont = font;
+    c.lastRatio = ratio;
     c.last = masks.get();
     return *c.last;
 }
 
-std::optional<Turn> turnOf(const QTransform &m)
+std::optional<Turn> turnOf(const QTransform &m, int ratio)
 {
-    if (near(m.m12(), 0) && near(m.m21(), 0) && near(m.m11(), 1) && near(m.m22(), 1))
+    const double m11 = m.m11() / ratio, m12 = m.m12() / ratio, m21 = m.m21() / ratio, m22 = m.m22() / ratio;
+    if (near(m12, 0) && near(m21, 0) && near(m11, 1) && near(m22, 1))
         return Turn::Upright;
-    if (!near(m.m11(), 0) || !near(m.m22(), 0))
+    if (!near(m11, 0) || !near(m22, 0))
         return std::nullopt;
-    if (near(m.m12(), -1) && near(m.m21(), 1))
+    if (near(m12, -1) && near(m21, 1))
         return Turn::Up;
-    if (near(m.m12(), 1) && near(m.m21(), -1))
+    if (near(m12, 1) && near(m21, -1))
         return Turn::Down;
     return std::nullopt;
 }
 
-FontMasks::FontMasks(const QRawFont &font)
-    : m_font(font), m_blendsAsPainter(font.fontTable("CFF ").isEmpty() && font.fontTable("CFF2").isEmpty())
+FontMasks::FontMasks(const QRawFont &font, int ratio)
+    : m_font(font), m_ratio(ratio), m_blendsAsPainter(font.fontTable("CFF ").isEmpty() && font.fontTable("CFF2").isEmpty())
 {
 }
 
@@ -141,7 +145,7 @@ const GlyphMask &FontMasks::make(std::size_t slot, quint32 glyph, Turn turn, int
 {
     if (slot >= m_byGlyph.size())
         m_byGlyph.resize(slot + variants);
-    m_byGlyph[slot] = std::make_unique<GlyphMask>(render(m_font, glyph, turn, quarter));
+    m_byGlyph[slot] = std::make_unique<GlyphMask>(render(m_font, m_ratio, glyph, turn, quarter));
     return *m_byGlyph[slot];
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The coverage masks of single glyphs as the painter draws them into an
-// image, made once per font, glyph, turn and quarter pixel and kept: a
-// timeline's hundreds of thousands of names are made of a few dozen glyphs.
+// image, made once per font, pixel ratio, glyph, turn and quarter pixel and
+// kept: a timeline's hundreds of thousands of names are made of a few dozen
+// glyphs.
 
 #include "platform/ImageBlit.h"
 
@@ -19,14 +20,16 @@ enum class Turn : uint8_t {
     Down,    // top to bottom: a quarter turn clockwise
 };
 
-// The turn a transform gives text, if it is one of the three (a rotation
-// missing a quarter turn by rounding alone counts as one).
-std::optional<Turn> turnOf(const QTransform &m);
+// The turn a transform gives text on an image of ratio pixels a point, if
+// it is one of the three (a rotation missing a quarter turn by rounding
+// alone counts as one) and the transform scales by the ratio alone.
+std::optional<Turn> turnOf(const QTransform &m, int ratio);
 
-// The masks of one font, made as they are first asked for.
+// The masks of one font at ratio pixels a point, made as they are first
+// asked for.
 class FontMasks {
 public:
-    explicit FontMasks(const QRawFont &font);
+    FontMasks(const QRawFont &font, int ratio);
     // Whether blending the masks gives the painter's own pixels. Not for a
     // font of CFF outlines: the painter blends their glyphs with gamma
     // correction, lighter than their coverage blended alone.
@@ -47,11 +50,13 @@ private:
     const GlyphMask &make(std::size_t slot, quint32 glyph, Turn turn, int quarter);
 
     QRawFont m_font;
+    int m_ratio;
     bool m_blendsAsPainter = true;
     std::vector<std::unique_ptr<GlyphMask>> m_byGlyph;
 };
 
-// The masks of font, kept for as long as the program runs.
-FontMasks &of(const QRawFont &font);
+// The masks of font at ratio pixels a point, kept for as long as the
+// program runs.
+FontMasks &of(const QRawFont &font, int ratio);
 
 } // namespace GlyphMasks

@@ -26,6 +26,10 @@ inline QRgb byteMul(QRgb x, uint a)
     return x | t;
 }
 
+// Beyond this the glyphs of the smallest names outgrow the painter's glyph
+// cache, which the masks reproduce.
+constexpr double maxRatio = 4;
+
 bool directFormat(const QImage &image)
 {
     return image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
@@ -33,11 +37,11 @@ bool directFormat(const QImage &image)
 
 } // namespace
 
-ImageBlit::ImageBlit(QImage *image, const QTransform &base, const QRect &clip)
+ImageBlit::ImageBlit(QImage *image, int ratio, const QTransform &base, const QRect &clip)
     // The pixels the painter draws into: asking for writable bits would
     // copy an image shared elsewhere away from under the painter.
     : m_image(image), m_bits(const_cast<uchar *>(image->constBits())), m_bytesPerLine(image->bytesPerLine()),
-      m_base(base), m_clip(clip)
+      m_ratio(ratio), m_base(base), m_clip(clip)
 {
 }
 
@@ -48,20 +52,27 @@ std::optional<ImageBlit> ImageBlit::of(QPainter &painter)
     if (!device || device->devType() != QInternal::Image || !engine || engine->type() != QPaintEngine::Raster)
         return std::nullopt;
     auto *image = static_cast<QImage *>(device);
-    if (!directFormat(*image) || image->devicePixelRatio() != 1 || painter.viewTransformEnabled())
+    const double ratio = image->devicePixelRatio();
+    if (!directFormat(*image) || ratio != std::floor(ratio) || ratio < 1 || ratio > maxRatio ||
+        painter.viewTransformEnabled())
         return std::nullopt;
     if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1 ||
         !painter.testRenderHint(QPainter::TextAntialiasing))
         return std::nullopt;
-    const QTransform base = painter.transform();
+    const QTransform base = painter.deviceTransform();
     QRect clip = image->rect();
     if (painter.hasClipping()) {
         const QRegion region = base.map(painter.clipRegion());
         if (region.rectCount() > 1)
             return std::nullopt;
+        // A rectangle cut at fractions of a pixel clips where the painter
+        // rounds it, which its region need not show.
+        const QRectF exact = base.mapRect(painter.clipBoundingRect());
+        if (QRectF(exact.toRect()) != exact)
+            return std::nullopt;
         clip &= region.boundingRect();
     }
-    return ImageBlit(image, base, clip);
+    return ImageBlit(image, int(ratio), base, clip);
 }
 
 namespace {
@@ -184,7 +195,8 @@ void ImageBlit::setWideBlending(bool wide)
 std::optional<QPoint> ImageBlit::wholeShift() const
 {
     const double dx = m_base.dx(), dy = m_base.dy();
-    if (m_base.type() > QTransform::TxTranslate || dx != std::floor(dx) || dy != std::floor(dy) ||
+    if (m_base.type() > QTransform::TxScale || m_base.m11() != m_ratio || m_base.m22() != m_ratio ||
+        dx != std::floor(dx) || dy != std::floor(dy) ||
         std::abs(dx) > 1e9 || std::abs(dy) > 1e9)
         return std::nullopt;
     return QPoint(int(dx), int(dy));

@@ -4,7 +4,11 @@
 // however small the text, blending kept glyph masks a fraction of that.
 // Only a painter state whose result this reproduces gives a target: an
 // image of 32-bit pixels through the raster engine, blending over what is
-// there, fully opaque, clipped (if at all) to one rectangle.
+// there, fully opaque, clipped (if at all) to one rectangle, at a whole
+// number of pixels a point (a screen's picture at scale 2 or 3: the
+// shapes scale their corners and widths, the glyph masks are made at that
+// size). A fractional ratio leaves pixels half covered where the painter
+// blends its edges: it keeps the painter.
 
 #include <QRect>
 #include <QTransform>
@@ -41,8 +45,11 @@ public:
     // not one the direct drawing reproduces.
     static std::optional<ImageBlit> of(QPainter &painter);
 
-    // The painter's transform from its coordinates to the image's pixels.
+    // The painter's transform from its coordinates to the image's pixels,
+    // the image's pixel ratio included.
     const QTransform &base() const { return m_base; }
+    // The image's pixels a point, a whole number.
+    int ratio() const { return m_ratio; }
     QImage &image() const { return *m_image; }
     // Whether a rectangle of pixels lies wholly outside what may be drawn.
     bool outside(const QRect &r) const { return !m_clip.intersects(r); }
@@ -54,8 +61,8 @@ public:
     // is there.
     void fill(const QRect &r, QRgb colour);
 
-    // How far the painter moves its coordinates on the image, when it only
-    // moves them, and by whole pixels.
+    // How far the painter moves its coordinates on the image, in pixels,
+    // when beyond the image's ratio it only moves them, and by whole pixels.
     std::optional<QPoint> wholeShift() const;
 
     // Tests: whether rows are blended several pixels at a time where the
@@ -63,11 +70,12 @@ public:
     static void setWideBlending(bool wide);
 
 private:
-    ImageBlit(QImage *image, const QTransform &base, const QRect &clip);
+    ImageBlit(QImage *image, int ratio, const QTransform &base, const QRect &clip);
 
     QImage *m_image;
     uchar *m_bits;
     qsizetype m_bytesPerLine;
+    int m_ratio;
     QTransform m_base;
     QRect m_clip; // the pixels that may be drawn
 };

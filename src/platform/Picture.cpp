@@ -45,17 +45,20 @@ std::shared_ptr<Picture> Picture::Make(int width, int height, int depth, double 
     return made;
 }
 
-std::shared_ptr<Picture> Picture::FromImage(QImage image)
+std::shared_ptr<Picture> Picture::FromImage(QImage image, double pixelRatio)
 {
     if (image.isNull())
         return nullptr;
-    if (failureHook() && failureHook()(image.width(), image.height(), 32))
+    const double ratio = std::isfinite(pixelRatio) && pixelRatio > 1 ? pixelRatio : 1;
+    const int width = std::max(1, int(std::lround(image.width() / ratio)));
+    const int height = std::max(1, int(std::lround(image.height() / ratio)));
+    if (failureHook() && failureHook()(width, height, 32))
         return nullptr;
     // Made without pixels of its own, then given the image's: a large
     // picture is not allocated and whitened only to be overwritten.
-    std::shared_ptr<Picture> made(new Picture(image.width(), image.height(), 0, 1));
+    std::shared_ptr<Picture> made(new Picture(width, height, 0, ratio));
     made->m_depth = 32;
-    image.setDevicePixelRatio(1);
+    image.setDevicePixelRatio(ratio);
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
     made->m_image = std::move(image);
     if (made->m_image.isNull())

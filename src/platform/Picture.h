@@ -40,8 +40,9 @@ public:
     // it cannot be made. It takes the image's own pixels, converted in place
     // where the form allows: a camera's photo is not held twice. No pixel
     // limit applies: the image exists already, within the limit its reader
-    // allowed.
-    static std::shared_ptr<Picture> FromImage(QImage image);
+    // allowed. Of pixelRatio pixels a point (a photo read at a screen's
+    // resolution), its size in points is its pixels' over the ratio.
+    static std::shared_ptr<Picture> FromImage(QImage image, double pixelRatio = 1);
     // Tests: while set, a Make for which the hook answers true fails.
     static void setFailureHook(std::function<bool(int width, int height, int depth)> hook);
 

@@ -684,10 +684,10 @@ void blitGlyphs(ImageBlit &target, const QRawFont &font, double width, GlyphMask
     // counted from one engine unit further on.
     QTransform placed = m;
     placed.translate(toEngineUnits(-width / 2), 0);
-    if (turn == GlyphMasks::Turn::Upright)
+    if (turn == GlyphMasks::Turn::Upright && target.ratio() == 1)
         placed = QTransform::fromTranslate(toEngineUnits(placed.dx()), toEngineUnits(placed.dy()));
     const double m11 = placed.m11(), m12 = placed.m12(), dx = placed.dx(), dy = placed.dy();
-    GlyphMasks::FontMasks &masks = GlyphMasks::of(font);
+    GlyphMasks::FontMasks &masks = GlyphMasks::of(font, target.ratio());
     each([&](quint32 glyph, qint32 at) {
         // The mapping of (place, 0), as the painter's transform works it out.
         const double place = at / 64.0;
@@ -809,10 +809,11 @@ bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, u
     // shapes it afresh.
     const bool drawable = kept->model ? !kept->model->off : kept->shape->font.isValid();
     if (!reuseShapes || !kept->plain || !drawable || kept->dpi != target.image().logicalDpiY() ||
-        !(kept->pixels > 0 && kept->pixels < 48))
+        !(kept->pixels > 0 && kept->pixels * target.ratio() < 48))
         return false;
-    const std::optional<GlyphMasks::Turn> turn = GlyphMasks::turnOf(m);
-    if (!turn || !GlyphMasks::of(kept->model ? kept->model->font : kept->shape->font).blendsAsPainter())
+    const std::optional<GlyphMasks::Turn> turn = GlyphMasks::turnOf(m, target.ratio());
+    if (!turn ||
+        !GlyphMasks::of(kept->model ? kept->model->font : kept->shape->font, target.ratio()).blendsAsPainter())
         return false;
     if (kept->model)
         blitModelled(target, *kept->model, *kept, *turn, m, colour);

@@ -48,10 +48,11 @@ bool isFor(const KeptText &kept, const QString &name, double pixelSize, bool bol
 // Whether the kept text leaves no mark (empty or blanks only).
 bool isBlank(const KeptText &kept);
 // Draws a kept text as drawCentred would, straight into target's pixels: m
-// places the text (its baseline's middle at the origin) on the image,
-// colour is premultiplied. False, with nothing drawn, when the text or its
-// placement is not one the kept glyph masks reproduce (turned other than
-// by quarter turns, scaled, large, not plain, another resolution).
+// places the text (its baseline's middle at the origin) on the image's
+// pixels (the image's pixel ratio included), colour is premultiplied.
+// False, with nothing drawn, when the text or its placement is not one the
+// kept glyph masks reproduce (turned other than by quarter turns, scaled
+// other than by the ratio, large, not plain, another resolution).
 bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, unsigned colour);
 // Benchmarks: every measured text and font forgotten, as when the program
 // starts (texts already kept stay valid).

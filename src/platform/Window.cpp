@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 // The widget a window's controls live on. It turns Qt's mouse, paint and
 // drop events into the window's events, in surface coordinates.
@@ -368,6 +369,12 @@ void Window::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     if (e->spontaneous() || m_closed)
         return;
+    if (m_toldRatio == 0)
+        m_toldRatio = devicePixelRatioF();
+    if (QWindow *native = windowHandle(); native && !m_screenFollowed) {
+        m_screenFollowed = true;
+        connect(native, &QWindow::screenChanged, this, [this] { checkScaleSoon(); });
+    }
     CaptionFit::fitAll(m_surface);
     for (const QPointer<Window> &d : m_drawers) {
         if (d && d->m_hiddenWithHost) {
@@ -703,6 +710,26 @@ void Window::raiseResizeEvents(bool byUser)
         });
     }
     m_resizeSettle->start();
+}
+
+void Window::checkScaleSoon()
+{
+    if (m_scaleCheckQueued || m_toldRatio == 0 || devicePixelRatioF() == m_toldRatio)
+        return;
+    m_scaleCheckQueued = true;
+    // Not within the paint or the screen change that noticed it: what the
+    // window makes again is shown by a paint of its own.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_scaleCheckQueued = false;
+            const qreal ratio = devicePixelRatioF();
+            if (m_closed || ratio == m_toldRatio)
+                return;
+            m_toldRatio = ratio;
+            guardedEvent([this] { Event_ScaleChanged(); });
+        },
+        Qt::QueuedConnection);
 }
 
 void Window::moveEvent(QMoveEvent *e)

@@ -196,6 +196,10 @@ protected:
     // resize by code.
     virtual void Event_Resized() {}
     virtual void Event_Moved() {}
+    // When the window's pixels a point have changed since it was shown or
+    // last told (moved to a screen of another scale, or its screen's scale
+    // changed): pictures made at the old ratio are to be made again.
+    virtual void Event_ScaleChanged() {}
     virtual bool Event_KeyDown(const QString &key) { Q_UNUSED(key); return false; }
     // Only after a press that was taken do drag and release follow.
     virtual bool Event_MouseDown(int x, int y) { Q_UNUSED(x); Q_UNUSED(y); return false; }
@@ -222,6 +226,10 @@ protected:
     virtual bool Event_ContextualMenuAction(MenuItem *hitItem) { Q_UNUSED(hitItem); return false; }
     // Draws the surface's own content, below the controls.
     virtual void Event_Paint(QPainter &painter) { Q_UNUSED(painter); }
+    // Raises Event_ScaleChanged soon, from the event loop, when the ratio
+    // is not the one last told. Paint handlers call it: a screen's scale
+    // can change under a window that never moved.
+    void checkScaleSoon();
 
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -275,6 +283,9 @@ private:
     QSize m_codeSize{-1, -1};              // the size setSize asked for last
     bool m_inResizing = false;             // Event_Resizing is running (its own resizes raise nothing)
     QTimer *m_resizeSettle = nullptr;      // raises Event_Resized once a user's resize stops
+    qreal m_toldRatio = 0;                 // the pixel ratio last told (0: not shown yet)
+    bool m_scaleCheckQueued = false;       // checkScaleSoon has a check waiting
+    bool m_screenFollowed = false;         // the native window's screen changes are followed
     QSize m_minContent{0, 0};
     QSize m_maxContent{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
     QSize m_anchoredSize{-1, -1};          // the surface size the anchors were last applied for

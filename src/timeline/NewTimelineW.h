@@ -478,6 +478,7 @@ public:
     void doresize();
     bool _checkResizing_Action();
     void Event_Resized() override;
+    void Event_ScaleChanged() override;
     static int levelPitch();
 
     // ---- The clock view (_clock: geometry, face, events; _clockspans: rings

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -106,13 +107,17 @@ void NewTimelineW::Backgroundaddpic(const FolderItem &f)
         cannotOpen();
         return;
     }
-    const QImage image = readScaled(path, QSize(int(w), int(h)));
+    // Decoded at the screen's resolution, as the window's other pictures
+    // are made: a photo enlarged from a pixel a point would be soft.
+    const double ratio = devicePixelRatioF();
+    const auto pixels = [ratio](double points) { return int(std::ceil(int(points) * ratio - 1e-9)); };
+    const QImage image = readScaled(path, QSize(pixels(w), pixels(h)));
     if (image.isNull()) {
         cannotOpen();
         return;
     }
-    std::shared_ptr<Picture> scaled = Picture::FromImage(image);
-    std::shared_ptr<Picture> back = Picture::Make(Width(), backHeight, 32);
+    std::shared_ptr<Picture> scaled = Picture::FromImage(image, ratio);
+    std::shared_ptr<Picture> back = Picture::Make(Width(), backHeight, 32, ratio);
     if (!scaled || !back) {
         cannotMake();
         return;

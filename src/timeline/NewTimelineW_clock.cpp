@@ -135,6 +135,7 @@ void NewTimelineW::paintClockPictures(Graphics &g)
 
 void NewTimelineW::Ccircle_Paint(Graphics &g)
 {
+    checkScaleSoon(); // pictures of another pixel ratio are made again
     drawClockIfStale(); // the clock is being seen
     paintClockPictures(g);
     if (ctaping && tapearc)

@@ -68,6 +68,7 @@ void NewTimelineW::drawLinePicturesInto(Graphics &g)
 
 void NewTimelineW::CLine_Paint(Graphics &g)
 {
+    checkScaleSoon(); // pictures of another pixel ratio are made again
     drawLinePicturesInto(g);
 }
 

@@ -84,10 +84,15 @@ bool NewTimelineW::_copypartspan_Action()
 {
     App::theErrorWindow = QStringLiteral("7h");
     if (z1isALine) {
-        copyBuilt(deref(Ebuffer.get()).Width(), spanheight + axisheight, true, [this](std::shared_ptr<Picture> &copy) {
-            copy->graphics().DrawPicture(deref(Axisbuffer.get()), 0, 0);
-            copy->graphics().DrawPicture(deref(Sbuffer.get()), 0, axisheight);
-        });
+        // Made at the parts' pixel ratio, so that its white margin is cut
+        // where it is cut at scale 1 (see copyBuilt).
+        copyBuilt(
+            deref(Ebuffer.get()).Width(), spanheight + axisheight, true,
+            [this](std::shared_ptr<Picture> &copy) {
+                copy->graphics().DrawPicture(deref(Axisbuffer.get()), 0, 0);
+                copy->graphics().DrawPicture(deref(Sbuffer.get()), 0, axisheight);
+            },
+            deref(Sbuffer.get()).PixelRatio());
         return false;
     }
     const Picture &frame = deref(cdrawbuffer.get());

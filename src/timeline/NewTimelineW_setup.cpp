@@ -282,6 +282,13 @@ void NewTimelineW::Event_Resized()
     stampisselected = false;
 }
 
+// The pictures were made at the old screen's pixel ratio: made again at
+// the new one, as after a resize.
+void NewTimelineW::Event_ScaleChanged()
+{
+    Event_Resized();
+}
+
 void NewTimelineW::doresize()
 {
     const int W = Width(), H = Height();

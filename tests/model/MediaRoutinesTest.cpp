@@ -108,6 +108,42 @@ TEST(TrimPicture, CutsTheWhiteBelowTheLowestContentRow)
     }
 }
 
+// A screen's picture (two or three pixels a point) is cut in points, as
+// the same drawing at a pixel a point is: a point counts as drawn where its
+// middle row is. The faint edge of a name drawn at the screen's
+// resolution, reaching into the top of the next point, does not count: at
+// a pixel a point that row is white, and the copy would grow by a row with
+// the scale. A box's solid edge there does: a pixel a point rounds the box
+// into the point.
+TEST(TrimPicture, APictureOfAScreensRatioIsCutWhereItsPointsAreDrawn)
+{
+    struct Case {
+        const char *name;
+        double ratio;
+        int row;    // the lowest row drawn, in pixels, below points 95 to 99 drawn whole
+        QRgb ink;
+        int height; // points kept
+    } cases[] = {
+        {"the lower half of point 100", 2, 201, qRgb(200, 200, 200), 110},
+        {"only the top of point 100: a glyph's faint edge", 2, 200, qRgb(200, 200, 200), 109},
+        {"only the top of point 100: a box's solid edge", 2, 200, qRgb(20, 120, 200), 110},
+        {"the middle of point 100", 3, 301, qRgb(200, 200, 200), 110},
+        {"the bottom of point 100", 3, 302, qRgb(0, 0, 0), 109},
+        {"a pixel a point", 1, 100, qRgb(250, 250, 250), 110},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage picture = whitePicture(int(80 * c.ratio), int(300 * c.ratio));
+        picture.setDevicePixelRatio(c.ratio);
+        for (int y = int(95 * c.ratio); y < int(100 * c.ratio); ++y)
+            picture.setPixel(7, y, qRgb(0, 0, 0));
+        picture.setPixel(7, c.row, c.ink);
+        trimpicture(picture);
+        EXPECT_EQ(picture.height(), int(c.height * c.ratio));
+        EXPECT_EQ(picture.devicePixelRatio(), c.ratio);
+    }
+}
+
 // A short cut shares the rows of the uncut picture: drawing on the result
 // must not reach the picture it came from.
 TEST(TrimPicture, DrawingOnTheResultLeavesTheUncutPictureAlone)

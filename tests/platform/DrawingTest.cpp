@@ -7,6 +7,7 @@
 #include "platform/FigureShape.h"
 #include "platform/Graphics.h"
 #include "platform/Group2D.h"
+#include "platform/ImageBlit.h"
 #include "platform/OvalShape.h"
 #include "platform/Picture.h"
 #include "platform/RectShape.h"
@@ -419,7 +420,8 @@ TEST(Drawing, ShapesThatWaitDrawTheSamePixels)
 // Many shapes at once are drawn straight into an image's pixels wherever
 // that gives what the painter gives: lines across and down, boxes at
 // fractions of a pixel, turned and upright names, in translucent colours,
-// through a moved and clipped painter, among shapes only the painter draws.
+// through a moved and clipped painter, among shapes only the painter draws,
+// on images of one, two and three pixels a point (a screen's pictures).
 TEST(Drawing, ShapesDrawnStraightIntoPixelsMatchThePainter)
 {
     std::mt19937 random(5);
@@ -485,12 +487,15 @@ TEST(Drawing, ShapesDrawnStraightIntoPixelsMatchThePainter)
         }
         }
     }
-    auto draw = [](const std::vector<std::shared_ptr<Object2D>> &shapes, bool together) {
-        QImage image(160, 150, QImage::Format_ARGB32_Premultiplied);
+    int ratio = 1;
+    auto draw = [&ratio](const std::vector<std::shared_ptr<Object2D>> &shapes, bool together) {
+        QImage image(160 * ratio, 150 * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::white);
         QPainter p(&image);
         p.translate(7, -3);
         p.setClipRect(QRectF(5, 4, 130, 120));
+        EXPECT_TRUE(ImageBlit::of(p).has_value()) << "drawn straight at pixel ratio " << ratio;
         if (together) {
             drawShapes(p, shapes);
         } else {
@@ -499,13 +504,17 @@ TEST(Drawing, ShapesDrawnStraightIntoPixelsMatchThePainter)
         }
         return image;
     };
-    EXPECT_TRUE(draw(shapes, true) == draw(shapes, false));
+    for (ratio = 1; ratio <= 3; ++ratio) {
+        EXPECT_TRUE(draw(shapes, true) == draw(shapes, false)) << "at pixel ratio " << ratio;
+    }
     // Drawn again, some names changed since: their kept glyphs are not used.
     for (std::size_t i = 0; i < shapes.size(); i += 5) {
         if (auto *s = dynamic_cast<StringShape *>(shapes[i].get()))
             s->Text = i % 2 ? QStringLiteral("   ") : QStringLiteral("Renamed %1").arg(i);
     }
-    EXPECT_TRUE(draw(shapes, true) == draw(shapes, false));
+    for (ratio = 1; ratio <= 3; ++ratio) {
+        EXPECT_TRUE(draw(shapes, true) == draw(shapes, false)) << "at pixel ratio " << ratio;
+    }
 }
 
 // A picture made for a screen of scale factor 1.5 or 2 keeps its size in

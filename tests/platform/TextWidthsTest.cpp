@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -47,8 +48,9 @@ TEST(TextWidths, AreTheFontsOwnAndFollowTheApplicationFont)
 // any angle (the clock's), unturned at fractions of a pixel, partly outside
 // the image on either side, scaled, in translucent colours, and through
 // the overlapping layers a dense timeline paints; blended several pixels
-// at a time or one at a time. On an image of a screen's pixel ratio (1.5,
-// 2) the kept glyphs alone: blending serves pixel ratio 1.
+// at a time or one at a time; on images of a screen's pixel ratio, where
+// blending serves the whole-number ratios (2, 3) and the painter draws
+// the kept glyphs at the others (1.5).
 TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
 {
     const QStringList texts = {QStringLiteral("Event number 48213 of the big document"),
@@ -76,12 +78,13 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
     std::mt19937 random(11);
     std::uniform_real_distribution<double> place(-40, 240);
     const QColor colours[] = {Qt::black, Qt::red, QColor(20, 120, 200), QColor(0, 128, 0, 128)};
-    for (const double ratio : {1.0, 1.5, 2.0})
+    for (const double ratio : {1.0, 1.5, 2.0, 3.0})
     for (const Case &c : cases) {
+        const bool whole = ratio == std::floor(ratio);
         QImage images[4];
         int blended = 0;
         for (Way way : {Shaped, Kept, Blended, BlendedPixelByPixel}) {
-            if (ratio != 1 && way >= Blended)
+            if (!whole && way >= Blended)
                 continue;
             TextWidths::setReuseShapes(way != Shaped);
             ImageBlit::setWideBlending(way != BlendedPixelByPixel);
@@ -92,7 +95,7 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
             image.fill(Qt::white);
             QPainter p(&image);
             std::optional<ImageBlit> target = ImageBlit::of(p);
-            ASSERT_EQ(target.has_value(), ratio == 1);
+            ASSERT_EQ(target.has_value(), whole) << ratio;
             for (int i = 0; i < 400; ++i) {
                 const QString &text = texts[i % texts.size()];
                 const double x = place(same), y = place(same);
@@ -102,7 +105,7 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
                 p.scale(c.scale, c.scale);
                 p.setPen(colours[i % 4]);
                 const double w = TextWidths::width(QString(), c.size, c.bold, false, false, text);
-                const QTransform m = p.transform();
+                const QTransform m = p.deviceTransform(); // to the image's pixels, as shapes give it
                 if (way >= Blended &&
                     TextWidths::blitCentred(*target, TextWidths::keep(QString(), c.size, c.bold, false, text), m,
                                             qPremultiply(colours[i % 4].rgba())))
@@ -114,12 +117,12 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
         }
         random.discard(800);
         EXPECT_TRUE(images[Kept] == images[Shaped]) << c.what << " at pixel ratio " << ratio;
-        if (ratio != 1)
+        if (!whole)
             continue;
-        EXPECT_TRUE(images[Blended] == images[Shaped]) << c.what;
-        EXPECT_TRUE(images[BlendedPixelByPixel] == images[Shaped]) << c.what;
+        EXPECT_TRUE(images[Blended] == images[Shaped]) << c.what << " at pixel ratio " << ratio;
+        EXPECT_TRUE(images[BlendedPixelByPixel] == images[Shaped]) << c.what << " at pixel ratio " << ratio;
         const bool quarterTurns = c.scale == 1 && (c.rotation == 0 || std::abs(std::abs(c.rotation) - 1.5708) < 1e-3);
-        EXPECT_EQ(blended > 0, quarterTurns) << c.what;
+        EXPECT_EQ(blended > 0, quarterTurns) << c.what << " at pixel ratio " << ratio;
     }
     TextWidths::setReuseShapes(true);
     ImageBlit::setWideBlending(true);

@@ -14,6 +14,7 @@
 #include "model/RecordsModule_menus.h"
 #include "picture/NewGraph.h"
 #include "platform/Canvas.h"
+#include "platform/FolderItem.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextArea.h"
 
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTextStream>
+#include <QWindow>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +36,22 @@
 namespace {
 
 // The steps a child draws, in order, each a picture of the view's canvas.
-const char *const steps[] = {"line",  "line-zoomed", "line-stretched", "line-resized", "clock",
-                             "clock-resized", "picture", "span-sizes", "media"};
+const char *const steps[] = {"line",          "line-zoomed", "line-stretched", "line-resized", "record-picture",
+                             "clock",         "clock-resized", "picture", "span-sizes", "media"};
+
+// A photo's colours change from pixel to pixel: enlarged from fewer pixels
+// it shows rows repeated.
+QImage grainyPhoto(int width, int height)
+{
+    QImage photo(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x) {
+            const int grain = int((quint32(x) * 2654435761u ^ quint32(y) * 40503u) >> 27) - 16;
+            photo.setPixel(x, y, qRgb(std::clamp(255 * x / photo.width() + grain, 0, 255), 120,
+                                      std::clamp(255 * y / photo.height() + grain, 0, 255)));
+        }
+    return photo;
+}
 
 void sendKey(QWidget &w, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
@@ -184,12 +201,20 @@ protected:
     // at scale 2); its output on failure.
     static QString runChild(const QString &scale, const QString &folder)
     {
+        return runChildOn(R"([{"name": "wide", "x": 0, "y": 0, "width": 3200, "height": 2000,
+                              "logicalDpi": 96, "logicalBaseDpi": 96}])",
+                          scale, folder, QStringLiteral("DISABLED_DrawTheStepsAtThisScale"));
+    }
+
+    // Runs the child test named on the offscreen screens given (a JSON
+    // list), at scale, writing into folder; its output on failure.
+    static QString runChildOn(const char *screens, const QString &scale, const QString &folder, const QString &test)
+    {
         QDir().mkpath(folder);
         const QString screen = folder + QStringLiteral("/screen.json");
         QFile config(screen);
         if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            config.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 3200, "height": 2000,
-                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+            config.write(QByteArray(R"({"screens": )") + screens + "}") < 0)
             return QStringLiteral("no screen file");
         config.close();
         QProcess child;
@@ -202,7 +227,7 @@ protected:
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screen,
                      QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=HighDpi.DISABLED_DrawTheStepsAtThisScale")});
+                     QStringLiteral("--gtest_filter=HighDpi.") + test});
         if (!child.waitForFinished(600000))
             return QStringLiteral("the child did not finish");
         const QString output = QString::fromLocal8Bit(child.readAll());
@@ -261,6 +286,18 @@ TEST_F(HighDpi, DISABLED_DrawTheStepsAtThisScale)
     // What leaves the program: the view copied, and printed.
     w._copyCopymediapics_Action();
     QGuiApplication::clipboard()->image().save(out + QStringLiteral("/copy.png"));
+    w._copypartspan_Action();
+    QGuiApplication::clipboard()->image().save(out + QStringLiteral("/spans-copy.png"));
+    // A record's photo behind the view, decoded at the screen's resolution.
+    const QString backPath = out + QStringLiteral("/back.png");
+    ASSERT_TRUE(grainyPhoto(900, 700).save(backPath));
+    w.Backgroundaddpic(*FolderItem::GetFolderItem(backPath));
+    ASSERT_TRUE(w.CLine->Backdrop());
+    EXPECT_TRUE(w.CLine->Backdrop()->toImage().save(out + QStringLiteral("/record-picture.png")));
+    w._copyCopymediapics_Action();
+    const QImage recordCopy = QGuiApplication::clipboard()->image();
+    results << "copy with the record's photo " << recordCopy.width() << "x" << recordCopy.height() << "\n";
+    w.backgroundBlank();
     ScriptedDialogs::answerYes(true); // the page setup, none being stored
     ScriptedDialogs::answerYes(true); // the printer dialog
     const auto log = printRecorded(w, [](Window4 &) {});
@@ -301,13 +338,7 @@ TEST_F(HighDpi, DISABLED_DrawTheStepsAtThisScale)
     sizes->wakeup(0);
     sizes->Show();
     shot("span-sizes", *sizes->Canvas1());
-    QImage photo(1600, 1000, QImage::Format_RGB32);
-    for (int y = 0; y < photo.height(); ++y)
-        for (int x = 0; x < photo.width(); ++x) {
-            const int grain = int((quint32(x) * 2654435761u ^ quint32(y) * 40503u) >> 27) - 16;
-            photo.setPixel(x, y, qRgb(std::clamp(255 * x / photo.width() + grain, 0, 255), 120,
-                                      std::clamp(255 * y / photo.height() + grain, 0, 255)));
-        }
+    const QImage photo = grainyPhoto(1600, 1000);
     const QString photoPath = out + QStringLiteral("/photo.png");
     ASSERT_TRUE(photo.save(photoPath));
     RecordsModule::tempisopened = App::createtemp();
@@ -353,12 +384,64 @@ TEST_F(HighDpi, EachViewDrawsAtEveryScaleAsAtScaleOne)
                                               << " blocks unlike scale 1";
             EXPECT_LT(sameRowShare(scaled, scale), 0.9) << step << " at " << scale << ": an enlarged copy";
         }
-        // The line's copy is cut a few rows below its lowest drawing: text
-        // drawn at the screen's resolution may reach a row further or less.
+        // The line's copy is cut ten rows below its lowest drawing, as at
+        // scale 1 however far the faint edges of its text reach at scale 2;
+        // at 1.5 the painter blends the edges of boxes too, which may reach
+        // a row further or less. The spans part ends in a name whose
+        // descender, hinted at twice the size, reaches a whole row further
+        // at scale 2: its copy may be a row taller.
+        struct Copy {
+            const char *file;
+            int rowsAtTwo; // rows the copy at scale 2 may differ by
+        } copies[] = {{"/copy.png", 0}, {"/spans-copy.png", 1}};
+        for (const Copy &c : copies) {
+            const QImage copyOne(one + QLatin1String(c.file)), copyScaled(folder + QLatin1String(c.file));
+            EXPECT_EQ(copyScaled.width(), copyOne.width()) << c.file << " at " << scale;
+            EXPECT_LE(std::abs(copyScaled.height() - copyOne.height()), scale == 2 ? c.rowsAtTwo : 1)
+                << c.file << " at " << scale;
+        }
         const QImage copyOne(one + QStringLiteral("/copy.png")), copyScaled(folder + QStringLiteral("/copy.png"));
-        EXPECT_EQ(copyScaled.width(), copyOne.width()) << "the copy at " << scale;
-        EXPECT_LE(std::abs(copyScaled.height() - copyOne.height()), 1) << "the copy at " << scale;
         int blocks = 0;
         EXPECT_LE(differingBlocks(copyOne, copyScaled, blocks), blocks / 100) << "the copy at " << scale;
     }
+}
+
+// The child: the main window shown on the first screen (scale 1), then
+// moved to the second (scale 2), where its pictures are made again at the
+// new ratio and shown pixel for pixel.
+TEST_F(HighDpi, DISABLED_MoveToTheOtherScreen)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    App::Event_OpenDocument(TestSupport::dataPath(QStringLiteral("centuries.zorv")));
+    NewTimelineW &w = main();
+    w.Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.devicePixelRatioF(), 1);
+    ASSERT_TRUE(w.PictureToGo && w.drawbuffer && w.cbuffer && w.cdrawbuffer);
+    ASSERT_EQ(w.PictureToGo->PixelRatio(), 1);
+    QWindow *native = w.windowHandle();
+    ASSERT_TRUE(native);
+    native->setScreen(screens[1]);
+    native->setPosition(screens[1]->geometry().topLeft() + QPoint(20, 20));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.devicePixelRatioF(), 2);
+    for (const auto *picture : {&w.PictureToGo, &w.drawbuffer, &w.cbuffer, &w.cdrawbuffer}) {
+        ASSERT_TRUE(*picture);
+        EXPECT_EQ((*picture)->PixelRatio(), 2);
+    }
+    const QImage shown = w.CLine->grab().toImage();
+    EXPECT_LT(sameRowShare(shown, 2), 0.9) << "the line view shown enlarged from its old pictures";
+}
+
+TEST_F(HighDpi, AWindowMovedToAScreenOfAnotherScaleMakesItsPicturesAgain)
+{
+    const QString failure =
+        runChildOn(R"([{"name": "one", "x": 0, "y": 0, "width": 1600, "height": 1000,
+                        "logicalDpi": 96, "logicalBaseDpi": 96},
+                       {"name": "two", "x": 1600, "y": 0, "width": 3200, "height": 2000,
+                        "logicalDpi": 192, "logicalBaseDpi": 96}])",
+                   QStringLiteral("1"), TestSupport::scratchFolder() + QStringLiteral("/hidpi-move"),
+                   QStringLiteral("DISABLED_MoveToTheOtherScreen"));
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
 }
