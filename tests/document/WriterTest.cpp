@@ -649,8 +649,9 @@ public:
     }
     ~ImmutableFile()
     {
-        if (m_ok)
+        if (m_ok) {
             EXPECT_TRUE(setFlags(m_flags));
+        }
         if (m_fd >= 0)
             ::close(m_fd);
     }
