@@ -116,8 +116,7 @@ bool AtomicWriter::open()
         const int systemError = errno;
         return failOpen(systemError, FileFailureText::ofReplacing(systemError));
     }
-    m_folder = ::open(QFile::encodeName(target.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder < 0)
+    if (!openFolder(QFile::encodeName(target.path())))
         return failOpen(errno);
     m_fd = createTemporary(replacing ? 0600 : 0666);
     if (m_fd < 0)
@@ -128,6 +127,18 @@ bool AtomicWriter::open()
         (void)::fchmod(m_fd, old.st_mode & 07777);
     m_pos = m_end = 0;
     return true;
+}
+
+// A folder the user may write in but not list (mode 0333) cannot be opened
+// for reading: it still takes the save through a path descriptor, and only
+// its flush after the rename is left out.
+bool AtomicWriter::openFolder(const QByteArray &folder)
+{
+    m_folder = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_folderFlushable = m_folder >= 0;
+    if (m_folder < 0 && errno == EACCES)
+        m_folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return m_folder >= 0;
 }
 
 int AtomicWriter::createTemporary(mode_t mode)
@@ -317,7 +328,7 @@ bool AtomicWriter::putInPlace()
     // The rename is stored only with the folder: until then a power cut
     // may bring back the old file, or no file at all under a new name. A
     // file system that keeps no folders to flush says EINVAL.
-    if (systemError == 0) {
+    if (systemError == 0 && m_folderFlushable) {
         systemError = refusedByHook(Step::SyncFolder);
         while (systemError == 0 && ::fsync(m_folder) != 0 && errno != EINVAL)
             systemError = errno == EINTR ? 0 : errno;

@@ -69,6 +69,8 @@ private:
     bool flushPending();
     // One write to the temporary file, which must take every byte.
     bool writeOut(const char *data, qint64 size);
+    // Opens m_folder; false with errno set by the call that failed.
+    bool openFolder(const QByteArray &folder);
     // The temporary file: unnamed where the file system allows it, else
     // named beside the target; -1 with errno set by the call that failed.
     int createTemporary(mode_t mode);
@@ -89,6 +91,7 @@ private:
     QByteArray m_name;    // its name within its folder
     QByteArray m_temp;    // the temporary file's name in the folder, once it has one
     int m_folder = -1;    // the folder of m_final, open for the calls made in it
+    bool m_folderFlushable = false; // m_folder was opened for reading, so it can be flushed
     int m_fd = -1;        // the temporary file, open for writing
     QByteArray m_pending; // written but not yet handed to the file
     qint64 m_pos = 0;     // where the next bytes go in the temporary file

@@ -550,3 +550,34 @@ TEST(AtomicFile, AFolderThatCannotBeFlushedFailsTheSave)
     EXPECT_FALSE(writer.commit());
     EXPECT_EQ(writer.reason(), QStringLiteral("The disk reported an error."));
 }
+
+// A folder the user may write in and pass through but not list (mode 0333)
+// takes a save as before: it cannot be opened for reading, so it is not
+// flushed, but the document is written and put in place whole.
+TEST(AtomicFile, AFolderTheUserMayWriteButNotReadStillTakesASave)
+{
+    // Beside the test's own folder, which is closed to others.
+    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zorv-drop-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+    const QString folder = dir.filePath(QStringLiteral("drop"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString target = folder + QStringLiteral("/doc.bin");
+    putFile(target, "old contents");
+    // Acting as nobody keeps root's group: the file is open to every class.
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0666), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0333), 0);
+    bool saved = false;
+    QString error;
+    {
+        // Permission bits do not stop root: act as nobody.
+        Unprivileged nobody;
+        if (!nobody.ok())
+            GTEST_SKIP() << "cannot drop privileges";
+        saved = writeFileAtomically(target, "new contents", &error);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    EXPECT_TRUE(saved) << error.toStdString();
+    EXPECT_EQ(fileBytes(target), "new contents");
+    EXPECT_EQ(entriesOf(folder), QStringList{QStringLiteral("doc.bin")});
+}
