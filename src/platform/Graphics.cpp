@@ -60,6 +60,13 @@ QFont Graphics::makeFont(const QString &name, double pixelSize, bool bold, bool 
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);
+    // On scaled screens the toolkit draws text unhinted, where a desktop at
+    // scale 1 hints it vertically: names would sit a fraction of a point
+    // lower and a copy, drawn a pixel a point, would grow by the faint row
+    // of a descender. Asking for the vertical hinting keeps the names where
+    // scale 1 puts them; at scale 1 the font is left as it was.
+    if (qApp && qApp->devicePixelRatio() != 1)
+        f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
 }
 

@@ -384,21 +384,16 @@ TEST_F(HighDpi, EachViewDrawsAtEveryScaleAsAtScaleOne)
                                               << " blocks unlike scale 1";
             EXPECT_LT(sameRowShare(scaled, scale), 0.9) << step << " at " << scale << ": an enlarged copy";
         }
-        // The line's copy is cut ten rows below its lowest drawing, as at
-        // scale 1 however far the faint edges of its text reach at scale 2;
-        // at 1.5 the painter blends the edges of boxes too, which may reach
-        // a row further or less. The spans part ends in a name whose
-        // descender, hinted at twice the size, reaches a whole row further
-        // at scale 2: its copy may be a row taller.
-        struct Copy {
-            const char *file;
-            int rowsAtTwo; // rows the copy at scale 2 may differ by
-        } copies[] = {{"/copy.png", 0}, {"/spans-copy.png", 1}};
-        for (const Copy &c : copies) {
-            const QImage copyOne(one + QLatin1String(c.file)), copyScaled(folder + QLatin1String(c.file));
-            EXPECT_EQ(copyScaled.width(), copyOne.width()) << c.file << " at " << scale;
-            EXPECT_LE(std::abs(copyScaled.height() - copyOne.height()), scale == 2 ? c.rowsAtTwo : 1)
-                << c.file << " at " << scale;
+        // What leaves the program has scale 1's size: at a whole-number
+        // scale exactly, the view (cut ten rows below its lowest drawing
+        // however far the faint edges of its text reach at scale 2) and the
+        // spans part (its names drawn with scale 1's hinting, so that its
+        // lowest name reaches as far as at scale 1). At 1.5 the painter
+        // blends the edges of boxes, which may reach a row further or less.
+        for (const char *file : {"/copy.png", "/spans-copy.png"}) {
+            const QImage copyOne(one + QLatin1String(file)), copyScaled(folder + QLatin1String(file));
+            EXPECT_EQ(copyScaled.width(), copyOne.width()) << file << " at " << scale;
+            EXPECT_LE(std::abs(copyScaled.height() - copyOne.height()), scale == 2 ? 0 : 1) << file << " at " << scale;
         }
         const QImage copyOne(one + QStringLiteral("/copy.png")), copyScaled(folder + QStringLiteral("/copy.png"));
         int blocks = 0;
