@@ -42,8 +42,7 @@
 class QPainter;
 class QTreeView;
 class ListBoxModel;
-struct ListBoxColumnFit;
-struct ListBoxWidthPlan;
+class ListColumnFit;
 
 class ListBox : public QWidget {
     Q_OBJECT
@@ -69,7 +68,7 @@ public:
     // heading of column i, columns without a field get an empty heading.
     void setHeading(int column, const QString &text);
     void setHeadings(const QString &tabJoined) { setHeading(-1, tabJoined); }
-    QString ColumnWidths() const { return m_widthsText; }
+    QString ColumnWidths() const;
     void setColumnWidths(const QString &widths);
     // The width in pixels the column has now; 0 for a hidden column.
     int ColumnWidthActual(int column) const;
@@ -232,24 +231,9 @@ private:
     void pressHeading(int column, bool byUser);
     void sortBy(int column, int direction);
     void applyWidths() const;
-    bool fitsCells(int column) const;
-    bool anyFitsCells() const;
-    int showsChars(int column) const;
-    // Whether the widest cell of a column is kept (it fits its cells or shows characters).
-    bool keepsWidest(int column) const { return fitsCells(column) || showsChars(column) > 0; }
-    int headingWidth(int column) const;
-    void planWidths(double total, ListBoxWidthPlan &plan) const;
-    int outsideColumns() const;
-    int cellsWidth(int column) const;
-    // The kept widest cells of the fitted columns follow the cells that
-    // change: a cell's measure (-1 when empty) before and after its change,
-    // rows added (first to last) and rows about to go.
-    double cellMeasure(int row, int column) const;
-    std::function<int(int row)> viewWidth(int column) const;
+    // A cell's measure before it changes, and the fit told of the change.
+    double measureBefore(int row, int column) const;
     void fitCellChanged(int row, int column, double before);
-    void fitRowsAdded(int first, int last);
-    void fitRowsRemoving(const std::vector<int> &rows);
-    void forgetFits(bool emptied);
     void refitLater();
     void showSortIndicator();
     void selectionChanged();
@@ -260,7 +244,6 @@ private:
     QTreeView *m_view = nullptr;
     QWidget *m_viewport = nullptr; // the view's viewport, whose mouse events this list filters
     ListBoxModel *m_model = nullptr;
-    QString m_widthsText;                 // as last set
     std::vector<int> m_sortDirections;    // one per column
     std::vector<int> m_alignments;        // one per column
     int m_sortedColumn = -1;
@@ -271,11 +254,8 @@ private:
     int m_inHeadingEvent = 0;             // > 0 while HeaderPressed or SortColumn runs
     bool m_hasHeading = true;
     bool m_columnsResizable = true;
-    bool m_fitHeadings = false;
     bool m_quietSelection = false;        // restoring a selection that did not change
     mutable int m_widthsAppliedFor = -1;  // the list width the column widths were computed for
-    std::vector<bool> m_fitCells;         // by column: as wide as its widest cell
-    std::vector<int> m_showChars;         // by column: the characters of each cell it needs
-    mutable std::vector<ListBoxColumnFit> m_fits; // by column: its widest cells, as far as measured
+    std::unique_ptr<ListColumnFit> m_fit; // the columns' widths
     bool m_refitPosted = false;           // the widths are to be applied again for changed cells
 };

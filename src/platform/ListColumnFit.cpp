@@ -1,0 +1,396 @@
+#include "platform/ListColumnFit.h"
+
+#include "platform/ListBox.h"
+#include "platform/ListBoxRow.h"
+#include "platform/TextWidths.h"
+
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStringList>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+// A fitted column's widest cells, kept as its cells change so that an edit
+// costs the measure of the cells it touched, not of the whole column.
+// Each text is measured by the program's text widths (a look-up per
+// character for plain text); the widest few then ask the view, which knows
+// the cell's margins and font.
+struct ListColumnWidest {
+    bool measured = false; // false: measured whole when next needed
+    double widest = -1;    // the widest text's measure; -1 when every cell is empty
+    int atWidest = 0;      // cells of exactly that measure
+    int pixels = 0;        // the view's width for the widest cells
+
+    // Takes in cells of the given measures (rows[i] measures measures[i]).
+    void merge(const std::vector<int> &rows, const std::vector<double> &measures,
+               const std::function<int(int row)> &viewWidth)
+    {
+        double top = -1;
+        for (double m : measures)
+            top = std::max(top, m);
+        if (top < 0 || top < widest - 1)
+            return;
+        int count = 0, asked = 0, px = 0;
+        for (std::size_t i = 0; i < measures.size(); ++i) {
+            count += measures[i] == top;
+            if (measures[i] >= top - 1 && asked < 16) {
+                px = std::max(px, viewWidth(rows[i]));
+                ++asked;
+            }
+        }
+        // Cells kept from before that still stand within a pixel of the
+        // widest keep their say in the width.
+        pixels = top > widest + 1 ? px : std::max(pixels, px);
+        atWidest = top > widest ? count : top == widest ? atWidest + count : atWidest;
+        widest = std::max(widest, top);
+    }
+};
+
+// Each column's width, its need, and whether it is hidden or flexible.
+struct ListColumnPlan {
+    std::vector<double> widths, floors, needs; // floors: the headings
+    std::vector<bool> hidden, flexible;
+};
+
+ListColumnFit::ListColumnFit(const ListBox &list, const std::vector<ListBoxRow> &rows) : m_list(list), m_rows(rows) {}
+
+ListColumnFit::~ListColumnFit() = default;
+
+void ListColumnFit::setColumnCount(int count)
+{
+    m_fitCells.resize(std::size_t(count), false);
+    m_showChars.resize(std::size_t(count), 0);
+    m_widest.clear();
+}
+
+void ListColumnFit::setFitsCells(int column, bool fit)
+{
+    m_fitCells.resize(std::size_t(m_list.ColumnCount()), false);
+    m_fitCells[std::size_t(column)] = fit;
+    if (std::size_t(column) < m_widest.size())
+        m_widest[std::size_t(column)] = ListColumnWidest{};
+}
+
+bool ListColumnFit::fitsCells(int column) const
+{
+    return std::size_t(column) < m_fitCells.size() && m_fitCells[std::size_t(column)];
+}
+
+bool ListColumnFit::anyFitsCells() const
+{
+    return std::find(m_fitCells.begin(), m_fitCells.end(), true) != m_fitCells.end();
+}
+
+void ListColumnFit::setShowsChars(int column, int chars)
+{
+    m_showChars.resize(std::size_t(m_list.ColumnCount()), 0);
+    m_showChars[std::size_t(column)] = std::max(0, chars);
+    if (std::size_t(column) < m_widest.size())
+        m_widest[std::size_t(column)] = ListColumnWidest{};
+}
+
+int ListColumnFit::showsChars(int column) const
+{
+    return fitsCells(column) || std::size_t(column) >= m_showChars.size() ? 0 : m_showChars[std::size_t(column)];
+}
+
+int ListColumnFit::headingWidth(int column) const
+{
+    return m_fitHeadings && m_list.HasHeading() ? m_list.view()->header()->sectionSizeHint(column) : 0;
+}
+
+namespace {
+// One entry of a widths text.
+struct WidthEntry {
+    enum Kind { Pixels, Percent, Share } kind = Share;
+    double value = 1;
+};
+
+WidthEntry parseWidth(QString text)
+{
+    text = text.trimmed();
+    WidthEntry e;
+    if (text.isEmpty())
+        return e;
+    if (text.endsWith(QLatin1Char('%'))) {
+        e.kind = WidthEntry::Percent;
+        text.chop(1);
+    } else if (text.endsWith(QLatin1Char('*'))) {
+        text.chop(1);
+        e.value = text.trimmed().isEmpty() ? 1 : text.toDouble();
+        return e;
+    } else {
+        e.kind = WidthEntry::Pixels;
+    }
+    e.value = std::max(0.0, text.trimmed().toDouble());
+    return e;
+}
+
+// Gives each column its share of the room, but never less than its need:
+// the columns above their needs keep their proportions among themselves.
+// Where the room falls short of the needs, the floors (the headings) come
+// first and the rest of the room goes towards the needs in proportion to
+// what they ask beyond the floors; short of the floors, the room is shared
+// by them. Columns not flexible keep their widths; the flexible ones share
+// the room they leave (room) by their widths as given.
+void widenToNeeds(std::vector<double> &widths, const std::vector<double> &floors, const std::vector<double> &needs,
+                  const std::vector<bool> &flexible, double room)
+{
+    double floored = 0, needed = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        if (flexible[c]) {
+            floored += floors[c];
+            needed += needs[c];
+        }
+    }
+    if (needed > room) {
+        const double beyond = std::max(0.0, room - floored);
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            if (flexible[c])
+                widths[c] = floored >= room ? (floored > 0 ? floors[c] * room / floored : 0)
+                                            : floors[c] + (needs[c] - floors[c]) * beyond / (needed - floored);
+        }
+        return;
+    }
+    // Columns whose share falls below their need are held at it, until the
+    // share of the others (scale * width) covers every need of theirs.
+    std::vector<bool> held(widths.size());
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        held[c] = !flexible[c];
+    for (bool settled = false; !settled;) {
+        double free = 0, heldRoom = 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            if (flexible[c])
+                (held[c] ? heldRoom : free) += held[c] ? needs[c] : widths[c];
+        }
+        const double scale = free > 0 ? (room - heldRoom) / free : 0;
+        settled = true;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            if (!held[c] && widths[c] * scale < needs[c]) {
+                held[c] = true;
+                settled = false;
+            }
+        }
+        if (settled) {
+            for (std::size_t c = 0; c < widths.size(); ++c)
+                if (flexible[c])
+                    widths[c] = held[c] ? needs[c] : widths[c] * scale;
+        }
+    }
+}
+
+// What a column that shows chars characters must show of a cell.
+QString shownPart(const QString &text, int chars)
+{
+    return chars <= 0 || text.size() <= chars ? text : text.left(chars) + QChar(0x2026);
+}
+} // namespace
+
+// ---- The widest cells -----------------------------------------------------------
+
+double ListColumnFit::measure(int row, int column) const
+{
+    const ListBoxRow &r = m_rows[std::size_t(row)];
+    const QString &text = r.cells[std::size_t(column)];
+    if (text.isEmpty())
+        return -1;
+    const QFont &f = m_list.font();
+    const ListBoxCellExtra *extra = r.extra(column);
+    return TextWidths::width(f.family(), QFontInfo(f).pixelSize(), extra && extra->bold, extra && extra->italic,
+                             extra && extra->underline, shownPart(text, showsChars(column)));
+}
+
+// A cell the view sizes whole; of a column that shows characters, the part
+// it must show in the cell's font, with the view's margins around the text
+// and a pixel for rounding.
+std::function<int(int row)> ListColumnFit::viewWidth(int column) const
+{
+    const QTreeView *view = m_list.view();
+    const int chars = showsChars(column);
+    if (chars <= 0)
+        return [view, column](int row) { return view->sizeHintForIndex(view->model()->index(row, column)).width(); };
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+    return [this, view, column, chars, margins](int row) {
+        const QVariant cellFont = view->model()->data(view->model()->index(row, column), Qt::FontRole);
+        const QFontMetrics metrics(cellFont.isValid() ? cellFont.value<QFont>() : m_list.font());
+        return metrics.horizontalAdvance(shownPart(m_rows[std::size_t(row)].cells[std::size_t(column)], chars))
+               + margins;
+    };
+}
+
+int ListColumnFit::cellsWidth(int column) const
+{
+    m_widest.resize(std::size_t(m_list.ColumnCount()));
+    ListColumnWidest &fit = m_widest[std::size_t(column)];
+    if (!fit.measured) {
+        fit = ListColumnWidest{};
+        fit.measured = true;
+        std::vector<int> rows(m_rows.size());
+        std::iota(rows.begin(), rows.end(), 0);
+        std::vector<double> measures(rows.size());
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            measures[r] = measure(int(r), column);
+        fit.merge(rows, measures, viewWidth(column));
+    }
+    return fit.pixels;
+}
+
+// A cell that held the widest measure and no longer does leaves the column
+// to be measured whole (when no other cell is as wide); any other change
+// merges in the cell's new measure.
+bool ListColumnFit::cellChanged(int row, int column, double before)
+{
+    if (!keepsWidest(column) || std::size_t(column) >= m_widest.size() || !m_widest[std::size_t(column)].measured)
+        return false;
+    ListColumnWidest &fit = m_widest[std::size_t(column)];
+    const double after = measure(row, column);
+    if (after == before)
+        return false; // a colour, a tag, the same text again
+    if (after < before && before == fit.widest && --fit.atWidest == 0) {
+        fit.measured = false;
+        return true;
+    }
+    const int pixels = fit.pixels;
+    fit.merge({row}, {after}, viewWidth(column));
+    return fit.pixels != pixels;
+}
+
+bool ListColumnFit::rowsAdded(int first, int last)
+{
+    bool changed = false;
+    for (std::size_t c = 0; c < m_widest.size(); ++c) {
+        ListColumnWidest &fit = m_widest[c];
+        if (!keepsWidest(int(c)) || !fit.measured)
+            continue;
+        const int pixels = fit.pixels;
+        std::vector<int> rows(std::size_t(last - first + 1));
+        std::iota(rows.begin(), rows.end(), first);
+        std::vector<double> measures(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            measures[i] = measure(rows[i], int(c));
+        fit.merge(rows, measures, viewWidth(int(c)));
+        changed = changed || fit.pixels != pixels;
+    }
+    return changed;
+}
+
+bool ListColumnFit::rowsRemoving(const std::vector<int> &rows)
+{
+    bool changed = false;
+    for (std::size_t c = 0; c < m_widest.size(); ++c) {
+        ListColumnWidest &fit = m_widest[c];
+        if (!keepsWidest(int(c)) || !fit.measured)
+            continue;
+        for (int row : rows) {
+            if (fit.widest >= 0 && measure(row, int(c)) == fit.widest && --fit.atWidest == 0) {
+                fit.measured = false;
+                changed = true;
+                break;
+            }
+        }
+    }
+    return changed;
+}
+
+bool ListColumnFit::forget(bool emptied)
+{
+    bool any = false;
+    for (int c = 0; c < m_list.ColumnCount(); ++c)
+        any = any || keepsWidest(c);
+    if (!any)
+        return false;
+    m_widest.assign(std::size_t(m_list.ColumnCount()), ListColumnWidest{});
+    if (emptied)
+        for (ListColumnWidest &fit : m_widest)
+            fit.measured = true;
+    return true;
+}
+
+// ---- The widths -----------------------------------------------------------------
+
+// What the widths text gives each column in a list whose columns have
+// total pixels between them, and what each needs: its heading whole (while
+// headings fit) and the cells it must show. A column given in pixels, or
+// fitting its cells, is not flexible: its width is its need.
+void ListColumnFit::plan(double total, ListColumnPlan &plan) const
+{
+    const int count = m_list.ColumnCount();
+    const QStringList texts = m_widthsText.split(QLatin1Char(','));
+    const bool fitting = anyFitsCells();
+    std::vector<WidthEntry> entries(static_cast<std::size_t>(count));
+    double fixed = 0, shares = 0;
+    for (int c = 0; c < count; ++c) {
+        WidthEntry &e = entries[std::size_t(c)];
+        if (c < texts.size() && !m_widthsText.trimmed().isEmpty())
+            e = parseWidth(texts[c]);
+        // Beside columns that fit their cells a percentage is a share of what they leave.
+        if (e.kind == WidthEntry::Percent)
+            e = fitting ? WidthEntry{WidthEntry::Share, e.value} : WidthEntry{WidthEntry::Pixels, total * e.value / 100.0};
+        if (fitsCells(c) && e.value > 0)
+            e = {WidthEntry::Pixels, double(std::max(cellsWidth(c), headingWidth(c)))};
+        (e.kind == WidthEntry::Share ? shares : fixed) += e.value;
+    }
+    const double rest = std::max(0.0, total - fixed);
+    plan.widths.assign(std::size_t(count), 0.0);
+    plan.floors.assign(std::size_t(count), 0.0);
+    plan.needs.assign(std::size_t(count), 0.0);
+    plan.hidden.assign(std::size_t(count), false);
+    plan.flexible.assign(std::size_t(count), false);
+    for (int c = 0; c < count; ++c) {
+        const WidthEntry &e = entries[std::size_t(c)];
+        const std::size_t i = std::size_t(c);
+        plan.hidden[i] = e.value <= 0;
+        if (plan.hidden[i])
+            continue;
+        const double w = e.kind == WidthEntry::Share ? (shares > 0 ? rest * e.value / shares : 0) : e.value;
+        plan.widths[i] = w;
+        // A width given in pixels is the program's own choice and stays, as
+        // does the width a column's cells take.
+        const bool given = fitsCells(c) || (c < texts.size() && parseWidth(texts[c]).kind == WidthEntry::Pixels);
+        plan.flexible[i] = m_fitHeadings && !given;
+        plan.floors[i] = plan.flexible[i] ? headingWidth(c) : w;
+        plan.needs[i] = std::max(plan.floors[i], plan.flexible[i] && showsChars(c) ? double(cellsWidth(c)) : 0.0);
+    }
+}
+
+// The room the columns share: the list's inside, less the vertical scroll
+// bar while headings fit.
+int ListColumnFit::outsideColumns() const
+{
+    const QTreeView *view = m_list.view();
+    const int scrollBar = m_fitHeadings ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) : 0;
+    return 2 * view->frameWidth() + scrollBar;
+}
+
+std::vector<int> ListColumnFit::widths(int listWidth) const
+{
+    ListColumnPlan p;
+    const double total = std::max(0, listWidth - outsideColumns());
+    plan(total, p);
+    if (m_fitHeadings) {
+        double room = total;
+        for (std::size_t c = 0; c < p.widths.size(); ++c)
+            room -= p.flexible[c] ? 0 : p.widths[c];
+        widenToNeeds(p.widths, p.floors, p.needs, p.flexible, std::max(0.0, room));
+    }
+    std::vector<int> pixels(p.widths.size(), 0);
+    for (std::size_t c = 0; c < p.widths.size(); ++c) {
+        if (!p.hidden[c])
+            pixels[c] = std::max(1, int(p.widths[c] + 1e-6)); // a need met exactly stays met
+    }
+    return pixels;
+}
+
+int ListColumnFit::readableWidth(int listWidth) const
+{
+    ListColumnPlan p;
+    plan(std::max(0, listWidth - outsideColumns()), p);
+    double inside = 0;
+    for (std::size_t c = 0; c < p.widths.size(); ++c)
+        inside += p.hidden[c] ? 0 : p.flexible[c] ? std::ceil(p.needs[c]) : p.widths[c];
+    return int(std::ceil(inside - 1e-6)) + outsideColumns();
+}
