@@ -395,11 +395,19 @@ ListBox::ListBox(QWidget *parent) : QWidget(parent)
     m_view->header()->setSectionsMovable(false);
     m_viewport = m_view->viewport();
     m_viewport->installEventFilter(this);
+    m_headerViewport = m_view->header()->viewport();
+    m_headerViewport->installEventFilter(this);
     m_view->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     connect(m_view->header(), &QHeaderView::sectionClicked, this, [this](int c) { userPressedHeading(c); });
+    // A section sized while the user's button is down on the heading (a drag
+    // of its edge, a double click on it) is the user's width.
+    connect(m_view->header(), &QHeaderView::sectionResized, this, [this](int c, int, int size) {
+        if (m_userSizing && !m_applyingWidths && size > 0)
+            m_fit->setUserWidth(c, size);
+    });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionChanged(); });
     setColumnCount(1);
 }
@@ -410,6 +418,8 @@ ListBox::~ListBox()
     // call back into this list box: the view must go while this still is one.
     m_viewport->removeEventFilter(this);
     m_viewport = nullptr;
+    m_headerViewport->removeEventFilter(this);
+    m_headerViewport = nullptr;
     if (QItemSelectionModel *selection = m_view->selectionModel())
         QObject::disconnect(selection, nullptr, this, nullptr);
     QObject::disconnect(m_view->header(), nullptr, this, nullptr);
@@ -543,11 +553,13 @@ void ListBox::applyWidths() const
 {
     m_widthsAppliedFor = width();
     const std::vector<int> widths = m_fit->widths(width());
+    m_applyingWidths = true;
     for (int c = 0; c < ColumnCount(); ++c) {
         m_view->setColumnHidden(c, widths[std::size_t(c)] == 0);
         if (widths[std::size_t(c)] > 0)
             m_view->setColumnWidth(c, widths[std::size_t(c)]);
     }
+    m_applyingWidths = false;
 }
 
 double ListBox::measureBefore(int row, int column) const
@@ -1090,7 +1102,13 @@ bool ListBox::eventFilter(QObject *watched, QEvent *event)
 {
     // Compared by the stored pointer: during the view's teardown its
     // viewport() must not be asked.
-    if (m_viewport && watched == m_viewport) {
+    if (m_headerViewport && watched == m_headerViewport) {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+            m_userSizing = true;
+        else if (t == QEvent::MouseButtonRelease)
+            m_userSizing = false;
+    } else if (m_viewport && watched == m_viewport) {
         if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             return mousePressOnCell(event);
         if (event->type() == QEvent::MouseButtonDblClick && DoubleClick) {

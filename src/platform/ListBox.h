@@ -243,6 +243,9 @@ private:
 
     QTreeView *m_view = nullptr;
     QWidget *m_viewport = nullptr; // the view's viewport, whose mouse events this list filters
+    QWidget *m_headerViewport = nullptr; // the heading's, where the user sizes columns
+    bool m_userSizing = false;            // a mouse button is down on the heading
+    mutable bool m_applyingWidths = false; // the widths being set are the list's own
     ListBoxModel *m_model = nullptr;
     std::vector<int> m_sortDirections;    // one per column
     std::vector<int> m_alignments;        // one per column

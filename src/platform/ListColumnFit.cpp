@@ -64,7 +64,9 @@ void ListColumnFit::setColumnCount(int count)
 {
     m_fitCells.resize(std::size_t(count), false);
     m_showChars.resize(std::size_t(count), 0);
-    m_widest.clear();
+    m_userWidths.resize(std::size_t(count), 0);
+    // The columns that remain keep their cells, and so their widest.
+    m_widest.resize(std::min(m_widest.size(), std::size_t(count)));
 }
 
 void ListColumnFit::setFitsCells(int column, bool fit)
@@ -96,6 +98,17 @@ void ListColumnFit::setShowsChars(int column, int chars)
 int ListColumnFit::showsChars(int column) const
 {
     return fitsCells(column) || std::size_t(column) >= m_showChars.size() ? 0 : m_showChars[std::size_t(column)];
+}
+
+void ListColumnFit::setUserWidth(int column, int pixels)
+{
+    m_userWidths.resize(std::size_t(m_list.ColumnCount()), 0);
+    m_userWidths[std::size_t(column)] = std::max(0, pixels);
+}
+
+int ListColumnFit::userWidth(int column) const
+{
+    return std::size_t(column) < m_userWidths.size() ? m_userWidths[std::size_t(column)] : 0;
 }
 
 int ListColumnFit::headingWidth(int column) const
@@ -192,16 +205,36 @@ QString shownPart(const QString &text, int chars)
 
 // ---- The widest cells -----------------------------------------------------------
 
+// Each shown text is measured once for the list's font and kept (a hash of
+// the text stands for it; texts of equal hashes are taken as one, as alike
+// as two texts can be); the kept measures are let go when they grow many.
 double ListColumnFit::measure(int row, int column) const
 {
     const ListBoxRow &r = m_rows[std::size_t(row)];
     const QString &text = r.cells[std::size_t(column)];
     if (text.isEmpty())
         return -1;
-    const QFont &f = m_list.font();
+    const int chars = showsChars(column);
+    const bool cut = chars > 0 && text.size() > chars;
+    const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
     const ListBoxCellExtra *extra = r.extra(column);
-    return TextWidths::width(f.family(), QFontInfo(f).pixelSize(), extra && extra->bold, extra && extra->italic,
-                             extra && extra->underline, shownPart(text, showsChars(column)));
+    const bool bold = extra && extra->bold, italic = extra && extra->italic, underline = extra && extra->underline;
+    const std::size_t style = std::size_t(bold) | std::size_t(italic) << 1 | std::size_t(underline) << 2 |
+                              std::size_t(cut) << 3;
+    const std::size_t key = qHash(shown, style * 0x9E3779B97F4A7C15ull);
+    constexpr std::size_t kMaxKept = 1 << 20;
+    if (m_measured.size() >= kMaxKept)
+        m_measured.clear();
+    const auto [kept, isNew] = m_measured.try_emplace(key, 0.0);
+    if (isNew) {
+        if (m_pixelSize < 0) {
+            const QFont &f = m_list.font();
+            m_family = f.family();
+            m_pixelSize = QFontInfo(f).pixelSize();
+        }
+        kept->second = TextWidths::width(m_family, m_pixelSize, bold, italic, underline, shownPart(text, chars));
+    }
+    return kept->second;
 }
 
 // A cell the view sizes whole; of a column that shows characters, the part
@@ -254,6 +287,11 @@ bool ListColumnFit::cellChanged(int row, int column, double before)
         fit.measured = false;
         return true;
     }
+    // No wider than the widest: the view need not be asked.
+    if (after <= fit.widest) {
+        fit.atWidest += after == fit.widest;
+        return false;
+    }
     const int pixels = fit.pixels;
     fit.merge({row}, {after}, viewWidth(column));
     return fit.pixels != pixels;
@@ -298,6 +336,10 @@ bool ListColumnFit::rowsRemoving(const std::vector<int> &rows)
 
 bool ListColumnFit::forget(bool emptied)
 {
+    if (!emptied) {
+        m_measured.clear(); // another font
+        m_pixelSize = -1;
+    }
     bool any = false;
     for (int c = 0; c < m_list.ColumnCount(); ++c)
         any = any || keepsWidest(c);
@@ -330,7 +372,9 @@ void ListColumnFit::plan(double total, ListColumnPlan &plan) const
         // Beside columns that fit their cells a percentage is a share of what they leave.
         if (e.kind == WidthEntry::Percent)
             e = fitting ? WidthEntry{WidthEntry::Share, e.value} : WidthEntry{WidthEntry::Pixels, total * e.value / 100.0};
-        if (fitsCells(c) && e.value > 0)
+        if (userWidth(c) > 0 && e.value > 0)
+            e = {WidthEntry::Pixels, double(userWidth(c))};
+        else if (fitsCells(c) && e.value > 0)
             e = {WidthEntry::Pixels, double(std::max(cellsWidth(c), headingWidth(c)))};
         (e.kind == WidthEntry::Share ? shares : fixed) += e.value;
     }
@@ -349,8 +393,9 @@ void ListColumnFit::plan(double total, ListColumnPlan &plan) const
         const double w = e.kind == WidthEntry::Share ? (shares > 0 ? rest * e.value / shares : 0) : e.value;
         plan.widths[i] = w;
         // A width given in pixels is the program's own choice and stays, as
-        // does the width a column's cells take.
-        const bool given = fitsCells(c) || (c < texts.size() && parseWidth(texts[c]).kind == WidthEntry::Pixels);
+        // do the width a column's cells take and the user's width.
+        const bool given = userWidth(c) > 0 || fitsCells(c) ||
+                           (c < texts.size() && parseWidth(texts[c]).kind == WidthEntry::Pixels);
         plan.flexible[i] = m_fitHeadings && !given;
         plan.floors[i] = plan.flexible[i] ? headingWidth(c) : w;
         plan.needs[i] = std::max(plan.floors[i], plan.flexible[i] && showsChars(c) ? double(cellsWidth(c)) : 0.0);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class ListBox;
@@ -29,6 +30,10 @@ public:
     void setShowsChars(int column, int chars);
     bool fitsCells(int column) const;
     int showsChars(int column) const;
+    // A width the user gave a column through its heading: it stays through
+    // refills, edits, sorts and new widths texts, and no cell widens it.
+    void setUserWidth(int column, int pixels);
+    int userWidth(int column) const;
     // Whether the widest cell of a column is kept (it fits its cells or shows characters).
     bool keepsWidest(int column) const { return fitsCells(column) || showsChars(column) > 0; }
 
@@ -63,5 +68,12 @@ private:
     bool m_fitHeadings = false;
     std::vector<bool> m_fitCells;         // by column: as wide as its widest cell
     std::vector<int> m_showChars;         // by column: the characters of each cell it needs
+    std::vector<int> m_userWidths;        // by column: the user's width, 0 when none
     mutable std::vector<ListColumnWidest> m_widest; // by column, as far as measured
+    // The measures of the texts shown so far, by a hash of the shown text
+    // and its style: a refill of the same records measures nothing again.
+    // Kept for the list's font (its family and pixel size, taken once).
+    mutable std::unordered_map<std::size_t, double> m_measured;
+    mutable QString m_family;
+    mutable int m_pixelSize = -1;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/ListBox.h"
+#include "common/HeadingDrag.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -69,6 +71,8 @@ void clickCell(ListBox &list, int row, int c)
 }
 
 } // namespace
+
+using TestSupport::dragHeadingEdge;
 
 TEST(ListBoxHeadings, TabJoinedTextSetsEveryHeadingInOrder)
 {
@@ -205,6 +209,75 @@ TEST(ListBoxWidths, ChangesThatLeaveTheWidestCellKeepTheUsersColumnWidths)
     QCoreApplication::processEvents();
     EXPECT_LT(list.ColumnWidthActual(1), fitted);
     EXPECT_EQ(list.ColumnWidthActual(1), std::max(0, static_cast<const QAbstractItemView &>(view).sizeHintForColumn(1)));
+}
+
+// A width the user drags a heading's edge to stays through refills,
+// edits, sorts, new widths texts and resizing: a fitted column the user
+// narrowed is not widened by a wider cell, one the user widened is not
+// narrowed by narrower ones, and the column the user left alone still
+// takes the room the others leave.
+TEST(ListBoxWidths, AWidthTheUserDragsStaysThroughRefillsEditsAndSorts)
+{
+    ListBox list;
+    list.setColumnCount(4);
+    list.setColumnWidths(QStringLiteral("30%,20%,20%,30%"));
+    list.setColumnsFitHeadings(true);
+    list.setColumnShowsChars(0, ListBox::NameChars);
+    list.setColumnFitsCells(1, true);
+    list.setColumnFitsCells(2, true);
+    const std::vector<QStringList> rows{{"a name", "1450/Mar/01  00:00:00", "1450/Mar/01", "x"},
+                                        {"another name", "short", "short", "y"}};
+    list.AddRows(rows);
+    showSized(list, 700, 200);
+    const QTreeView &view = *list.view();
+    const int name = view.columnWidth(0), date = view.columnWidth(1), other = view.columnWidth(2);
+    dragHeadingEdge(list, 0, -40);
+    dragHeadingEdge(list, 1, -30);
+    dragHeadingEdge(list, 2, 50);
+    ASSERT_EQ(view.columnWidth(0), name - 40) << "the drag did not reach the heading";
+    ASSERT_EQ(view.columnWidth(1), date - 30);
+    ASSERT_EQ(view.columnWidth(2), other + 50);
+    const auto kept = [&](const char *step) {
+        SCOPED_TRACE(step);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.ColumnWidthActual(0), name - 40);
+        EXPECT_EQ(list.ColumnWidthActual(1), date - 30);
+        EXPECT_EQ(list.ColumnWidthActual(2), other + 50);
+    };
+    list.DeleteAllRows();
+    list.AddRows(rows);
+    kept("refilled");
+    list.setCell(1, 1, QStringLiteral("-12345/Sep/30  23:59:59 and more"));
+    list.setCell(0, 2, QStringLiteral("1"));
+    list.setCell(0, 0, QStringLiteral("a much longer name than any before"));
+    kept("edited");
+    clickHeading(list, 3);
+    kept("sorted");
+    list.setColumnWidths(QStringLiteral("25%,25%,25%,25%"));
+    list.resize(760, 200);
+    kept("new widths and a wider list");
+    const int room = 760 - 2 * view.frameWidth() - view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    EXPECT_EQ(list.ColumnWidthActual(3), room - (name - 40) - (date - 30) - (other + 50));
+}
+
+// A list whose kept columns were measured empty widens them when its first
+// rows arrive, as it would have opened with them.
+TEST(ListBoxWidths, TheFirstRowsOfAnEmptyListWidenItsFittedColumns)
+{
+    ListBox list;
+    list.setColumnCount(3);
+    list.setColumnWidths(QStringLiteral("40%,20%,40%"));
+    list.setColumnsFitHeadings(true);
+    list.setColumnShowsChars(0, ListBox::NameChars);
+    list.setColumnShowsChars(1, ListBox::WholeCells);
+    showSized(list, 900, 200);
+    const int before = list.view()->columnWidth(1);
+    list.AddRows(std::vector<QStringList>{{"Printing press with movable type", "-1450/Mar/01  00:00:00 AM", "x"}});
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(list.font());
+    EXPECT_GT(list.view()->columnWidth(1), before);
+    EXPECT_GE(list.view()->columnWidth(1), metrics.horizontalAdvance(list.Cell(0, 1)));
+    EXPECT_GE(list.view()->columnWidth(0), metrics.horizontalAdvance(list.Cell(0, 0).left(20)));
 }
 
 TEST(ListBoxRows, CellsTagsAndCountsFollowAddInsertAndRemove)
