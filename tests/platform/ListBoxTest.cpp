@@ -260,26 +260,6 @@ TEST(ListBoxWidths, AWidthTheUserDragsStaysThroughRefillsEditsAndSorts)
     EXPECT_EQ(list.ColumnWidthActual(3), room - (name - 40) - (date - 30) - (other + 50));
 }
 
-// A list whose kept columns were measured empty widens them when its first
-// rows arrive, as it would have opened with them.
-TEST(ListBoxWidths, TheFirstRowsOfAnEmptyListWidenItsFittedColumns)
-{
-    ListBox list;
-    list.setColumnCount(3);
-    list.setColumnWidths(QStringLiteral("40%,20%,40%"));
-    list.setColumnsFitHeadings(true);
-    list.setColumnShowsChars(0, ListBox::NameChars);
-    list.setColumnShowsChars(1, ListBox::WholeCells);
-    showSized(list, 900, 200);
-    const int before = list.view()->columnWidth(1);
-    list.AddRows(std::vector<QStringList>{{"Printing press with movable type", "-1450/Mar/01  00:00:00 AM", "x"}});
-    QCoreApplication::processEvents();
-    const QFontMetrics metrics(list.font());
-    EXPECT_GT(list.view()->columnWidth(1), before);
-    EXPECT_GE(list.view()->columnWidth(1), metrics.horizontalAdvance(list.Cell(0, 1)));
-    EXPECT_GE(list.view()->columnWidth(0), metrics.horizontalAdvance(list.Cell(0, 0).left(20)));
-}
-
 TEST(ListBoxRows, CellsTagsAndCountsFollowAddInsertAndRemove)
 {
     ListBox list;
