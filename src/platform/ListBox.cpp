@@ -564,28 +564,53 @@ void ListBox::applyWidths() const
 
 double ListBox::measureBefore(int row, int column) const
 {
-    return m_fit->keepsWidest(column) ? m_fit->measure(row, column) : -1;
+    return m_fit->measureBefore(row, column);
 }
 
 void ListBox::fitCellChanged(int row, int column, double before)
 {
+    countInTurn();
     if (m_fit->cellChanged(row, column, before))
         refitLater();
+}
+
+// Runs then at the next turn of the event loop, once however often asked
+// before it (posted is true until then).
+void ListBox::postOnce(bool &posted, void (ListBox::*then)())
+{
+    if (posted)
+        return;
+    posted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, &posted, then] {
+            posted = false;
+            (this->*then)();
+        },
+        Qt::QueuedConnection);
+}
+
+// The fit measures changes one by one up to a share of each turn of the
+// event loop; the next turn starts a new share.
+void ListBox::countInTurn()
+{
+    postOnce(m_turnPosted, &ListBox::newFitTurn);
+}
+
+void ListBox::newFitTurn()
+{
+    m_fit->newTurn();
 }
 
 // The widths follow once the change is done.
 void ListBox::refitLater()
 {
-    if (m_refitPosted)
-        return;
-    m_refitPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_refitPosted = false;
-            applyWidths();
-        },
-        Qt::QueuedConnection);
+    postOnce(m_refitPosted, &ListBox::applyPostedWidths);
+}
+
+void ListBox::applyPostedWidths()
+{
+    applyWidths();
 }
 
 void ListBox::changeEvent(QEvent *event)
@@ -638,6 +663,7 @@ void ListBox::AddRow(const QStringList &cells)
     row.cells.assign(cells.begin(), cells.begin() + std::min<qsizetype>(cells.size(), ColumnCount()));
     m_model->insertRowAt(ListCount(), std::move(row));
     m_lastIndex = ListCount() - 1;
+    countInTurn();
     if (m_fit->rowsAdded(m_lastIndex, m_lastIndex))
         refitLater();
 }
@@ -665,6 +691,7 @@ void ListBox::AddRows(std::vector<std::vector<QString>> &&rows)
     m_model->appendRows(std::move(added));
     if (any) {
         m_lastIndex = ListCount() - 1;
+        countInTurn();
         if (m_fit->rowsAdded(first, m_lastIndex))
             refitLater();
     }
@@ -693,6 +720,7 @@ void ListBox::RemoveRows(std::vector<int> rows)
         }
         return kept;
     }();
+    countInTurn();
     if (m_fit->rowsRemoving(rows))
         refitLater();
     m_quietSelection = true;
@@ -729,6 +757,7 @@ void ListBox::InsertRow(int row, const QString &text)
     r.cells = {text};
     m_model->insertRowAt(row, std::move(r));
     m_lastIndex = row;
+    countInTurn();
     if (m_fit->rowsAdded(row, row))
         refitLater();
 }
@@ -739,6 +768,7 @@ void ListBox::RemoveRow(int row)
     // Only the loss of a selected row changes the selection; the rows below
     // that move up stay selected.
     const bool wasSelected = Selected(row);
+    countInTurn();
     if (m_fit->rowsRemoving({row}))
         refitLater();
     m_quietSelection = true;

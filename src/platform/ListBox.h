@@ -79,8 +79,8 @@ public:
     // proportions among themselves.
     void setColumnsFitHeadings(bool fit);
     // A column that shows chars characters needs the first chars characters
-    // of each of its cells (shorter cells whole, WholeCells every cell
-    // whole, 0 nothing), with the mark of a cut where a cell is longer.
+    // of each of its cells counted as below (shorter cells whole, WholeCells
+    // every cell whole, 0 nothing), with the mark of a cut where a cell is longer.
     static constexpr int WholeCells = 1 << 24;
     // What list windows open wide enough to show of each name.
     static constexpr int NameChars = 20;
@@ -89,8 +89,10 @@ public:
     // column given in pixels or fitting its cells takes its width): for a
     // window that opens wide enough to read its list.
     int ReadableWidth() const;
-    // A column that fits its cells is as wide as its widest cell, every row
-    // counted (and its heading, while headings fit), whatever its entry says;
+    // A column that fits its cells is as wide as its widest cell (of the
+    // rows counted: every row of a list up to ListColumnFit::SampledRows
+    // rows, a bounded sample of a larger one, see ListColumnFit.h) and its
+    // heading, while headings fit, whatever its entry says;
     // the percentages and shares of the other columns then divide what it
     // leaves in their proportions.
     void setColumnFitsCells(int column, bool fit);
@@ -235,6 +237,10 @@ private:
     double measureBefore(int row, int column) const;
     void fitCellChanged(int row, int column, double before);
     void refitLater();
+    void countInTurn();
+    void postOnce(bool &posted, void (ListBox::*then)());
+    void newFitTurn();
+    void applyPostedWidths();
     void showSortIndicator();
     void selectionChanged();
     std::vector<int> selectedRows() const;
@@ -261,4 +267,5 @@ private:
     mutable int m_widthsAppliedFor = -1;  // the list width the column widths were computed for
     std::unique_ptr<ListColumnFit> m_fit; // the columns' widths
     bool m_refitPosted = false;           // the widths are to be applied again for changed cells
+    bool m_turnPosted = false;            // the fit's count of this turn's measures is to start again
 };

@@ -255,6 +255,36 @@ std::function<int(int row)> ListColumnFit::viewWidth(int column) const
     };
 }
 
+std::vector<int> ListColumnFit::sampleRows(int first, int last)
+{
+    const long long count = static_cast<long long>(last) - first + 1;
+    std::vector<int> rows;
+    if (count <= 0)
+        return rows;
+    if (count <= SampledRows) {
+        rows.resize(std::size_t(count));
+        std::iota(rows.begin(), rows.end(), first);
+        return rows;
+    }
+    rows.reserve(SampledRows);
+    for (int r = first; r < first + EndRows; ++r)
+        rows.push_back(r);
+    const long long between = count - 2 * EndRows;
+    for (int i = 0; i < SpreadRows; ++i)
+        rows.push_back(first + EndRows + int(i * between / SpreadRows));
+    for (int r = last - EndRows + 1; r <= last; ++r)
+        rows.push_back(r);
+    return rows;
+}
+
+void ListColumnFit::measureRows(int column, const std::vector<int> &rows) const
+{
+    std::vector<double> measures(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        measures[i] = measure(rows[i], column);
+    m_widest[std::size_t(column)].merge(rows, measures, viewWidth(column));
+}
+
 int ListColumnFit::cellsWidth(int column) const
 {
     m_widest.resize(std::size_t(m_list.ColumnCount()));
@@ -262,23 +292,51 @@ int ListColumnFit::cellsWidth(int column) const
     if (!fit.measured) {
         fit = ListColumnWidest{};
         fit.measured = true;
-        std::vector<int> rows(m_rows.size());
-        std::iota(rows.begin(), rows.end(), 0);
-        std::vector<double> measures(rows.size());
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            measures[r] = measure(int(r), column);
-        fit.merge(rows, measures, viewWidth(column));
+        measureRows(column, sampleRows(0, int(m_rows.size()) - 1));
     }
     return fit.pixels;
 }
 
+bool ListColumnFit::counting(int column) const
+{
+    return keepsWidest(column) && std::size_t(column) < m_widest.size() && m_widest[std::size_t(column)].measured;
+}
+
+bool ListColumnFit::anyCounting() const
+{
+    for (std::size_t c = 0; c < m_widest.size(); ++c)
+        if (counting(int(c)))
+            return true;
+    return false;
+}
+
+// Counts rows measured one by one in this turn; past the turn's share the
+// kept columns are left to a sample of the whole list instead.
+bool ListColumnFit::overTurn(std::size_t rows)
+{
+    m_turnMeasures += std::min(rows, std::size_t(TurnRows) + 1);
+    if (m_turnMeasures <= std::size_t(TurnRows))
+        return false;
+    for (std::size_t c = 0; c < m_widest.size(); ++c)
+        if (counting(int(c)))
+            m_widest[c].measured = false;
+    return true;
+}
+
+double ListColumnFit::measureBefore(int row, int column) const
+{
+    return counting(column) && m_turnMeasures < std::size_t(TurnRows) ? measure(row, column) : -1;
+}
+
 // A cell that held the widest measure and no longer does leaves the column
-// to be measured whole (when no other cell is as wide); any other change
+// to be measured again (when no other cell is as wide); any other change
 // merges in the cell's new measure.
 bool ListColumnFit::cellChanged(int row, int column, double before)
 {
-    if (!keepsWidest(column) || std::size_t(column) >= m_widest.size() || !m_widest[std::size_t(column)].measured)
+    if (!counting(column))
         return false;
+    if (overTurn(1))
+        return true;
     ListColumnWidest &fit = m_widest[std::size_t(column)];
     const double after = measure(row, column);
     if (after == before)
@@ -299,30 +357,33 @@ bool ListColumnFit::cellChanged(int row, int column, double before)
 
 bool ListColumnFit::rowsAdded(int first, int last)
 {
+    if (!anyCounting())
+        return false;
+    const std::vector<int> rows = sampleRows(first, last);
+    if (overTurn(rows.size()))
+        return true;
     bool changed = false;
     for (std::size_t c = 0; c < m_widest.size(); ++c) {
-        ListColumnWidest &fit = m_widest[c];
-        if (!keepsWidest(int(c)) || !fit.measured)
+        if (!counting(int(c)))
             continue;
-        const int pixels = fit.pixels;
-        std::vector<int> rows(std::size_t(last - first + 1));
-        std::iota(rows.begin(), rows.end(), first);
-        std::vector<double> measures(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            measures[i] = measure(rows[i], int(c));
-        fit.merge(rows, measures, viewWidth(int(c)));
-        changed = changed || fit.pixels != pixels;
+        const int pixels = m_widest[c].pixels;
+        measureRows(int(c), rows);
+        changed = changed || m_widest[c].pixels != pixels;
     }
     return changed;
 }
 
 bool ListColumnFit::rowsRemoving(const std::vector<int> &rows)
 {
+    if (!anyCounting())
+        return false;
+    if (overTurn(rows.size()))
+        return true;
     bool changed = false;
     for (std::size_t c = 0; c < m_widest.size(); ++c) {
-        ListColumnWidest &fit = m_widest[c];
-        if (!keepsWidest(int(c)) || !fit.measured)
+        if (!counting(int(c)))
             continue;
+        ListColumnWidest &fit = m_widest[c];
         for (int row : rows) {
             if (fit.widest >= 0 && measure(row, int(c)) == fit.widest && --fit.atWidest == 0) {
                 fit.measured = false;
@@ -346,9 +407,11 @@ bool ListColumnFit::forget(bool emptied)
     if (!any)
         return false;
     m_widest.assign(std::size_t(m_list.ColumnCount()), ListColumnWidest{});
-    if (emptied)
+    if (emptied) {
         for (ListColumnWidest &fit : m_widest)
             fit.measured = true;
+        m_turnMeasures = 0; // a new fill counts its own rows
+    }
     return true;
 }
 
