@@ -1,7 +1,11 @@
 // The event and span lists on the big document (100,000 events and 100,000
 // spans): filling, a heading sort, the second sort, the zone columns, Copy
 // for Table and the detail text of every row, ten edits with and without
-// columns that fit their cells, and deleting 10,000 selected events. "peak_MB" is the process's peak memory with both lists filled.
+// columns that fit their cells, deleting 10,000 selected events, and the
+// event list shown from its menu command. The fills, the zone columns and
+// the deletion run with the list's columns fitted as the window makes them
+// (fitted:1) and with no column fitting its cells (fitted:0), the reference
+// the fit is held to. "peak_MB" is the process's peak memory with both lists filled.
 // CPU is the whole process's, every thread's included, so the steps that
 // run on every core count in full: on a quiet machine the time is at most that.
 
@@ -17,6 +21,8 @@
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 using namespace RecordsModule;
 
@@ -56,25 +62,42 @@ Lists &lists()
     return made;
 }
 
-void BM_FillEventList(benchmark::State &state)
+// The list's dates fitting their cells and its names, categories and
+// lengths showing their first characters, as the window makes it; or none
+// of that. Either way the widths are brought up to date before the step.
+void fitList(RecordList *w, bool fitted)
 {
-    Window3 *w = lists().events;
+    ListBox &list = *w->ListBox1();
+    const RecordList::Kind &kind = w->kind();
+    for (int c : kind.dataColumns) {
+        const bool date = std::find(kind.dateColumns.begin(), kind.dateColumns.end(), c) != kind.dateColumns.end();
+        list.setColumnFitsCells(c, fitted && date);
+        list.setColumnShowsChars(c, fitted && !date ? ListBox::NameChars : 0);
+    }
+    list.ColumnWidthActual(1);
+}
+
+void fill(benchmark::State &state, RecordList *w)
+{
+    fitList(w, state.range(0) != 0);
     for (auto _ : state)
         w->fillthelist(-1);
     state.counters["rows"] = w->ListBox1()->ListCount();
     state.counters["peak_MB"] = BenchSupport::peakMegabytes();
+    fitList(w, true);
 }
-BENCHMARK(BM_FillEventList)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+void BM_FillEventList(benchmark::State &state)
+{
+    fill(state, lists().events);
+}
+BENCHMARK(BM_FillEventList)->ArgName("fitted")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 void BM_FillSpanList(benchmark::State &state)
 {
-    SpanList *w = lists().spans;
-    for (auto _ : state)
-        w->fillthelist(-1);
-    state.counters["rows"] = w->ListBox1()->ListCount();
-    state.counters["peak_MB"] = BenchSupport::peakMegabytes();
+    fill(state, lists().spans);
 }
-BENCHMARK(BM_FillSpanList)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+BENCHMARK(BM_FillSpanList)->ArgName("fitted")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 // A fill as the window's activation makes it, with the column widths that
 // follow it once the event loop runs: the date columns measure every date.
@@ -133,6 +156,7 @@ BENCHMARK(BM_SecondSort)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureP
 void BM_ZoneColumns(benchmark::State &state)
 {
     Window3 *w = lists().events;
+    fitList(w, state.range(0) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         w->GMT_offset_showing = w->listInFiletime = false;
@@ -143,8 +167,9 @@ void BM_ZoneColumns(benchmark::State &state)
     }
     w->GMT_offset_showing = w->listInFiletime = false;
     w->fillthelist(-1);
+    fitList(w, true);
 }
-BENCHMARK(BM_ZoneColumns)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_ZoneColumns)->ArgName("fitted")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
 
 // Rows first, first + step, ... selected in one change, as a shift- or
 // control-click selection arrives.
@@ -256,6 +281,7 @@ BENCHMARK(BM_SpanListTenDateEdits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 void BM_DeleteTenThousandSelectedEvents(benchmark::State &state)
 {
     Window3 *w = lists().events;
+    fitList(w, state.range(0) != 0);
     for (auto _ : state) {
         state.PauseTiming();
         fillDocumentWithZones();
@@ -263,9 +289,33 @@ void BM_DeleteTenThousandSelectedEvents(benchmark::State &state)
         selectEvery(w, 10);
         state.ResumeTiming();
         w->_OptionsDeleteRecord_Action();
+        QCoreApplication::processEvents();
     }
     state.counters["left"] = Ecount;
+    fitList(w, true);
 }
-BENCHMARK(BM_DeleteTenThousandSelectedEvents)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_DeleteTenThousandSelectedEvents)->ArgName("fitted")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
+// The user's Events list command on the big document: the window made,
+// shown and brought to the front (which fills it), then the event loop
+// until it is idle, which brings the column widths up to date. The window
+// is closed between rounds; last, since it closes the list the others use.
+void BM_ShowEventListFromMenu(benchmark::State &state)
+{
+    lists();
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (Window3 *open = Window3::Find())
+            open->Close();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        App::_WindowsEventList_Action();
+        Window3::Find()->systemActivated();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = Window3::Find()->ListBox1()->ListCount();
+}
+BENCHMARK(BM_ShowEventListFromMenu)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 } // namespace

@@ -62,7 +62,12 @@ void WDatabase::Event_Open()
     afterConnecting();
     lastfilename.clear();
     filecheck();
-    // The window opens wide enough to read the records it lists.
+    widenToRead();
+}
+
+// Wide enough to read the records listed, as far as the screen allows.
+void WDatabase::widenToRead()
+{
     widenOnScreen(*this, Width() + listbox1(0)->ReadableWidth() - listbox1(0)->width());
 }
 

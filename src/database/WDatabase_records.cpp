@@ -107,6 +107,7 @@ void WDatabase::ShowRecords(int kind)
         return;
     }
     ListBox *list = listbox1(pane);
+    const bool wasEmpty = list->ListCount() == 0;
     list->DeleteAllRows();
     list->Refresh();
     std::vector<QStringList> rows;
@@ -119,6 +120,9 @@ void WDatabase::ShowRecords(int kind)
     }
     rs->Close();
     list->AddRows(rows);
+    // The first records of an empty window widen it as its opening would.
+    if (wasEmpty && list->ListCount() > 0 && pane == 0)
+        widenToRead();
 }
 
 // ---- The panes' events ---------------------------------------------------------------

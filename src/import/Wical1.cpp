@@ -166,6 +166,13 @@ void Wical1::createListAndButtons()
     m_iLB = new ListBox;
     m_iLB->setColumnCount(12);
     m_iLB->setColumnWidths(QStringLiteral("20%, 17%, 17%, 11%, 6%, 13%, 5%, 11%, 0, 0, 0, 0"));
+    // Headings, dates, zones, kinds and durations whole, and the first
+    // characters of names and categories: the window opens wide enough.
+    m_iLB->setColumnsFitHeadings(true);
+    for (int c : {1, 2, 3, 4, 5})
+        m_iLB->setColumnShowsChars(c, ListBox::WholeCells);
+    for (int c : {0, 7})
+        m_iLB->setColumnShowsChars(c, ListBox::NameChars);
     m_iLB->setMultipleSelection(true);
     m_iLB->setColumnsResizable(true);
     m_iLB->setGridLinesHorizontal(ListBox::GridThinSolid);

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/ShapeControl.h"
 #include "platform/TextArea.h"
 
@@ -65,6 +66,7 @@ void Wical1::initialize_ical2()
     PB(PBdo)->setEnabled(true);
     PB(PBdo)->setVisible(true);
     iLB_Change();
+    widenOnScreen(*this, Width() + m_iLB->ReadableWidth() - m_iLB->width());
     Show();
 }
 

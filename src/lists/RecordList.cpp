@@ -311,21 +311,33 @@ std::vector<int> RecordList::chosenRows() const
     return m_ListBox1->SelectedRows();
 }
 
+// Only the deleted rows go: the others keep their texts and places until
+// the next fill, and their record indices follow the records down, so a
+// command on them before that fill still reaches the record each shows.
 void RecordList::deletetherecords()
 {
+    const std::vector<int> rows = chosenRows();
     std::vector<int> records;
-    for (int row : chosenRows()) {
+    for (int row : rows) {
         const int r = recordOfRow(row);
         if (r >= 1 && r <= recordCount())
             records.push_back(r);
     }
     std::sort(records.begin(), records.end());
     records.erase(std::unique(records.begin(), records.end()), records.end());
-    if (!records.empty())
+    m_ListBox1->RemoveRows(rows);
+    if (!records.empty()) {
         deleteRecords(records);
+        for (int row = 0; row < m_ListBox1->ListCount(); ++row) {
+            const int r = recordOfRow(row);
+            const auto below = std::lower_bound(records.begin(), records.end(), r) - records.begin();
+            if (below > 0)
+                m_ListBox1->setCell(row, m_kind.recordColumn, QString::number(r - below));
+        }
+    }
     App::theFileIsChanged = true;
     AV = 0;
-    fillthelist(Windex);
+    computeBands();
 }
 
 // ---- Menus, keys and pointer -----------------------------------------------------------------

@@ -131,7 +131,7 @@ public:
     void UpdatelistGMToffset();
     void UpdatelistFileTime();
     // Deletes the records of the selected rows, marks the document changed
-    // and refills the list.
+    // and takes out their rows; the other rows stay until the next fill.
     void deletetherecords();
     virtual void edittherecord(int n) = 0;
     // The record a row shows, from its hidden record-index column.

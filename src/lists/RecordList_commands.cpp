@@ -93,6 +93,10 @@ bool RecordList::_OptionsshowGMTOffSet_Action()
 {
     GMT_offset_showing = !GMT_offset_showing;
     UpdatelistGMToffset();
+    // The zone column takes room of its own: the window widens to keep the
+    // other columns readable, as far as the screen allows.
+    if (GMT_offset_showing)
+        widenToRead();
     return true;
 }
 

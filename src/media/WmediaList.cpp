@@ -60,6 +60,13 @@ void WmediaList::CreateControls()
     m_ListBox1->setGridLinesHorizontal(ListBox::GridThinSolid);
     m_ListBox1->setGridLinesVertical(ListBox::GridThinDotted);
     m_ListBox1->setColumnsResizable(true);
+    // Headings, kinds, states and sizes whole, and the first characters of
+    // names and paths: the window opens wide enough to read them.
+    m_ListBox1->setColumnsFitHeadings(true);
+    for (int c : {2, 4, 6, 7})
+        m_ListBox1->setColumnShowsChars(c, ListBox::WholeCells);
+    for (int c : {1, 3, 5})
+        m_ListBox1->setColumnShowsChars(c, ListBox::NameChars);
     placeControl(m_ListBox1, 0, 50, 650, 340);
     registerControl(QStringLiteral("ListBox1"), m_ListBox1);
     m_ListBox1->CellBackgroundPaint = [this](QPainter &g, const QRect &cell, int row, int column) {

@@ -91,6 +91,8 @@ private:
     void addDatabaseRows(const QString &id, const QString &name);
     // The status line and the find button for numberNils.
     void showStatus();
+    // Wide enough to read the rows listed, as far as the screen allows.
+    void widenToRead();
     // A row's path, status and size columns.
     void setFileColumns(int row, const QString &path, const QString &status, const QString &size);
 

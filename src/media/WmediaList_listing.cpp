@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ListBox.h"
 #include "platform/RecordSet.h"
+#include "platform/ScreenPlacement.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -91,6 +92,12 @@ void WmediaList::setmeup()
     m_PBfindFiles->setEnabled(missing);
     m_PBfindFiles->setVisible(missing);
     showStatus();
+    widenToRead();
+}
+
+void WmediaList::widenToRead()
+{
+    widenOnScreen(*this, Width() + m_ListBox1->ReadableWidth() - m_ListBox1->width());
 }
 
 // The record's rows: its mediacontent rows in m_id order, paired by
@@ -136,6 +143,7 @@ void WmediaList::setdbup(const std::vector<QString> &ids, const std::vector<QStr
     m_PBfindFiles->setEnabled(missing);
     m_PBfindFiles->setVisible(missing);
     showStatus();
+    widenToRead();
     m_ListBox1->Refresh();
     Show();
 }

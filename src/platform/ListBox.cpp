@@ -3,8 +3,9 @@
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/Keyboard.h"
+#include "platform/ListBoxRow.h"
+#include "platform/ListColumnFit.h"
 #include "platform/ParallelFor.h"
-#include "platform/TextWidths.h"
 
 #include <QAbstractTableModel>
 #include <algorithm>
@@ -19,63 +20,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
-#include <map>
 #include <numeric>
 
 // ---- The rows ---------------------------------------------------------------
-
-// What a cell carries besides its text; most cells have none of it.
-struct ListBoxCellExtra {
-    QVariant tag;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    int alignment = ListBox::AlignDefault;
-    QColor color;
-};
-
-struct ListBoxRow {
-    std::vector<QString> cells;
-    QVariant tag;
-    std::map<int, ListBoxCellExtra> extras; // by column
-};
-
-// A fitted column's widest cells, kept as its cells change so that an edit
-// costs the measure of the cells it touched, not of the whole column.
-// Each text is measured by the program's text widths (a look-up per
-// character for plain text); the widest few then ask the view, which knows
-// the cell's margins and font.
-struct ListBoxColumnFit {
-    bool measured = false; // false: measured whole when next needed
-    double widest = -1;    // the widest text's measure; -1 when every cell is empty
-    int atWidest = 0;      // cells of exactly that measure
-    int pixels = 0;        // the view's width for the widest cells
-
-    // Takes in cells of the given measures (rows[i] measures measures[i]).
-    void merge(const std::vector<int> &rows, const std::vector<double> &measures,
-               const std::function<int(int row)> &viewWidth)
-    {
-        double top = -1;
-        for (double m : measures)
-            top = std::max(top, m);
-        if (top < 0 || top < widest - 1)
-            return;
-        int count = 0, asked = 0, px = 0;
-        for (std::size_t i = 0; i < measures.size(); ++i) {
-            count += measures[i] == top;
-            if (measures[i] >= top - 1 && asked < 16) {
-                px = std::max(px, viewWidth(rows[i]));
-                ++asked;
-            }
-        }
-        // Cells kept from before that still stand within a pixel of the
-        // widest keep their say in the width.
-        pixels = top > widest + 1 ? px : std::max(pixels, px);
-        atWidest = top > widest ? count : top == widest ? atWidest + count : atWidest;
-        widest = std::max(widest, top);
-    }
-};
 
 // Named, not anonymous: the types below are members of types with
 // linkage, which a unity build would otherwise warn about.
@@ -171,7 +118,7 @@ public:
     {
         if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
             return false;
-        const double before = m_list->keepsWidest(index.column()) ? m_list->cellMeasure(index.row(), index.column()) : -1;
+        const double before = m_list->measureBefore(index.row(), index.column());
         rows[std::size_t(index.row())].cells[std::size_t(index.column())] = value.toString();
         emit dataChanged(index, index);
         m_list->fitCellChanged(index.row(), index.column(), before);
@@ -333,11 +280,7 @@ public:
         }
     }
 
-    static const ListBoxCellExtra *extraOf(const ListBoxRow &row, int column)
-    {
-        const auto it = row.extras.find(column);
-        return it == row.extras.end() ? nullptr : &it->second;
-    }
+    static const ListBoxCellExtra *extraOf(const ListBoxRow &row, int column) { return row.extra(column); }
 
     std::vector<ListBoxRow> rows;
     std::vector<QString> headings;
@@ -432,6 +375,7 @@ private:
 ListBox::ListBox(QWidget *parent) : QWidget(parent)
 {
     m_model = new ListBoxModel(this);
+    m_fit = std::make_unique<ListColumnFit>(*this, m_model->rows);
     m_view = new QTreeView(this);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new ListBoxDelegate(this));
@@ -451,11 +395,19 @@ ListBox::ListBox(QWidget *parent) : QWidget(parent)
     m_view->header()->setSectionsMovable(false);
     m_viewport = m_view->viewport();
     m_viewport->installEventFilter(this);
+    m_headerViewport = m_view->header()->viewport();
+    m_headerViewport->installEventFilter(this);
     m_view->installEventFilter(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     connect(m_view->header(), &QHeaderView::sectionClicked, this, [this](int c) { userPressedHeading(c); });
+    // A section sized while the user's button is down on the heading (a drag
+    // of its edge, a double click on it) is the user's width.
+    connect(m_view->header(), &QHeaderView::sectionResized, this, [this](int c, int, int size) {
+        if (m_userSizing && !m_applyingWidths && size > 0)
+            m_fit->setUserWidth(c, size);
+    });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectionChanged(); });
     setColumnCount(1);
 }
@@ -466,6 +418,8 @@ ListBox::~ListBox()
     // call back into this list box: the view must go while this still is one.
     m_viewport->removeEventFilter(this);
     m_viewport = nullptr;
+    m_headerViewport->removeEventFilter(this);
+    m_headerViewport = nullptr;
     if (QItemSelectionModel *selection = m_view->selectionModel())
         QObject::disconnect(selection, nullptr, this, nullptr);
     QObject::disconnect(m_view->header(), nullptr, this, nullptr);
@@ -509,9 +463,7 @@ void ListBox::setColumnCount(int count)
     // The view reads every column's alignment while the model resets.
     m_sortDirections.resize(std::size_t(count), SortAscending);
     m_alignments.resize(std::size_t(count), AlignDefault);
-    m_fitCells.resize(std::size_t(count), false);
-    m_showChars.resize(std::size_t(count), 0);
-    m_fits.clear();
+    m_fit->setColumnCount(count);
     m_model->setColumns(count);
     if (m_sortedColumn >= count)
         m_sortedColumn = -1;
@@ -549,13 +501,13 @@ void ListBox::setHeading(int column, const QString &text)
         m_model->headings[std::size_t(column)] = text;
     }
     m_model->headingsChanged();
-    if (m_fitHeadings)
+    if (m_fit->fitHeadings())
         applyWidths();
 }
 
 void ListBox::setColumnWidths(const QString &widths)
 {
-    m_widthsText = widths;
+    m_fit->setWidthsText(widths);
     applyWidths();
 }
 
@@ -567,378 +519,106 @@ int ListBox::ColumnWidthActual(int column) const
     return m_view->isColumnHidden(column) ? 0 : m_view->columnWidth(column);
 }
 
-namespace {
-// One entry of a widths text.
-struct WidthEntry {
-    enum Kind { Pixels, Percent, Share } kind = Share;
-    double value = 1;
-};
-
-WidthEntry parseWidth(QString text)
+QString ListBox::ColumnWidths() const
 {
-    text = text.trimmed();
-    WidthEntry e;
-    if (text.isEmpty())
-        return e;
-    if (text.endsWith(QLatin1Char('%'))) {
-        e.kind = WidthEntry::Percent;
-        text.chop(1);
-    } else if (text.endsWith(QLatin1Char('*'))) {
-        text.chop(1);
-        e.value = text.trimmed().isEmpty() ? 1 : text.toDouble();
-        return e;
-    } else {
-        e.kind = WidthEntry::Pixels;
-    }
-    e.value = std::max(0.0, text.trimmed().toDouble());
-    return e;
-}
+    return m_fit->widthsText();
 }
 
 void ListBox::setColumnsFitHeadings(bool fit)
 {
-    m_fitHeadings = fit;
+    m_fit->setFitHeadings(fit);
     applyWidths();
-}
-
-namespace {
-// Gives each column its share of the room, but never less than its need:
-// the columns above their needs keep their proportions among themselves.
-// Where the room falls short of the needs, the floors (the headings) come
-// first and the rest of the room goes towards the needs in proportion to
-// what they ask beyond the floors; short of the floors, the room is shared
-// by them. Columns not flexible keep their widths; the flexible ones share
-// the room they leave (room) by their widths as given.
-void widenToNeeds(std::vector<double> &widths, const std::vector<double> &floors, const std::vector<double> &needs,
-                  const std::vector<bool> &flexible, double room)
-{
-    double floored = 0, needed = 0;
-    for (std::size_t c = 0; c < widths.size(); ++c) {
-        if (flexible[c]) {
-            floored += floors[c];
-            needed += needs[c];
-        }
-    }
-    if (needed > room) {
-        const double beyond = std::max(0.0, room - floored);
-        for (std::size_t c = 0; c < widths.size(); ++c) {
-            if (flexible[c])
-                widths[c] = floored >= room ? (floored > 0 ? floors[c] * room / floored : 0)
-                                            : floors[c] + (needs[c] - floors[c]) * beyond / (needed - floored);
-        }
-        return;
-    }
-    // Columns whose share falls below their need are held at it, until the
-    // share of the others (scale * width) covers every need of theirs.
-    std::vector<bool> held(widths.size());
-    for (std::size_t c = 0; c < widths.size(); ++c)
-        held[c] = !flexible[c];
-    for (bool settled = false; !settled;) {
-        double free = 0, heldRoom = 0;
-        for (std::size_t c = 0; c < widths.size(); ++c) {
-            if (flexible[c])
-                (held[c] ? heldRoom : free) += held[c] ? needs[c] : widths[c];
-        }
-        const double scale = free > 0 ? (room - heldRoom) / free : 0;
-        settled = true;
-        for (std::size_t c = 0; c < widths.size(); ++c) {
-            if (!held[c] && widths[c] * scale < needs[c]) {
-                held[c] = true;
-                settled = false;
-            }
-        }
-        if (settled) {
-            for (std::size_t c = 0; c < widths.size(); ++c)
-                if (flexible[c])
-                    widths[c] = held[c] ? needs[c] : widths[c] * scale;
-        }
-    }
-}
 }
 
 void ListBox::setColumnFitsCells(int column, bool fit)
 {
     checkColumn(column);
-    m_fitCells.resize(std::size_t(ColumnCount()), false);
-    m_fitCells[std::size_t(column)] = fit;
-    if (std::size_t(column) < m_fits.size())
-        m_fits[std::size_t(column)] = ListBoxColumnFit{};
+    m_fit->setFitsCells(column, fit);
     applyWidths();
-}
-
-bool ListBox::fitsCells(int column) const
-{
-    return std::size_t(column) < m_fitCells.size() && m_fitCells[std::size_t(column)];
-}
-
-// ---- Columns that fit their cells ---------------------------------------------
-
-bool ListBox::anyFitsCells() const
-{
-    return std::find(m_fitCells.begin(), m_fitCells.end(), true) != m_fitCells.end();
 }
 
 void ListBox::setColumnShowsChars(int column, int chars)
 {
     checkColumn(column);
-    m_showChars.resize(std::size_t(ColumnCount()), 0);
-    m_showChars[std::size_t(column)] = std::max(0, chars);
-    if (std::size_t(column) < m_fits.size())
-        m_fits[std::size_t(column)] = ListBoxColumnFit{};
+    m_fit->setShowsChars(column, chars);
     applyWidths();
 }
 
-int ListBox::showsChars(int column) const
+int ListBox::ReadableWidth() const
 {
-    return fitsCells(column) || std::size_t(column) >= m_showChars.size() ? 0 : m_showChars[std::size_t(column)];
+    return m_fit->readableWidth(width());
 }
 
-int ListBox::headingWidth(int column) const
+void ListBox::applyWidths() const
 {
-    return m_fitHeadings && m_hasHeading ? m_view->header()->sectionSizeHint(column) : 0;
-}
-
-namespace {
-// What a column that shows chars characters must show of a cell.
-QString shownPart(const QString &text, int chars)
-{
-    return chars <= 0 || text.size() <= chars ? text : text.left(chars) + QChar(0x2026);
-}
-}
-
-double ListBox::cellMeasure(int row, int column) const
-{
-    const ListBoxRow &r = m_model->rows[std::size_t(row)];
-    const QString &text = r.cells[std::size_t(column)];
-    if (text.isEmpty())
-        return -1;
-    const QFont &f = font();
-    const ListBoxCellExtra *extra = ListBoxModel::extraOf(r, column);
-    return TextWidths::width(f.family(), QFontInfo(f).pixelSize(), extra && extra->bold, extra && extra->italic,
-                             extra && extra->underline, shownPart(text, showsChars(column)));
-}
-
-// A cell the view sizes whole; of a column that shows characters, the part
-// it must show in the cell's font, with the view's margins around the text
-// and a pixel for rounding.
-std::function<int(int row)> ListBox::viewWidth(int column) const
-{
-    const int chars = showsChars(column);
-    if (chars <= 0)
-        return [this, column](int row) { return m_view->sizeHintForIndex(m_model->index(row, column)).width(); };
-    const int margins = 2 * (m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1) + 1;
-    return [this, column, chars, margins](int row) {
-        const QVariant cellFont = m_model->data(m_model->index(row, column), Qt::FontRole);
-        const QFontMetrics metrics(cellFont.isValid() ? cellFont.value<QFont>() : font());
-        return metrics.horizontalAdvance(shownPart(m_model->rows[std::size_t(row)].cells[std::size_t(column)], chars))
-               + margins;
-    };
-}
-
-int ListBox::cellsWidth(int column) const
-{
-    m_fits.resize(std::size_t(ColumnCount()));
-    ListBoxColumnFit &fit = m_fits[std::size_t(column)];
-    if (!fit.measured) {
-        fit = ListBoxColumnFit{};
-        fit.measured = true;
-        std::vector<int> rows(m_model->rows.size());
-        std::iota(rows.begin(), rows.end(), 0);
-        std::vector<double> measures(rows.size());
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            measures[r] = cellMeasure(int(r), column);
-        fit.merge(rows, measures, viewWidth(column));
+    m_widthsAppliedFor = width();
+    const std::vector<int> widths = m_fit->widths(width());
+    m_applyingWidths = true;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        m_view->setColumnHidden(c, widths[std::size_t(c)] == 0);
+        if (widths[std::size_t(c)] > 0)
+            m_view->setColumnWidth(c, widths[std::size_t(c)]);
     }
-    return fit.pixels;
+    m_applyingWidths = false;
 }
 
-// A cell that held the widest measure and no longer does leaves the column
-// to be measured whole (when no other cell is as wide); any other change
-// merges in the cell's new measure.
+double ListBox::measureBefore(int row, int column) const
+{
+    return m_fit->measureBefore(row, column);
+}
+
 void ListBox::fitCellChanged(int row, int column, double before)
 {
-    if (!keepsWidest(column) || std::size_t(column) >= m_fits.size() || !m_fits[std::size_t(column)].measured)
-        return;
-    ListBoxColumnFit &fit = m_fits[std::size_t(column)];
-    const double after = cellMeasure(row, column);
-    if (after == before)
-        return; // a colour, a tag, the same text again
-    if (after < before && before == fit.widest && --fit.atWidest == 0) {
-        fit.measured = false;
-        refitLater();
-        return;
-    }
-    const int pixels = fit.pixels;
-    fit.merge({row}, {after}, viewWidth(column));
-    if (fit.pixels != pixels)
+    countInTurn();
+    if (m_fit->cellChanged(row, column, before))
         refitLater();
 }
 
-void ListBox::fitRowsAdded(int first, int last)
+// Runs then at the next turn of the event loop, once however often asked
+// before it (posted is true until then).
+void ListBox::postOnce(bool &posted, void (ListBox::*then)())
 {
-    bool changed = false;
-    for (std::size_t c = 0; c < m_fits.size(); ++c) {
-        ListBoxColumnFit &fit = m_fits[c];
-        if (!keepsWidest(int(c)) || !fit.measured)
-            continue;
-        const int pixels = fit.pixels;
-        std::vector<int> rows(std::size_t(last - first + 1));
-        std::iota(rows.begin(), rows.end(), first);
-        std::vector<double> measures(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            measures[i] = cellMeasure(rows[i], int(c));
-        fit.merge(rows, measures, viewWidth(int(c)));
-        changed = changed || fit.pixels != pixels;
-    }
-    if (changed)
-        refitLater();
-}
-
-void ListBox::fitRowsRemoving(const std::vector<int> &rows)
-{
-    bool changed = false;
-    for (std::size_t c = 0; c < m_fits.size(); ++c) {
-        ListBoxColumnFit &fit = m_fits[c];
-        if (!keepsWidest(int(c)) || !fit.measured)
-            continue;
-        for (int row : rows) {
-            if (fit.widest >= 0 && cellMeasure(row, int(c)) == fit.widest && --fit.atWidest == 0) {
-                fit.measured = false;
-                changed = true;
-                break;
-            }
-        }
-    }
-    if (changed)
-        refitLater();
-}
-
-// Every fitted column measured whole again when next needed; an emptied
-// list knows its columns hold nothing.
-void ListBox::forgetFits(bool emptied)
-{
-    bool any = false;
-    for (int c = 0; c < ColumnCount(); ++c)
-        any = any || keepsWidest(c);
-    if (!any)
+    if (posted)
         return;
-    m_fits.resize(std::size_t(ColumnCount()));
-    for (ListBoxColumnFit &fit : m_fits)
-        fit = ListBoxColumnFit{};
-    if (emptied)
-        for (ListBoxColumnFit &fit : m_fits)
-            fit.measured = true;
-    refitLater();
+    posted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, &posted, then] {
+            posted = false;
+            (this->*then)();
+        },
+        Qt::QueuedConnection);
+}
+
+// The fit measures changes one by one up to a share of each turn of the
+// event loop; the next turn starts a new share.
+void ListBox::countInTurn()
+{
+    postOnce(m_turnPosted, &ListBox::newFitTurn);
+}
+
+void ListBox::newFitTurn()
+{
+    m_fit->newTurn();
 }
 
 // The widths follow once the change is done.
 void ListBox::refitLater()
 {
-    if (m_refitPosted)
-        return;
-    m_refitPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_refitPosted = false;
-            applyWidths();
-        },
-        Qt::QueuedConnection);
+    postOnce(m_refitPosted, &ListBox::applyPostedWidths);
+}
+
+void ListBox::applyPostedWidths()
+{
+    applyWidths();
 }
 
 void ListBox::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        forgetFits(false);
-}
-
-// Each column's width, its need, and whether it is hidden or flexible.
-struct ListBoxWidthPlan {
-    std::vector<double> widths, floors, needs; // floors: the headings
-    std::vector<bool> hidden, flexible;
-};
-
-// What the widths text gives each column in a list whose columns have
-// total pixels between them, and what each needs: its heading whole (while
-// headings fit) and the cells it must show. A column given in pixels, or
-// fitting its cells, is not flexible: its width is its need.
-void ListBox::planWidths(double total, ListBoxWidthPlan &plan) const
-{
-    const int count = ColumnCount();
-    const QStringList texts = m_widthsText.split(QLatin1Char(','));
-    const bool fitting = anyFitsCells();
-    std::vector<WidthEntry> entries(static_cast<std::size_t>(count));
-    double fixed = 0, shares = 0;
-    for (int c = 0; c < count; ++c) {
-        WidthEntry &e = entries[std::size_t(c)];
-        if (c < texts.size() && !m_widthsText.trimmed().isEmpty())
-            e = parseWidth(texts[c]);
-        // Beside columns that fit their cells a percentage is a share of what they leave.
-        if (e.kind == WidthEntry::Percent)
-            e = fitting ? WidthEntry{WidthEntry::Share, e.value} : WidthEntry{WidthEntry::Pixels, total * e.value / 100.0};
-        if (fitsCells(c) && e.value > 0)
-            e = {WidthEntry::Pixels, double(std::max(cellsWidth(c), headingWidth(c)))};
-        (e.kind == WidthEntry::Share ? shares : fixed) += e.value;
-    }
-    const double rest = std::max(0.0, total - fixed);
-    plan.widths.assign(std::size_t(count), 0.0);
-    plan.floors.assign(std::size_t(count), 0.0);
-    plan.needs.assign(std::size_t(count), 0.0);
-    plan.hidden.assign(std::size_t(count), false);
-    plan.flexible.assign(std::size_t(count), false);
-    for (int c = 0; c < count; ++c) {
-        const WidthEntry &e = entries[std::size_t(c)];
-        const std::size_t i = std::size_t(c);
-        plan.hidden[i] = e.value <= 0;
-        if (plan.hidden[i])
-            continue;
-        const double w = e.kind == WidthEntry::Share ? (shares > 0 ? rest * e.value / shares : 0) : e.value;
-        plan.widths[i] = w;
-        // A width given in pixels is the program's own choice and stays, as
-        // does the width a column's cells take.
-        const bool given = fitsCells(c) || (c < texts.size() && parseWidth(texts[c]).kind == WidthEntry::Pixels);
-        plan.flexible[i] = m_fitHeadings && !given;
-        plan.floors[i] = plan.flexible[i] ? headingWidth(c) : w;
-        plan.needs[i] = std::max(plan.floors[i], plan.flexible[i] && showsChars(c) ? double(cellsWidth(c)) : 0.0);
-    }
-}
-
-// The room the columns share: the list's inside, less the vertical scroll
-// bar while headings fit.
-int ListBox::outsideColumns() const
-{
-    const int scrollBar = m_fitHeadings ? m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view) : 0;
-    return 2 * m_view->frameWidth() + scrollBar;
-}
-
-void ListBox::applyWidths() const
-{
-    m_widthsAppliedFor = width();
-    ListBoxWidthPlan plan;
-    const double total = std::max(0, width() - outsideColumns());
-    planWidths(total, plan);
-    if (m_fitHeadings) {
-        double room = total;
-        for (std::size_t c = 0; c < plan.widths.size(); ++c)
-            room -= plan.flexible[c] ? 0 : plan.widths[c];
-        widenToNeeds(plan.widths, plan.floors, plan.needs, plan.flexible, std::max(0.0, room));
-    }
-    for (int c = 0; c < ColumnCount(); ++c) {
-        m_view->setColumnHidden(c, plan.hidden[std::size_t(c)]);
-        if (!plan.hidden[std::size_t(c)])
-            m_view->setColumnWidth(c, std::max(1, int(plan.widths[std::size_t(c)] + 1e-6))); // a need met exactly stays met
-    }
-}
-
-int ListBox::ReadableWidth() const
-{
-    ListBoxWidthPlan plan;
-    planWidths(std::max(0, width() - outsideColumns()), plan);
-    double inside = 0;
-    for (std::size_t c = 0; c < plan.widths.size(); ++c)
-        inside += plan.hidden[c] ? 0 : plan.flexible[c] ? std::ceil(plan.needs[c]) : plan.widths[c];
-    return int(std::ceil(inside - 1e-6)) + outsideColumns();
+        if (m_fit->forget(false))
+            refitLater();
 }
 
 int ListBox::ColumnAlignment(int column) const
@@ -983,7 +663,9 @@ void ListBox::AddRow(const QStringList &cells)
     row.cells.assign(cells.begin(), cells.begin() + std::min<qsizetype>(cells.size(), ColumnCount()));
     m_model->insertRowAt(ListCount(), std::move(row));
     m_lastIndex = ListCount() - 1;
-    fitRowsAdded(m_lastIndex, m_lastIndex);
+    countInTurn();
+    if (m_fit->rowsAdded(m_lastIndex, m_lastIndex))
+        refitLater();
 }
 
 void ListBox::AddRows(const std::vector<QStringList> &rows)
@@ -1009,7 +691,9 @@ void ListBox::AddRows(std::vector<std::vector<QString>> &&rows)
     m_model->appendRows(std::move(added));
     if (any) {
         m_lastIndex = ListCount() - 1;
-        fitRowsAdded(first, m_lastIndex);
+        countInTurn();
+        if (m_fit->rowsAdded(first, m_lastIndex))
+            refitLater();
     }
 }
 
@@ -1036,7 +720,9 @@ void ListBox::RemoveRows(std::vector<int> rows)
         }
         return kept;
     }();
-    fitRowsRemoving(rows);
+    countInTurn();
+    if (m_fit->rowsRemoving(rows))
+        refitLater();
     m_quietSelection = true;
     m_model->removeRowsAt(rows);
     for (int row : stillSelected)
@@ -1071,7 +757,9 @@ void ListBox::InsertRow(int row, const QString &text)
     r.cells = {text};
     m_model->insertRowAt(row, std::move(r));
     m_lastIndex = row;
-    fitRowsAdded(row, row);
+    countInTurn();
+    if (m_fit->rowsAdded(row, row))
+        refitLater();
 }
 
 void ListBox::RemoveRow(int row)
@@ -1080,7 +768,9 @@ void ListBox::RemoveRow(int row)
     // Only the loss of a selected row changes the selection; the rows below
     // that move up stay selected.
     const bool wasSelected = Selected(row);
-    fitRowsRemoving({row});
+    countInTurn();
+    if (m_fit->rowsRemoving({row}))
+        refitLater();
     m_quietSelection = true;
     m_model->removeRowAt(row);
     m_quietSelection = false;
@@ -1095,7 +785,8 @@ void ListBox::DeleteAllRows()
     const bool hadSelection = SelCount() > 0;
     m_model->clearRows();
     m_lastIndex = -1;
-    forgetFits(true);
+    if (m_fit->forget(true))
+        refitLater();
     if (hadSelection)
         selectionChanged();
 }
@@ -1123,7 +814,7 @@ void ListBox::setCell(int row, int column, const QString &text)
 {
     checkRow(row);
     checkColumn(column);
-    const double before = keepsWidest(column) ? cellMeasure(row, column) : -1;
+    const double before = measureBefore(row, column);
     m_model->rows[std::size_t(row)].cells[std::size_t(column)] = text;
     m_model->cellChanged(row, column);
     fitCellChanged(row, column, before);
@@ -1154,7 +845,7 @@ ListBoxCellExtra *findExtra(ListBoxRow &row, int column)
         ListBoxRow &r = m_model->rows[std::size_t(row)];                                                             \
         if (value == none && !findExtra(r, column))                                                                  \
             return;                                                                                                  \
-        const double before = keepsWidest(column) ? cellMeasure(row, column) : -1;                                   \
+        const double before = measureBefore(row, column);                                   \
         r.extras[column].member = value;                                                                             \
         m_model->cellChanged(row, column);                                                                           \
         fitCellChanged(row, column, before);                                                                         \
@@ -1359,7 +1050,7 @@ void ListBox::showSortIndicator()
                                                      ? Qt::AscendingOrder
                                                      : Qt::DescendingOrder);
     // The mark takes room in every heading.
-    if (m_fitHeadings && shown != wasShown)
+    if (m_fit->fitHeadings() && shown != wasShown)
         applyWidths();
 }
 
@@ -1441,7 +1132,13 @@ bool ListBox::eventFilter(QObject *watched, QEvent *event)
 {
     // Compared by the stored pointer: during the view's teardown its
     // viewport() must not be asked.
-    if (m_viewport && watched == m_viewport) {
+    if (m_headerViewport && watched == m_headerViewport) {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick)
+            m_userSizing = true;
+        else if (t == QEvent::MouseButtonRelease)
+            m_userSizing = false;
+    } else if (m_viewport && watched == m_viewport) {
         if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             return mousePressOnCell(event);
         if (event->type() == QEvent::MouseButtonDblClick && DoubleClick) {

@@ -42,8 +42,7 @@
 class QPainter;
 class QTreeView;
 class ListBoxModel;
-struct ListBoxColumnFit;
-struct ListBoxWidthPlan;
+class ListColumnFit;
 
 class ListBox : public QWidget {
     Q_OBJECT
@@ -69,7 +68,7 @@ public:
     // heading of column i, columns without a field get an empty heading.
     void setHeading(int column, const QString &text);
     void setHeadings(const QString &tabJoined) { setHeading(-1, tabJoined); }
-    QString ColumnWidths() const { return m_widthsText; }
+    QString ColumnWidths() const;
     void setColumnWidths(const QString &widths);
     // The width in pixels the column has now; 0 for a hidden column.
     int ColumnWidthActual(int column) const;
@@ -80,8 +79,8 @@ public:
     // proportions among themselves.
     void setColumnsFitHeadings(bool fit);
     // A column that shows chars characters needs the first chars characters
-    // of each of its cells (shorter cells whole, WholeCells every cell
-    // whole, 0 nothing), with the mark of a cut where a cell is longer.
+    // of each of its cells counted as below (shorter cells whole, WholeCells
+    // every cell whole, 0 nothing), with the mark of a cut where a cell is longer.
     static constexpr int WholeCells = 1 << 24;
     // What list windows open wide enough to show of each name.
     static constexpr int NameChars = 20;
@@ -90,8 +89,10 @@ public:
     // column given in pixels or fitting its cells takes its width): for a
     // window that opens wide enough to read its list.
     int ReadableWidth() const;
-    // A column that fits its cells is as wide as its widest cell, every row
-    // counted (and its heading, while headings fit), whatever its entry says;
+    // A column that fits its cells is as wide as its widest cell (of the
+    // rows counted: every row of a list up to ListColumnFit::SampledRows
+    // rows, a bounded sample of a larger one, see ListColumnFit.h) and its
+    // heading, while headings fit, whatever its entry says;
     // the percentages and shares of the other columns then divide what it
     // leaves in their proportions.
     void setColumnFitsCells(int column, bool fit);
@@ -232,25 +233,14 @@ private:
     void pressHeading(int column, bool byUser);
     void sortBy(int column, int direction);
     void applyWidths() const;
-    bool fitsCells(int column) const;
-    bool anyFitsCells() const;
-    int showsChars(int column) const;
-    // Whether the widest cell of a column is kept (it fits its cells or shows characters).
-    bool keepsWidest(int column) const { return fitsCells(column) || showsChars(column) > 0; }
-    int headingWidth(int column) const;
-    void planWidths(double total, ListBoxWidthPlan &plan) const;
-    int outsideColumns() const;
-    int cellsWidth(int column) const;
-    // The kept widest cells of the fitted columns follow the cells that
-    // change: a cell's measure (-1 when empty) before and after its change,
-    // rows added (first to last) and rows about to go.
-    double cellMeasure(int row, int column) const;
-    std::function<int(int row)> viewWidth(int column) const;
+    // A cell's measure before it changes, and the fit told of the change.
+    double measureBefore(int row, int column) const;
     void fitCellChanged(int row, int column, double before);
-    void fitRowsAdded(int first, int last);
-    void fitRowsRemoving(const std::vector<int> &rows);
-    void forgetFits(bool emptied);
     void refitLater();
+    void countInTurn();
+    void postOnce(bool &posted, void (ListBox::*then)());
+    void newFitTurn();
+    void applyPostedWidths();
     void showSortIndicator();
     void selectionChanged();
     std::vector<int> selectedRows() const;
@@ -259,8 +249,10 @@ private:
 
     QTreeView *m_view = nullptr;
     QWidget *m_viewport = nullptr; // the view's viewport, whose mouse events this list filters
+    QWidget *m_headerViewport = nullptr; // the heading's, where the user sizes columns
+    bool m_userSizing = false;            // a mouse button is down on the heading
+    mutable bool m_applyingWidths = false; // the widths being set are the list's own
     ListBoxModel *m_model = nullptr;
-    QString m_widthsText;                 // as last set
     std::vector<int> m_sortDirections;    // one per column
     std::vector<int> m_alignments;        // one per column
     int m_sortedColumn = -1;
@@ -271,11 +263,9 @@ private:
     int m_inHeadingEvent = 0;             // > 0 while HeaderPressed or SortColumn runs
     bool m_hasHeading = true;
     bool m_columnsResizable = true;
-    bool m_fitHeadings = false;
     bool m_quietSelection = false;        // restoring a selection that did not change
     mutable int m_widthsAppliedFor = -1;  // the list width the column widths were computed for
-    std::vector<bool> m_fitCells;         // by column: as wide as its widest cell
-    std::vector<int> m_showChars;         // by column: the characters of each cell it needs
-    mutable std::vector<ListBoxColumnFit> m_fits; // by column: its widest cells, as far as measured
+    std::unique_ptr<ListColumnFit> m_fit; // the columns' widths
     bool m_refitPosted = false;           // the widths are to be applied again for changed cells
+    bool m_turnPosted = false;            // the fit's count of this turn's measures is to start again
 };

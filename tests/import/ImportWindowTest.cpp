@@ -13,6 +13,9 @@
 #include "platform/Arrays.h"
 #include "platform/CheckBox.h"
 #include "platform/GroupBox.h"
+#include "platform/MenuDispatcher.h"
+#include "model/RecordsModule_menus.h"
+#include "app/Menu.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/PopupMenu.h"
@@ -27,6 +30,10 @@
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTest>
+#include <QTreeView>
 #include <sys/stat.h>
 #include <random>
 
@@ -416,6 +423,61 @@ TEST_F(ImportWindow, ResizingKeepsTheBottomPanelAtTheBottom)
         EXPECT_EQ(box->y(), 294);
     EXPECT_EQ(w->PB(Wical1::PBimport)->y(), 307);
     EXPECT_EQ(w->StaticText4()->y(), 372);
+}
+
+// With the calendar's zone as the document's: the timeline built, its view
+// saved and shown in a new window, then Ctrl+L typed to that window opens
+// the Events list with every heading whole and the first 20 characters of
+// every name and category.
+TEST_F(ImportWindow, TheEventsListOfAViewsWindowOpensReadable)
+{
+    ScriptedDialogs::answerPath(TestSupport::dataPath(QStringLiteral("calendar.ics")));
+    MenuDispatcher::choose(Fileimporticalfile());
+    Wical1 *w = Wical1::Find();
+    ASSERT_TRUE(w);
+    w->PB(Wical1::PBimport)->click();
+    ASSERT_TRUE(App::File_tz) << "the calendar's zone is the document's";
+    ASSERT_FALSE(w_timeline.empty());
+    NewTimelineW &built = *w_timeline.back();
+    built.Show();
+    QCoreApplication::processEvents();
+    QTest::keyClick(built.windowHandle(), Qt::Key_L, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Window3::Find());
+    Window3::Find()->runEnableMenuItems();
+    MenuDispatcher::choose(OptionsshowGMTOffSet());
+    QCoreApplication::processEvents();
+    built.Show();
+    built.Event_EnableMenuItems();
+    MenuDispatcher::choose(SaveView());
+    ASSERT_EQ(wviewpointscount, 1);
+    built.Event_EnableMenuItems();
+    App::Event_EnableMenuItems();
+    MenuDispatcher::choose(Wview(0));
+    NewTimelineW &shown = *w_timeline.back();
+    ASSERT_NE(&shown, &built) << "Show View opened no window";
+    shown.Show();
+    QCoreApplication::processEvents();
+    QTest::keyClick(shown.windowHandle(), Qt::Key_L, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    Window3 *list = Window3::Find();
+    ASSERT_TRUE(list && list->Visible()) << "Ctrl+L opened no Events list";
+    const ListBox &box = *list->ListBox1();
+    ASSERT_GT(box.ListCount(), 0);
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+        list->grab().save(shots + QStringLiteral("/events-list-of-a-views-window.png"));
+    const QTreeView &view = *box.view();
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const QFontMetrics metrics(box.font());
+    for (int c = 0; c < box.ColumnCount(); ++c) {
+        if (view.isColumnHidden(c))
+            continue;
+        EXPECT_GE(view.columnWidth(c), view.header()->sectionSizeHint(c)) << "heading cut: " << box.Heading(c).toStdString();
+        for (int row = 0; row < box.ListCount() && (c == 1 || c == 2); ++row) {
+            const QString drawn = metrics.elidedText(box.Cell(row, c), Qt::ElideRight, view.columnWidth(c) - 2 * margin);
+            EXPECT_TRUE(drawn.startsWith(box.Cell(row, c).left(ListBox::NameChars))) << drawn.toStdString();
+        }
+    }
 }
 
 TEST(IcsTimeOrder, SortingGivesTheOrderOfOneByOneInsertionOnRandomTies)

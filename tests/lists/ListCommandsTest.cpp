@@ -2,6 +2,7 @@
 
 #include "ListFixture.h"
 #include "model/RecordsModule_batchDelete.h"
+#include "platform/MenuDispatcher.h"
 
 using namespace ListTest;
 using namespace RecordsModule;
@@ -47,20 +48,35 @@ TEST_F(ListCommands, EnablingFollowsTheSelectionAndTheDocumentsZone)
     EXPECT_TRUE(OptionsshowGMTOffSet()->Checked());
 }
 
-TEST_F(ListCommands, DeleteRecordDeletesExactlyTheSelectedRowsAndRefills)
+// Delete Record from the menu takes out only the rows it deleted: the
+// others keep their texts and order until the next fill, and each still
+// reaches the record it shows, now renumbered.
+TEST_F(ListCommands, DeleteRecordTakesOutOnlyTheDeletedRows)
 {
     tenEvents();
     Window3 *w = openEvents();
     w->ListBox1()->PressHeader(1);
     w->ListBox1()->setColumnSortDirection(1, ListBox::SortDescending);
     w->ListBox1_SortColumn(1); // e9 .. e0: row r shows event 10 - r
-    select(w, {2, 4, 6});   // events 8, 6, 4: e7, e5, e3
-    EXPECT_FALSE(w->_OptionsDeleteRecord_Action());
+    const QStringList dates = column(w, 3);
+    select(w, {2, 4, 6}); // events 8, 6, 4: e7, e5, e3
+    MenuDispatcher::choose(OptionsDeleteRecord());
     EXPECT_EQ(Ecount, 7);
     EXPECT_TRUE(App::theFileIsChanged);
-    EXPECT_EQ(column(w, 1), (QStringList{"e0", "e1", "e2", "e4", "e6", "e8", "e9"}));
-    EXPECT_EQ(column(w, 6), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(column(w, 1), (QStringList{"e9", "e8", "e6", "e4", "e2", "e1", "e0"}));
+    EXPECT_EQ(column(w, 3), (QStringList{dates[0], dates[1], dates[3], dates[5], dates[7], dates[8], dates[9]}));
+    for (int row = 0; row < w->ListBox1()->ListCount(); ++row)
+        EXPECT_EQ(Ename[std::size_t(w->recordOfRow(row))], w->ListBox1()->Cell(row, 1)) << "row " << row;
     EXPECT_EQ(w->ListBox1()->SelCount(), 0);
+
+    // A second deletion before the next fill reaches the records the rows show.
+    select(w, {0, 6}); // e9, e0
+    MenuDispatcher::choose(OptionsDeleteRecord());
+    QStringList names;
+    for (int i = 1; i <= Ecount; ++i)
+        names << Ename[std::size_t(i)];
+    EXPECT_EQ(names, (QStringList{"e1", "e2", "e4", "e6", "e8"}));
+    EXPECT_EQ(column(w, 1), (QStringList{"e8", "e6", "e4", "e2", "e1"}));
 }
 
 TEST_F(ListCommands, SpanRowsDeleteTheSpansTheyShowThroughTheTimelinesList)
@@ -78,12 +94,15 @@ TEST_F(ListCommands, SpanRowsDeleteTheSpansTheyShowThroughTheTimelinesList)
     w->systemActivated();
     EXPECT_EQ(w->Title(), QStringLiteral("main Spans")) << "titled after its timeline, as the event list is";
     select(w, {1, 2, 3}); // spans 7, 3, 9
-    w->deletetherecords();
+    MenuDispatcher::choose(OptionsDeleteRecord());
     EXPECT_EQ(Scount, 7);
     QStringList names;
     for (int i = 1; i <= Scount; ++i)
         names << Sname[std::size_t(i)];
     EXPECT_EQ(names, (QStringList{"s1", "s2", "s4", "s5", "s6", "s8", "s10"}));
+    EXPECT_EQ(column(w, 1), (QStringList{"s1", "s10"})) << "the rows left keep their order";
+    for (int row = 0; row < w->ListBox1()->ListCount(); ++row)
+        EXPECT_EQ(Sname[std::size_t(w->recordOfRow(row))], w->ListBox1()->Cell(row, 1)) << "row " << row;
 }
 
 TEST_F(ListCommands, ShowFrontTimelineAndShowAllSwitchTheSource)

@@ -5,8 +5,12 @@
 
 #include "../search/SearchFixture.h"
 #include "ListFixture.h"
+#include "common/HeadingDrag.h"
 
 #include "database/WDatabase.h"
+#include "import/IcsReader.h"
+#include "import/Wical1.h"
+#include "media/WmediaList.h"
 #include "lists/SpanList.h"
 #include "lists/Window3.h"
 #include "platform/ScreenPlacement.h"
@@ -95,6 +99,29 @@ protected:
         w = WDatabase::Instance();
         return w;
     }
+
+    // The database window opened on a new database, then given the
+    // document's records while it is open.
+    static WDatabase *databaseAfterItsFirstRecords()
+    {
+        ScriptedDialogs::answerPath(databaseFile());
+        WDatabase *w = WDatabase::Instance();
+        ScriptedDialogs::clear();
+        w->filecheck();
+        EXPECT_EQ(w->listbox1(0)->ListCount(), 0);
+        w->_DatabaseADDXtoDB_Action();
+        return w;
+    }
+
+    static Wical1 *importWindow()
+    {
+        IcsReader calendar;
+        const FolderItemPtr file = FolderItem::GetFolderItem(TestSupport::dataPath(QStringLiteral("calendar.ics")));
+        EXPECT_TRUE(Wical1::readCalendar(file, calendar));
+        Wical1 *w = Wical1::Instance();
+        w->WakeUp(file, std::move(calendar));
+        return w;
+    }
 };
 
 struct Case {
@@ -104,7 +131,52 @@ struct Case {
     std::vector<int> whole; // dates, times, numbers: every cell whole
     std::vector<int> names; // at least their first 20 characters
     int minimumWidth;       // the window's own
+    bool rows = true;       // false: a list with headings only
 };
+
+// Every heading, every cell of the whole columns and the first characters
+// of the names' cells read in the window as it opens, which is on the
+// screen and may still be narrowed to its minimum.
+void expectReadable(const Case &c)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    SCOPED_TRACE(c.window);
+    Window *w = c.open();
+    ASSERT_NE(w, nullptr);
+    w->Show();
+    QCoreApplication::processEvents();
+    const ListBox &list = *c.list(w);
+    const QTreeView &view = *list.view();
+    ASSERT_EQ(list.ListCount() > 0, c.rows);
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/opening-") + QString::fromLatin1(c.window).replace(u' ', u'-')
+                       + QStringLiteral(".png"));
+
+    // A window whose own minimum is wider than the screen cannot be on it.
+    if (c.minimumWidth <= screen.width())
+        EXPECT_TRUE(screen.contains(frameWithTitleBar(*w))) << "off the screen";
+    for (int col = 0; col < list.ColumnCount(); ++col) {
+        if (!view.isColumnHidden(col)) {
+            EXPECT_GE(view.columnWidth(col), view.header()->sectionSizeHint(col))
+                << "heading cut: " << list.Heading(col).toStdString();
+        }
+    }
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the list";
+    for (int row = 0; row < list.ListCount(); ++row) {
+        for (int col : c.whole)
+            EXPECT_EQ(drawnText(list, row, col), list.Cell(row, col)) << "row " << row << " column " << col;
+        for (int col : c.names) {
+            const QString shown = drawnText(list, row, col);
+            EXPECT_TRUE(shown.startsWith(list.Cell(row, col).left(kNameChars)))
+                << "row " << row << " column " << col << ": " << shown.toStdString();
+        }
+    }
+
+    // Opened wide, the window may still be narrowed by the user to its
+    // own minimum.
+    w->setSize(1, w->Height());
+    EXPECT_EQ(w->Width(), c.minimumWidth);
+}
 
 TEST_F(ListOpeningSize, EveryListWindowOpensWideEnoughToReadItsRows)
 {
@@ -119,44 +191,43 @@ TEST_F(ListOpeningSize, EveryListWindowOpensWideEnoughToReadItsRows)
         {"Found", [] { return search(QStringLiteral("of")); },
          [](Window *w) { return static_cast<Wfind *>(w)->ListBox1(); },
          {CellSequence, CellField, CellKind, CellCount}, {CellName, CellFile}, 300},
+        {"iCalendar import window", [] { return importWindow(); },
+         [](Window *w) { return static_cast<Wical1 *>(w)->iLB(); }, {1, 2, 3, 4, 5}, {0, 7}, 913},
+        {"Media List", [] {
+             WmediaList *w = WmediaList::Instance();
+             w->setmeup();
+             return w;
+         },
+         [](Window *w) { return static_cast<WmediaList *>(w)->ListBox1(); }, {}, {}, 500, false},
     };
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.window);
-        Window *w = c.open();
-        ASSERT_NE(w, nullptr);
-        w->Show();
-        QCoreApplication::processEvents();
-        const ListBox &list = *c.list(w);
-        const QTreeView &view = *list.view();
-        ASSERT_GT(list.ListCount(), 0);
-        if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
-            w->grab().save(shots + QStringLiteral("/opening-") + QString::fromLatin1(c.window).replace(u' ', u'-')
-                           + QStringLiteral(".png"));
+    for (const Case &c : cases)
+        expectReadable(c);
+}
 
-        EXPECT_TRUE(screen.contains(frameWithTitleBar(*w))) << "off the screen";
-        for (int col = 0; col < list.ColumnCount(); ++col) {
-            if (!view.isColumnHidden(col)) {
-                EXPECT_GE(view.columnWidth(col), view.header()->sectionSizeHint(col))
-                    << "heading cut: " << list.Heading(col).toStdString();
-            }
-        }
-        EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the list";
-        for (int row = 0; row < list.ListCount(); ++row) {
-            for (int col : c.whole)
-                EXPECT_EQ(drawnText(list, row, col), list.Cell(row, col)) << "row " << row << " column " << col;
-            for (int col : c.names) {
-                const QString shown = drawnText(list, row, col);
-                EXPECT_TRUE(shown.startsWith(list.Cell(row, col).left(kNameChars)))
-                    << "row " << row << " column " << col << ": " << shown.toStdString();
-            }
-        }
+// A database window opened empty widens when its first records arrive, as
+// it would have opened with them.
+TEST_F(ListOpeningSize, TheDatabaseWindowWidensForItsFirstRecords)
+{
+    expectReadable({"database window after its first records", [] { return databaseAfterItsFirstRecords(); },
+                    [](Window *w) { return static_cast<WDatabase *>(w)->listbox1(0); }, {1, 2, 3, 4}, {0, 5}, 600});
+}
 
-        // Opened wide, the window may still be narrowed by the user to its
-        // own minimum.
-        w->setSize(1, w->Height());
-        EXPECT_EQ(w->Width(), c.minimumWidth);
-    }
+// A name width the user set in the database window stays through its
+// modes: EditAble Records and back to Show ALL.
+TEST_F(ListOpeningSize, TheDatabaseWindowKeepsTheUsersWidthThroughItsModes)
+{
+    WDatabase *w = openDatabase();
+    w->Show();
+    QCoreApplication::processEvents();
+    ListBox &list = *w->listbox1(0);
+    const int narrowed = list.view()->columnWidth(0) - 40;
+    TestSupport::dragHeadingEdge(list, 0, -40);
+    ASSERT_EQ(list.view()->columnWidth(0), narrowed) << "the drag did not reach the heading";
+    w->_DatabaseSHOWEDITABLES_Action();
+    QCoreApplication::processEvents();
+    w->_DatabaseShowALL_Action();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.ColumnWidthActual(0), narrowed);
 }
 
 // The lists open widened, but the document is saved with the sizes it

@@ -1,6 +1,9 @@
 // The zone column and the document-zone dates of both lists.
 
 #include "ListFixture.h"
+#include "platform/MenuDispatcher.h"
+
+#include <QHeaderView>
 
 using namespace ListTest;
 using namespace RecordsModule;
@@ -35,6 +38,32 @@ TEST_F(ListZones, ZoneColumnShowsEachRecordsZoneAndGoesAgain)
     EXPECT_EQ(list.ColumnCount(), 7);
     EXPECT_EQ(list.ColumnWidths(), QStringLiteral("0%,38%,25%,37%,0%,0%, 0%"));
     EXPECT_EQ(list.Heading(3), QStringLiteral("date & time"));
+}
+
+// Shown from the menu, the zone column takes room of its own: the window
+// widens so that every heading stays whole and every name shows its first
+// 20 characters.
+TEST_F(ListZones, TheZoneColumnLeavesHeadingsAndNamesReadable)
+{
+    App::File_tz = zone(-5);
+    setEvents({{"Call with New York office", "2024,06,13,15,00,00"},
+               {"Conference days in Berlin", "2024,06,12,00,00,00"}});
+    E_tz[1] = zone(0);
+    Window3 *w = openEvents();
+    w->Show();
+    QCoreApplication::processEvents();
+    w->runEnableMenuItems();
+    MenuDispatcher::choose(OptionsshowGMTOffSet());
+    QCoreApplication::processEvents();
+    const ListBox &list = *w->ListBox1();
+    ASSERT_EQ(list.Heading(7), QStringLiteral("TZ-R"));
+    const QTreeView &view = *list.view();
+    for (int c = 0; c < list.ColumnCount(); ++c) {
+        if (!view.isColumnHidden(c))
+            EXPECT_GE(view.columnWidth(c), view.header()->sectionSizeHint(c)) << "heading cut: " << list.Heading(c).toStdString();
+    }
+    EXPECT_TRUE(namesRead(list, 1));
+    EXPECT_TRUE(namesRead(list, 2));
 }
 
 // Neighbouring rows whose zones agree in some fields but not all keep their own texts.

@@ -5,6 +5,8 @@
 
 #include "platform/Application.h"
 #include "platform/ListBox.h"
+#include "platform/ListColumnFit.h"
+#include "common/HeadingDrag.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -69,6 +72,8 @@ void clickCell(ListBox &list, int row, int c)
 }
 
 } // namespace
+
+using TestSupport::dragHeadingEdge;
 
 TEST(ListBoxHeadings, TabJoinedTextSetsEveryHeadingInOrder)
 {
@@ -205,6 +210,127 @@ TEST(ListBoxWidths, ChangesThatLeaveTheWidestCellKeepTheUsersColumnWidths)
     QCoreApplication::processEvents();
     EXPECT_LT(list.ColumnWidthActual(1), fitted);
     EXPECT_EQ(list.ColumnWidthActual(1), std::max(0, static_cast<const QAbstractItemView &>(view).sizeHintForColumn(1)));
+}
+
+// A list of a date column that fits its cells and a name column that shows
+// its first 20 characters, rows short except one.
+static void fitDatesAndNames(ListBox &list)
+{
+    list.setColumnCount(2);
+    list.resize(300, 200);
+    list.setColumnWidths(QStringLiteral("50%,50%"));
+    list.setColumnsFitHeadings(true);
+    list.setColumnFitsCells(0, true);
+    list.setColumnShowsChars(1, ListBox::NameChars);
+}
+
+// A fill of 100,000 rows counts the rows the fit promises (the first and
+// last of the fill and an even spread between): a wide date and a wide name
+// at any of those places open whole, as in a list of that row alone. Every
+// cell edited alone counts wherever it is, and so does a whole column set
+// cell by cell (more than a turn's share: the fit measures it again).
+TEST(ListBoxWidths, AFillOfManyRowsShowsTheWideCellsOfTheRowsItCounts)
+{
+    const QString wideDate = QStringLiteral("-123456789/Sep/30  23:59:59");
+    const QString wideName = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW");
+    const QString date = QStringLiteral("1450/Mar/01  00:00:00"), name = QStringLiteral("a name");
+    ListBox alone;
+    fitDatesAndNames(alone);
+    alone.AddRows(std::vector<QStringList>{{date, name}, {wideDate, wideName}});
+    const int dateWidth = alone.ColumnWidthActual(0), readable = alone.ReadableWidth();
+    ListBox narrow;
+    fitDatesAndNames(narrow);
+    narrow.AddRows(std::vector<QStringList>{{date, name}});
+    ASSERT_LT(narrow.ColumnWidthActual(0), dateWidth);
+    ASSERT_LT(narrow.ReadableWidth(), readable);
+
+    constexpr int n = 100000;
+    const int spread = ListColumnFit::sampleRows(0, n - 1)[ListColumnFit::EndRows + ListColumnFit::SpreadRows / 2];
+    ASSERT_GT(spread, ListColumnFit::EndRows);
+    ASSERT_LT(spread, n - ListColumnFit::EndRows);
+    ListBox list;
+    fitDatesAndNames(list);
+    std::vector<std::vector<QString>> rows(n, std::vector<QString>{date, name});
+    for (int at : {0, ListColumnFit::EndRows - 1, spread, n - ListColumnFit::EndRows, n - 1}) {
+        SCOPED_TRACE(at);
+        std::vector<std::vector<QString>> filled = rows;
+        filled[std::size_t(at)] = {wideDate, wideName};
+        list.DeleteAllRows();
+        list.AddRows(std::move(filled));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.ColumnWidthActual(0), dateWidth);
+        EXPECT_EQ(list.ReadableWidth(), readable);
+    }
+
+    list.DeleteAllRows();
+    list.AddRows(std::vector<std::vector<QString>>(rows));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list.ReadableWidth(), narrow.ReadableWidth());
+    list.setCell(n / 2 + 1, 0, wideDate);
+    list.setCell(n / 2 + 3, 1, wideName);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.ColumnWidthActual(0), dateWidth) << "an edited date";
+    EXPECT_EQ(list.ReadableWidth(), readable) << "an edited name";
+
+    list.DeleteAllRows();
+    list.AddRows(std::vector<std::vector<QString>>(rows));
+    QCoreApplication::processEvents();
+    for (int r = 0; r < n; ++r) {
+        list.setCell(r, 0, wideDate);
+        list.setCell(r, 1, wideName);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.ColumnWidthActual(0), dateWidth) << "every date set";
+    EXPECT_EQ(list.ReadableWidth(), readable) << "every name set";
+}
+
+// A width the user drags a heading's edge to stays through refills,
+// edits, sorts, new widths texts and resizing: a fitted column the user
+// narrowed is not widened by a wider cell, one the user widened is not
+// narrowed by narrower ones, and the column the user left alone still
+// takes the room the others leave.
+TEST(ListBoxWidths, AWidthTheUserDragsStaysThroughRefillsEditsAndSorts)
+{
+    ListBox list;
+    list.setColumnCount(4);
+    list.setColumnWidths(QStringLiteral("30%,20%,20%,30%"));
+    list.setColumnsFitHeadings(true);
+    list.setColumnShowsChars(0, ListBox::NameChars);
+    list.setColumnFitsCells(1, true);
+    list.setColumnFitsCells(2, true);
+    const std::vector<QStringList> rows{{"a name", "1450/Mar/01  00:00:00", "1450/Mar/01", "x"},
+                                        {"another name", "short", "short", "y"}};
+    list.AddRows(rows);
+    showSized(list, 700, 200);
+    const QTreeView &view = *list.view();
+    const int name = view.columnWidth(0), date = view.columnWidth(1), other = view.columnWidth(2);
+    dragHeadingEdge(list, 0, -40);
+    dragHeadingEdge(list, 1, -30);
+    dragHeadingEdge(list, 2, 50);
+    ASSERT_EQ(view.columnWidth(0), name - 40) << "the drag did not reach the heading";
+    ASSERT_EQ(view.columnWidth(1), date - 30);
+    ASSERT_EQ(view.columnWidth(2), other + 50);
+    const auto kept = [&](const char *step) {
+        SCOPED_TRACE(step);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.ColumnWidthActual(0), name - 40);
+        EXPECT_EQ(list.ColumnWidthActual(1), date - 30);
+        EXPECT_EQ(list.ColumnWidthActual(2), other + 50);
+    };
+    list.DeleteAllRows();
+    list.AddRows(rows);
+    kept("refilled");
+    list.setCell(1, 1, QStringLiteral("-12345/Sep/30  23:59:59 and more"));
+    list.setCell(0, 2, QStringLiteral("1"));
+    list.setCell(0, 0, QStringLiteral("a much longer name than any before"));
+    kept("edited");
+    clickHeading(list, 3);
+    kept("sorted");
+    list.setColumnWidths(QStringLiteral("25%,25%,25%,25%"));
+    list.resize(760, 200);
+    kept("new widths and a wider list");
+    const int room = 760 - 2 * view.frameWidth() - view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    EXPECT_EQ(list.ColumnWidthActual(3), room - (name - 40) - (date - 30) - (other + 50));
 }
 
 TEST(ListBoxRows, CellsTagsAndCountsFollowAddInsertAndRemove)

@@ -1,0 +1,504 @@
+#include "platform/ListColumnFit.h"
+
+#include "platform/ListBox.h"
+#include "platform/ListBoxRow.h"
+#include "platform/TextWidths.h"
+
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStringList>
+#include <QStyle>
+#include <QTreeView>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+// A fitted column's widest cells, kept as its cells change so that an edit
+// costs the measure of the cells it touched, not of the whole column.
+// Each text is measured by the program's text widths (a look-up per
+// character for plain text); the widest few then ask the view, which knows
+// the cell's margins and font.
+struct ListColumnWidest {
+    bool measured = false; // false: measured whole when next needed
+    double widest = -1;    // the widest text's measure; -1 when every cell is empty
+    int atWidest = 0;      // cells of exactly that measure
+    int pixels = 0;        // the view's width for the widest cells
+
+    // Takes in cells of the given measures (rows[i] measures measures[i]).
+    void merge(const std::vector<int> &rows, const std::vector<double> &measures,
+               const std::function<int(int row)> &viewWidth)
+    {
+        double top = -1;
+        for (double m : measures)
+            top = std::max(top, m);
+        if (top < 0 || top < widest - 1)
+            return;
+        int count = 0, asked = 0, px = 0;
+        for (std::size_t i = 0; i < measures.size(); ++i) {
+            count += measures[i] == top;
+            if (measures[i] >= top - 1 && asked < 16) {
+                px = std::max(px, viewWidth(rows[i]));
+                ++asked;
+            }
+        }
+        // Cells kept from before that still stand within a pixel of the
+        // widest keep their say in the width.
+        pixels = top > widest + 1 ? px : std::max(pixels, px);
+        atWidest = top > widest ? count : top == widest ? atWidest + count : atWidest;
+        widest = std::max(widest, top);
+    }
+};
+
+// Each column's width, its need, and whether it is hidden or flexible.
+struct ListColumnPlan {
+    std::vector<double> widths, floors, needs; // floors: the headings
+    std::vector<bool> hidden, flexible;
+};
+
+ListColumnFit::ListColumnFit(const ListBox &list, const std::vector<ListBoxRow> &rows) : m_list(list), m_rows(rows) {}
+
+ListColumnFit::~ListColumnFit() = default;
+
+void ListColumnFit::setColumnCount(int count)
+{
+    m_fitCells.resize(std::size_t(count), false);
+    m_showChars.resize(std::size_t(count), 0);
+    m_userWidths.resize(std::size_t(count), 0);
+    // The columns that remain keep their cells, and so their widest.
+    m_widest.resize(std::min(m_widest.size(), std::size_t(count)));
+}
+
+void ListColumnFit::setFitsCells(int column, bool fit)
+{
+    m_fitCells.resize(std::size_t(m_list.ColumnCount()), false);
+    m_fitCells[std::size_t(column)] = fit;
+    if (std::size_t(column) < m_widest.size())
+        m_widest[std::size_t(column)] = ListColumnWidest{};
+}
+
+bool ListColumnFit::fitsCells(int column) const
+{
+    return std::size_t(column) < m_fitCells.size() && m_fitCells[std::size_t(column)];
+}
+
+bool ListColumnFit::anyFitsCells() const
+{
+    return std::find(m_fitCells.begin(), m_fitCells.end(), true) != m_fitCells.end();
+}
+
+void ListColumnFit::setShowsChars(int column, int chars)
+{
+    m_showChars.resize(std::size_t(m_list.ColumnCount()), 0);
+    m_showChars[std::size_t(column)] = std::max(0, chars);
+    if (std::size_t(column) < m_widest.size())
+        m_widest[std::size_t(column)] = ListColumnWidest{};
+}
+
+int ListColumnFit::showsChars(int column) const
+{
+    return fitsCells(column) || std::size_t(column) >= m_showChars.size() ? 0 : m_showChars[std::size_t(column)];
+}
+
+void ListColumnFit::setUserWidth(int column, int pixels)
+{
+    m_userWidths.resize(std::size_t(m_list.ColumnCount()), 0);
+    m_userWidths[std::size_t(column)] = std::max(0, pixels);
+}
+
+int ListColumnFit::userWidth(int column) const
+{
+    return std::size_t(column) < m_userWidths.size() ? m_userWidths[std::size_t(column)] : 0;
+}
+
+int ListColumnFit::headingWidth(int column) const
+{
+    return m_fitHeadings && m_list.HasHeading() ? m_list.view()->header()->sectionSizeHint(column) : 0;
+}
+
+namespace {
+// One entry of a widths text.
+struct WidthEntry {
+    enum Kind { Pixels, Percent, Share } kind = Share;
+    double value = 1;
+};
+
+WidthEntry parseWidth(QString text)
+{
+    text = text.trimmed();
+    WidthEntry e;
+    if (text.isEmpty())
+        return e;
+    if (text.endsWith(QLatin1Char('%'))) {
+        e.kind = WidthEntry::Percent;
+        text.chop(1);
+    } else if (text.endsWith(QLatin1Char('*'))) {
+        text.chop(1);
+        e.value = text.trimmed().isEmpty() ? 1 : text.toDouble();
+        return e;
+    } else {
+        e.kind = WidthEntry::Pixels;
+    }
+    e.value = std::max(0.0, text.trimmed().toDouble());
+    return e;
+}
+
+// Gives each column its share of the room, but never less than its need:
+// the columns above their needs keep their proportions among themselves.
+// Where the room falls short of the needs, the floors (the headings) come
+// first and the rest of the room goes towards the needs in proportion to
+// what they ask beyond the floors; short of the floors, the room is shared
+// by them. Columns not flexible keep their widths; the flexible ones share
+// the room they leave (room) by their widths as given.
+void widenToNeeds(std::vector<double> &widths, const std::vector<double> &floors, const std::vector<double> &needs,
+                  const std::vector<bool> &flexible, double room)
+{
+    double floored = 0, needed = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        if (flexible[c]) {
+            floored += floors[c];
+            needed += needs[c];
+        }
+    }
+    if (needed > room) {
+        const double beyond = std::max(0.0, room - floored);
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            if (flexible[c])
+                widths[c] = floored >= room ? (floored > 0 ? floors[c] * room / floored : 0)
+                                            : floors[c] + (needs[c] - floors[c]) * beyond / (needed - floored);
+        }
+        return;
+    }
+    // Columns whose share falls below their need are held at it, until the
+    // share of the others (scale * width) covers every need of theirs.
+    std::vector<bool> held(widths.size());
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        held[c] = !flexible[c];
+    for (bool settled = false; !settled;) {
+        double free = 0, heldRoom = 0;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            if (flexible[c])
+                (held[c] ? heldRoom : free) += held[c] ? needs[c] : widths[c];
+        }
+        const double scale = free > 0 ? (room - heldRoom) / free : 0;
+        settled = true;
+        for (std::size_t c = 0; c < widths.size(); ++c) {
+            if (!held[c] && widths[c] * scale < needs[c]) {
+                held[c] = true;
+                settled = false;
+            }
+        }
+        if (settled) {
+            for (std::size_t c = 0; c < widths.size(); ++c)
+                if (flexible[c])
+                    widths[c] = held[c] ? needs[c] : widths[c] * scale;
+        }
+    }
+}
+
+// What a column that shows chars characters must show of a cell.
+QString shownPart(const QString &text, int chars)
+{
+    return chars <= 0 || text.size() <= chars ? text : text.left(chars) + QChar(0x2026);
+}
+} // namespace
+
+// ---- The widest cells -----------------------------------------------------------
+
+// Each shown text is measured once for the list's font and kept (a hash of
+// the text stands for it; texts of equal hashes are taken as one, as alike
+// as two texts can be); the kept measures are let go when they grow many.
+double ListColumnFit::measure(int row, int column) const
+{
+    const ListBoxRow &r = m_rows[std::size_t(row)];
+    const QString &text = r.cells[std::size_t(column)];
+    if (text.isEmpty())
+        return -1;
+    const int chars = showsChars(column);
+    const bool cut = chars > 0 && text.size() > chars;
+    const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
+    const ListBoxCellExtra *extra = r.extra(column);
+    const bool bold = extra && extra->bold, italic = extra && extra->italic, underline = extra && extra->underline;
+    const std::size_t style = std::size_t(bold) | std::size_t(italic) << 1 | std::size_t(underline) << 2 |
+                              std::size_t(cut) << 3;
+    const std::size_t key = qHash(shown, style * 0x9E3779B97F4A7C15ull);
+    constexpr std::size_t kMaxKept = 1 << 20;
+    if (m_measured.size() >= kMaxKept)
+        m_measured.clear();
+    const auto [kept, isNew] = m_measured.try_emplace(key, 0.0);
+    if (isNew) {
+        if (m_pixelSize < 0) {
+            const QFont &f = m_list.font();
+            m_family = f.family();
+            m_pixelSize = QFontInfo(f).pixelSize();
+        }
+        kept->second = TextWidths::width(m_family, m_pixelSize, bold, italic, underline, shownPart(text, chars));
+    }
+    return kept->second;
+}
+
+// A cell the view sizes whole; of a column that shows characters, the part
+// it must show in the cell's font, with the view's margins around the text
+// and a pixel for rounding.
+std::function<int(int row)> ListColumnFit::viewWidth(int column) const
+{
+    const QTreeView *view = m_list.view();
+    const int chars = showsChars(column);
+    if (chars <= 0)
+        return [view, column](int row) { return view->sizeHintForIndex(view->model()->index(row, column)).width(); };
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+    return [this, view, column, chars, margins](int row) {
+        const QVariant cellFont = view->model()->data(view->model()->index(row, column), Qt::FontRole);
+        const QFontMetrics metrics(cellFont.isValid() ? cellFont.value<QFont>() : m_list.font());
+        return metrics.horizontalAdvance(shownPart(m_rows[std::size_t(row)].cells[std::size_t(column)], chars))
+               + margins;
+    };
+}
+
+std::vector<int> ListColumnFit::sampleRows(int first, int last)
+{
+    const long long count = static_cast<long long>(last) - first + 1;
+    std::vector<int> rows;
+    if (count <= 0)
+        return rows;
+    if (count <= SampledRows) {
+        rows.resize(std::size_t(count));
+        std::iota(rows.begin(), rows.end(), first);
+        return rows;
+    }
+    rows.reserve(SampledRows);
+    for (int r = first; r < first + EndRows; ++r)
+        rows.push_back(r);
+    const long long between = count - 2 * EndRows;
+    for (int i = 0; i < SpreadRows; ++i)
+        rows.push_back(first + EndRows + int(i * between / SpreadRows));
+    for (int r = last - EndRows + 1; r <= last; ++r)
+        rows.push_back(r);
+    return rows;
+}
+
+void ListColumnFit::measureRows(int column, const std::vector<int> &rows) const
+{
+    std::vector<double> measures(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        measures[i] = measure(rows[i], column);
+    m_widest[std::size_t(column)].merge(rows, measures, viewWidth(column));
+}
+
+int ListColumnFit::cellsWidth(int column) const
+{
+    m_widest.resize(std::size_t(m_list.ColumnCount()));
+    ListColumnWidest &fit = m_widest[std::size_t(column)];
+    if (!fit.measured) {
+        fit = ListColumnWidest{};
+        fit.measured = true;
+        measureRows(column, sampleRows(0, int(m_rows.size()) - 1));
+    }
+    return fit.pixels;
+}
+
+bool ListColumnFit::counting(int column) const
+{
+    return keepsWidest(column) && std::size_t(column) < m_widest.size() && m_widest[std::size_t(column)].measured;
+}
+
+bool ListColumnFit::anyCounting() const
+{
+    for (std::size_t c = 0; c < m_widest.size(); ++c)
+        if (counting(int(c)))
+            return true;
+    return false;
+}
+
+// Counts rows measured one by one in this turn; past the turn's share the
+// kept columns are left to a sample of the whole list instead.
+bool ListColumnFit::overTurn(std::size_t rows)
+{
+    m_turnMeasures += std::min(rows, std::size_t(TurnRows) + 1);
+    if (m_turnMeasures <= std::size_t(TurnRows))
+        return false;
+    for (std::size_t c = 0; c < m_widest.size(); ++c)
+        if (counting(int(c)))
+            m_widest[c].measured = false;
+    return true;
+}
+
+double ListColumnFit::measureBefore(int row, int column) const
+{
+    return counting(column) && m_turnMeasures < std::size_t(TurnRows) ? measure(row, column) : -1;
+}
+
+// A cell that held the widest measure and no longer does leaves the column
+// to be measured again (when no other cell is as wide); any other change
+// merges in the cell's new measure.
+bool ListColumnFit::cellChanged(int row, int column, double before)
+{
+    if (!counting(column))
+        return false;
+    if (overTurn(1))
+        return true;
+    ListColumnWidest &fit = m_widest[std::size_t(column)];
+    const double after = measure(row, column);
+    if (after == before)
+        return false; // a colour, a tag, the same text again
+    if (after < before && before == fit.widest && --fit.atWidest == 0) {
+        fit.measured = false;
+        return true;
+    }
+    // No wider than the widest: the view need not be asked.
+    if (after <= fit.widest) {
+        fit.atWidest += after == fit.widest;
+        return false;
+    }
+    const int pixels = fit.pixels;
+    fit.merge({row}, {after}, viewWidth(column));
+    return fit.pixels != pixels;
+}
+
+bool ListColumnFit::rowsAdded(int first, int last)
+{
+    if (!anyCounting())
+        return false;
+    const std::vector<int> rows = sampleRows(first, last);
+    if (overTurn(rows.size()))
+        return true;
+    bool changed = false;
+    for (std::size_t c = 0; c < m_widest.size(); ++c) {
+        if (!counting(int(c)))
+            continue;
+        const int pixels = m_widest[c].pixels;
+        measureRows(int(c), rows);
+        changed = changed || m_widest[c].pixels != pixels;
+    }
+    return changed;
+}
+
+bool ListColumnFit::rowsRemoving(const std::vector<int> &rows)
+{
+    if (!anyCounting())
+        return false;
+    if (overTurn(rows.size()))
+        return true;
+    bool changed = false;
+    for (std::size_t c = 0; c < m_widest.size(); ++c) {
+        if (!counting(int(c)))
+            continue;
+        ListColumnWidest &fit = m_widest[c];
+        for (int row : rows) {
+            if (fit.widest >= 0 && measure(row, int(c)) == fit.widest && --fit.atWidest == 0) {
+                fit.measured = false;
+                changed = true;
+                break;
+            }
+        }
+    }
+    return changed;
+}
+
+bool ListColumnFit::forget(bool emptied)
+{
+    if (!emptied) {
+        m_measured.clear(); // another font
+        m_pixelSize = -1;
+    }
+    bool any = false;
+    for (int c = 0; c < m_list.ColumnCount(); ++c)
+        any = any || keepsWidest(c);
+    if (!any)
+        return false;
+    m_widest.assign(std::size_t(m_list.ColumnCount()), ListColumnWidest{});
+    if (emptied) {
+        for (ListColumnWidest &fit : m_widest)
+            fit.measured = true;
+        m_turnMeasures = 0; // a new fill counts its own rows
+    }
+    return true;
+}
+
+// ---- The widths -----------------------------------------------------------------
+
+// What the widths text gives each column in a list whose columns have
+// total pixels between them, and what each needs: its heading whole (while
+// headings fit) and the cells it must show. A column given in pixels, or
+// fitting its cells, is not flexible: its width is its need.
+void ListColumnFit::plan(double total, ListColumnPlan &plan) const
+{
+    const int count = m_list.ColumnCount();
+    const QStringList texts = m_widthsText.split(QLatin1Char(','));
+    const bool fitting = anyFitsCells();
+    std::vector<WidthEntry> entries(static_cast<std::size_t>(count));
+    double fixed = 0, shares = 0;
+    for (int c = 0; c < count; ++c) {
+        WidthEntry &e = entries[std::size_t(c)];
+        if (c < texts.size() && !m_widthsText.trimmed().isEmpty())
+            e = parseWidth(texts[c]);
+        // Beside columns that fit their cells a percentage is a share of what they leave.
+        if (e.kind == WidthEntry::Percent)
+            e = fitting ? WidthEntry{WidthEntry::Share, e.value} : WidthEntry{WidthEntry::Pixels, total * e.value / 100.0};
+        if (userWidth(c) > 0 && e.value > 0)
+            e = {WidthEntry::Pixels, double(userWidth(c))};
+        else if (fitsCells(c) && e.value > 0)
+            e = {WidthEntry::Pixels, double(std::max(cellsWidth(c), headingWidth(c)))};
+        (e.kind == WidthEntry::Share ? shares : fixed) += e.value;
+    }
+    const double rest = std::max(0.0, total - fixed);
+    plan.widths.assign(std::size_t(count), 0.0);
+    plan.floors.assign(std::size_t(count), 0.0);
+    plan.needs.assign(std::size_t(count), 0.0);
+    plan.hidden.assign(std::size_t(count), false);
+    plan.flexible.assign(std::size_t(count), false);
+    for (int c = 0; c < count; ++c) {
+        const WidthEntry &e = entries[std::size_t(c)];
+        const std::size_t i = std::size_t(c);
+        plan.hidden[i] = e.value <= 0;
+        if (plan.hidden[i])
+            continue;
+        const double w = e.kind == WidthEntry::Share ? (shares > 0 ? rest * e.value / shares : 0) : e.value;
+        plan.widths[i] = w;
+        // A width given in pixels is the program's own choice and stays, as
+        // do the width a column's cells take and the user's width.
+        const bool given = userWidth(c) > 0 || fitsCells(c) ||
+                           (c < texts.size() && parseWidth(texts[c]).kind == WidthEntry::Pixels);
+        plan.flexible[i] = m_fitHeadings && !given;
+        plan.floors[i] = plan.flexible[i] ? headingWidth(c) : w;
+        plan.needs[i] = std::max(plan.floors[i], plan.flexible[i] && showsChars(c) ? double(cellsWidth(c)) : 0.0);
+    }
+}
+
+// The room the columns share: the list's inside, less the vertical scroll
+// bar while headings fit.
+int ListColumnFit::outsideColumns() const
+{
+    const QTreeView *view = m_list.view();
+    const int scrollBar = m_fitHeadings ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) : 0;
+    return 2 * view->frameWidth() + scrollBar;
+}
+
+std::vector<int> ListColumnFit::widths(int listWidth) const
+{
+    ListColumnPlan p;
+    const double total = std::max(0, listWidth - outsideColumns());
+    plan(total, p);
+    if (m_fitHeadings) {
+        double room = total;
+        for (std::size_t c = 0; c < p.widths.size(); ++c)
+            room -= p.flexible[c] ? 0 : p.widths[c];
+        widenToNeeds(p.widths, p.floors, p.needs, p.flexible, std::max(0.0, room));
+    }
+    std::vector<int> pixels(p.widths.size(), 0);
+    for (std::size_t c = 0; c < p.widths.size(); ++c) {
+        if (!p.hidden[c])
+            pixels[c] = std::max(1, int(p.widths[c] + 1e-6)); // a need met exactly stays met
+    }
+    return pixels;
+}
+
+int ListColumnFit::readableWidth(int listWidth) const
+{
+    ListColumnPlan p;
+    plan(std::max(0, listWidth - outsideColumns()), p);
+    double inside = 0;
+    for (std::size_t c = 0; c < p.widths.size(); ++c)
+        inside += p.hidden[c] ? 0 : p.flexible[c] ? std::ceil(p.needs[c]) : p.widths[c];
+    return int(std::ceil(inside - 1e-6)) + outsideColumns();
+}

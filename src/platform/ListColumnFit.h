@@ -1,0 +1,107 @@
+#pragma once
+// How wide a list box's columns are: the widths text the list was given
+// (see ListBox.h), the headings and the cells the columns must show, and
+// the widest cells of the columns that fit them, kept as the rows change.
+// The list box holds the rows and cells; this holds the widths, and tells
+// the list box when they must be applied again.
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class ListBox;
+struct ListBoxRow;
+struct ListColumnWidest;
+struct ListColumnPlan;
+
+class ListColumnFit {
+public:
+    ListColumnFit(const ListBox &list, const std::vector<ListBoxRow> &rows);
+    ~ListColumnFit();
+
+    void setColumnCount(int count);
+    const QString &widthsText() const { return m_widthsText; }
+    void setWidthsText(const QString &widths) { m_widthsText = widths; }
+    bool fitHeadings() const { return m_fitHeadings; }
+    void setFitHeadings(bool fit) { m_fitHeadings = fit; }
+    void setFitsCells(int column, bool fit);
+    void setShowsChars(int column, int chars);
+    bool fitsCells(int column) const;
+    int showsChars(int column) const;
+    // A width the user gave a column through its heading: it stays through
+    // refills, edits, sorts and new widths texts, and no cell widens it.
+    void setUserWidth(int column, int pixels);
+    int userWidth(int column) const;
+    // Whether the widest cell of a column is kept (it fits its cells or shows characters).
+    bool keepsWidest(int column) const { return fitsCells(column) || showsChars(column) > 0; }
+
+    // Each column's width in a list listWidth pixels wide; 0 for a hidden column.
+    std::vector<int> widths(int listWidth) const;
+    // The list's width at which every shown column gets what it needs.
+    int readableWidth(int listWidth) const;
+
+    // What the widths promise. A column that fits its cells or shows
+    // characters is as wide as the widest of the cells it has counted:
+    // every cell of a batch of rows (a fill) of up to SampledRows rows; of a
+    // larger batch the first and the last EndRows rows (lists come in time
+    // order, so the earliest and latest dates, the widest, are there) and
+    // SpreadRows rows spread evenly between; every cell changed and every
+    // row added or removed alone. Beyond TurnRows rows measured in one turn
+    // of the event loop (a whole column of cells set one by one), the kept
+    // columns are measured again from such a sample of the whole list when
+    // the widths are next applied. A wider cell elsewhere may be cut. So a
+    // fill costs the same however many rows it has.
+    static constexpr int EndRows = 256;
+    static constexpr int SpreadRows = 1024;
+    static constexpr int SampledRows = 2 * EndRows + SpreadRows;
+    static constexpr int TurnRows = 4096;
+    // The rows first to last that a batch of them has counted.
+    static std::vector<int> sampleRows(int first, int last);
+
+    // The kept widest cells follow the cells that change: a cell's measure
+    // before its change (-1 when empty or not counted), and after it, rows
+    // added (first to last) and rows about to go. Each answers whether the
+    // widths must be applied again.
+    double measure(int row, int column) const;
+    double measureBefore(int row, int column) const;
+    bool cellChanged(int row, int column, double before);
+    bool rowsAdded(int first, int last);
+    bool rowsRemoving(const std::vector<int> &rows);
+    // Every kept column measured again when next needed; an emptied list
+    // knows its columns hold nothing and starts a new count of measures.
+    bool forget(bool emptied);
+    // A new turn of the event loop: the changes measured one by one start
+    // counting again.
+    void newTurn() { m_turnMeasures = 0; }
+
+private:
+    bool anyFitsCells() const;
+    // A kept column whose widest is up to date, which changes must reach.
+    bool counting(int column) const;
+    bool anyCounting() const;
+    bool overTurn(std::size_t rows);
+    void measureRows(int column, const std::vector<int> &rows) const;
+    int headingWidth(int column) const;
+    int cellsWidth(int column) const;
+    std::function<int(int row)> viewWidth(int column) const;
+    int outsideColumns() const;
+    void plan(double total, ListColumnPlan &plan) const;
+
+    const ListBox &m_list;
+    const std::vector<ListBoxRow> &m_rows;
+    QString m_widthsText;                 // as last set
+    bool m_fitHeadings = false;
+    std::vector<bool> m_fitCells;         // by column: as wide as its widest cell
+    std::vector<int> m_showChars;         // by column: the characters of each cell it needs
+    std::vector<int> m_userWidths;        // by column: the user's width, 0 when none
+    mutable std::vector<ListColumnWidest> m_widest; // by column, as far as measured
+    std::size_t m_turnMeasures = 0;       // rows measured one by one in this turn
+    // The measures of the texts shown so far, by a hash of the shown text
+    // and its style: a refill of the same records measures nothing again.
+    // Kept for the list's font (its family and pixel size, taken once).
+    mutable std::unordered_map<std::size_t, double> m_measured;
+    mutable QString m_family;
+    mutable int m_pixelSize = -1;
+};
