@@ -153,8 +153,9 @@ void expectReadable(const Case &c)
                        + QStringLiteral(".png"));
 
     // A window whose own minimum is wider than the screen cannot be on it.
-    if (c.minimumWidth <= screen.width())
+    if (c.minimumWidth <= screen.width()) {
         EXPECT_TRUE(screen.contains(frameWithTitleBar(*w))) << "off the screen";
+    }
     for (int col = 0; col < list.ColumnCount(); ++col) {
         if (!view.isColumnHidden(col)) {
             EXPECT_GE(view.columnWidth(col), view.header()->sectionSizeHint(col))

@@ -59,8 +59,9 @@ TEST_F(ListZones, TheZoneColumnLeavesHeadingsAndNamesReadable)
     ASSERT_EQ(list.Heading(7), QStringLiteral("TZ-R"));
     const QTreeView &view = *list.view();
     for (int c = 0; c < list.ColumnCount(); ++c) {
-        if (!view.isColumnHidden(c))
+        if (!view.isColumnHidden(c)) {
             EXPECT_GE(view.columnWidth(c), view.header()->sectionSizeHint(c)) << "heading cut: " << list.Heading(c).toStdString();
+        }
     }
     EXPECT_TRUE(namesRead(list, 1));
     EXPECT_TRUE(namesRead(list, 2));
