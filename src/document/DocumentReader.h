@@ -237,6 +237,7 @@ private:
     std::optional<DatabaseRecord> m_placementRow;  // made when the document has window data
     MainWindowData m_mainWindow;
     std::vector<int> m_eventPlaces;  // event j's place in time order, as read
+    int m_repairedDates = 0; // record, view and axis dates repaired so far
     bool m_eventOrderValid = true;
     bool m_spanOrderValid = true;
 };

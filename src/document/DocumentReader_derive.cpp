@@ -62,6 +62,7 @@ ExtFloat DocumentReader::repairedDate(QString &date, const char *what, int index
     const QString named = index > 0 ? QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(index) : QLatin1String(what);
     const QString shown = date.size() > 40 ? date.left(40) + QStringLiteral("...") : date;
     damage(QStringLiteral("%1 cannot be read (\"%2\")").arg(named, shown));
+    ++m_repairedDates;
     date = kRepairedDate;
     return ParametersModule::GetSeconds(date);
 }
@@ -73,13 +74,16 @@ void DocumentReader::deriveRecords()
     // use of the text agrees with its seconds. An empty date counts as
     // second 0 when no zone shifts it, but it leaves the record no date to
     // show and the extent no text to start or end at: it is repaired too.
-    bool repaired = false;
+    // Every stored date starts with a digit or a sign, so the blank test
+    // stops at the first character.
+    const auto blank = [](const QString &date) {
+        return std::all_of(date.begin(), date.end(), [](QChar c) { return c.isSpace(); });
+    };
+    const int repairedBefore = m_repairedDates;
     const auto dateOf = [&](QString &date, const std::shared_ptr<ZORVtimezone> &zone, const char *what, int i) {
         const std::optional<ExtFloat> shift = zoneShift(zone);
-        const QString stored = date;
-        const ExtFloat seconds = date.trimmed().isEmpty() ? repairedDate(date, what, i)
-                                                          : usableDate(date, what, i, zone && shift ? zone->shift : 0.0f);
-        repaired |= date != stored;
+        const ExtFloat seconds = blank(date) ? repairedDate(date, what, i)
+                                             : usableDate(date, what, i, zone && shift ? zone->shift : 0.0f);
         return shift ? seconds + *shift : seconds;
     };
     for (int i = 1; i <= Ecount; ++i)
@@ -91,7 +95,7 @@ void DocumentReader::deriveRecords()
     }
     // The file's time orders were made for the dates it held: a repaired
     // date moves its record, and the extent's ends are read off the orders.
-    if (repaired)
+    if (m_repairedDates != repairedBefore)
         m_eventOrderValid = m_spanOrderValid = false;
     checkTimeOrders();
     at(Ssorted, 0) = latestEndingSpan();
