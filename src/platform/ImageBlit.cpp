@@ -143,19 +143,80 @@ __attribute__((target("avx2"))) void blendRowsAvx2(const GlyphMask &mask, int le
     }
 }
 
+// gcc 12 takes the 512-bit intrinsics' deliberately undefined inputs for
+// uninitialised values.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
+// byteMul on sixteen pixels, as byteMul8 on eight.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i byteMul16(__m512i x, __m512i a)
+{
+    const __m512i low = _mm512_set1_epi32(0xff00ff), round = _mm512_set1_epi32(0x800080);
+    __m512i t = _mm512_mullo_epi16(_mm512_and_si512(x, low), a);
+    t = _mm512_srli_epi32(_mm512_add_epi32(_mm512_add_epi32(t, _mm512_and_si512(_mm512_srli_epi32(t, 8), low)), round),
+                          8);
+    t = _mm512_and_si512(t, low);
+    __m512i u = _mm512_mullo_epi16(_mm512_and_si512(_mm512_srli_epi32(x, 8), low), a);
+    u = _mm512_add_epi32(_mm512_add_epi32(u, _mm512_and_si512(_mm512_srli_epi32(u, 8), low)), round);
+    u = _mm512_and_si512(u, _mm512_set1_epi32(int(0xff00ff00u)));
+    return _mm512_or_si512(u, t);
+}
+
+// The same rows sixteen pixels at a time, where the processor has the
+// wider registers: at two or three pixels a point a glyph's rows are ten
+// to thirty pixels long, mostly one pass here against two or more eight at
+// a time. Pixels and coverage past a row's end are neither read nor written.
+__attribute__((target("avx512f,avx512bw,avx512vl"))) void
+blendRowsAvx512(const GlyphMask &mask, int left, int top, int firstRow, int lastRow, const QRect &clip, uchar *bits,
+                qsizetype bytesPerLine, QRgb colour)
+{
+    const __m512i colours = _mm512_set1_epi32(int(colour));
+    const __m512i full = _mm512_set1_epi32(255);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const auto [from, to] = mask.rowSpans[std::size_t(row - top)];
+        const int begin = std::max(left + from, clip.left()), end = std::min(left + to, clip.right() + 1);
+        const uint8_t *cover = mask.coverage.data() + std::size_t(row - top) * std::size_t(mask.width) + (begin - left);
+        auto *pixel = reinterpret_cast<int *>(bits + row * bytesPerLine) + begin;
+        for (int i = 0; i < end - begin; i += 16) {
+            const int count = std::min(16, end - begin - i);
+            const __mmask16 inside = __mmask16((1u << count) - 1);
+            const __m512i c = _mm512_cvtepu8_epi32(_mm_maskz_loadu_epi8(inside, cover + i));
+            const __m512i s = byteMul16(colours, _mm512_or_si512(c, _mm512_slli_epi32(c, 16)));
+            const __m512i keep = _mm512_sub_epi32(full, _mm512_srli_epi32(s, 24));
+            const __m512i p = _mm512_maskz_loadu_epi32(inside, pixel + i);
+            const __m512i out =
+                _mm512_add_epi32(s, byteMul16(p, _mm512_or_si512(keep, _mm512_slli_epi32(keep, 16))));
+            _mm512_mask_storeu_epi32(pixel + i, inside, out);
+        }
+    }
+}
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 using BlendRows = void (*)(const GlyphMask &, int, int, int, int, const QRect &, uchar *, qsizetype, QRgb);
 
-bool wideBlending = true;
+ImageBlit::Blending widestBlending = ImageBlit::Blending::Widest;
 
 // Chosen for the processor the program runs on: a dense timeline blends a
 // hundred million pixels for its names.
 BlendRows blendRowsHere()
 {
-    static const bool wide = [] {
+    static const bool eight = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
     }();
-    return wide && wideBlending ? blendRowsAvx2 : blendRowsEach;
+    static const bool sixteen = eight && __builtin_cpu_supports("avx512f") != 0 &&
+                                __builtin_cpu_supports("avx512bw") != 0 &&
+                                __builtin_cpu_supports("avx512vl") != 0;
+    if (sixteen && widestBlending == ImageBlit::Blending::Widest)
+        return blendRowsAvx512;
+    if (eight && widestBlending != ImageBlit::Blending::PixelByPixel)
+        return blendRowsAvx2;
+    return blendRowsEach;
 }
 
 } // namespace
@@ -187,9 +248,9 @@ void ImageBlit::fill(const QRect &r, QRgb colour)
     }
 }
 
-void ImageBlit::setWideBlending(bool wide)
+void ImageBlit::setWidestBlending(Blending widest)
 {
-    wideBlending = wide;
+    widestBlending = widest;
 }
 
 std::optional<QPoint> ImageBlit::wholeShift() const

@@ -65,9 +65,10 @@ public:
     // when beyond the image's ratio it only moves them, and by whole pixels.
     std::optional<QPoint> wholeShift() const;
 
-    // Tests: whether rows are blended several pixels at a time where the
-    // processor can (true, the default) or one pixel at a time.
-    static void setWideBlending(bool wide);
+    // Tests: how many pixels at a time rows may be blended, where the
+    // processor can: as many as it can (the default), eight, or one.
+    enum class Blending { Widest, Eight, PixelByPixel };
+    static void setWidestBlending(Blending widest);
 
 private:
     ImageBlit(QImage *image, int ratio, const QTransform &base, const QRect &clip);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -50,7 +51,8 @@ TEST(TextWidths, AreTheFontsOwnAndFollowTheApplicationFont)
 // the overlapping layers a dense timeline paints; blended several pixels
 // at a time or one at a time; on images of a screen's pixel ratio, where
 // blending serves the whole-number ratios (2, 3) and the painter draws
-// the kept glyphs at the others (1.5).
+// the kept glyphs at the others (1.5). Blended as wide as the processor
+// can, eight pixels at a time and one at a time.
 TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
 {
     const QStringList texts = {QStringLiteral("Event number 48213 of the big document"),
@@ -74,20 +76,23 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
                  {"unturned", 0, 1, 9, false},
                  {"a half turn", 3.14159265, 1, 11, false},
                  {"scaled", 0.25, 1.5, 10, false}};
-    enum Way { Shaped, Kept, Blended, BlendedPixelByPixel };
+    enum Way { Shaped, Kept, Blended, BlendedEightAtATime, BlendedPixelByPixel };
+    const std::map<Way, ImageBlit::Blending> blending = {{Blended, ImageBlit::Blending::Widest},
+                                                         {BlendedEightAtATime, ImageBlit::Blending::Eight},
+                                                         {BlendedPixelByPixel, ImageBlit::Blending::PixelByPixel}};
     std::mt19937 random(11);
     std::uniform_real_distribution<double> place(-40, 240);
     const QColor colours[] = {Qt::black, Qt::red, QColor(20, 120, 200), QColor(0, 128, 0, 128)};
     for (const double ratio : {1.0, 1.5, 2.0, 3.0})
     for (const Case &c : cases) {
         const bool whole = ratio == std::floor(ratio);
-        QImage images[4];
+        QImage images[5];
         int blended = 0;
-        for (Way way : {Shaped, Kept, Blended, BlendedPixelByPixel}) {
+        for (Way way : {Shaped, Kept, Blended, BlendedEightAtATime, BlendedPixelByPixel}) {
             if (!whole && way >= Blended)
                 continue;
             TextWidths::setReuseShapes(way != Shaped);
-            ImageBlit::setWideBlending(way != BlendedPixelByPixel);
+            ImageBlit::setWidestBlending(way >= Blended ? blending.at(way) : ImageBlit::Blending::Widest);
             std::mt19937 same = random;
             QImage &image = images[way];
             image = QImage(int(200 * ratio), int(200 * ratio), QImage::Format_ARGB32_Premultiplied);
@@ -120,12 +125,13 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
         if (!whole)
             continue;
         EXPECT_TRUE(images[Blended] == images[Shaped]) << c.what << " at pixel ratio " << ratio;
+        EXPECT_TRUE(images[BlendedEightAtATime] == images[Shaped]) << c.what << " at pixel ratio " << ratio;
         EXPECT_TRUE(images[BlendedPixelByPixel] == images[Shaped]) << c.what << " at pixel ratio " << ratio;
         const bool quarterTurns = c.scale == 1 && (c.rotation == 0 || std::abs(std::abs(c.rotation) - 1.5708) < 1e-3);
         EXPECT_EQ(blended > 0, quarterTurns) << c.what << " at pixel ratio " << ratio;
     }
     TextWidths::setReuseShapes(true);
-    ImageBlit::setWideBlending(true);
+    ImageBlit::setWidestBlending(ImageBlit::Blending::Widest);
 }
 
 // Plain text is shaped from what the font does to each character and each
