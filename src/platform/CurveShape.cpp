@@ -9,6 +9,48 @@
 #include <cstdlib>
 #include <iterator>
 
+namespace {
+
+// The most rows of pixels a translucent line wider than a pixel is drawn
+// over at once. The painter hands the rows of a longer one to its thread
+// pool, a few at a time: at two pixels a point the clock's long
+// translucent lines then cost several times their drawing in hand-overs.
+constexpr int rowsAtOnce = 64;
+
+// Draws the line from the painter's origin to end in bands of rows, each
+// clipped to its rows, where the painter would hand its rows to threads.
+// The painter clips such a line to each band before it places its pixels,
+// so a pixel along its edge may fall one row or column off where the whole
+// line puts it; nothing is drawn twice.
+bool drawInBands(QPainter &painter, const QPointF &end)
+{
+    const QPen &pen = painter.pen();
+    QPaintDevice *device = painter.device();
+    const double ratio = device ? device->devicePixelRatio() : 1;
+    if (ratio < 2 || pen.color().alpha() == 255 || pen.isCosmetic() || painter.testRenderHint(QPainter::Antialiasing))
+        return false;
+    const QTransform m = painter.deviceTransform();
+    const QPointF from = m.map(QPointF(0, 0)), to = m.map(end);
+    const double top = std::floor(std::min(from.y(), to.y())) - ratio * pen.widthF(),
+                 bottom = std::ceil(std::max(from.y(), to.y())) + ratio * pen.widthF();
+    if (!(bottom - top > rowsAtOnce && bottom - top < 1e6))
+        return false;
+    // Bands start on whole points, so each clip is whole rows of pixels.
+    const int step = int(ratio) * (rowsAtOnce / int(ratio));
+    const QTransform world = painter.worldTransform();
+    for (double row = std::floor(top / ratio) * ratio; row < bottom; row += step) {
+        painter.save();
+        painter.resetTransform();
+        painter.setClipRect(QRectF(-1e7, row / ratio, 2e7, step / ratio), Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        painter.drawLine(QPointF(0, 0), end);
+        painter.restore();
+    }
+    return true;
+}
+
+} // namespace
+
 void CurveShape::drawShape(QPainter &painter) const
 {
     if (!hasBorder())
@@ -16,7 +58,9 @@ void CurveShape::drawShape(QPainter &painter) const
     useBorderPen(painter);
     // The end is given in the same frame as the start; the painter's origin
     // is the start, so the end is relative to it (before scale and rotation).
-    painter.drawLine(QPointF(0, 0), QPointF((X2 - X) / Scale, (Y2 - Y) / Scale));
+    const QPointF end((X2 - X) / Scale, (Y2 - Y) / Scale);
+    if (!drawInBands(painter, end))
+        painter.drawLine(QPointF(0, 0), end);
 }
 
 // A line a point wide across or down the image between point corners, as

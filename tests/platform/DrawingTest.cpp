@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -564,4 +565,80 @@ TEST(Drawing, APictureAtAScreensPixelRatioDrawsInPointsAtThatResolution)
     ASSERT_NE(huge, nullptr) << "a size a screen of scale 1 shows is never refused";
     EXPECT_EQ(huge->PixelRatio(), 1);
     EXPECT_EQ(Picture::Make(40, 30, 0, 2)->PixelRatio(), 1) << "a vector picture has no pixels";
+}
+
+// A translucent line many rows of pixels long at two or three pixels a
+// point is drawn in bands of rows (the painter would hand its rows to
+// threads): it must still be the painter's own line, to a pixel along its
+// edges, with no pixel left out between bands or blended twice where they
+// meet, turned or not, and clipped as the painter was.
+TEST(Drawing, ALongTranslucentLineOnAScaledPictureIsThePaintersLineDrawnOnce)
+{
+    struct Line : CurveShape {
+        using Object2D::useBorderPen;
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> place(5, 195), turn(0, 2 * pi);
+    for (const int ratio : {2, 3}) {
+        for (int i = 0; i < 40; ++i) {
+            Line line;
+            line.X = place(random);
+            line.Y = place(random) / 4;
+            line.X2 = place(random);
+            line.Y2 = 100 + place(random) / 2;
+            line.BorderColor = QColor(20, 60, 200);
+            line.Border = 50;
+            line.BorderWidth = i % 3 == 0 ? 2 : 1;
+            if (i % 4 == 1) { // turned about its start in the middle
+                line.Rotation = turn(random);
+                line.X = line.Y = 100;
+                line.X2 = 100 + place(random) / 10;
+                line.Y2 = 190;
+            }
+            const bool clipped = i % 5 == 2;
+            QImage whole(200 * ratio, 200 * ratio, QImage::Format_ARGB32_Premultiplied);
+            whole.setDevicePixelRatio(ratio);
+            whole.fill(Qt::white);
+            QImage banded = whole;
+            for (QImage *image : {&whole, &banded}) {
+                QPainter p(image);
+                if (clipped)
+                    p.setClipRect(QRectF(0, 30.5, 200, 120));
+                if (image == &whole) {
+                    // The painter's own line, as the shape placed it.
+                    p.translate(line.X, line.Y);
+                    p.rotate(line.Rotation * 180 / pi);
+                    line.useBorderPen(p);
+                    p.drawLine(QPointF(0, 0), QPointF(line.X2 - line.X, line.Y2 - line.Y));
+                } else {
+                    line.draw(p, 0, 0);
+                }
+            }
+            QSet<QRgb> wholeColours, bandedColours;
+            int wholeCount = 0, bandedCount = 0, apart = 0;
+            auto inked = [](const QImage &image, int x, int y) {
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) != 0xffffffffu)
+                            return true;
+                return false;
+            };
+            for (int y = 0; y < whole.height(); ++y) {
+                for (int x = 0; x < whole.width(); ++x) {
+                    const QRgb a = whole.pixel(x, y), b = banded.pixel(x, y);
+                    if (a != 0xffffffffu)
+                        ++wholeCount, wholeColours.insert(a);
+                    if (b != 0xffffffffu)
+                        ++bandedCount, bandedColours.insert(b);
+                    if (a != b && !(a == 0xffffffffu ? inked(whole, x, y) : inked(banded, x, y)))
+                        ++apart;
+                }
+            }
+            const QString what = QStringLiteral("line %1 at pixel ratio %2").arg(i).arg(ratio);
+            ASSERT_GT(wholeCount, 100) << qPrintable(what);
+            EXPECT_EQ(bandedColours, wholeColours) << qPrintable(what) << ": blended once, as the whole line";
+            EXPECT_EQ(apart, 0) << qPrintable(what) << ": any pixel moved stays by the line's edge";
+            EXPECT_NEAR(bandedCount, wholeCount, wholeCount / 100 + 2) << qPrintable(what);
+        }
+    }
 }
