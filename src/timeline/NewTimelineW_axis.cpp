@@ -140,7 +140,9 @@ void NewTimelineW::WdrawAxis(std::shared_ptr<Picture> &axisPicture, std::shared_
             if (jumpedSeconds <= z1TimeLow && jumpedSeconds > current) {
                 markDate = jumped;
                 current = jumpedSeconds;
-                counter += k;
+                // Only which marks the spacing labels is counted: k may be
+                // the largest count there is.
+                counter = (counter + k % spacing) % spacing;
             }
         }
     }

@@ -439,6 +439,21 @@ TEST_F(ScaleAxis, StepsThatWouldNeverEndFinishAtOnce)
     EXPECT_FALSE(placedX().empty()) << "a tick width of 0 counts as 1";
 }
 
+// A by-date start so far back that its steps to the window outnumber the
+// largest count: the jump goes as far as that count, and the count of marks
+// kept for the distance labels must not run over (the undefined-behaviour
+// checks of the sanitizer build stop there; the plain build wraps silently).
+TEST_F(ScaleAxis, AStartMoreStepsBackThanTheLargestCountIsJumpedOver)
+{
+    NewTimelineW &w = main();
+    w.AxisIsByDate = true;
+    w.AxisTextOption = 2;
+    w.AxisByDateAdd = QStringLiteral("0,00,00,00,00,01");
+    w.AxisbyDateStart = QStringLiteral("-400000000000,01,01,00,00,00");
+    drawOff();
+    EXPECT_TRUE(placedX().empty()) << "still further back than a window's marks reach";
+}
+
 TEST_F(ScaleAxis, ANarrowAxisPictureIsLeftAlone)
 {
     NewTimelineW &w = main();
