@@ -811,6 +811,12 @@ bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, u
     if (!reuseShapes || !kept->plain || !drawable || kept->dpi != target.image().logicalDpiY() ||
         !(kept->pixels > 0 && kept->pixels * target.ratio() < 48))
         return false;
+    // The blit counts places in 64ths of a pixel and pixels in ints: a
+    // text farther off than that reaches (or placed nowhere, a transform
+    // of no number) is left to the painter, which cuts it as any other.
+    constexpr double reach = 2.5e8;
+    if (!(std::abs(m.dx()) < reach && std::abs(m.dy()) < reach && kept->width >= 0 && kept->width < reach))
+        return false;
     const std::optional<GlyphMasks::Turn> turn = GlyphMasks::turnOf(m, target.ratio());
     if (!turn ||
         !GlyphMasks::of(kept->model ? kept->model->font : kept->shape->font, target.ratio()).blendsAsPainter())

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -132,6 +133,32 @@ TEST(TextWidths, KeptGlyphsDrawThePaintersOwnPixels)
     }
     TextWidths::setReuseShapes(true);
     ImageBlit::setWidestBlending(ImageBlit::Blending::Widest);
+}
+
+// A text placed where the blit's pixel counts would run over (past four
+// billion pixels, where a count cut to an int lands back on the picture)
+// or at no place at all (a transform of infinities or no number) is left
+// to the painter, which draws nothing of it there.
+TEST(TextWidths, AKeptTextPlacedBeyondTheBlitsReachIsLeftToThePainter)
+{
+    QImage image(200, 50, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const QImage white = image;
+    QPainter p(&image);
+    std::optional<ImageBlit> target = ImageBlit::of(p);
+    ASSERT_TRUE(target.has_value());
+    const TextWidths::KeptText kept = TextWidths::keep(QString(), 10, false, false, QStringLiteral("Far away"));
+    const double nowhere = std::numeric_limits<double>::quiet_NaN(), endless = std::numeric_limits<double>::infinity();
+    const QTransform places[] = {QTransform::fromTranslate(4294967296.0 + 60, 30),
+                                 QTransform::fromTranslate(60, 4294967296.0 + 30),
+                                 QTransform::fromTranslate(-4294967296.0 + 60, 30),
+                                 QTransform::fromTranslate(1e300, 30), QTransform::fromTranslate(endless, 30),
+                                 QTransform::fromTranslate(nowhere, 30), QTransform(1, 0, 0, 1, 60, nowhere)};
+    for (const QTransform &m : places)
+        EXPECT_FALSE(TextWidths::blitCentred(*target, kept, m, qRgb(0, 0, 0))) << m.dx() << ", " << m.dy();
+    EXPECT_TRUE(image == white) << "nothing blended onto the picture";
+    EXPECT_TRUE(TextWidths::blitCentred(*target, kept, QTransform::fromTranslate(60, 30), qRgb(0, 0, 0)));
+    EXPECT_FALSE(image == white) << "the same text on the picture is blended";
 }
 
 // Plain text is shaped from what the font does to each character and each
