@@ -24,6 +24,8 @@
 // document; the recent-files list box is refilled after every change.
 // myinvcolor shares RecordsModule::invertComponent with getinvertcolor. Stamps
 // ask newStampsFramed().
+//
+// _layout makes 70 controls on the two pages of TabPanel1.
 
 #include "platform/Color.h"
 #include "platform/Window.h"

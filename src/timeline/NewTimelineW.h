@@ -15,11 +15,35 @@
 // (wake-up, set-up, stretch, resize; a set-up shows the wait cursor over the
 // window and both canvases), _menus (one binding table of the 59 item names
 // the window answers, and the enabling; a command not built yet answers with
-// the result its handler will give), _panel, _newrecords, _commands, _clock,
-// _clockspans, _views, _pointer, _marks, _keys, _blur, _tape, _clockpointer,
-// _clocktape, _mediarect, _filters, _spanfilters, _filtercommands, _output,
-// _stamps, _stampcommands, _background, _savedviews. Tests share
-// tests/timeline/TimelineFixture.h.
+// the result its handler will give: true ends it, false passes it on), _panel
+// (the record panel under the mouse, its text, tabit/backit, its own press and
+// arrow keys, statistics, the picture command, "Show Legend", Copy,
+// alignment), _newrecords (the editors for a new event at the shown readout, a
+// clock readout counting only while its placard shows; a new span between the
+// tape's ends through tapeEndDate, an end without a date leaving its box),
+// _commands (notes, help, the shared scroll-bar item, span sizes, thresholds),
+// _clock (pictures, centre and radius, the two angle-to-point conversions, the
+// face, the event marks and names), _clockspans (the line view's levels as
+// rings, the cycles, the "Level n" items), _views ("Time Line", "Time Circle",
+// "Angle Events", the margin sheet, the selection-group emptiers), _pointer
+// (press dispatch by modifiers and bands, hit tests, selection, the axis
+// readout, the help tag, BlurX/BlurY), _marks (selection shapes in the overlay
+// groups Gline and Gcircle, LoadSelections, dumpselections, getangle), _keys
+// (Event_KeyDown: space, Tab/Delete/Return, arrows, Ctrl-W peeling the blur
+// list, tape readout, panel, then hiding the window), _blur (the blur list
+// LBblur), _tape (the tape measure, setuptapeEndpoints, the readout's press,
+// "ReSet..." with loadsubtimeline), _clockpointer, _clocktape, _mediarect,
+// _filters (event steps, shared redraws, rebuildShownFlags), _spanfilters
+// (span steps; new levels grow the span band, PictureToGo, drawbuffer and the
+// scroll range), _filtercommands (the Options menu's category items, Link,
+// Placement...), _output (Copy, the events and spans parts, Print through
+// PrintingModule), _stamps (lists, selection, clearing, stampsRedraw),
+// _stampcommands (StampPopup: the Stamp item and Command-click on the panel),
+// _background (the record picture), _savedviews (AAAdoview; _saveView_Action
+// saves through Wrename). Labels and the tape field are plain QLabel/QLineEdit
+// placed like the other controls. Tests share
+// tests/timeline/TimelineFixture.h; ParametersModule_hooks.h lets them make
+// SecondsToDateString fail.
 //
 // Line view: a scroll moves where the canvas's paint puts the pictures and
 // asks for a paint, never drawing them over the canvas (a stretch would leave
@@ -91,6 +115,11 @@
 // for its next activation (pointSpanList). A copy picture that cannot be made
 // leaves the clipboard as it was (copyView). The line view, the stretch and
 // "Angle Events" redraw the stamps of their state.
+//
+// Clock pointer: the dial readout placard is re-centred by a release with
+// angled names; the angled picture's spring-back offset is held from the press
+// too. A saved view leaves the clock's names in the line view until the clock
+// is first seen, as a set-up does.
 
 #include "platform/Color.h"
 #include "platform/ExtFloat.h"
