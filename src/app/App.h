@@ -1,6 +1,17 @@
 #pragma once
 // The application object: its state and handlers are static members, since
 // the program has exactly one and every window reaches it directly.
+//
+// The bodies are split by concern: App_open the start-up defaults, App_reset
+// the reset to an empty document, App_lifecycle New/Open/Save/Revert/Quit,
+// App_enabling the menu enabling, App_errors the unhandled-exception event,
+// App_merge, App_import, App_windows (stacking waits for the window manager's
+// move confirmations before it marks the windows stacked), App_circles,
+// App_spans. The reset makes a new main timeline window and disposes of the
+// one it replaces with deleteLater, so a run of New and Open does not pile up
+// hidden windows with their pictures (tests and benchmarks flush deferred
+// deletions to see it). A save that fails or is cancelled after "save" cancels
+// the command that asked; the error window's OK asks the save question first.
 
 #include "platform/Dialogs.h"
 #include "platform/FolderItem.h"

@@ -9,6 +9,8 @@
 //     then the same object is returned every time.
 // Only the shutdown routine releases the held texts and cursors
 // (AppResources::releaseAll); pictures stay until the process ends.
+//
+// Resources are embedded under the names the code asks for (H_medialist, ...).
 
 #include <QCursor>
 #include <QImage>

@@ -10,6 +10,9 @@
 // notes, stretch factors, cycle levels, categories, recent files) are made
 // as instances of the group's class in the namespace MenuGroups; a new
 // instance joins its group in the application's bar with the next index.
+//
+// The menus are built from tables in Menu_builders.cpp; the run-time groups
+// live in Menu_runtime.cpp.
 
 #include "platform/MenuBar.h"
 

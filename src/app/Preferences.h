@@ -12,6 +12,9 @@
 // The file is read with every count and length bounded, so a damaged file
 // is refused as a whole and start-up keeps the defaults; it is written to a
 // temporary file that replaces the old one only when complete.
+//
+// The writer writes only what the reader takes back (an entry whose reference
+// grew past the limit in UTF-8 is left out), and a failed write is reported.
 
 #include "platform/FolderItem.h"
 

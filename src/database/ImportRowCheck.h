@@ -10,6 +10,12 @@
 // the month-name matchers, the columns) is made once per check, when the
 // object is made. One object checks on one thread: its matchers keep what
 // they last searched.
+//
+// The BC tag is matched as literal text everywhere; month names go through
+// ParseForeignMonths. Refused: negative times ("invalid time") and a BC mark
+// in two-digit mode ("bc in 2 digit year"). An empty end cell is an event in
+// month-name mode too; an empty mapped name or category is "no name" / "No
+// Category".
 
 #include "database/ImportDateParser.h"
 #include "model/DateTextMatchers.h"

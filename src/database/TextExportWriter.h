@@ -6,6 +6,13 @@
 // The format: columns separated by one TAB, no quoting. A cell never breaks
 // it: each TAB, CR or LF inside a cell (a CR LF pair counting as one) is
 // written as one space, so every record is one line of the same columns.
+//
+// The export (WDatabase_export, _exportpanel) takes exactly the selected rows,
+// one line each, lines ending in LF, through an atomic TextOutputStream: a
+// database error or failed write leaves no partial file and an older file
+// whole. Characters the encoding lacks become "?" and are counted in one
+// message. Under "Year Only" the titles and empty end columns are one column a
+// date, as the dates are.
 
 #include <QString>
 

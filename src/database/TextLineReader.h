@@ -7,6 +7,11 @@
 // errorString() names it. Bytes that are not valid in the encoding become
 // U+FFFD; a NUL byte is data like any other. Only a small buffer is held,
 // whatever the size of the file.
+//
+// It reads through RegularFileReader in 64 KiB blocks; MacRoman goes through a
+// 256-entry table from the encoding layer. A line over 1 MiB ends the read
+// with a message naming the line, and becomes the last row of the import rows
+// list, an "XX" row "line too long", kept on re-checks through its row tag.
 
 #include "platform/RegularFileReader.h"
 #include "platform/TextEncoding.h"

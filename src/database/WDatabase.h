@@ -39,6 +39,52 @@
 //
 // Every command that changes the database runs in one command scope: its
 // changes are committed together or not at all.
+//
+// The file's life: the default or a chosen file is created in one transaction,
+// never over an existing file; the window connects only to files holding
+// zorv_records, deleted_R and prefs. The time key has 20 digits, rounded and
+// clamped. The schema step to 4 (updatedb4) first makes a VACUUM INTO copy
+// "<file>.v<n>.bak", recomputes keys by rowid and rebuilds "string" tables as
+// "text" from quoted column names and an allow-list of the format's types,
+// never the file's own type text. Stored settings are clamped and lost rows
+// remade.
+//
+// The design (107 controls under 76 names, three placards) is one table in
+// WDatabase_layout.cpp; typed accessors come from the X-lists below, and
+// controlAs<T> throws illegal-cast for a control of another kind. The split
+// bar is a plain image well, not a QSplitter. Records panes are filled in one
+// batch (ListBox::AddRows); the second sort is ListBox::SortWithinRuns, one
+// stable sort.
+//
+// Every command acts on selectedRows(pane) within one command scope; names and
+// paths go in as bound parameters, and paths compare exactly after
+// QDir::cleanPath. Compaction resets the open timeline with this window marked
+// keptThroughReset (a property the reset honours), so the window and its
+// connection stay. Ids are not unique, so each copy leaves by its own row
+// (RecordSet::DeleteRecord, by rowid), and emptying the trash keeps the media
+// rows of a record still in the database under the same id. Add File is one
+// transaction with the id counter and the categories (the counts of copied
+// records go back on failure; memory mode never removes); Add Selection takes
+// exactly the selected rows, fetching before counting, through the editors'
+// MakeRecord and MakeTheSpanRecord, with dbRecDic keyed by database path +
+// newline + id. The panel's load fills holdTZ too ("Save" state has no zone);
+// its save refuses month and day 0, commits record, counter, file name and
+// category together, and reports a row that vanished, refilling the lists.
+//
+// Text import (WDatabase_import*.cpp): "Read" counts the range in one pass;
+// "From" takes 7 digits and "For" 6 (values saturate), so a 100,000-line file
+// is reachable. ImportDateParser and ImportRowCheck know no window. A re-check
+// writes all three result cells; a refused "Check (c)" keeps fielddic and the
+// rows; the mapping menu and the join option's label step act only on the
+// field list (2 columns). The insertion takes exactly the selected rows (all
+// when none) in one command scope with the categories (looked up once per
+// name), the zorv_files row and the id counter: an error rolls it all back and
+// every row stays listed. The join option's handler resets the date mapping
+// only while the import panel is open, so a stored mapping survives the stored
+// options being applied; the empty-fields caption follows its state. The rows
+// list gives its line and status columns 6 % of its width each, the result
+// cells 20 % each, the mapped fields the rest; ListBox::setColumnEditable
+// makes its field columns editable.
 
 #include "editors/CategoryHosts.h"
 #include "editors/TimeZoneHost.h"

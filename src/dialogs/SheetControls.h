@@ -4,6 +4,16 @@
 // registered under its name, so the windows stay a list of their controls.
 // ownerAs gives the window a sheet serves. A control given an index >= 0 is
 // registered as that element of the control array of its name.
+//
+// The small sheets (the picture window's WeventStaggarSpacing and
+// Wpictextcolor, the timeline window's WAngleEventPicSize,
+// WbackgroundTransparency and Wrename) are each made with new for their
+// showing and work on the window they belong to (ownerAs<W>(*this);
+// sheetOf<W>(owner) finds a window's sheet), never on whichever window is
+// behind, so the sheets shown without waiting keep serving their own window
+// when another comes forward. Their sliders report at the release
+// (setTracking(false)); value labels are filled at opening even when the value
+// is the slider's start.
 
 #include "platform/Arrays.h"
 #include "platform/Exceptions.h"

@@ -8,6 +8,8 @@
 // It works on the timeline window it belongs to (owner()), so it keeps
 // serving that window while the user brings another one forward; each
 // timeline window has at most one.
+//
+// The fading mask is alpha: level v leaves 255 - v.
 
 #include "platform/Window.h"
 

@@ -16,6 +16,16 @@
 // activation), _fonts (font and size samples), _colors (the colour bands
 // and their sample), _apply (theapply and the four buttons), _records
 // (category colours and name length), _recent (recent-files options).
+//
+// Every value the document stores that really changes marks the document
+// changed; the sizes are held like the fonts, so "cancel" and Undo restore
+// them; a menu without a chosen row keeps the stored font or size; aflag
+// clears at the next activation; the working colour copies start from the
+// document; the recent-files list box is refilled after every change.
+// myinvcolor shares RecordsModule::invertComponent with getinvertcolor. Stamps
+// ask newStampsFramed().
+//
+// _layout makes 70 controls on the two pages of TabPanel1.
 
 #include "platform/Color.h"
 #include "platform/Window.h"

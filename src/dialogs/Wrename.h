@@ -5,6 +5,9 @@
 // within the timeline window, a fresh one at every showing. OK with a free
 // name sets the window's viewNameNew, title and W_Name; an empty or taken
 // name keeps the sheet open; cancel clears viewNameNew.
+//
+// The clash test and the save-view command use only views 0 to
+// wviewpointscount - 1; a new view is stored right after them.
 
 #include "platform/Window.h"
 

@@ -3,6 +3,9 @@
 // picture cannot be read), the disclaimer, the mascot's tagline and OK,
 // which closes it. No title bar. The About window shows it; one window
 // however often it is asked for, made anew after OK closed it.
+//
+// The mascot is drawn in Event_Paint. The window is parented to the About
+// window, so it takes clicks while About waits modally.
 
 #include "platform/Window.h"
 

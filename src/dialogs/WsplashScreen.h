@@ -2,6 +2,9 @@
 // The loading notice: a small window without title bar whose text area is
 // in the system font. Start-up shows it, learns the concrete name of that
 // font from it and closes it again at once.
+//
+// It is shown and closed inside App::Event_Open, reading the family through
+// QFontInfo.
 
 #include "platform/Window.h"
 

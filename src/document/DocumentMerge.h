@@ -9,6 +9,9 @@
 // A file that cannot be read as a whole timeline document gives "could not
 // merge file."; closing the category clash dialog stops the merge. Either
 // way the open document is left exactly as it was.
+//
+// App_merge.cpp asks the save question, shows the merge dialog and refuses a
+// merge of the open document into itself, by name and canonical path.
 
 #include "platform/FolderItem.h"
 

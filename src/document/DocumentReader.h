@@ -18,6 +18,22 @@
 // update list to window data (DocumentReader_extras), views and stamps
 // (DocumentReader_views), closing blocks and the end of the load
 // (DocumentReader_closing), derivations (DocumentReader_derive).
+//
+// OpenFile serves File > Open, File > Merge and the find-in-files walk: the
+// header line is checked from the first 256 bytes before the rest is read, and
+// a file larger than DocumentItemBytes::maxDocument (4 GiB) is refused unread,
+// its size given. A stored value the program cannot use is damage repaired
+// where it is read, and the warning names it (its first twelve problems): a
+// record date, view date or axis zero time that gives no seconds (or none once
+// shifted by its record's zone), and an empty record date, becomes
+// "0,01,01,00,00,00" (a repaired record date has the time orders made again
+// from the seconds, since the extent is read off them); a font size outside 1
+// to 100 its start-of-run size; a view's size and clock margin and a stamp's
+// place and size are held within 100,000 pixels (margins and sizes at least
+// 0), a view's events margin within 0 to 200 and a stamp's text size within 0
+// to 500. Lines and text blocks are read as views into the stream's bytes
+// (ReadPStringView, ReadView, valid until Close()), and a record line of ASCII
+// bytes is split at ";" before any decoding: only the fields become texts.
 
 #include "platform/DatabaseRecord.h"
 #include "platform/Dictionary.h"

@@ -15,6 +15,11 @@
 // cannot be shortened without losing its link to the entry: such a document
 // is not built at all (failed()); nor is one larger than any document the
 // readers take (DocumentItemBytes::maxDocument).
+//
+// The views section is written even without a saved view ("VIEWS,0",
+// "StampData", "ENDVIEWS"), so the axis defaults, font globals and unit
+// thresholds after it always reach the file. The user is told of shortened
+// names once per save. pack_tz.cpp holds pack_tz and Unpack_tz.
 
 #include "platform/Color.h"
 

@@ -10,6 +10,14 @@
 // the bytes left and a negative one is refused; a file that ends early or
 // holds inconsistent values is refused whole, so the merge can tell the
 // user and change nothing.
+//
+// It is DocumentReader's friend, so it uses the reader's bounded primitives
+// and exact version gates; record lines are split by the shared
+// RecordFields.h. Damage includes a stored media count beyond what the file
+// can hold and a record date that gives no seconds or has a month below 1; the
+// refusal ("could not merge file.") carries what was found wrong as its
+// explanation. The open document's media count grows by the stored count and
+// stops at the largest value.
 
 #include "document/DocumentReader.h"
 #include "document/MergeStores.h"

@@ -7,6 +7,9 @@
 // each other: the day menu follows the month and the year, the year field
 // takes digits only, the value 0 is always AD, and the year and day-of-year
 // labels follow the date. Every handler also runs for changes a host makes.
+//
+// A host embeds it with EmbedWithin; its handlers keep the children consistent
+// for a host's fills too.
 
 #include "platform/ContainerControl.h"
 

@@ -10,6 +10,11 @@
 // or with more than 59 minutes or seconds fills nothing of the time; the
 // other half is still taken. A year beyond the 32-bit range reaches the box
 // as its digits.
+//
+// R_quick returns the year as its digits (QuickDate), and a y/m/d entry takes
+// a year of up to 11 digits. A paste or drop walks the text by an offset and
+// shows the parser only a head of at most 256 characters, so a long text costs
+// one linear pass and is never capped.
 
 #include "platform/Date.h"
 

@@ -3,6 +3,9 @@
 // rows, a date box read into and filled from a record date string, the
 // zone rule, telling other windows that records changed, and moving media
 // keys when a record is deleted.
+//
+// Also the control makers, the mode buttons, stepping through an order, help,
+// find and the flags for other windows.
 
 #include "platform/Application.h"
 

@@ -9,6 +9,14 @@
 // A host derives from Window and from TimeZoneHost, answers zoneHostKind,
 // and opens the drawer with openTimeZoneDrawer(whichwindow). Every way the
 // drawer closes (cancel, save, Cmd-W, the host closing) clears TZW.
+//
+// Kinds: 1 the event editor, 2 the span editor (both show the code in their
+// STtz label through zoneLabel()), 3 the database window (it drops its own
+// holdTZ member when it derives, and answers zoneEditable() with
+// CurrentProcess > 0). The editors' own checks ("No timezones for year < 10
+// AD") come before opening. File > "File time zone" opens the document's zone
+// at a front host of kind 1 or 2. The drawer finds its host as drawerHost(),
+// the picker its drawer as its window, never by window-list positions.
 
 #include "editors/Wtimezone.h"
 #include "model/ZORVtimezone.h"

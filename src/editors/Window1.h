@@ -18,6 +18,22 @@
 //   Window1_dates.cpp      quick entry, date paste and drop, calendar, clock, zero time
 //   Window1_step.cpp       next and previous event; deleting an event
 //   Window1_menus.cpp      menu enabling, keys, the colour drag, help, find
+//
+// It is a CalendarOpener, a TimeZoneHost (kind 1, STtz its zone label) and a
+// SearchHost. Choices: activation clears holdTZ only in new-event mode, so an
+// edited event keeps its zone; in edit mode only a load shows the stored
+// colour and category, later activations keep the user's unsaved ones and
+// refill the category rows (RecordEditing::refillKeepingCategory finds the
+// chosen category again by name after deletions); a category made from the
+// popup's "New Category" is in the rows when the dialog returns. MakeRecord
+// takes the zone rule's year from HoldEstring (the database window stages
+// events without the date box). DeleteTheRecord renumbers TheRecordToEdit and
+// App::dupevents (and hides an editor whose event it deleted), works out every
+// media key move before making any, and compares a zoned event with the extent
+// in the document's zone; Save Edit leaves dupevents alone; a loaded day
+// beyond the month selects its last day. EditorMenus sets menu items only
+// while the application has a bar (the writer makes the editor for its "RE,"
+// line).
 
 #include "editors/CalendarOpener.h"
 #include "editors/RecordEditing.h"

@@ -21,6 +21,17 @@
 //   Window2_fields.cpp     name, colour, category and zone fields, drops, keys, menus, help, find
 //   Window2_dates.cpp      dates in pasted or dropped text, quick entry, calendar, clock, switch, zero time
 //   Window2_durations.cpp  adding a span's duration to the start or taking it from the end
+//
+// Choices: an edited span keeps its zone, and its unsaved colour, category and
+// auto-update box, across activations; the zone rule reads HoldSstring1;
+// deletethespan keeps therecordtoedit in step (an editor whose span went
+// returns to a new span), rebuilds Ssorted by a stable sort when it did not
+// hold the span, and drops auto-update indices that name no span; save Edit
+// shows "Auto Update" as the flag stands; SSortEvents finds its place by
+// binary search (equal starts: the newer first). Pasted or dropped text is
+// read by QuickDateEntry::findTwoDates. The duration list is built in one
+// batch (ListBox::AddRows); a subtraction that ends on day 0 gives the last
+// day of the month before; the list's close box counts as "cancel".
 
 #include "editors/CalendarOpener.h"
 #include "editors/RecordEditing.h"

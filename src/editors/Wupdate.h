@@ -4,6 +4,9 @@
 // moment the window was opened (thedate). A flagged span that starts at or
 // after that moment stays as it is and is listed in the window's report.
 // The buttons only hide the window; its close box ends it.
+//
+// A zoned span's end is written with its shift; Ssorted(0) and the extent are
+// recomputed, and flags naming no span are dropped.
 
 #include "platform/Date.h"
 #include "platform/Window.h"

@@ -11,6 +11,11 @@
 //
 // Bodies: addcategories.cpp (controls, activation, swatch, keys),
 // addcategories_commit.cpp ("record").
+//
+// A name is unique within its kind (letter case aside), for an add and a
+// rename alike, since filters and views find categories by name. Editors that
+// load a record hide the dialog only when it is visible, and their "New
+// Category" openers set shouldiclose false.
 
 #include "platform/Color.h"
 #include "platform/Window.h"

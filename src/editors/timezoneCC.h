@@ -10,6 +10,15 @@
 //
 // Positions (controls, the marker, a zone's mapX and mapY) are in the
 // picker's own coordinates; the map canvas lies at (10, 17).
+//
+// Bodies: timezoneCC_store.cpp ("save", "cancel"), timezoneCC_retime.cpp
+// (UpdateFileTZ). The map picture (614 x 342) is drawn scaled to 589 x 328 so
+// that it ends above the oval rows; a marker's mapX and mapY are picker pixels
+// on the map as drawn. Without a picture the canvas keeps 614 x 342 and stays
+// blank. The code field is 66 wide (8 pt) and "DST" stands at 374, so "+5.5 =
+// E'" shows whole. UpdateFileTZ sorts Esorted and Ssorted again (stable: equal
+// seconds keep their order), recomputes Ssorted(0) and the extent, a lone
+// span's too; a changed document zone marks the document changed.
 
 #include "platform/ContainerControl.h"
 

@@ -6,6 +6,9 @@
 // are not UTF-8 become U+FFFD. A physical line over 1 MiB, or a joined line
 // over 10 MiB, is read to its end but kept out: the line comes back marked
 // too long, for the reader to fail its block.
+//
+// parseIcsProperty splits name, parameters and value, the value after the
+// first ":" outside quotes.
 
 #include <QByteArray>
 #include <QString>

@@ -24,6 +24,15 @@
 // ("reading ics file main", "reading Record", "reading time zone"),
 // failedReason says what is wrong and failedLine names a line the file has
 // (the line at fault, or where the block that was cut begins).
+//
+// Files are read as calendar programs write them (RFC 5545): "Z" times are UTC
+// (zone 0, code "UTC", shifted into the document's zone); offsets keep their
+// minutes (sign x (hh + mm/60)); negative durations are written "-" and the
+// size. readPath takes a regular file only, judged by its first bytes
+// (BEGIN:VCALENDAR) and its length (at most 128 MB) before it is read.
+// IcsZoneRules expands yearly RRULEs (BYMONTH with BYDAY or BYMONTHDAY,
+// UNTIL), the listed transitions deciding for years no rule covers; IcsValues
+// holds the conversions and IcsTimeOrder the build's time orders.
 
 #include "import/icsRecord.h"
 #include "import/icsTimezone.h"

@@ -16,6 +16,14 @@
 // (reading, WakeUp, errors), Wical1_list.cpp (filling and the list's
 // events), Wical1_commands.cpp (the PB buttons), Wical1_build.cpp (the new
 // timeline).
+//
+// File > "import ical" (App_import.cpp) has readCalendar read and check the
+// file first; only a file with events resets the document. A broken file is
+// reported with the step and line and nothing is listed. A new import resets
+// the import categories with their popup, the calendar's zone name and name;
+// "import" and the File command stop when a save is cancelled or fails; the
+// built timeline is untitled. Ranks come from 64-bit seconds. The build uses
+// TZ_getOffset, App::showMainTimeline and Wmergedup::ShowNotice.
 
 #include "editors/CategoryHosts.h"
 #include "import/icsRecord.h"

@@ -14,6 +14,35 @@
 // by concern: RecordList.cpp (layout, life, menus, keys and pointer),
 // _sort (headings, clicks, bands), _zones (the zone column and file time),
 // _text (detail text and Copy for Table), _commands (menu commands).
+//
+// Choices: Delete Record takes out only the deleted rows (the others keep
+// their texts and order until the next fill, their record indices renumbered),
+// through the store's batch delete (RecordsModule_batchDelete: one pass per
+// array, the extent once, the flags once). A stale Windex falls back to the
+// whole document, where a new list starts. The reset touches only lists that
+// are open (one it made would write its default frame over the placement the
+// next document brings). A timeline's request selects the row of its record.
+// Date columns fit their widest date (ListBox::setColumnFitsCells,
+// ListColumnFit.h); the other columns share the rest by their percentages,
+// none below its heading and the first 20 characters of its names
+// (setColumnShowsChars). The window opens at least as wide as that needs,
+// widened from its stored size and kept on the screen, never with a raised
+// minimum; it writes the size it was placed at (sizeToStore), so the widening
+// never reaches the document. File time and the zone column survive every
+// refill; bands are computed in one pass after each fill and sort; the second
+// sort is ListBox::SortWithinRuns (Option, or Ctrl+Shift where the window
+// manager takes Alt). The drag-out carries UTF-8 text and "Events.txt" /
+// "Spans.txt" in a private folder (DragItem::setText); Copy adds an HTML form
+// (Clipboard::setHTML). Detail-text sizes are pixels of the target device
+// (screen or printer); Print prints the detail text through StyledTextPrinter
+// (printDetailText).
+//
+// Speed: the zone column and file-time dates are worked out on every core
+// before they are set; rows are made with room for the zone column; date
+// fields are read as views (DateFields::fields) and date, length and key texts
+// written at their exact size; Copy for Table writes runs of rows on every
+// core. A timeline window's own list commands (bound in
+// NewTimelineW_menus.cpp) list its records.
 
 #include "platform/Color.h"
 #include "platform/Window.h"

@@ -9,6 +9,11 @@
 // It works on the window it is a sheet of (owner()); a window of another
 // kind is left alone. Loading the grid boxes is no toggle: a loaded style
 // other than 1 stays as it is until the user changes the box.
+//
+// The lists keep the options in RecordList, so one cast serves both. A list
+// re-runs its activation when a display sheet closes (the layer does not
+// re-activate a window when its own sheet goes), so new date forms show at
+// once.
 
 #include "platform/Window.h"
 

@@ -13,6 +13,16 @@
 // Bodies by concern: WSpanCompare.cpp (layout, opening, rows),
 // _picture (the bars, painting, scrolling, presses, resizing),
 // _commands (menu, keys and the five commands).
+//
+// The rows carry their ExtFloat lengths (ListBox1 mirrors them). The spans
+// come from the line view's printedspans (count in element 0). No rows or no
+// length above 0 give no picture (nothing to select, copy or explain); a
+// negative length draws as none; every rebuild ends the selection; a press
+// below the last row is ignored; a paint draws only the rows in view
+// (m_firstShape). Copy refuses a picture above 32,767 px high or 256 MB as "no
+// memory for buffer" and converts to the format of thecolordepth. The
+// information box is three lines of its font high. Font popups fill from
+// platform/FontList (the families, read once).
 
 #include "platform/Color.h"
 #include "platform/ExtFloat.h"

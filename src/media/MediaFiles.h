@@ -3,6 +3,15 @@
 // state for the media list, the file of a recorded name inside a chosen
 // folder, whether it may be launched, and a copy into a folder that never
 // overwrites another file.
+//
+// Launch goes through FolderItem::Launch only after launchRefusal (an existing
+// regular file, not executable, no launcher or script, its content sniffed to
+// fit the kind: kindRefusal). When the system has no program for the file the
+// user is told ("This file is not opened: the system has no program that opens
+// it."), and Qt's own notice of no launcher is kept off the terminal. "Put All
+// Files in Folder" copies only files that pass kindRefusal (copyInto checks
+// again), and its question lists each file with its size and each file left
+// out with why. Tests replace the desktop with FolderItem::setLauncher.
 
 #include "platform/FolderItem.h"
 

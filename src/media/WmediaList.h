@@ -13,6 +13,10 @@
 // The buttons act on the list's selected row. Bodies: WmediaList.cpp
 // (window, events), WmediaList_listing.cpp, WmediaList_find.cpp,
 // WmediaList_delete.cpp, WmediaList_copy.cpp, WmediaList_launch.cpp.
+//
+// Database media changes run in one transaction each and roll back on failure.
+// The document reader (and a merge) runs theautofind on the document's folder
+// after a load.
 
 #include "platform/FolderItem.h"
 #include "platform/Window.h"

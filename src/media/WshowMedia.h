@@ -11,6 +11,17 @@
 // WshowMedia_load.cpp (wakeup, SetMeUp, CheckMenu, List, add Media),
 // WshowMedia_pictures.cpp (picture display), WshowMedia_play.cpp (movies,
 // sounds, web pages, help).
+//
+// A picture file is read under a 1,024 MB decoding limit, its only size limit
+// (a 48-megapixel photo shows); all scaling is done once into drawpic, and a
+// zoom whose copy would pass 64 megapixels is refused. Without a sound device
+// a sound is not played and the viewer says "No sound device is available."
+// once per viewer; a movie plays silent. A web entry's kind ("w" or "wF") is
+// kept beside its path, so a local page is never decided by the "F-" of its
+// menu text: "w" opens only http/https through WebBrowser, "wF" goes through
+// MediaFiles::launch. Placement rows below 64 x 64 are ignored. Tab and Delete
+// step the timeline window whose record is shown
+// (NewTimelineW::stepFromMediaWindow).
 
 #include "platform/Window.h"
 

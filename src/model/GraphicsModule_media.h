@@ -2,6 +2,10 @@
 // Routines the timeline and database windows share for what goes with a
 // selected record: trimming the copied picture, speaking the record, and
 // putting away the media windows when the record panel closes.
+//
+// trimpicture counts a point as drawn where its middle row of pixels is (at an
+// even ratio the row above too, with solid ink), so the faint edges of text
+// drawn at scale 2 do not make a view's copy a row taller than at scale 1.
 
 #include "platform/Window.h"
 

@@ -5,6 +5,14 @@
 // before 1 January of year 0 (so 0,01,01,00,00,00 is 86,400 and the last
 // second of year -1 is 0). Record seconds order records and place them on
 // the axes; they are never typed and never written into a document.
+//
+// Beside these: the extent (ParametersModule_extent), the statistics text
+// (_statistics) and the clock angle (_angle). GetSeconds has two paths:
+// whole-number fields (years up to 28 digits) computed exactly in 128-bit
+// integers, the usual "YYYY,MM,DD,HH,MM,SS" read at fixed places and summed in
+// 64 bits, anything else in ExtFloat; tests compare the paths on random dates.
+// Leap years are the proleptic Gregorian ones (year 0 is a leap year); years
+// before 0 have none.
 
 #include "platform/ExtFloat.h"
 

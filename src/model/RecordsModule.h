@@ -7,6 +7,10 @@
 //
 // The date matchers and the date routines of this module live in
 // RecordsModule_dateText.h and RecordsModule_dates.h.
+//
+// The module's routines are split by concern: RecordsModule_dates, _dateText,
+// _zones, _digits, _menus, _prompts and _batchDelete. DateTextMatchers holds
+// the free-text date matchers made once, for a reader of many texts.
 
 #include "platform/Color.h"
 #include "platform/Dictionary.h"

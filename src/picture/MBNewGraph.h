@@ -7,6 +7,11 @@
 //
 // "Cmd+F" belongs to both "Flat" and "Find...": the layer gives the key to
 // the enabled item the front window handles, else to the first in bar order.
+//
+// It gives the help window the bar while titled "VurAdavi Help"; an X-list of
+// its 55 names gives both windows their item accessors. "Cmd+F" is "Flat" in
+// the picture window (Find is disabled there) and "Find..." in the text
+// window.
 
 #include "app/Menu.h"
 #include "platform/MenuBar.h"

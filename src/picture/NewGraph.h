@@ -17,6 +17,34 @@
 // _stagger (doEventsStaggared, textColorChange), _menus (the bar's
 // handlers and enabling), _options (the view options), _output (copy,
 // save, print and the window commands).
+//
+// The build copies the source window once: CL_events and CL_spans with times
+// from the picture's start, the source's axis ticks asked with drawing off,
+// its own end headers (axisHeaderStart...) kept per timeline window, and the
+// zero cue read after that request. A span label is fitted by halving its
+// length. A range of no length gives plotratio 0; NumberOfSpanLevels is the
+// number of fields of psperlevel; a zero cue after a widened strip's end
+// stands at the axis end + 2; backgrounds have no frame. Labels are measured
+// by LabelWidths. Each part is painted from an image rendered at the canvas's
+// device pixel ratio, made again only when the part is a new picture. Small
+// objects come from SharedBlock; the leader lines and span bars' lines are one
+// LineList per part, and the event labels take the source window's kept names
+// (keptEventNames): a picture of 100,000 events and 50,000 spans holds about
+// 73 MB (windowMB).
+//
+// Staggering never clears EventsStaggared; labels are measured in the
+// picture's own Efont / efontsize; no labels make a strip 10 high. Copy puts a
+// QImage (at most 100 Mpixel, else "no memory for buffer") and the picture's
+// SVG on the clipboard; the image is composed from the pixels the canvas keeps
+// of each part for the screen (a part not yet shown is drawn into that store
+// first; a 16-bit output or a screen scale other than 1 draws every shape
+// again). Save as Picture writes SVG (SvgWriter from the parts' shapes, one
+// element per shape with shared style classes, each part clipped to its
+// rectangle as on screen; Qt SVG's generator only for a part drawn otherwise;
+// 72 dpi, declared type "image/svg+xml") through an atomic write, and says
+// "could not save the picture." on failure. A picture's stamp from its source
+// window never repeats (two pictures in one tick differ). A vector Picture is
+// limited by its longest side, not by pixels.
 
 #include "picture/CL_events.h"
 #include "picture/CL_spans.h"

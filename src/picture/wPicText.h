@@ -10,6 +10,20 @@
 //
 // Files: wPicText.cpp (layout, window events, menus), _listing (wakemeup;
 // the listing itself is PictureListing), _find (find, undo, text size).
+//
+// A hidden window writes its listing only when it is shown or EditField1() is
+// read, so a picture's build never writes the listing of its hidden text
+// window. The writing is a new QTextDocument in one edit block, undo off, runs
+// of one colour inserted whole (plain text with a character format), one
+// paragraph per record with line separators between its lines (the text still
+// gives a CR for each), handed over by ListingArea::setDocumentWritten, which
+// lets the old document go. The area lays out only what it shows, so a find
+// near the end of a long listing does not lay out the text above it; records
+// no longer in the store are left out. The scroll position and the line found
+// are counted in lines. A picture lists into a new hidden text window when the
+// user closed its own. Undo is armed only when the held selection is removed
+// or typed over, replaces at most what was typed since, and a new listing
+// disarms it. The area gives CR line ends (setCRLineEnds).
 
 #include "picture/MBNewGraph.h"
 #include "platform/Window.h"

@@ -7,6 +7,11 @@
 //
 // It is not one of the application's windows (Window): the program's window
 // list and front window never see it.
+//
+// A document window counts only while really on screen
+// (Window::reallyOnScreen: visible, not minimised, at least 64 x 32, on a
+// screen). This window then hides from the event loop, and shows again
+// synchronously when the last one hides, closes or is minimised.
 
 #include <QWidget>
 

@@ -2,6 +2,8 @@
 // A piece of an oval placed by the oval's centre. The angles are radians
 // measured from three o'clock, clockwise: StartAngle where the arc begins,
 // ArcAngle how far it runs. The fill is the wedge, the border the curve.
+//
+// The angles are converted to the painter's once, in toPainterAngle.
 
 #include "platform/Object2D.h"
 

@@ -7,6 +7,16 @@
 // is named from the start, as a last resort. The folder is flushed after the
 // rename, so that the new name survives a power cut. The streams that write
 // files are built on AtomicWriter.
+//
+// How: a symbolic link is followed to the file it names; the new file takes
+// the old one's permissions; a file the user may not write is not replaced,
+// and the reason says so. Writes go out behind a 64 KiB buffer, each large
+// piece handed to the disk's write-back as it is written. The file is linked
+// under a temporary name (linkat through /proc/self/fd, else AT_EMPTY_PATH),
+// renamed over the target, and the folder is fsynced, a failure of that flush
+// failing the save; a folder the user may write in but not list (mode 0333) is
+// opened as a path (O_PATH) and takes the save without that flush. Every call
+// is made relative to one descriptor of the folder.
 
 #include <QByteArray>
 #include <QString>

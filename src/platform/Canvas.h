@@ -5,6 +5,9 @@
 //
 // A press goes to MouseDown, which says whether it is taken; only a taken
 // press gets the drags and the release that follow.
+//
+// What code drew into Graphics() is shown once, an image at the screen's
+// resolution.
 
 #include "platform/Graphics.h"
 

@@ -11,6 +11,11 @@
 // Each fit starts again from the control's laid-out place and font, so a
 // shorter text later does not keep a needlessly small font; a place or font
 // that code set since the last fit becomes the new laid-out one.
+//
+// A fit runs at show, at placement in a shown window and whenever a caption
+// changes (the parent's LayoutRequest), on window surfaces, containers and
+// group boxes. tests/app/CaptionsFitTest.cpp opens every window and checks
+// every caption: a new window goes on its list.
 
 #include <QRect>
 

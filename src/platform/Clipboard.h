@@ -4,6 +4,11 @@
 // it on the clipboard at once (so a text and a picture travel together
 // instead of one replacing the other). Reading always sees what the
 // clipboard holds now, whoever put it there.
+//
+// A picture goes as Qt's image form, a PNG encoded only when a receiver asks,
+// with an optional SVG beside it. Every line end of a text, the program's CR
+// included, becomes this platform's, so pasted lists keep their lines;
+// documents and files keep their own.
 
 #include <QByteArray>
 #include <QImage>

@@ -1,5 +1,6 @@
 #pragma once
-// Colours are plain 24-bit RGB values; QColor is made only where Qt draws.
+// A colour is a QColor; RGB() clamps each component to 0-255, so a value
+// read from a file can never make an invalid colour.
 
 #include <QColor>
 #include <cstdint>

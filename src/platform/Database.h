@@ -16,6 +16,15 @@
 // Connections are opened defensively: the schema cannot be written through
 // pragmas, functions in the file's schema are not trusted, and extensions
 // can never be loaded, so a foreign file cannot run code through us.
+//
+// The transaction is BEGIN IMMEDIATE, and CommandScope::LockForWriting opens
+// it at once: every command that hands out record ids (text import, Add File,
+// a new record) reads the id counter only after it, so a second process waits
+// and counts on from the first one's ids. A busy file is waited on for 5 s.
+// Columns declared "string" are made "text" (SQLite would give them numeric
+// affinity); Booleans are stored as 1 or 0. VACUUM runs outside any
+// transaction. InsertRecord keeps its prepared statement per table and column
+// list, at most 16 per connection, finalized at close.
 
 #include <QString>
 #include <QStringList>

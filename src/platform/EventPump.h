@@ -7,6 +7,8 @@
 //
 // Tests set the slice to 0 to pump at every call, and can hook each pump
 // to act in the middle of a loop as a user would.
+//
+// SliceMs is 20 ms.
 
 #include <QElapsedTimer>
 #include <functional>

@@ -1,6 +1,10 @@
 #pragma once
 // The program's failure kinds, as C++ exceptions. Every handler the platform layer raises is wrapped so that
 // these reach App::Event_UnhandledException instead of crossing Qt.
+//
+// Every kind derives from RuntimeException and names itself through
+// kindName(); the layer turns any other exception it catches into a
+// ForeignException named after its C++ type.
 
 #include <QString>
 #include <stdexcept>

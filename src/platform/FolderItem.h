@@ -7,6 +7,8 @@
 // Stored file references (recent files, the search's file list) are the
 // item's absolute path: GetSaveInfo() gives it, FromSaveInfo() turns it
 // back into an item.
+//
+// The special folders come from QStandardPaths.
 
 #include "platform/TextEncoding.h"
 

@@ -3,6 +3,11 @@
 // image, made once per font, pixel ratio, glyph, turn and quarter pixel and
 // kept: a timeline's hundreds of thousands of names are made of a few dozen
 // glyphs.
+//
+// Each mask is rendered by the painter itself, and placement, the
+// quarter-pixel rule and the blending reproduce the painter's pixels exactly
+// (TextWidthsTest and DrawingTest compare them). Fonts of CFF outlines get no
+// masks: the painter blends their glyphs with gamma correction.
 
 #include "platform/ImageBlit.h"
 

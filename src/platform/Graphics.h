@@ -4,6 +4,11 @@
 // it paints. Text sizes are pixel sizes; the font "System" (or none) is the
 // application's font. Coordinates are pixels from the top-left corner; text
 // is drawn with its baseline at y.
+//
+// On scaled screens the drawing fonts ask for vertical hinting (makeFont), as
+// scale 1 draws them; the toolkit would draw them unhinted a fraction of a
+// point lower, and the spans part, replayed a pixel a point from its
+// recordings, would no longer be scale 1's picture and size.
 
 #include "platform/Color.h"
 

@@ -3,6 +3,10 @@
 // kernel for huge pages: a fresh buffer of tens of megabytes is then paid
 // for in a few dozen page faults instead of thousands. Only advice: where
 // the kernel gives no huge pages the memory works all the same.
+//
+// In sanitizer builds (ZORV_LEAK_CHECKER) the blocks are registered with the
+// leak checker, so that what only shapes in them hold is not reported as a
+// leak.
 
 #include <cstddef>
 #include <optional>

@@ -9,6 +9,13 @@
 // shapes scale their corners and widths, the glyph masks are made at that
 // size). A fractional ratio leaves pixels half covered where the painter
 // blends its edges: it keeps the painter.
+//
+// Glyph rows are blended sixteen pixels at a time with AVX-512 where the
+// processor has it (masked loads and stores at a row's end: a row at scale 2
+// is mostly one pass), else eight at a time with AVX2 (masked at a row's end;
+// each mask keeps 8 bytes of padding after its last row so rows are read
+// whole), chosen once for the processor, and pixel by pixel elsewhere;
+// setWidestBlending lets the pixel tests run each loop the processor has.
 
 #include <QRect>
 #include <QTransform>

@@ -2,6 +2,10 @@
 // Picture files decoded within a memory limit. A picture over the limit is
 // refused before it is decoded, so the refusal is the caller's to report:
 // Qt's reader would also print a line of its own on the terminal.
+//
+// The limit is the caller's (the media viewer's, the timeline backdrop's),
+// reckoned as Qt's reader does: at the scaled size where the format decodes
+// straight at it. Qt's own allocation limit stays as the last guard.
 
 #include <QImage>
 #include <QSize>

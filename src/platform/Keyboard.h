@@ -8,6 +8,12 @@
 // The modifiers keep the program's names: Command is Ctrl here, Option is
 // Alt, and Control is the Meta key (so that Command+Control shortcuts stay
 // distinct from Command ones).
+//
+// Codes: 36 Return, 51 Backspace, 123-126 the arrows; a key without a code is
+// kept by its Qt key. A key event is noted at its first arrival only
+// (KeyArrival), not again as it passes up to the parents. Every key counts as
+// released when the application goes inactive, since its release would never
+// be seen.
 
 #include <QObject>
 #include <QSet>

@@ -3,6 +3,10 @@
 // Pixel buffers for the large pictures of stretched timelines and their
 // copies. A fresh 50 MB image is paid for page by page when first written;
 // large buffers come in huge pages (see HugePages).
+//
+// From 8 MB up an image is an anonymous mapping aligned and advised for huge
+// pages (HugePages): a stretched picture maps in dozens of page faults, not
+// thousands. A glibc aligned allocation kept gigabytes resident instead.
 
 #include <QImage>
 

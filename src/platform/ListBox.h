@@ -28,6 +28,13 @@
 //
 // Rows, columns and cells are counted from 0. A row or column outside the
 // list is an OutOfBoundsException.
+//
+// Speed: the sort folds each key once, on every core, compares first the keys'
+// first eight code units packed into two numbers, and puts the rows in order
+// in place. A list window (the event and span lists, the database window's
+// records, the Found list, the Media List, the iCalendar import window) opens
+// at least as wide as ReadableWidth asks, through ScreenPlacement's
+// widenOnScreen.
 
 #include <QColor>
 #include <QRect>

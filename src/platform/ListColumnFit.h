@@ -4,6 +4,9 @@
 // the widest cells of the columns that fit them, kept as the rows change.
 // The list box holds the rows and cells; this holds the widths, and tells
 // the list box when they must be applied again.
+//
+// A kept column is measured again only when its widest cell narrows or the
+// list's font changes.
 
 #include <QString>
 #include <functional>

@@ -4,6 +4,11 @@
 // characters stand in a row ("-->", "www", a digit, "x" and a digit), which
 // no look at single characters and pairs can see. Read from the font's
 // substitution and positioning tables, once per font.
+//
+// The budget is charged once per font, when its model starts; a font whose
+// tables spend it (broken counts and ranges) is shaped whole. The installed
+// fonts took at most 54,000 steps and 350 KB when measured; the characters
+// each glyph comes from are held only for the glyphs plain text can give.
 
 #include <QByteArray>
 

@@ -1,6 +1,9 @@
 #pragma once
 // A window that stays at least as wide as its menu bar's titles need, so the
 // bar never folds its last menus behind the extension button.
+//
+// The category list is the window that needs it: its menus come and go with
+// the categories.
 
 class Window;
 

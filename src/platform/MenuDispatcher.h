@@ -15,6 +15,11 @@
 // (so a text field still copies with Ctrl+C when no window handles EditCopy).
 // F10 and Alt with a menu's underlined letter open the bar's menus; pressed
 // again while the menu is open, the letter goes on to the next menu with it.
+//
+// F10 and the Alt letters are claimed from the bar's own mnemonic shortcuts,
+// which would also go round the menus a window hides: the key opens the first
+// shown, enabled menu with the letter, and the menu starts at its first entry
+// when that is a plain, enabled one, so Return chooses it.
 
 #include <QKeyCombination>
 #include <QObject>

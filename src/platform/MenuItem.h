@@ -7,6 +7,10 @@
 //
 // Items are found by name without regard to letter case. Several items may
 // share a name and differ by Index (a group of run-time items).
+//
+// Items of the indexed groups (categories, views, notes, recent files,
+// windows, media) are LiteralText: their texts are names the user chose, so an
+// "&" shows as typed and never marks a key letter.
 
 #include <QKeySequence>
 #include <QObject>

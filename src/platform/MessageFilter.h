@@ -6,6 +6,11 @@
 // filter refuses it, and the handler in place is the one the first filter
 // found, put back when the last one ends, in whatever order they end.
 // Filters are made and ended on one thread; messages come from any.
+//
+// A filter learns the handler in place before it goes in, so a message from
+// another thread always has somewhere to go; the last filter to end puts back
+// the handler the first one found, unless another was installed over them
+// meanwhile.
 
 #include <QtGlobal>
 

@@ -11,6 +11,19 @@
 // or movie plays, Qt Multimedia's own back end is not loaded. The player
 // gets a sound output only while the system has a sound device: Qt 6.4's
 // FFmpeg back end crashes writing sound to no device.
+//
+// The FFmpeg back-end of Debian's Qt Multimedia is chosen at start-up
+// (QT_MEDIA_BACKEND=ffmpeg unless the user set one): it needs no GStreamer
+// plug-in packages. Loading the plug-in costs start-up time, hence the late
+// back-end. Qt Multimedia 6.4 prints lines nobody asked for (">>>> listing
+// codecs", "Checking HW acceleration for decoder ...", "No HW accelerators
+// found...", "PulseAudioService: ..."): a MessageFilter keeps them back while
+// the plug-in loads, while the sound devices are asked for, and for each
+// back-end's whole life, since its decoding threads log. Sound devices are
+// asked when the back-end is made, before each play and at each change of the
+// list; without one a movie plays silent. tests/app/ProgramStartTest.cpp
+// starts the built program and checks it printed no codec listing and loaded
+// no media plug-in.
 
 #include <QString>
 #include <QWidget>

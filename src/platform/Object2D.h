@@ -4,6 +4,12 @@
 // as opacities from 0 (none) to 100 (solid). Each shape says what its
 // position means (the centre of a rectangle, the middle of a string's
 // baseline, the start of a line).
+//
+// A shape undoes only its placement after drawing: each sets the pen and brush
+// it uses, and whoever draws shapes keeps its painter state around them.
+// drawDirect draws a shape straight into image pixels where it can
+// (ShapeDrawing.h); cloneIn copies it into a ShapeArena (a picture's waiting
+// shapes).
 
 #include "platform/Color.h"
 

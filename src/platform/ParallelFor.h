@@ -1,4 +1,6 @@
 #pragma once
+// Filling big lists runs the row makers on every core (parallelChunks): row
+// makers only read the document.
 
 #include <algorithm>
 #include <exception>

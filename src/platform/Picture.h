@@ -15,6 +15,21 @@
 // screen of a scale factor above 1 keeps its pixels at that pixel ratio, so
 // its text and lines are drawn at the screen's resolution; drawn elsewhere
 // (a copy, a printer) it is scaled like any picture.
+//
+// A transparent picture nothing was drawn into (the line view's overlay) costs
+// no pass over its memory and is not drawn. Its whiteless form is kept per
+// change, premultiplied, and made in bands of 64 rows for the rows a drawing
+// on a widget or an image can reach, counted in the device's pixels (a
+// widget's scale factor included): a tall line picture shows a window's height
+// of it. A recording or a printer gets every row.
+//
+// A window's pictures (the timeline's line and clock pictures and their
+// overlays) are made at its devicePixelRatioF, Make's last argument; beyond
+// four times the pixel limit, or without the memory, a picture has one pixel a
+// point. Drawn at another resolution (a copy, a drag, a print, all made at
+// scale 1's size) its pixels are blended. The direct blits serve whole-number
+// ratios only (ImageBlit.h); kept glyphs (TextWidths::draw) serve every ratio.
+// Pixel pictures of 8 MB and more take their pixels from LargeImage.
 
 #include "platform/Color.h"
 #include "platform/Graphics.h"

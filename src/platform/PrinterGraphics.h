@@ -7,6 +7,12 @@
 //
 // PagedPrinterGraphics prints onto a QPrinter or a QPdfWriter;
 // RecordingPrinter (RecordingPrinter.h) logs what a job did, for tests.
+//
+// A job gets its PrinterGraphics from Dialogs::PageSetup and OpenPrinterDialog
+// (scripted in tests by answerYes); PrinterSetup::setGraphicsHook gives tests
+// a RecordingPrinter instead. Text is measured on an image of the printer's
+// resolution on every backend, so the recording printer and a PDF break lines
+// and pages alike.
 
 #include <QImage>
 

@@ -12,6 +12,10 @@
 // screen's resolution).
 //
 // With no printer installed the setup prints into a PDF file.
+//
+// Until the user chooses, the page is Letter with a quarter inch all round.
+// The printer's own maximum resolution is 1200 for a PDF; the screen's 96 is
+// never used.
 
 #include <QString>
 

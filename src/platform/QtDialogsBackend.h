@@ -1,6 +1,10 @@
 #pragma once
 // The program's dialogs on Qt's widgets. The builders return dialogs that
 // have not been shown, so their make-up can be checked without a user.
+//
+// Qt's page setup serves a PDF printer fully but says on the terminal that it
+// cannot while it is made; that one line is kept back by the MessageFilter the
+// movie player uses too.
 
 #include "platform/Dialogs.h"
 

@@ -4,6 +4,15 @@
 // minimum and the available screen, and the position keeps the whole
 // window, its title bar included, on that screen, where the user can take
 // hold of it; the arithmetic runs in 64 bits, so no value overflows.
+//
+// Lengths from data (margins, areas) are kept within the screen too. Drawers
+// and sheets, with no title bar of their own, are kept wholly on their
+// window's screen, a default drawer taking the side that fits or else the one
+// with more room. A new window is staggered a title bar's height down and
+// right of the window it comes from (staggeredFrom), a first place beside
+// another takes the first side with room (besideOf), and a window widened to
+// read its list grows right, moving left only where the screen has no room
+// (widenOnScreen).
 
 class QPoint;
 class QRect;

@@ -6,6 +6,9 @@
 // The shapes are ordinary shared shapes; a block goes when the last shape
 // made in it goes, wherever that shape is kept. For the thread that makes
 // the shapes only.
+//
+// Blocks are 2 MB of HugePages, each holding shapes with their counts. A
+// timeline window makes its band shapes here (NewTimelineW::bandShapes).
 
 #include <cstddef>
 #include <memory>

@@ -2,6 +2,11 @@
 // A line of text placed by the middle of its baseline, in the fill colour at
 // the fill opacity. Text sizes are pixel sizes; the font "System" (or none)
 // is the application's font.
+//
+// A shape keeps its measured glyphs (TextWidths::KeptText, checked against its
+// text's very characters and its font) from its first drawing, so redrawing a
+// picture costs no look-up; useKept gives it a text its maker measured
+// already. An empty text is never kept: it draws nothing and has width 0.
 
 #include "platform/Object2D.h"
 #include "platform/ShapeArena.h"

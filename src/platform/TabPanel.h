@@ -5,6 +5,9 @@
 // and the tabs lie over the pages without moving what is on them. Value is
 // the chosen page from 0; Change runs whenever it changes, by the user or by
 // code.
+//
+// The tabs stand centred on the frame's top edge; each page is the panel's
+// size, so placeOnPage takes window coordinates.
 
 #include <QStringList>
 #include <QWidget>

@@ -1,6 +1,8 @@
 #pragma once
 // A multi-line styled text area (TextAreaHooks gives its press and key
 // hooks, its text and text size).
+//
+// It is a QTextEdit; long listings use ListingArea, a QPlainTextEdit.
 
 #include "platform/TextAreaHooks.h"
 

@@ -4,6 +4,34 @@
 // draw them. Each distinct text is shaped once per font; the fonts are made
 // once per name, size and style. Both follow the application's font, which
 // "System" names.
+//
+// Bounds: at most 128 fonts (past them the font asked for longest ago goes,
+// its texts with it, while texts kept in it keep what they are drawn by: a
+// document may name every size of every installed family); at most 1,000,000
+// measured widths, then afresh; all dropped when the application font changes;
+// at most 300,000 kept shapes of text the model does not shape.
+//
+// Plain text (Latin, no controls) in a pixel-sized font is shaped by the
+// font's pair model: each character's glyph and advance and each pair's
+// kerning learnt once from the text engine, the pairs kept only as they are
+// met in one open-addressed table per font (PairTable; a table of all 350,000
+// pairs cost every font 1.3 MB). A pair shaped otherwise (a ligature) sends
+// the text to whole shaping, and so do the characters and pairs LongContexts
+// finds the font shapes over three or more glyphs. A document's hundred
+// thousand distinct names then cost a few hundred shapings, and a name kept
+// for drawing holds no glyphs of its own; a plain text is summed by the model
+// again at each ask, which costs no more than a look-up. The model is
+// confirmed against whole shaping on a font's first 64 texts and one in 512
+// after; a font it fails is shaped whole from then on (TextWidthsTest and
+// TextWidthsFontsTest hold it against the engine in the usual desktop fonts
+// and fonts with long contextual rules).
+//
+// Other text is measured once per font and shaped once (widths for text the
+// model does not shape); devices other than images and large or decorated
+// fonts go to drawText. Blank text leaves no mark unless underlined. Kept
+// texts and their glyphs are made in blocks of 2,048, freed when the last text
+// in a block goes, and placed with the painter's own arithmetic, so the pixels
+// equal drawText's at every angle (the tests compare them).
 
 #include <QFont>
 #include <QString>

@@ -4,6 +4,10 @@
 // set, also those a clock cannot show (24:00:00 from a record, 60 minutes
 // from a quick entry); the control then shows them as text until the user
 // changes the time.
+//
+// A click or focus selects the section at the cursor (the hours when the
+// cursor stands past the text), since Qt's editor takes typed digits only into
+// a selected section.
 
 #include <QWidget>
 

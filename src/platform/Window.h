@@ -16,6 +16,16 @@
 // Controls live on the window's surface, below the menu bar when the window
 // shows one; their coordinates, and those of the mouse events, are the
 // surface's. Width and Height are the surface's size.
+//
+// A window made with new and first shown by ShowWithin or ShowModalWithin
+// already has its owner() in Event_Open. Resizes: Event_Resizing at each step;
+// Event_Resized once a user's resize has been still for resizeSettleMs, at
+// once for a resize by code (also of a hidden window).
+// Event_CancelClose(quitting) is asked before Event_Close; true refuses
+// without Event_Close. A window moved to a screen of another scale, or whose
+// screen's scale changed, hears Event_ScaleChanged (the native window's
+// screenChanged, and checkScaleSoon from the timeline's paints) and makes its
+// pictures again as after a resize.
 
 #include <QPointer>
 #include <QStringList>

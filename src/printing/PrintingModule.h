@@ -8,6 +8,21 @@
 // Files: PrintingModule.cpp (page setup, the printer-setup step),
 // _job.cpp (PrintThis: the picture, the text size and the text pages),
 // _text.cpp (the record text of a timeline window and of a picture).
+//
+// readyPrinterSetup is the step every Print command takes first. A picture's
+// listing is copied in process from its text window (QTextDocumentFragment),
+// never through the clipboard. The print buffer is written detached in one
+// edit block and handed to Window4's EditField1 when the job ends (the last
+// job's text is freed when a job starts; the held text has a null page size,
+// so the hidden area never lays it out); a record's long block is one
+// paragraph broken by line separators, which keeps a long buffer cheap to
+// build. StyledTextPrinter reads the buffer in place, never a copy. The text
+// size is printsize for either source; every page value is read once, after
+// the printer dialog; a fresh text page always takes a line or the job stops;
+// a picture of no size is not drawn; records past the counts are left out; a
+// closed picture text window is made again hidden and listed. Escape, the
+// close box or Quit while Window4 is shown (answered stays false) cancels the
+// print.
 
 #include <QString>
 

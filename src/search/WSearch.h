@@ -7,6 +7,9 @@
 // RecordsModule and hands over to the window that opened the dialog, which
 // closes the dialog and starts the "Found" window's search. The dialog
 // searches nothing itself.
+//
+// The opener is its sheet's owner. Every non-letter of the search text becomes
+// [\x{hex}] by code point, so any text is a valid literal pattern.
 
 #include "platform/Window.h"
 

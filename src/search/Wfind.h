@@ -24,6 +24,24 @@
 //   Wfind_database.cpp  the database search
 //   Wfind_text.cpp      the record text view (PBTEXT, EFTEXT)
 //   Wfind_memory.cpp    Add to Memory
+//
+// Memory rows carry RecordsModule::documentGeneration (bumped by every
+// emptying of the store) as their row tag; a row whose generation or index no
+// longer holds re-runs the search instead of naming another record. The
+// pattern is checked once per run (one message, no rows). Row bands are
+// computed in one pass up to the painted row and again after a sort (not kept
+// in cell tags); Alt- or Shift-click does the second sort
+// (ListBox::SortWithinRuns). The database step reads only the columns it needs
+// in one scan (name matches listed at once, text matches after them); ids go
+// into queries bound, after a whole-number check. Documents on disk are read
+// through DocumentReader::WalkRecords, which checks the whole records part
+// before handing on any line; a damaged file gives nothing. A file row is used
+// (text view, Add to Memory) only while the document's k-th record line still
+// equals cell 9, else "file has changed since the search". A dropped folder's
+// documents are its regular *.zorv files that start with the document header
+// (subfolders are not entered); references compare as canonical paths,
+// exactly. The similar-records question of Add to Memory is shown within the
+// Found window.
 
 #include "platform/EventPump.h"
 #include "platform/RegEx.h"

@@ -5,6 +5,121 @@
 // activation. Bodies are split by concern: _layout (controls and their
 // places), _open (the defaults of a new window), _events (window events,
 // scroll bars and readouts).
+//
+// More bodies: _scale (unit, widened ends, scales, tick interval; dateAtOffset
+// is the one offset-to-date conversion), _labels, _axis, _axisredo (redoAxis
+// spends AxisChanged; AxisparametersReset sets the whole window up when the
+// unit or scale moves), _range (records in range), _line (the line view:
+// levels packed by SpanPacking, whose tree starts at 64 levels and doubles;
+// records read in time order are asked for 16 ahead, RecordPrefetch.h), _setup
+// (wake-up, set-up, stretch, resize; a set-up shows the wait cursor over the
+// window and both canvases), _menus (one binding table of the 59 item names
+// the window answers, and the enabling; a command not built yet answers with
+// the result its handler will give: true ends it, false passes it on), _panel
+// (the record panel under the mouse, its text, tabit/backit, its own press and
+// arrow keys, statistics, the picture command, "Show Legend", Copy,
+// alignment), _newrecords (the editors for a new event at the shown readout, a
+// clock readout counting only while its placard shows; a new span between the
+// tape's ends through tapeEndDate, an end without a date leaving its box),
+// _commands (notes, help, the shared scroll-bar item, span sizes, thresholds),
+// _clock (pictures, centre and radius, the two angle-to-point conversions, the
+// face, the event marks and names), _clockspans (the line view's levels as
+// rings, the cycles, the "Level n" items), _views ("Time Line", "Time Circle",
+// "Angle Events", the margin sheet, the selection-group emptiers), _pointer
+// (press dispatch by modifiers and bands, hit tests, selection, the axis
+// readout, the help tag, BlurX/BlurY), _marks (selection shapes in the overlay
+// groups Gline and Gcircle, LoadSelections, dumpselections, getangle), _keys
+// (Event_KeyDown: space, Tab/Delete/Return, arrows, Ctrl-W peeling the blur
+// list, tape readout, panel, then hiding the window), _blur (the blur list
+// LBblur), _tape (the tape measure, setuptapeEndpoints, the readout's press,
+// "ReSet..." with loadsubtimeline), _clockpointer, _clocktape, _mediarect,
+// _filters (event steps, shared redraws, rebuildShownFlags), _spanfilters
+// (span steps; new levels grow the span band, PictureToGo, drawbuffer and the
+// scroll range), _filtercommands (the Options menu's category items, Link,
+// Placement...), _output (Copy, the events and spans parts, Print through
+// PrintingModule), _stamps (lists, selection, clearing, stampsRedraw),
+// _stampcommands (StampPopup: the Stamp item and Command-click on the panel),
+// _background (the record picture), _savedviews (AAAdoview; _saveView_Action
+// saves through Wrename). Labels and the tape field are plain QLabel/QLineEdit
+// placed like the other controls. Tests share
+// tests/timeline/TimelineFixture.h; ParametersModule_hooks.h lets them make
+// SecondsToDateString fail.
+//
+// Line view: a scroll moves where the canvas's paint puts the pictures and
+// asks for a paint, never drawing them over the canvas (a stretch would leave
+// its old picture). The range test, the packing and each record's x
+// (PixelScale) decide on doubles wherever those provably give the
+// extended-precision answer. An x is held within +-2^29, so a damaged date far
+// outside the window stays off the canvas on its own side, and a span's middle
+// and width still fit an int. A rebuild over another range measures only a
+// renamed event or a new size (keptEventNames). Closing a sub-timeline
+// renumbers the later windows and rebuilds the window list's items "sub n" /
+// "OPTION-n". A main window made at start-up or by a reset hides at its first
+// activation (AAAAdoNothing); a wake-up with a range and the window menu clear
+// that. A control's "visible" is !isHidden(), so a hidden window's controls
+// keep their state. prepareformedia and BackgroundpicDicDoFile are no-ops.
+//
+// Clock view: whole degrees come from the seconds (events) or are snapped when
+// a product misses a whole degree by rounding alone (spans), so exact instants
+// keep their degree; a span's angle is held on the dial, so a damaged date's
+// arc is never longer than a turn. The cycle tables grow with the cycle count;
+// a clock with no room for a ring has one empty cycle. "Angle Events" redraws
+// the cycle on screen; the margin sheet's ithasbeendone is cleared before each
+// showing. A line-view set-up leaves the clock's events stale (clockStale)
+// until the clock is first seen ("Time Circle" and the clock canvas's paint
+// call drawClockIfStale). "Draw Circles" (App_circles.cpp) builds the clock of
+// every window that has a scale.
+//
+// Pointer: a set-up and a switch of view forget the panel's record and the
+// line view's selection, so no command reads a list at a stale position. A
+// press that takes nothing selects the stamp under it (stampAt), else is the
+// empty press: it ends a line stamp's selection and drags the picture out
+// through DragItem (tests set DragItem::setRunHook, so no drag waits for a
+// drop). Return tells the event list or span list its row through
+// TimelineListLink (found open by class name; none is made). The blur list
+// scans only drawn records; its seek-range menu is the window's contextual
+// menu on a right-click over the shown list. The Ctrl tape zooms in place at
+// the release; tape ends are picture x, converted as (x - marginL) x
+// z1SecondsPerPixel through offsetDate, and a tape whose ends give no date
+// changes nothing. On the clock, a press is dispatched by modifiers, then by
+// its distance and angle (event ring, dial band, span rings of the shown
+// cycle); the angled picture's move paints through cmoveBy so the view offset
+// never changes; tape lengths are rounded to a billionth (nearBillionth,
+// shared with the readouts). The Ctrl-Alt media rectangle is drawn into the
+// view's overlay (white wipes it) and stored at the release with the press
+// point as its centre.
+//
+// Filters: every rebuild of the category menus derives the shown flags from
+// hiddenEcategories / hiddenScategories; a show step of a category that is not
+// hidden adds nothing; a set-up shows everything and resets both filter
+// strings to "ALL;"; hiding every span category empties the clock's cycle
+// lists; a "fill in" show clears the span band before packing again
+// (SpanGaps); the event steps and "draw box" redraw the clock cycle shown. A
+// show step draws only the shapes it adds (BandShapes.h); an event step blanks
+// the clock with a new picture, so shapes waiting on it are never drawn only
+// to be cleared; an event hide step keeps the line and name shapes of the
+// events that stay, but still clears the band and draws every remaining name,
+// since the hidden names of a dense document cover every column. Print passes
+// every span drawn (printedspans) while a category is hidden; a print settings
+// window closed without an answer prints nothing. In the clock view the spans
+// part is the face with the cycle's rings.
+//
+// Stamps and views: every stamp is drawn through StyledTextDrawing from its
+// own fields. The record picture (_background) reads regular files only, its
+// size from the header, decoded straight at the fitted size under a 256 MB
+// limit; a size of 0 or a window 20 high or less counts as a picture that
+// cannot be opened. A saved view (AAAdoview) replays its filter strings held
+// (the line picture, the overlay and the clock are made once, after them) and
+// keeps the range undo list; stamp counts are the copies made. "pic on
+// timeline" with a span in the panel points the span list at the span's row
+// for its next activation (pointSpanList). A copy picture that cannot be made
+// leaves the clipboard as it was (copyView). The line view, the stretch and
+// "Angle Events" redraw the stamps of their state.
+//
+// Clock pointer: the dial readout placard is re-centred by a release with
+// angled names; the angled picture's spring-back offset is held from the press
+// too. A saved view leaves the clock's names in the line view until the clock
+// is first seen, as a set-up does.
 
 #include "platform/Color.h"
 #include "platform/ExtFloat.h"

@@ -5,6 +5,11 @@
 // gap before it then begins at the range's start. A gap after a level's
 // last span takes only spans ending by the range's end; a span no gap
 // holds goes after the last entry.
+//
+// The gaps are found through runs of the list and a tree over each run's
+// latest gap that begins by the span's start, brought up to date through a
+// queue of span ends as the starts grow; placeInGapsByScan is the rule as
+// written, which a test compares with it.
 
 #include "platform/ExtFloat.h"
 

@@ -4,6 +4,9 @@
 // run that reaches the right edge, at spaces; they stack from the box's top
 // without extra spacing, and the first line that does not fit ends the
 // drawing. Timeline stamps are drawn through it.
+//
+// A line of no height or a user cancel (UserCancelled, a test hook, false
+// otherwise) ends the drawing with the rest, so it never loops.
 
 #include "platform/Color.h"
 #include "timeline/DrawnLine.h"

@@ -5,6 +5,8 @@
 // is the row set bold and italic. "set" (Window) gives the window the
 // values, "set" (File) makes them the document's first (new windows start
 // from those), "defaults" only moves the sliders, "cancel" does nothing.
+//
+// Escape is "cancel".
 
 #include "platform/Window.h"
 

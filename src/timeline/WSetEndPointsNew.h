@@ -7,6 +7,15 @@
 // Bodies: this file's .cpp (layout, opening, activation, keys, filling the
 // boxes and the length), _set ("set", BuildTimeString, shrinktofit) and
 // _commands (Cancel, the clock buttons, "main"/"revert", "0").
+//
+// Choices: held ranges from documents are shown and measured within the
+// calendar (month 1-12, day within the month, hour 0-23, minute and second
+// 0-59); shrink to fit passes over a span that ends after the held end and
+// keeps walking, and a lone event inside is also the last; the clock buttons
+// switch their box to AD; Command-W and Quit count as Cancel; "set" (File)
+// marks the document changed. A command key "OPTION-n" is Alt+n. Like the
+// margin and threshold sheets, it serves the window it was made for or shown
+// within, never "the window behind it".
 
 #include "platform/ExtFloat.h"
 #include "platform/TextField.h"

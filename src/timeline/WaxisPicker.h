@@ -11,6 +11,18 @@
 // sources, the stored ticks by dates). Bodies by concern: WaxisPicker.cpp
 // (controls, menus, help), _load (activation), _bydates (the dates tab),
 // _timezero (time-zero fields, colours, label option), _apply (buttons).
+//
+// Made new by the window's "Axis Display..."; coming back from its own colour
+// picker or message box is no activation. Its control arrays are std::vectors
+// of element classes (WaxisPickerArrays) that carry their index; its tab panel
+// sits at the window's corner, so page places are window coordinates. Choices:
+// the latest first date is addDates(line start, a fifth of the line); the
+// largest step always comes from a fifth of the line and is never below the
+// smallest; a step below 1 is "Too Low"; a step in days stays in the day
+// field; a first-date or time-zero field holding anything but digits, or a
+// time zero without a year, is refused; the time-zero list has record rows
+// only for six-field dates; "save" compares the label lines with the window's
+// own, and "Make Default" marks the document changed.
 
 #include "platform/ExtFloat.h"
 #include "platform/Label.h"

@@ -2,6 +2,9 @@
 // The erase sheet of a timeline window's selected stamp: "Yes" or "cancel"
 // becomes the window's Stamps_doErase. Quit closes the sheet and lets the
 // application's Quit go on, setting no answer.
+//
+// Stamps_doErase is cleared before the sheet shows, so only a "Yes" of that
+// showing erases.
 
 #include "platform/Window.h"
 

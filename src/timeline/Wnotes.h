@@ -3,6 +3,9 @@
 // lists them all, and holds the colour notes are stamped in. One implicit
 // instance serves every opener, which sets the mode, clears
 // holdthecontent and shows it (modal when editing a note).
+//
+// Notes are sorted as (name, text) pairs, and the edited note is found again
+// after the sort.
 
 #include "platform/Window.h"
 

@@ -3,6 +3,9 @@
 // window: a frozen copy of what the record panel showed, with the font, size,
 // colour and frame it is drawn in. Windows keep their stamps in lists; a
 // saved view holds copies of them, and the document stores those copies.
+//
+// windowViewPoint and stamp are declarations with the members the document
+// format needs.
 
 #include "platform/Color.h"
 #include "platform/Geometry.h"
