@@ -26,34 +26,40 @@ QString unaskedOutput(QProcess &program)
     return kept.join(QLatin1Char('\n'));
 }
 
+// Starts the program offscreen in folder with env and waits until its
+// screenshot is written, a second and a half after the start's first event:
+// by then the start is over and the event loop has run. False when the
+// program stopped first; ctest's timeout catches one that does neither.
+bool startUntilScreenshot(QProcess &program, QProcessEnvironment env, const QString &folder)
+{
+    const QString shot = QDir(folder).filePath(QStringLiteral("start.png"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZORV_SCREENSHOT"), shot);
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(ZORV_PROGRAM), {});
+    if (!program.waitForStarted(30000))
+        return false;
+    while (!QFile::exists(shot) && program.state() == QProcess::Running)
+        program.waitForReadyRead(100);
+    return QFile::exists(shot) && program.state() == QProcess::Running;
+}
+
 } // namespace
 
 TEST(ProgramStart, AStartPrintsNoCodecListingAndLoadsNoMultimediaBackEnd)
 {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
-    // The screenshot is taken a second and a half after the start's first
-    // event: by then the start is over and the event loop has run.
-    const QString shot = scratch.filePath(QStringLiteral("start.png"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ZORV_SCREENSHOT"), shot);
     env.remove(QStringLiteral("QT_MEDIA_BACKEND")); // the program's own choice
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(scratch.path());
-    program.start(QStringLiteral(ZORV_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(30000)) << program.errorString().toStdString();
-
-    // Until the screenshot is written or the program stops; ctest's timeout
-    // catches a program that does neither.
-    while (!QFile::exists(shot) && program.state() == QProcess::Running)
-        program.waitForReadyRead(100);
+    ASSERT_TRUE(startUntilScreenshot(program, env, scratch.path()))
+        << "the program did not get as far as its screenshot: " << program.errorString().toStdString();
     // The program's mappings are read while it still runs.
     QFile maps(QStringLiteral("/proc/%1/maps").arg(program.processId()));
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    ASSERT_TRUE(QFile::exists(shot)) << "the program did not get as far as its screenshot";
     program.kill();
     program.waitForFinished(30000);
 
@@ -88,25 +94,13 @@ TEST(ProgramStart, AKilledRunLeavesNothingInTheTemporaryFolder)
     QTemporaryDir scratch, temporary;
     ASSERT_TRUE(scratch.isValid() && temporary.isValid());
     const QString tmp = QFileInfo(temporary.path()).canonicalFilePath();
-    const QString shot = scratch.filePath(QStringLiteral("start.png"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("ZORV_SCREENSHOT"), shot);
     env.insert(QStringLiteral("TMPDIR"), tmp);
     env.insert(QStringLiteral("HOME"), scratch.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), scratch.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.filePath(QStringLiteral("runtime")));
-    QDir(scratch.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(scratch.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(scratch.path());
-    program.start(QStringLiteral(ZORV_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(30000)) << program.errorString().toStdString();
-    while (!QFile::exists(shot) && program.state() == QProcess::Running)
-        program.waitForReadyRead(100);
-    ASSERT_TRUE(QFile::exists(shot)) << "the program did not get as far as its screenshot";
+    ASSERT_TRUE(startUntilScreenshot(program, env, scratch.path()))
+        << "the program did not get as far as its screenshot: " << program.errorString().toStdString();
 
     // The database is in use, in the temporary folder, under no name.
     const QStringList held = openFiles(program.processId(), tmp + QStringLiteral("/"));
