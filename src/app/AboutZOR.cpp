@@ -220,7 +220,8 @@ void AboutZOR::PushButton1_Action()
 
 void AboutZOR::PushButton2_Action()
 {
-    WebBrowser::ShowURL(MakerContact::page());
+    if (QString why; !WebBrowser::ShowURL(MakerContact::page(), &why))
+        Dialogs::MsgBox(why, this);
 }
 
 void AboutZOR::PushButton3_Action()

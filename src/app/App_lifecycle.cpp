@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 
+#include "app/FileTypes.h"
 #include "app/Preferences.h"
 #include "app/SaveQuestion.h"
 #include "app/WindowClass.h"
@@ -52,11 +53,12 @@ void retitleForDocumentName()
 }
 
 // The save dialog, then the writer; the document takes the chosen file only
-// once it was written.
+// once it was written. The name proposed is a document file's, whatever tag
+// the document's name carries.
 Outcome runSaveStep(const QString &suggestedName)
 {
     FileDialog d = App::dlg;
-    d.SuggestedFileName = suggestedName;
+    d.SuggestedFileName = FileTypes::documentFileName(suggestedName);
     if (App::f) {
         if (const FolderItemPtr folder = App::f->Parent())
             d.InitialDirectory = folder->AbsolutePath();

@@ -1,5 +1,7 @@
 #include "app/FileTypes.h"
 
+#include <QRegularExpression>
+
 namespace FileTypes {
 
 namespace {
@@ -53,6 +55,19 @@ const std::vector<Declaration> &declarations()
 }
 
 } // namespace
+
+QString documentFileName(const QString &name)
+{
+    static const QRegularExpression tags(QStringLiteral("(\\([^()]*\\))+$"));
+    const QRegularExpressionMatch tagged = tags.match(name);
+    if (!tagged.hasMatch() || tagged.capturedStart() == 0)
+        return name;
+    const QString core = name.left(tagged.capturedStart());
+    const QString extension = QStringLiteral(".zorv");
+    if (core.endsWith(extension, Qt::CaseInsensitive))
+        return core.chopped(extension.size()) + tagged.captured() + core.right(extension.size());
+    return core.contains(QLatin1Char('.')) ? name + extension : name;
+}
 
 bool SniffDocument(const QByteArray &head)
 {

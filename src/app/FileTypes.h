@@ -54,6 +54,14 @@ void _Initialize();
 // Drops the types in declaration order and withdraws their registration.
 void ReleaseAll();
 
+// The name a save gives the document's file. The program marks a document
+// it made anew from others by a tag after its name ("a.zorv(merged)",
+// "Cal.2026(imported)"); the file keeps the tag before its extension
+// ("a(merged).zorv", "Cal.2026(imported).zorv"), since File > Open and the
+// desktop go by the extension. A name ending in the extension, one without
+// a tag, and a bare one (which the save dialog gives the extension) stay.
+QString documentFileName(const QString &name);
+
 // A timeline document's header line, whatever the file is called.
 bool SniffDocument(const QByteArray &head);
 // The preferences file's first line, "VERSION,1" with its length byte.

@@ -28,15 +28,6 @@ const QString CreateTable = QStringLiteral(
 
 namespace {
 
-// The temporary file behind the database: a unique name readable by its
-// owner only, removed when the run ends even if the end-of-run event never
-// comes.
-std::unique_ptr<QTemporaryFile> &temporaryFile()
-{
-    static std::unique_ptr<QTemporaryFile> file;
-    return file;
-}
-
 // Shows the database's message when the last operation failed; true when it did.
 bool reportFailure()
 {
@@ -164,6 +155,10 @@ void storeText(const QString &column, const QString &text)
 // Makes the database in a fresh temporary file, the table and its first
 // row. False when any step failed: windows then keep their own placements.
 // A failed statement shows the database's message; a missing file does not.
+//
+// The file loses its name as soon as the database holds it open: the run
+// keeps using it, and however the run ends (a crash, a kill) the system
+// frees it with nothing left in the temporary folder.
 bool App::createtemp()
 {
     using namespace RecordsModule;
@@ -171,21 +166,17 @@ bool App::createtemp()
         T_db->Close();
     T_db.reset();
     T_file.reset();
-    auto &holder = WindowPrefs::temporaryFile();
-    holder.reset();
     const FolderItemPtr folder = SpecialFolder::Temporary();
     if (!folder)
         return false;
-    auto file = std::make_unique<QTemporaryFile>(folder->AbsolutePath() + QStringLiteral("/ZORVplacements-XXXXXX"));
-    if (!file->open())
+    QTemporaryFile file(folder->AbsolutePath() + QStringLiteral("/ZORVplacements-XXXXXX")); // owner only
+    if (!file.open())
         return false;
-    file->close(); // the name stays reserved; SQLite opens it on its own
-    T_file = std::make_shared<FolderItem>(file->fileName());
-    holder = std::move(file);
-
+    T_file = std::make_shared<FolderItem>(file.fileName());
     T_db = std::make_shared<Database>(T_file->AbsolutePath());
-    if (!T_db->CreateDatabaseFile())
+    if (!T_db->CreateNamelessDatabaseFile())
         return false;
+    file.setAutoRemove(false); // the name is gone, and may be another's by the end
     if (!T_db->SQLExecute(WindowPrefs::CreateTable)) {
         Dialogs::MsgBox(T_db->ErrorMessage());
         return false;
@@ -199,8 +190,8 @@ bool App::createtemp()
     return T_db->Commit();
 }
 
-// The temporary file goes at the end of every run, also one whose database
-// was made only half-way.
+// The database's file has no name by now: closing the database frees it.
+// Nothing is deleted by the name it had, which may since be another's.
 void App::Event_Close()
 {
     using namespace RecordsModule;
@@ -208,7 +199,4 @@ void App::Event_Close()
     tempisopened = false;
     if (T_db)
         T_db->Close();
-    WindowPrefs::temporaryFile().reset();
-    if (T_file && T_file->Exists())
-        T_file->Delete();
 }

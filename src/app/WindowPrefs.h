@@ -3,7 +3,8 @@
 // database (RecordsModule::T_db), holding the last top, left, height and width
 // of the windows whose placement travels with the document, and the
 // placement texts of the picture window and its text window. App::createtemp
-// makes it at start-up; App::Event_Close deletes the file at the end.
+// makes it at start-up in a temporary file that loses its name at once, so
+// nothing of it outlives the run; App::Event_Close closes it at the end.
 //
 // A remembered window applies its columns when it opens (and, for some, when
 // it is activated) while its apply flag in App is set, and stores them when

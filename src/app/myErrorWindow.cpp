@@ -189,7 +189,7 @@ QString myErrorWindow::recoveryName()
 {
     if (App::fname.isEmpty())
         return QStringLiteral("recovered.zorv");
-    const QFileInfo name(App::fname);
+    const QFileInfo name(FileTypes::documentFileName(App::fname));
     const QString suffix = name.suffix().isEmpty() ? QStringLiteral("zorv") : name.suffix();
     return name.completeBaseName() + QStringLiteral(" recovered.") + suffix;
 }

@@ -10,8 +10,6 @@
 #include "platform/FolderItem.h"
 #include "platform/WaitCursor.h"
 
-#include <QtGlobal>
-
 namespace {
 
 // Writes the document through a new stream that replaces the file only at
@@ -44,8 +42,9 @@ bool App::Savethefile(const FolderItem &f)
     QString error, reason;
     if (!writeDocument(f, writer, &error, &reason)) {
         // The old file is whole and the document still counts as changed.
-        qWarning("could not save %s: %s", qUtf8Printable(f.AbsolutePath()), qUtf8Printable(error));
-        Dialogs::MsgBox(QStringLiteral("could not save file."), reason);
+        // The box says why; the details stand in where the system said
+        // nothing the user's words explain, so none go to the terminal.
+        Dialogs::MsgBox(QStringLiteral("could not save file."), reason.isEmpty() ? error : reason);
         return false;
     }
     if (!isNotNewFile)

@@ -7,6 +7,7 @@
 #include "platform/TextChars.h"
 
 #include "app/App.h"
+#include "app/FileTypes.h"
 #include "app/WMessage.h"
 #include "media/MediaControls.h"
 #include "media/MediaFiles.h"
@@ -29,6 +30,13 @@ void showProgress(const QString &text)
     QLabel *message = WMessage::Instance()->Message();
     MediaControls::setLabelText(message, text);
     message->repaint();
+}
+
+// The file the copy of the document is written to: a document file's name,
+// also after a merge.
+QString documentCopyName()
+{
+    return FileTypes::documentFileName(App::fname);
 }
 
 } // namespace
@@ -105,13 +113,14 @@ bool WmediaList::copyChecks(FolderItemPtr &folder, const std::vector<int> &rows,
     if (!App::f || App::fname.isEmpty())
         return true;
     // The copy of the document must never replace the open document's own file.
-    const FolderItemPtr copy = folder->Child(App::fname);
+    const QString name = documentCopyName();
+    const FolderItemPtr copy = folder->Child(name);
     if (!copy || *copy == *App::f) {
         Dialogs::MsgBox(QStringLiteral("The copy of the document would replace the open document: choose another folder."));
         return false;
     }
     return !copy->Exists()
-           || Dialogs::YesNo(QStringLiteral("A file named ") + App::fname
+           || Dialogs::YesNo(QStringLiteral("A file named ") + name
                              + QStringLiteral(" is already in that folder. Replace it with the copy of the document?"));
 }
 
@@ -144,8 +153,9 @@ void WmediaList::PBMakeFiles_Action()
             MediaRefs::fileInfoKey(m_ListBox1->Cell(j, ColKey), m_ListBox1->Cell(j, ColKind), name), copy.path);
     }
     if (App::f && !App::fname.isEmpty()) {
-        showProgress(QStringLiteral("copying ZORV file:  ") + App::fname + QStringLiteral(" ....wait..."));
-        copyfile = folder->Child(App::fname);
+        const QString name = documentCopyName();
+        showProgress(QStringLiteral("copying ZORV file:  ") + name + QStringLiteral(" ....wait..."));
+        copyfile = folder->Child(name);
         App::iSiTaMediaCopy = true;
         App::Savethefile(*copyfile);
         App::iSiTaMediaCopy = false; // also when the save failed

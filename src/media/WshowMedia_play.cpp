@@ -225,8 +225,8 @@ void WshowMedia::showwebsites(int index)
             Dialogs::MsgBox(why);
         return;
     }
-    if (!WebBrowser::ShowURL(location))
-        Dialogs::MsgBox(QStringLiteral("Only web addresses (http or https) can be opened: ") + location);
+    if (QString why; !WebBrowser::ShowURL(location, &why))
+        Dialogs::MsgBox(why);
 }
 
 // ---- Help ----------------------------------------------------------------------------

@@ -99,7 +99,7 @@ inline QPointer<NewTimelineW> whichtimelineformedia; // the timeline window whos
 
 // ---- Database connections and hand-over ----
 inline std::shared_ptr<Database> T_db;     // the temporary database of window placements, alive for the run
-inline std::shared_ptr<FolderItem> T_file; // its file, deleted when the application closes
+inline std::shared_ptr<FolderItem> T_file; // its file, nameless once the database holds it open
 inline bool tempisopened = false;          // the temporary placement database is usable
 inline std::shared_ptr<Database> db;       // the timeline database while the database window holds it open
 inline bool WdatabaseIsOpened = false;     // the database window is open

@@ -3,6 +3,7 @@
 #include "platform/DatabaseRecord.h"
 #include "platform/RecordSet.h"
 
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <sqlite3.h>
@@ -379,6 +380,23 @@ bool DatabaseSession::open(const QString &path, bool create)
     return fail(message);
 }
 
+bool DatabaseSession::keepJournalInMemory()
+{
+    clearError();
+    if (connectionMissing())
+        return false;
+    // Outside a transaction only: within one the mode silently stays.
+    if (!sqlite3_get_autocommit(m_handle))
+        return fail(QStringLiteral("The journal cannot change within a transaction."));
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_handle, "PRAGMA journal_mode = MEMORY", -1, &stmt, nullptr) != SQLITE_OK)
+        return lastCallFailed();
+    const bool row = sqlite3_step(stmt) == SQLITE_ROW;
+    const QByteArray mode = row ? QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))) : QByteArray();
+    sqlite3_finalize(stmt);
+    return mode == "memory" || fail(QStringLiteral("The database keeps its journal in a file."));
+}
+
 void DatabaseSession::close()
 {
     if (!m_handle)
@@ -657,6 +675,21 @@ Database::~Database()
 bool Database::CreateDatabaseFile()
 {
     return m_session->open(DatabaseFile, true);
+}
+
+bool Database::CreateNamelessDatabaseFile()
+{
+    if (!m_session->open(DatabaseFile, true))
+        return false;
+    if (!m_session->keepJournalInMemory()) {
+        m_session->close();
+        return false;
+    }
+    if (!QFile::remove(DatabaseFile)) {
+        m_session->close();
+        return m_session->fail(QStringLiteral("The database file could not be made nameless."));
+    }
+    return true;
 }
 
 bool Database::Connect()

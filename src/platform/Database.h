@@ -51,6 +51,9 @@ public:
 
     // Opens path (creating it when create is set); false with the error set.
     bool open(const QString &path, bool create);
+    // Keeps each change's journal in memory rather than in a file beside the
+    // database; false (the error set) when the database refused.
+    bool keepJournalInMemory();
     // Commits what is pending and closes; record sets made before can no longer write.
     void close();
     bool isOpen() const { return m_handle != nullptr; }
@@ -131,6 +134,12 @@ public:
     // connected as it is; an existing file that is no database is left
     // untouched and the result is false.
     bool CreateDatabaseFile();
+    // The same for a file of the caller's own, whose name then goes: the
+    // database lives on in the open file alone, which the system frees when
+    // the connection closes or the process ends, however it ends. Its
+    // journal stays in memory, as one beside a file without a name could
+    // never be played back. False (the error set, not connected) on failure.
+    bool CreateNamelessDatabaseFile();
     // Connects to the existing file; false when it is missing or no database.
     bool Connect();
     // Commits what is pending and closes the connection.

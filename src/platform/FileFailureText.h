@@ -2,7 +2,7 @@
 // Why a file could not be written or read, in the user's words: one short
 // sentence from the system's error number, shown under the program's own
 // "could not ..." message. The technical text (path and the system's own
-// wording) is kept apart for the terminal.
+// wording) is kept apart, for where no such sentence applies.
 
 #include <QString>
 

@@ -2,11 +2,14 @@
 // commands that hide it, and the maker's page its update button opens.
 
 #include "AppStartFixture.h"
+#include "NoWebBrowser.h"
+#include "PrintedMessages.h"
 
 #include "app/AboutZOR.h"
 #include "app/MakerContact.h"
 #include "model/ParametersModule.h"
 #include "platform/Keyboard.h"
+#include "platform/ScriptedDialogs.h"
 #include "platform/WebBrowser.h"
 
 #include <QApplication>
@@ -200,6 +203,30 @@ TEST_F(About, UpdatesButtonOpensTheMakersPageAndOnlyAWebPage)
     for (const char *url : {"file:///etc/passwd", "javascript:alert(1)", "/usr/bin/xterm", "https://", ""})
         EXPECT_FALSE(WebBrowser::ShowURL(QString::fromLatin1(url))) << url;
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// Where nothing opens web addresses the window says so, and the desktop
+// services' own notice stays off the terminal.
+TEST_F(About, AMakersPageNothingOpensIsToldNotPrinted)
+{
+    const QStringList noProgram = {"This web address is not opened: the system has no program that opens web addresses."};
+    WebBrowser::setOpener([](const QString &) { return false; });
+    ScriptedDialogs::clear();
+    chooseAbout([](AboutZOR *w) { w->PushButton2()->click(); });
+    EXPECT_EQ(ScriptedDialogs::messages(), noProgram);
+
+    if (const QString browser = TestSupport::webBrowserHere(); !browser.isEmpty())
+        GTEST_SKIP() << "this machine has " << browser.toStdString() << ": the page would open in a browser";
+    WebBrowser::setOpener(nullptr);
+    ScriptedDialogs::clear();
+    QString printed;
+    {
+        const PrintedMessages terminal;
+        chooseAbout([](AboutZOR *w) { w->PushButton2()->click(); });
+        printed = terminal.text();
+    }
+    EXPECT_EQ(ScriptedDialogs::messages(), noProgram);
+    EXPECT_EQ(printed, QString());
 }
 
 TEST_F(About, WindowCarriesItsTitleSizeAndFixedTexts)

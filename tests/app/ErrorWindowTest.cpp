@@ -179,6 +179,24 @@ TEST_F(ErrorWindow, OkOffersToSaveUnderANewNameBeforeTheReset)
     EXPECT_FALSE(App::theFileIsChanged);
 }
 
+// The recovery's file is one File > Open lists, also for a merged document.
+TEST_F(ErrorWindow, TheRecoveryNameIsADocumentFileName)
+{
+    const struct {
+        const char *name;
+        const char *recovery;
+    } cases[] = {
+        {"diary.zorv", "diary recovered.zorv"},
+        {"diary.zorv(merged)", "diary(merged) recovered.zorv"},
+        {"diary", "diary recovered.zorv"},
+        {"", "recovered.zorv"},
+    };
+    for (const auto &c : cases) {
+        App::fname = QString::fromUtf8(c.name);
+        EXPECT_EQ(myErrorWindow::recoveryName(), QString::fromUtf8(c.recovery)) << c.name;
+    }
+}
+
 TEST_F(ErrorWindow, ExplanationNamesTheReportAddressSetting)
 {
     EXPECT_TRUE(myErrorWindow::explanation().contains("to   " + MakerContact::reportAddress()));

@@ -3,6 +3,7 @@
 // that start-up must survive, and the list's updates.
 
 #include "AppStartFixture.h"
+#include "PrintedMessages.h"
 #include "TestSupport.h"
 
 #include "app/Preferences.h"
@@ -182,9 +183,15 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndKeepsTheOldFile)
     } noHookAfter;
     AtomicWriter::setWriteHook([](qint64 wanted) { return wanted / 2; });
     ScriptedDialogs::clear();
-    App::savepreferences();
+    QString printed;
+    {
+        const PrintedMessages terminal;
+        App::savepreferences();
+        printed = terminal.text();
+    }
     EXPECT_TRUE(ScriptedDialogs::lastMessage().startsWith("The list of recent files could not be saved."))
         << ScriptedDialogs::lastMessage().toStdString();
+    EXPECT_EQ(printed, QString()) << "the user is told in the box, not on the terminal";
     EXPECT_EQ(readPreferences(), old);
 }
 

@@ -9,9 +9,12 @@
 #include "platform/RecordSet.h"
 #include "platform/ScreenPlacement.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,6 +43,21 @@ protected:
 
     static QList<int> frame(const Window &w) { return {w.Top(), w.Left(), w.Height(), w.Width()}; }
 
+    // This process's open files that had the name path, as /proc/self/fd
+    // links them (the link names the file's last name).
+    static QStringList heldFiles(const QString &path)
+    {
+        QStringList held;
+        QDirIterator fds(QStringLiteral("/proc/self/fd"), QDir::Files | QDir::System);
+        while (fds.hasNext()) {
+            const QString link = fds.next();
+            const QString target = QFileInfo(link).symLinkTarget();
+            if (target == path || target == path + QStringLiteral(" (deleted)"))
+                held << link;
+        }
+        return held;
+    }
+
     Window *window = nullptr;
 };
 
@@ -56,22 +74,32 @@ TEST_F(WindowPrefsTest, TheFirstRowHasItsFlagAndEmptyColumns)
     EXPECT_EQ(WindowPrefs::readText(WindowPrefs::PictureTextColumn), "");
 }
 
-TEST_F(WindowPrefsTest, TheTemporaryFileIsUniqueOwnerOnlyAndGoneAtTheEnd)
+// The database's file is in the temporary folder under no name from its
+// making on, so that however the run ends nothing of it stays there; only
+// the run holds it, readable by its owner alone.
+TEST_F(WindowPrefsTest, TheDatabaseFileHasNoNameIsOwnerOnlyAndGoneAtTheEnd)
 {
     const QString first = RecordsModule::T_file->AbsolutePath();
-    const QFileInfo info(first);
-    EXPECT_TRUE(info.exists());
-    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
-              QFile::Permissions());
-    EXPECT_TRUE(info.absolutePath().startsWith(SpecialFolder::Temporary()->AbsolutePath()));
+    EXPECT_TRUE(first.startsWith(SpecialFolder::Temporary()->AbsolutePath()));
+    EXPECT_FALSE(QFileInfo::exists(first));
+    const QStringList held = heldFiles(first);
+    ASSERT_EQ(held.size(), 1);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(held[0]).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 077, 0u);
+    EXPECT_EQ(info.st_nlink, 0u);
+    EXPECT_GT(info.st_size, 0) << "the table and its row are in the file";
 
-    // Making it again gives a new file and drops the old one.
+    // Making it again gives a new file and lets the old one go.
     ASSERT_TRUE(App::createtemp());
     const QString second = RecordsModule::T_file->AbsolutePath();
     EXPECT_NE(second, first);
-    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_EQ(heldFiles(first), QStringList());
+    EXPECT_EQ(heldFiles(second).size(), 1);
+    EXPECT_EQ(column("window3T"), 0);
 
     App::Event_Close();
+    EXPECT_EQ(heldFiles(second), QStringList());
     EXPECT_FALSE(QFileInfo::exists(second));
     EXPECT_FALSE(RecordsModule::tempisopened);
     EXPECT_EQ(App::theerrorapp, "A44");

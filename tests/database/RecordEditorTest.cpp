@@ -3,6 +3,7 @@
 // a record, the record text window, speech, the subset and Media List.
 
 #include "DatabaseWindowFixture.h"
+#include "PrintedMessages.h"
 #include "database/DBEditRecs.h"
 #include "database/wDbEdit.h"
 #include "media/WmediaList.h"
@@ -252,8 +253,14 @@ TEST_F(RecordEditor, AFailedSaveKeepsTheTextAndTheCounter)
     w->efdbfile()->setText("notes");
     w->isnewfilename = true;
     w->theedittext = "typed";
-    w->PBsavedbedit_Action();
+    QString printed;
+    {
+        const PrintedMessages terminal;
+        w->PBsavedbedit_Action();
+        printed = terminal.text();
+    }
     EXPECT_EQ(ScriptedDialogs::lastMessage(), "Not saved!" + QString(QChar(13)) + "disk full");
+    EXPECT_EQ(printed, QString()) << "the user is told in the box, not on the terminal";
     EXPECT_EQ(w->theedittext, "typed");
     EXPECT_EQ(sql("select count from prefs"), "0");
     EXPECT_EQ(sql("select count(*) from zorv_files"), "0");

@@ -3,6 +3,7 @@
 // the "Export" button writes.
 
 #include "DatabaseWindowFixture.h"
+#include "PrintedMessages.h"
 #include "database/TextExportWriter.h"
 #include "platform/AtomicFile.h"
 #include "platform/CheckBox.h"
@@ -332,8 +333,14 @@ TEST_F(TextExport, NothingSelectedCancelledOrUnwritableMakesNoFile)
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
-    EXPECT_EQ(exportTo(path("missing/folder/out.txt")), "<no file>");
+    QString printed;
+    {
+        const PrintedMessages terminal;
+        EXPECT_EQ(exportTo(path("missing/folder/out.txt")), "<no file>");
+        printed = terminal.text();
+    }
     EXPECT_EQ(ScriptedDialogs::lastMessage(), "could not create file, \rtry a different name");
+    EXPECT_EQ(printed, QString()) << "the user is told in the box, not on the terminal";
 }
 
 TEST_F(TextExport, ADatabaseErrorLeavesTheOlderFileWhole)

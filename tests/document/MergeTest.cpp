@@ -3,11 +3,13 @@
 
 #include "MergeSupport.h"
 
+#include "app/FileTypes.h"
 #include "document/DocumentMerge.h"
 #include "document/MergeStores.h"
 #include "editors/DateInputCC.h"
 #include "model/ZORVtimezone.h"
 #include "platform/PopupMenu.h"
+#include "platform/QtDialogsBackend.h"
 #include "platform/RadioButton.h"
 #include "platform/Canvas.h"
 #include "timeline/stamp.h"
@@ -356,6 +358,72 @@ TEST_F(Merge, MergeSaveReloadSaveGivesTheSameBytes)
     EXPECT_FALSE(ReaderSupport::damagedReported());
     ASSERT_TRUE(App::Savethefile(*FolderItem::GetFolderItem(second)));
     EXPECT_EQ(fileBytes(second), fileBytes(first));
+}
+
+// The merged document keeps its name with the tag, in its title and in the
+// self-merge check, yet the file a save writes is one File > Open lists: Save
+// and Save As propose the tag before the extension, which Qt's own save
+// dialog keeps (it adds an extension only to a name without a dot).
+TEST_F(Merge, AMergedDocumentIsSavedAsAFileOpenLists)
+{
+    openDocument(aDoc());
+    answerMerge();
+    answerRename(QStringLiteral("Home2"));
+    answerLetThemBe();
+    merge(writeMerged(bDoc().bytes(font).bytes()));
+    ASSERT_EQ(App::fname, QStringLiteral("a.zorv(merged)"));
+    const QString folder = TestSupport::scratchFolder();
+    const QStringList documents = {QStringLiteral("Timeline document (*.zorv)")};
+
+    const struct {
+        const char *command;
+        bool (*action)();
+    } commands[] = {{"Save", &App::_FileSave_Action}, {"Save As", &App::_FileSaveAs_Action}};
+    for (const auto &c : commands) {
+        SCOPED_TRACE(c.command);
+        ScriptedDialogs::clear();
+        ScriptedDialogs::answerCancel();
+        c.action();
+        ASSERT_EQ(ScriptedDialogs::shown().size(), 1);
+        const QString proposed = ScriptedDialogs::shown()[0].suggestedName;
+        EXPECT_EQ(proposed, QStringLiteral("a(merged).zorv"));
+        const auto dialog = QtDialogsBackend::buildFileDialog(
+            {.SuggestedFileName = proposed, .InitialDirectory = folder, .Filters = documents}, QFileDialog::AcceptSave,
+            nullptr);
+        EXPECT_EQ(dialog->selectedFiles(), QStringList{QDir(folder).absoluteFilePath(QStringLiteral("a(merged).zorv"))});
+        EXPECT_EQ(App::fname, QStringLiteral("a.zorv(merged)")) << "a cancelled save keeps the name";
+    }
+
+    ScriptedDialogs::answerPath(QDir(folder).absoluteFilePath(QStringLiteral("a(merged).zorv")));
+    App::_FileSave_Action();
+    EXPECT_EQ(App::fname, QStringLiteral("a(merged).zorv"));
+    EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.zorv")}, QDir::Files).contains(App::fname));
+    EXPECT_EQ(mainWindow().Title(), QStringLiteral("main: a(merged).zorv"));
+}
+
+// The names a save proposes for the document's name: the tags the program
+// puts after a name go before the extension; any other name stays.
+TEST(DocumentFileName, TheTagGoesBeforeTheExtension)
+{
+    const struct {
+        const char *name;
+        const char *file;
+    } cases[] = {
+        {"a.zorv(merged)", "a(merged).zorv"},
+        {"a(merged).zorv(merged)", "a(merged)(merged).zorv"},
+        {"a.zorv(merged)(merged)", "a(merged)(merged).zorv"},
+        {"Trip.ZORV(merged)", "Trip(merged).ZORV"},
+        {"Cal.2026(imported)", "Cal.2026(imported).zorv"},
+        {"my (old) notes.zorv(merged)", "my (old) notes(merged).zorv"},
+        {"Family(imported)", "Family(imported)"}, // the save dialog gives a bare name its extension
+        {"a.zorv", "a.zorv"},
+        {"notes (2).zorv", "notes (2).zorv"},
+        {"diary.bak", "diary.bak"},
+        {"(merged)", "(merged)"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FileTypes::documentFileName(QString::fromUtf8(c.name)), QString::fromUtf8(c.file)) << c.name;
 }
 
 // A cancelled question or save dialog stops the command before the merge

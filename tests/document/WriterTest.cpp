@@ -2,6 +2,7 @@
 // its flags, lines that must stay within 255 bytes, and the packed zone.
 
 #include "FullFileSystem.h"
+#include "PrintedMessages.h"
 #include "TestSupport.h"
 #include "UnnamedFiles.h"
 #include "Unprivileged.h"
@@ -524,15 +525,19 @@ TEST_F(WriterTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile)
     setSmallDocument(dir.path());
     App::isNotNewFile = false;
     App::RecentFilesCount = 0;
+    QString printed;
     {
         Unprivileged nobody;
         if (!nobody.ok())
             GTEST_SKIP() << "cannot drop privileges";
+        const PrintedMessages terminal;
         saved = App::Savethefile(FolderItem(target));
+        printed = terminal.text();
     }
     QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(saved);
     expectSaveFailureSaid(kNoPermission);
+    EXPECT_EQ(printed, QString()) << "the user is told in the box, not on the terminal";
     QFile old(target);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "old document");

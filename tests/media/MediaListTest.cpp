@@ -290,6 +290,23 @@ TEST_F(MediaList, CopiesGoIntoTheFolderAndTheAnswerDecidesWhatTheDocumentUses)
     EXPECT_EQ(w->ListBox1()->Cell(0, WmediaList::ColPath), folder("out2") + "/a.jpg");
 }
 
+// A merged document's copy is a file File > Open lists.
+TEST_F(MediaList, TheCopyOfAMergedDocumentIsADocumentFile)
+{
+    records({"one"});
+    media("E1", {{"p", "a.jpg", picture("a.jpg", "orig")}});
+    App::f = std::make_shared<FolderItem>(folder("orig") + "/doc.zorv");
+    App::fname = "doc.zorv(merged)";
+    WmediaList *w = listed();
+    QDir().mkpath(folder("out"));
+    ScriptedDialogs::answerYes(true);
+    ScriptedDialogs::answerPath(folder("out"));
+    ScriptedDialogs::answerButton(MessageDialogButton::Action); // "Original"
+    w->PBMakeFiles_Action();
+    EXPECT_EQ(QDir(folder("out")).entryList(QDir::Files), QStringList({"a.jpg", "doc(merged).zorv"}));
+    EXPECT_EQ(App::fname, "doc.zorv(merged)");
+}
+
 TEST_F(MediaList, CopyingIsRefusedWhereItCouldMislead)
 {
     records({"one"});

@@ -4,6 +4,7 @@
 // device), web entries, and its keys.
 
 #include "MediaFixture.h"
+#include "NoWebBrowser.h"
 #include "PrintedMessages.h"
 
 #include "app/Menu.h"
@@ -492,6 +493,36 @@ TEST_F(Viewer, WebEntriesOpenOnlyWebAddressesAndCommandWClosesForAFreshReload)
     v = open("E1");
     EXPECT_EQ(v->mykey, "E1");
     EXPECT_EQ(elements(&MMweb), QStringList({"evil", "example"}));
+}
+
+// A web address nothing opens is told as such; only an address that is no
+// web address gets the scheme's reason. On a machine without a browser the
+// desktop services' own notice stays off the terminal.
+TEST_F(Viewer, AWebAddressNothingOpensSaysWhyAndPrintsNothing)
+{
+    const QString noProgram = "This web address is not opened: the system has no program that opens web addresses.";
+    records({"E1"});
+    media("E1", {{{"w", "example", "http://example.org/x"}}, {{"w", "evil", "javascript:alert(1)"}}});
+    WshowMedia *v = open("E1");
+    WebBrowser::setOpener([](const QString &) { return false; });
+    ScriptedDialogs::clear();
+    v->_mmweb_Action(0);
+    v->_mmweb_Action(1);
+    EXPECT_EQ(ScriptedDialogs::messages(),
+              QStringList({noProgram, "Only web addresses (http or https) can be opened: javascript:alert(1)"}));
+
+    if (const QString browser = TestSupport::webBrowserHere(); !browser.isEmpty())
+        GTEST_SKIP() << "this machine has " << browser.toStdString() << ": the address would open in a browser";
+    WebBrowser::setOpener(nullptr);
+    ScriptedDialogs::clear();
+    QString printed;
+    {
+        const PrintedMessages terminal;
+        v->_mmweb_Action(0);
+        printed = terminal.text();
+    }
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList({noProgram}));
+    EXPECT_EQ(printed, QString());
 }
 
 TEST_F(Viewer, ARecordWithoutMediaOpensTheGetMediaWindowBesideTheViewer)

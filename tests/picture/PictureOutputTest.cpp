@@ -2,6 +2,7 @@
 // Print, Source Timeline, the text commands and Close Me.
 
 #include "PictureFixture.h"
+#include "PrintedMessages.h"
 
 #include "picture/wPicText.h"
 #include "platform/Clipboard.h"
@@ -124,8 +125,14 @@ TEST_F(PictureOutput, SaveWritesAValidSvgOfThePictureAndKeepsTheOldFileOnFailure
     // read-only folder): reported, and what was there stays.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.svg")));
     ScriptedDialogs::answerPath(dir.filePath(QStringLiteral("taken.svg")));
-    g._filesaveasPicture_Action();
+    QString printed;
+    {
+        const PrintedMessages terminal;
+        g._filesaveasPicture_Action();
+        printed = terminal.text();
+    }
     EXPECT_EQ(ScriptedDialogs::lastMessage(), "could not save the picture.");
+    EXPECT_EQ(printed, QString()) << "the user is told in the box, not on the terminal";
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("taken.svg"))).isDir());
     ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("taken.svg")));
     if (geteuid() != 0) {
