@@ -11,9 +11,6 @@
 // it closes. Nothing happens while the database is not open
 // (RecordsModule::tempisopened false). Database failures show the database's
 // message and leave the window where it is.
-//
-// The placement database is a private QTemporaryFile, deleted at the end of
-// every run.
 
 #include <QSize>
 #include <QString>
