@@ -311,6 +311,10 @@ void WDatabase::applyDesignDetails()
     mapping->setGridLinesVertical(ListBox::GridThinSolid);
     mapping->setGridLinesHorizontal(ListBox::GridThinDotted);
     m_StaticText1 = controlAs<Label>(QStringLiteral("StaticText1"));
+    // The import steps show these where they were laid out: the captions
+    // beside them leave them their room from the start.
+    for (const char *name : {"PBnextRecord", "PBcheckedits", "PBimport", "efibctag", "PM2digit"})
+        CaptionFit::keepPlace(Control(QString::fromLatin1(name)));
     // The panels float over the records list; their captions are made whole
     // where they stand, as the window's own are.
     for (const char *panel : {"PlacardEdit", "PlacardExport", "PlacardImport", "GroupBox2", "GroupBox1"}) {
