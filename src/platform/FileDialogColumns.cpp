@@ -44,6 +44,8 @@ int widenColumns(QTreeView &view)
 
 void fit(QFileDialog &dialog, QTreeView &view)
 {
+    if (!view.isVisible())
+        return; // the list view shows names only
     const int lacking = widenColumns(view);
     if (lacking > 0 && !userSized(dialog)) {
         const QScreen *screen = dialog.screen();
