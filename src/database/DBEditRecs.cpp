@@ -40,8 +40,14 @@ void DBEditRecs::CreateControls()
     m_ListBox1->setHasHeading(true);
     m_ListBox1->setHeadings(QString());
     m_ListBox1->setScrollBarVertical(true);
-    placeControl(m_ListBox1, 0, 36, 300, 162);
+    placeControl(m_ListBox1, 0, 36, 300, 144);
     registerControl(QStringLiteral("ListBox1"), m_ListBox1);
+
+    m_NameFor = new Label(QString());
+    m_NameFor->setTextAlign(Label::AlignCenter);
+    m_NameFor->setMultiline(true);
+    placeControl(m_NameFor, 10, 182, 280, 30);
+    registerControl(QStringLiteral("NameFor"), m_NameFor);
 
     m_EditField1 = new TextField;
     placeControl(m_EditField1, 52, 214, 192, 22);
@@ -73,12 +79,21 @@ void DBEditRecs::Event_Activate()
     m_ListBox1->DeleteAllRows();
     m_EditField1->setText(thename);
     if (cue == 1) {
-        m_StaticText1->setText(QStringLiteral("Choose File"));
+        showAsking(QStringLiteral("Choose File"), QStringLiteral("The database file name\nthe records are filed under:"));
         fillList(QStringLiteral("SELECT * from zorv_files"), QStringLiteral("filename"), true);
     } else if (cue == 2) {
-        m_StaticText1->setText(QStringLiteral("Choose Category"));
+        showAsking(QStringLiteral("Choose Category"), QStringLiteral("The category name\nthe record is filed under:"));
         fillList(QStringLiteral("SELECT * from zorv_categories"), QStringLiteral("name"), false);
     }
+}
+
+// The title and the heading say what is chosen; the line above the field
+// what the name is for.
+void DBEditRecs::showAsking(const QString &what, const QString &nameFor)
+{
+    setTitle(what);
+    m_StaticText1->setText(what);
+    m_NameFor->setText(nameFor);
 }
 
 void DBEditRecs::fillList(const QString &sql, const QString &column, bool onlyWithoutPath)

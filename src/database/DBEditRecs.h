@@ -25,6 +25,8 @@ public:
     QString thename;   // the name proposed in the field at each activation
 
     Label *StaticText1() const { return m_StaticText1; }
+    // What the name in the field is for, above it.
+    Label *NameFor() const { return m_NameFor; }
     ListBox *ListBox1() const { return m_ListBox1; }
     TextField *EditField1() const { return m_EditField1; }
     // 0 "OK", 1 "cancel"; null for any other index.
@@ -39,11 +41,13 @@ protected:
 private:
     void Layout();
     void CreateControls();
+    void showAsking(const QString &what, const QString &nameFor);
     // Lists column of every row of the query (under cue 1 only rows without a path).
     void fillList(const QString &sql, const QString &column, bool onlyWithoutPath);
     void answerOK();
 
     Label *m_StaticText1 = nullptr;
+    Label *m_NameFor = nullptr;
     ListBox *m_ListBox1 = nullptr;
     TextField *m_EditField1 = nullptr;
     std::vector<QPushButton *> m_PushButton1;

@@ -62,13 +62,14 @@ void WDatabase::Event_Open()
     afterConnecting();
     lastfilename.clear();
     filecheck();
-    widenToRead();
+    widenToRead(listbox1(0));
 }
 
-// Wide enough to read the records listed, as far as the screen allows.
-void WDatabase::widenToRead()
+// Wide enough to read what the list shows, as far as the screen allows (the
+// list, as wide as the window, scrolls sideways beyond).
+void WDatabase::widenToRead(const ListBox *list)
 {
-    widenOnScreen(*this, Width() + listbox1(0)->ReadableWidth() - listbox1(0)->width());
+    widenOnScreen(*this, Width() + list->ReadableWidth() - list->width());
 }
 
 // The default file "ZORVdatabase" in Documents, made when it is missing.

@@ -253,9 +253,9 @@ public:
     // Fills a pane: 0 all records, 2 the records of the file in ListBoxFC row
     // therow, 6 the trash (pane 1), 9 the records of the category in row therow.
     void ShowRecords(int kind);
-    // The window widened to read the records it lists: at its opening and
-    // when its first records arrive.
-    void widenToRead();
+    // The window widened to read what list shows: the records at its
+    // opening and when its first records arrive, the import rows when checked.
+    void widenToRead(const ListBox *list);
     // The selected rows of a pane, in list order: what every command acts on.
     std::vector<int> selectedRows(int pane) const;
     // The pane that shows, -1 when neither does.

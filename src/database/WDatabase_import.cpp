@@ -27,6 +27,17 @@ namespace {
 
 constexpr int kMostFields = 25;
 
+// The field list: the fields of one record and the field each is marked
+// as, in equal halves (the rows list of a check leaves its own widths).
+void makeFieldList(ListBox &list)
+{
+    list.setColumnCount(2);
+    list.setColumnWidths(QString());
+    for (int c : {0, 1})
+        list.setColumnShowsChars(c, 0);
+    list.setHeadings(QStringLiteral("record fields\tZORV fields"));
+}
+
 } // namespace
 
 // ---- Values of the panel ---------------------------------------------------------
@@ -102,8 +113,7 @@ void WDatabase::ImportLoadTextFile()
     showControl(PBimport(), false);
     ListBox *list = ListBox2();
     list->DeleteAllRows();
-    list->setColumnCount(2);
-    list->setHeadings(QStringLiteral("record fields\tZORV fields"));
+    makeFieldList(*list);
 
     const int start = std::max(1, rangeValue(EFstartrecord()));
     TextstreamLinenumber = start;
@@ -244,8 +254,10 @@ void WDatabase::MarkField(const QString &name)
 void WDatabase::ListBox2_Open()
 {
     ListBox *list = ListBox2();
-    list->setColumnCount(2);
-    list->setHeadings(QStringLiteral("record fields\tZORV fields"));
+    makeFieldList(*list);
+    // Its headings whole; narrower than what its columns show, it scrolls sideways.
+    list->setColumnsFitHeadings(true);
+    list->setColumnsScrollWhenNarrow(true);
     list->move(0, PlacardImport()->height());
     list->resize(Width(), PlacardImport()->height());
 }

@@ -60,8 +60,12 @@ void WDatabase::filltextrecords()
     list->DeleteAllRows();
     list->setColumnCount(m + 4);
     list->setColumnWidths(rowsListWidths(m));
-    for (int c = 0; c < m + 4; ++c)
+    for (int c = 0; c < m + 4; ++c) {
         list->setColumnEditable(c, c >= 1 && c <= m);
+        // The line number, the status and the results (a whole instant or
+        // what is wrong with the row) whole; of each field its beginning.
+        list->setColumnShowsChars(c, c >= 1 && c <= m ? ListBox::NameChars : ListBox::WholeCells);
+    }
     list->setHeadings(headings + QStringLiteral("\tstatus\t1ZORV\t2ZORV"));
 
     const int start = rangeValue(EFstartrecord()), wanted = rangeValue(Efnumberofrecords());
@@ -185,6 +189,7 @@ bool WDatabase::runChecks(bool rebuild)
         filltextrecords();
     }
     checktextrecords();
+    widenToRead(ListBox2());
     showControl(PBcheckedits(), true);
     showControl(PBimport(), true);
     return true;

@@ -147,7 +147,7 @@ const std::vector<Design> &design()
         {"stimport", 12, Text, "PlacardImport", 25, 135, 60, 20, "Separator:", 12, 0, 0},
         {"PMisep", -1, Popup, "PlacardImport", 95, 138, 112, 20, "", 12, 0, 0},
         {"CBshortYear", -1, Check, "PlacardImport", 13, 161, 90, 20, "2 digit year", 12, 0, 0},
-        {"PM2digit", -1, Popup, "PlacardImport", 111, 163, 96, 20, "", 12, Off, 0},
+        {"PM2digit", -1, Popup, "PlacardImport", 124, 163, 83, 20, "", 12, Off, 0},
         {"stimport", 13, Text, "PlacardImport", 46, 189, 40, 20, "Time:", 12, 0, 0},
         {"PMclock", -1, Popup, "PlacardImport", 99, 189, 108, 20, "", 12, 0, 0},
         {"stimport", 14, Text, "PlacardImport", 234, 188, 76, 20, "Empty Fields:", 12, 0, 0},
@@ -311,6 +311,10 @@ void WDatabase::applyDesignDetails()
     mapping->setGridLinesVertical(ListBox::GridThinSolid);
     mapping->setGridLinesHorizontal(ListBox::GridThinDotted);
     m_StaticText1 = controlAs<Label>(QStringLiteral("StaticText1"));
+    // The import steps show these where they were laid out: the captions
+    // beside them leave them their room from the start.
+    for (const char *name : {"PBnextRecord", "PBcheckedits", "PBimport", "efibctag", "PM2digit"})
+        CaptionFit::keepPlace(Control(QString::fromLatin1(name)));
     // The panels float over the records list; their captions are made whole
     // where they stand, as the window's own are.
     for (const char *panel : {"PlacardEdit", "PlacardExport", "PlacardImport", "GroupBox2", "GroupBox1"}) {

@@ -122,7 +122,7 @@ void WDatabase::ShowRecords(int kind)
     list->AddRows(rows);
     // The first records of an empty window widen it as its opening would.
     if (wasEmpty && list->ListCount() > 0 && pane == 0)
-        widenToRead();
+        widenToRead(list);
 }
 
 // ---- The panes' events ---------------------------------------------------------------
@@ -139,13 +139,15 @@ void WDatabase::listbox1_Open(int index)
     for (int c = 0; c < 10; ++c)
         list->setColumnAlignment(c, align[c]);
     list->setColumnWidths(QStringLiteral("18%,18%,8%,18%,8%,18%,8%,25,0,0, 10, 0%"));
-    // Headings, dates and times whole and the first characters of names
-    // and categories where the list is wide enough (the window opens so).
+    // Headings, dates and times whole and the first characters of names,
+    // categories and file names (the window opens wide enough for them);
+    // where the screen is narrower the list scrolls sideways.
     list->setColumnsFitHeadings(true);
     for (int c : {1, 2, 3, 4})
         list->setColumnShowsChars(c, ListBox::WholeCells);
-    for (int c : {0, 5})
+    for (int c : {0, 5, 6})
         list->setColumnShowsChars(c, ListBox::NameChars);
+    list->setColumnsScrollWhenNarrow(true);
     list->setGeometry(0, 0, Width(), Height());
 }
 

@@ -20,6 +20,7 @@ const char *const kBase = "zorvFitBase";
 const char *const kApplied = "zorvFitApplied";
 const char *const kFontBase = "zorvFitFontBase";
 const char *const kFontApplied = "zorvFitFontApplied";
+const char *const kKeepsPlace = "zorvFitKeepsPlace";
 
 QSize labelSize(const QLabel *label, const QFont &font)
 {
@@ -95,7 +96,7 @@ QFont baseFont(const QWidget *control)
 
 // The room a caption has from its left edge: to the surface's edge, the
 // right edge of a box that holds it, or the left edge of the nearest control
-// on its right. Layouts may let a caption's place run under its neighbour's
+// on its right (shown, or hidden but keeping its place). Layouts may let a caption's place run under its neighbour's
 // (the text was short enough there), so a neighbour that already overlaps
 // the place limits the room just the same.
 int roomFrom(const QWidget *control, const QRect &base)
@@ -106,7 +107,9 @@ int roomFrom(const QWidget *control, const QRect &base)
     int room = surface->width() - base.left();
     for (const QObject *child : surface->children()) {
         const auto *other = qobject_cast<const QWidget *>(child);
-        if (!other || other == control || other->isHidden() || other->isWindow())
+        if (!other || other == control || other->isWindow())
+            continue;
+        if (other->isHidden() && !other->property(kKeepsPlace).toBool())
             continue;
         const QRect r = other->geometry();
         const bool sameRows = r.top() <= base.bottom() && r.bottom() >= base.top();
@@ -197,6 +200,11 @@ void fitAll(QWidget *parent)
         if (control && !control->isWindow() && isCaption(control))
             fitOne(control);
     }
+}
+
+void keepPlace(QWidget *control)
+{
+    control->setProperty(kKeepsPlace, true);
 }
 
 QRect textExtent(const QWidget *control)

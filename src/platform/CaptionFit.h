@@ -45,6 +45,11 @@ void fit(QWidget *control);
 // Fits every caption among parent's direct children.
 void fitAll(QWidget *parent);
 
+// A control that a later step shows where it was laid out (a panel's button
+// for its next step) keeps its place while hidden: captions on its left
+// leave its room as if it showed.
+void keepPlace(QWidget *control);
+
 // Where control's caption is drawn: the part of its place its text covers
 // in its font and alignment; empty for controls that show no caption.
 QRect textExtent(const QWidget *control);

@@ -549,10 +549,17 @@ int ListBox::ReadableWidth() const
     return m_fit->readableWidth(width());
 }
 
+void ListBox::setColumnsScrollWhenNarrow(bool scroll)
+{
+    m_scrollWhenNarrow = scroll;
+    applyWidths();
+}
+
 void ListBox::applyWidths() const
 {
     m_widthsAppliedFor = width();
-    const std::vector<int> widths = m_fit->widths(width());
+    const int laidOut = m_scrollWhenNarrow ? std::max(width(), m_fit->readableWidth(width())) : width();
+    const std::vector<int> widths = m_fit->widths(laidOut);
     m_applyingWidths = true;
     for (int c = 0; c < ColumnCount(); ++c) {
         m_view->setColumnHidden(c, widths[std::size_t(c)] == 0);

@@ -96,6 +96,9 @@ public:
     // column given in pixels or fitting its cells takes its width): for a
     // window that opens wide enough to read its list.
     int ReadableWidth() const;
+    // When on, the columns are never laid out narrower than ReadableWidth:
+    // a narrower list scrolls sideways instead of cutting what they show.
+    void setColumnsScrollWhenNarrow(bool scroll);
     // A column that fits its cells is as wide as its widest cell (of the
     // rows counted: every row of a list up to ListColumnFit::SampledRows
     // rows, a bounded sample of a larger one, see ListColumnFit.h) and its
@@ -272,6 +275,7 @@ private:
     bool m_columnsResizable = true;
     bool m_quietSelection = false;        // restoring a selection that did not change
     mutable int m_widthsAppliedFor = -1;  // the list width the column widths were computed for
+    bool m_scrollWhenNarrow = false;      // columns laid out at least at the readable width
     std::unique_ptr<ListColumnFit> m_fit; // the columns' widths
     bool m_refitPosted = false;           // the widths are to be applied again for changed cells
     bool m_turnPosted = false;            // the fit's count of this turn's measures is to start again

@@ -1,5 +1,6 @@
 #include "platform/QtDialogsBackend.h"
 
+#include "platform/FileDialogColumns.h"
 #include "platform/MessageFilter.h"
 #include "platform/PrinterSetup.h"
 
@@ -239,6 +240,7 @@ std::unique_ptr<QFileDialog> QtDialogsBackend::buildFileDialog(const FileDialog 
         dialog->setLabelText(QFileDialog::Accept, d.ActionButtonCaption);
     if (mode == QFileDialog::AcceptSave && !d.SuggestedFileName.isEmpty())
         dialog->selectFile(d.SuggestedFileName);
+    FileDialogColumns::fitToCells(*dialog);
     return dialog;
 }
 

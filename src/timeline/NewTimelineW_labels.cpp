@@ -10,9 +10,12 @@
 #include "model/RecordsModule_dates.h"
 #include "platform/Arrays.h"
 #include "platform/Picture.h"
+#include "platform/ScrollBar.h"
 #include "platform/StringShape.h"
 #include "platform/TextHelpers.h"
+#include "platform/TextWidths.h"
 
+#include <QFontMetricsF>
 #include <QStringList>
 
 #include <algorithm>
@@ -188,13 +191,19 @@ void NewTimelineW::AxisDrawEndLabels(std::shared_ptr<Picture> &picture)
     Color startColor, endColor;
     const QString S = header(z1Boundarylow, startColor);
     const int wS = widthOf(S);
+    // Turned a quarter clockwise, the end's captions hang right of their
+    // baseline by the font's ascent: they stand that far left of the
+    // vertical scroll bar, which lies over the canvas's right edge.
+    const QFontMetricsF metrics(TextWidths::font(GraphicsModule::fontaxis, 9, false, false, false));
+    const double endX = std::min(double(dummyimagewidth - d), dummyimagewidth - ScrollBar2->width() - 2 - metrics.ascent());
+    const int endClear = std::min(p.Width() - h - 12, int(std::floor(endX - metrics.descent())) - 1);
     p.graphics().ClearRect(0, 0, h + 12, p.Height());
-    p.graphics().ClearRect(p.Width() - h - 12, 0, h + 12, p.Height());
+    p.graphics().ClearRect(endClear, 0, p.Width() - endClear, p.Height());
     draw(S, startColor, -1.57079632, d, wS / 2 + 5);
     GraphicsModule::AxisHeaderStart = axisHeaderStart = S;
     const QString E = header(z1Boundaryhigh, endColor);
     const int wE = widthOf(E);
-    draw(E, endColor, 1.57079632, dummyimagewidth - d, wE / 2 + 5);
+    draw(E, endColor, 1.57079632, endX, wE / 2 + 5);
     GraphicsModule::AxisHeaderEnd = axisHeaderEnd = E;
     if (AxisTextOption != 2)
         return;
@@ -208,7 +217,7 @@ void NewTimelineW::AxisDrawEndLabels(std::shared_ptr<Picture> &picture)
     if (atStart)
         draw(N, GraphicsModule::AxisColor, -1.57079632, d, wS + 10 + wN / 2.0);
     if (atEnd)
-        draw(N, GraphicsModule::AxisColor, 1.57079632, dummyimagewidth - d, wE + 10 + wN / 2.0);
+        draw(N, GraphicsModule::AxisColor, 1.57079632, endX, wE + 10 + wN / 2.0);
 }
 
 // Whole years first, then the elapsed days, hours, minutes and seconds that

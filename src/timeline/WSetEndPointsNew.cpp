@@ -31,7 +31,7 @@ constexpr int kTextSize = 12;
 
 // The value of a held string's field k (from 1): its leading number, 0 for
 // an empty or odd field, never more than an int holds.
-int fieldValue(const QString &date, int k)
+int heldFieldValue(const QString &date, int k)
 {
     return Int32(Val(NthField(date, QStringLiteral(","), k)));
 }
@@ -45,11 +45,11 @@ struct HeldDate {
 
     explicit HeldDate(const QString &date)
         : year(NthField(date, QStringLiteral(","), 1)),
-          month(std::clamp(fieldValue(date, 2), 0, 12)),
-          day(std::clamp(fieldValue(date, 3), 0, daysIn(std::max(month, 1), year))),
-          hour(std::clamp(fieldValue(date, 4), 0, 23)),
-          minute(std::clamp(fieldValue(date, 5), 0, 59)),
-          second(std::clamp(fieldValue(date, 6), 0, 59))
+          month(std::clamp(heldFieldValue(date, 2), 0, 12)),
+          day(std::clamp(heldFieldValue(date, 3), 0, daysIn(std::max(month, 1), year))),
+          hour(std::clamp(heldFieldValue(date, 4), 0, 23)),
+          minute(std::clamp(heldFieldValue(date, 5), 0, 59)),
+          second(std::clamp(heldFieldValue(date, 6), 0, 59))
     {
     }
     QString text() const

@@ -7,16 +7,23 @@
 #include "TestSupport.h"
 #include "database/DBEditRecs.h"
 #include "database/TextLineReader.h"
+#include "lists/ListFixture.h"
+#include "platform/CaptionFit.h"
 #include "platform/CheckBox.h"
 #include "platform/Label.h"
 #include "platform/PopupMenu.h"
 #include "platform/RadioButton.h"
 #include "platform/TextField.h"
 
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -430,6 +437,101 @@ TEST_F(ImportWindow, StatusXXIsPaintedRed)
         g.end();
         EXPECT_EQ(image.pixelColor(10, 10), row == 1 ? QColor(255, 50, 50) : QColor(Qt::white));
     }
+}
+
+// ---- The panel as it shows ---------------------------------------------------------------------
+
+// Once a file is read, "Next Record (n)" shows beside step 2's heading:
+// the heading stands whole and clear of it.
+TEST_F(ImportWindow, NextRecordStandsClearOfStepTwosHeading)
+{
+    w->Show();
+    QCoreApplication::processEvents();
+    ScriptedDialogs::answerPath(numberedFile("steps.txt", 3));
+    QTest::mouseClick(w->PBopentextfile(), Qt::LeftButton);
+    const QPushButton *next = w->PBnextRecord();
+    ASSERT_TRUE(next->isVisible());
+    const Label *heading = w->stimport(3);
+    shot("import-panel-after-read");
+    EXPECT_TRUE(CaptionFit::fits(heading)) << "the heading is cut";
+    EXPECT_LT(heading->geometry().right(), next->geometry().left()) << "the button lies over the heading's place";
+    EXPECT_FALSE(CaptionFit::textExtent(heading).intersects(CaptionFit::textExtent(next)));
+}
+
+// After "Check (c)" the list shows every heading whole, the result dates,
+// times and statuses whole and the first 20 characters of each field,
+// scrolling sideways where the window, at the screen's width, is too narrow.
+TEST_F(ImportWindow, CheckListShowsItsHeadingsAndCellsWhole)
+{
+    w->CBijoin()->setValue(true);
+    read(writeFile("board.txt", "Board meeting of the year\tMeetings and committees\t2026/03/14 10:00:00\t2026/03/14 12:30:00\n"
+                                "Board dinner\tDinners\t2026/03/14 19:00:00\t2026/03/14 23:00:00\n"
+                                "Bad day\t\t2026/03/40 10:00:00\t\n"));
+    map(0, "name");
+    map(1, "category");
+    map(2, "datetime1");
+    map(3, "datetime2");
+    w->Show();
+    QCoreApplication::processEvents();
+    QTest::mouseClick(w->PBchecktext(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list()->ListCount(), 3);
+    ASSERT_EQ(list()->Cell(0, status()), QStringLiteral("OK"));
+    ASSERT_EQ(list()->Cell(2, status()), QStringLiteral("XX"));
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+        w->grab().save(shots + QStringLiteral("/import-check-list.png"));
+    const QTreeView &view = *list()->view();
+    for (int c = 0; c < list()->ColumnCount(); ++c)
+        EXPECT_GE(view.columnWidth(c), view.header()->sectionSizeHint(c)) << "heading cut: " << list()->Heading(c).toStdString();
+    for (int row = 0; row < list()->ListCount(); ++row) {
+        for (int c = 0; c < list()->ColumnCount(); ++c) {
+            const QString shown = ListTest::drawnText(*list(), row, c);
+            EXPECT_TRUE(shown.startsWith(list()->Cell(row, c).left(ListTest::kNameChars)))
+                << "row " << row << " column " << list()->Heading(c).toStdString() << ": " << shown.toStdString();
+        }
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(w->Width(), screen.width());
+    EXPECT_EQ(view.horizontalScrollBar()->maximum() > 0, list()->ReadableWidth() > list()->width());
+}
+
+// Step 5 asks for the file name in a chooser titled for what it asks, which
+// says what the name is for.
+TEST_F(ImportWindow, ImportAsksForTheFileNameByName)
+{
+    read(numberedFile("asked.txt", 2));
+    map(0, "name");
+    map(1, "date1");
+    w->PBchecktext_Action();
+    w->Show();
+    QCoreApplication::processEvents();
+    bool asked = false;
+    Window::setModalHook([&asked](Window *win) {
+        auto *chooser = dynamic_cast<DBEditRecs *>(win);
+        if (!chooser)
+            return;
+        asked = true;
+        chooser->systemActivated();
+        QCoreApplication::processEvents();
+        if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+            chooser->grab().save(shots + QStringLiteral("/import-file-chooser.png"));
+        EXPECT_EQ(chooser->Title(), QStringLiteral("Choose File"));
+        QStringList said;
+        for (const QLabel *label : chooser->findChildren<QLabel *>()) {
+            if (label->isVisible()) {
+                said << label->text();
+                EXPECT_TRUE(CaptionFit::fits(label)) << label->text().toStdString();
+            }
+        }
+        EXPECT_TRUE(said.join(QLatin1Char(' ')).simplified().contains(QStringLiteral("file name the records are filed under")))
+            << said.join(QLatin1Char('|')).toStdString();
+        chooser->EditField1()->setText(QString());
+        QTest::keyClicks(chooser->EditField1(), QStringLiteral("asked"));
+        QTest::mouseClick(chooser->PushButton1(0), Qt::LeftButton);
+    });
+    QTest::mouseClick(w->PBimport(), Qt::LeftButton);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(sql("select count(*) from zorv_records where filename = 'asked'"), "2");
 }
 
 // ---- Import ------------------------------------------------------------------------------------

@@ -2,9 +2,15 @@
 // and the commands that move records: trash, restore, empty, compaction.
 
 #include "DatabaseWindowFixture.h"
+#include "lists/ListFixture.h"
 #include "platform/Dialogs.h"
+#include "platform/ScreenPlacement.h"
 
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeView>
 
 namespace {
@@ -232,6 +238,91 @@ TEST_F(WDatabaseRecords, CompactionMovesOnlyTheCopyWhenRowsShareItsId)
     EXPECT_EQ(sql("select count(*) from deleted_R"), "0");
     EXPECT_EQ(sql("select content from mediadic where id = 30"), "pic");
     EXPECT_EQ(sql("select mediapath from mediacontent where id = 30"), "/p");
+}
+
+// What the records pane of the window shows: the headings whole, every
+// date and time whole, and the first 20 characters of each name, category
+// and file name (the document a record belongs to).
+void expectReadable(WDatabase &w)
+{
+    const ListBox &pane = *w.listbox1(0);
+    const QTreeView &view = *pane.view();
+    for (int col = 0; col < pane.ColumnCount(); ++col) {
+        if (!view.isColumnHidden(col)) {
+            EXPECT_GE(view.columnWidth(col), view.header()->sectionSizeHint(col))
+                << "heading cut: " << pane.Heading(col).toStdString();
+        }
+    }
+    for (int row = 0; row < pane.ListCount(); ++row) {
+        for (int col : {1, 2, 3, 4})
+            EXPECT_EQ(ListTest::drawnText(pane, row, col), pane.Cell(row, col)) << "row " << row << " column " << col;
+        for (int col : {0, 5, 6}) {
+            const QString shown = ListTest::drawnText(pane, row, col);
+            EXPECT_TRUE(shown.startsWith(pane.Cell(row, col).left(ListTest::kNameChars)))
+                << "row " << row << " column " << col << ": " << shown.toStdString();
+        }
+    }
+}
+
+// ZORV_SHOTS=<folder> keeps a picture of the window to look at.
+void keepShot(WDatabase &w, const QString &name)
+{
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+        w.grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The file column tells which document each record belongs to, right after
+// the first records come into the empty window and when it opens again.
+TEST_F(WDatabaseRecords, FileNamesShowWholeAfterTheFirstRecordsAndAtOpening)
+{
+    ASSERT_EQ(w->listbox1(0)->ListCount(), 0);
+    addRows({{"Fall of Rome", "History", "1", "/docs/centuries.zorv", "event", "", "", "centuries.zorv"},
+             {"Launch", "Work", "2", "/docs/project(merged).zorv", "event", "", "", "project(merged).zorv"},
+             {"Meeting", "", "3", "/docs/a document of many words.zorv", "event", "", "", "a document of many words.zorv"}});
+    w->Show();
+    QCoreApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        SCOPED_TRACE("after the first records");
+        keepShot(*w, QStringLiteral("database-after-first-records"));
+        EXPECT_TRUE(screen.contains(frameWithTitleBar(*w)));
+        expectReadable(*w);
+    }
+    w->Close();
+    w = WDatabase::Instance();
+    w->Show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->listbox1(0)->ListCount(), 3);
+    SCOPED_TRACE("at opening");
+    keepShot(*w, QStringLiteral("database-at-opening"));
+    EXPECT_TRUE(screen.contains(frameWithTitleBar(*w)));
+    expectReadable(*w);
+}
+
+// Rows wider than the screen: the window takes the screen's width and the
+// pane scrolls sideways; nothing is cut, nor when the user narrows it.
+TEST_F(WDatabaseRecords, RowsWiderThanTheScreenScrollSideways)
+{
+    const QString longName = QStringLiteral("W").repeated(30);
+    const QByteArray name = longName.toUtf8(), file = (longName + QStringLiteral(".zorv")).toUtf8();
+    addRows({{name.constData(), name.constData(), "1", "/docs/x.zorv", "span", "2000/12/31", "", file.constData()}});
+    ASSERT_TRUE(RecordsModule::db->SQLExecute(
+        QStringLiteral("update zorv_records set date1 = '-4,500,000,000/01/01', date2 = '-4,400,000,000/12/31'")));
+    RecordsModule::db->Commit();
+    w->Close();
+    w = WDatabase::Instance();
+    w->Show();
+    QCoreApplication::processEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(w->listbox1(0)->ReadableWidth(), screen.width()) << "the rows must be wider than the screen";
+    keepShot(*w, QStringLiteral("database-wider-than-the-screen"));
+    EXPECT_EQ(w->Width(), screen.width());
+    expectReadable(*w);
+    EXPECT_GT(w->listbox1(0)->view()->horizontalScrollBar()->maximum(), 0);
+    w->setSize(w->minimumWidth(), w->Height());
+    QCoreApplication::processEvents();
+    SCOPED_TRACE("narrowed by the user");
+    expectReadable(*w);
 }
 
 } // namespace

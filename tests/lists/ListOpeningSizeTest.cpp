@@ -152,8 +152,11 @@ void expectReadable(const Case &c)
         w->grab().save(shots + QStringLiteral("/opening-") + QString::fromLatin1(c.window).replace(u' ', u'-')
                        + QStringLiteral(".png"));
 
+    // Rows wider than the screen: the window takes the screen's width (its
+    // frame's side borders then stand beside it) and the list scrolls sideways.
+    const bool widerThanScreen = list.ReadableWidth() > list.width() && w->Width() == screen.width();
     // A window whose own minimum is wider than the screen cannot be on it.
-    if (c.minimumWidth <= screen.width()) {
+    if (c.minimumWidth <= screen.width() && !widerThanScreen) {
         EXPECT_TRUE(screen.contains(frameWithTitleBar(*w))) << "off the screen";
     }
     for (int col = 0; col < list.ColumnCount(); ++col) {
@@ -162,7 +165,7 @@ void expectReadable(const Case &c)
                 << "heading cut: " << list.Heading(col).toStdString();
         }
     }
-    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << "the columns are wider than the list";
+    EXPECT_EQ(view.horizontalScrollBar()->maximum() > 0, widerThanScreen) << "the columns are wider than the list";
     for (int row = 0; row < list.ListCount(); ++row) {
         for (int col : c.whole)
             EXPECT_EQ(drawnText(list, row, col), list.Cell(row, col)) << "row " << row << " column " << col;
@@ -187,7 +190,7 @@ TEST_F(ListOpeningSize, EveryListWindowOpensWideEnoughToReadItsRows)
         {"Spans list", [] { return openList<SpanList>(&App::_WindowsSpansList_Action); },
          [](Window *w) { return static_cast<SpanList *>(w)->ListBox1(); }, {3, 4}, {1, 2, 5}, 500},
         {"database window", [this] { return openDatabase(); },
-         [](Window *w) { return static_cast<WDatabase *>(w)->listbox1(0); }, {1, 2, 3, 4}, {0, 5},
+         [](Window *w) { return static_cast<WDatabase *>(w)->listbox1(0); }, {1, 2, 3, 4}, {0, 5, 6},
          600},
         {"Found", [] { return search(QStringLiteral("of")); },
          [](Window *w) { return static_cast<Wfind *>(w)->ListBox1(); },
@@ -210,7 +213,7 @@ TEST_F(ListOpeningSize, EveryListWindowOpensWideEnoughToReadItsRows)
 TEST_F(ListOpeningSize, TheDatabaseWindowWidensForItsFirstRecords)
 {
     expectReadable({"database window after its first records", [] { return databaseAfterItsFirstRecords(); },
-                    [](Window *w) { return static_cast<WDatabase *>(w)->listbox1(0); }, {1, 2, 3, 4}, {0, 5}, 600});
+                    [](Window *w) { return static_cast<WDatabase *>(w)->listbox1(0); }, {1, 2, 3, 4}, {0, 5, 6}, 600});
 }
 
 // A name width the user set in the database window stays through its

@@ -8,12 +8,18 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -363,6 +369,60 @@ TEST(QtDialogsBackend, ALongPromptLeavesTheNameFolderAndTypeWhole)
     EXPECT_GE(type->width(), type->minimumSizeHint().width());
     EXPECT_GE(line->height(), line->heightForWidth(line->width())) << "the prompt is cut";
     dialog->hide();
+}
+
+// The detail view of the open and save dialogs shows every file's size,
+// type and date whole at the size the dialog opens with: nothing to widen
+// and nothing to scroll.
+TEST(QtDialogsBackend, FileDialogsShowSizesTypesAndDatesWhole)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char *name;
+        qint64 size;
+    } files[] = {{"notes.txt", 683}, {"project.zorv", 1536}, {"movie.mov", 123456789}};
+    for (const auto &f : files) {
+        QFile file(folder.filePath(f.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(f.size));
+    }
+    for (const QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        SCOPED_TRACE(mode == QFileDialog::AcceptOpen ? "open" : "save");
+        auto dialog = QtDialogsBackend::buildFileDialog({.Title = "Files", .InitialDirectory = folder.path()}, mode, nullptr);
+        dialog->show();
+        auto *view = dialog->findChild<QTreeView *>("treeView");
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->isVisible()) << "the dialog opens in its detail view";
+        // The folder is read in the background: wait for the dates of its files.
+        const auto listed = [&] {
+            const QModelIndex root = view->rootIndex();
+            if (view->model()->rowCount(root) < 3)
+                return false;
+            for (int row = 0; row < 3; ++row)
+                if (view->model()->index(row, 3, root).data().toString().isEmpty())
+                    return false;
+            return true;
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (!listed() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(listed());
+        QCoreApplication::processEvents();
+        if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+            dialog->grab().save(shots + (mode == QFileDialog::AcceptOpen ? "/open-dialog.png" : "/save-dialog.png"));
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+            for (int c = 1; c <= 3; ++c) {
+                const QModelIndex cell = view->model()->index(row, c, root);
+                EXPECT_GE(view->columnWidth(c), view->sizeHintForIndex(cell).width())
+                    << "cut: " << cell.data().toString().toStdString();
+            }
+        }
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "the columns are wider than the dialog";
+        dialog->hide();
+    }
 }
 
 TEST(QtDialogsBackend, OpenDialogTakesItsCaptions)

@@ -420,6 +420,43 @@ TEST_F(LineView, AResizeUnstretchesAndHidesTheSizeReadout)
     EXPECT_EQ(w.PictureToGo->Objects().Count(), 0);
 }
 
+// The right end's date stands whole left of the vertical scroll bar at any
+// window size: the caption is the only drawing in the right margin above
+// the spans, and none of it lies where the bar covers the canvas.
+TEST_F(LineView, TheEndDateStandsLeftOfTheScrollBarAtEverySize)
+{
+    openFixtureDocument();
+    NewTimelineW &w = main();
+    w.setTitle(QStringLiteral("a window")); // a rebuild keeps the range it is given
+    setRange(w, QStringLiteral("2001,01,01,00,00,00"), QStringLiteral("2001,02,05,12,00,00"));
+    w.Show();
+    const QSize sizes[] = {{700, 419}, {654, 314}, {1000, 260}, {420, 700}, {300, 200}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        w.setSize(size.width(), size.height());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w.PictureToGo);
+        ASSERT_TRUE(w.ScrollBar2->isVisible());
+        keepShot(w, QStringLiteral("end-date-%1x%2").arg(size.width()).arg(size.height()));
+        const QImage picture = w.PictureToGo->toImage();
+        const double ratio = picture.devicePixelRatio();
+        // The bar's left edge in picture pixels.
+        const int bar = int((w.ScrollBar2->x() - w.CLine->x() - w.Lineleft) * ratio);
+        const int margin = int((w.dummyimagewidth - w.marginL) * ratio);
+        int caption = 0, underBar = 0;
+        for (int y = 0; y < int(w.spanplacement * ratio); ++y) {
+            for (int x = margin; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y); // white is the picture's see-through
+                if (qAlpha(p) == 0 || (qRed(p) > 240 && qGreen(p) > 240 && qBlue(p) > 240))
+                    continue;
+                ++(x < bar ? caption : underBar);
+            }
+        }
+        EXPECT_GT(caption, 0) << "no end date drawn";
+        EXPECT_EQ(underBar, 0) << "the end date runs under the scroll bar";
+    }
+}
+
 TEST_F(LineView, MoreLevelsThanAPictureHoldsGiveTheMemoryMessage)
 {
     NewTimelineW &w = main();
