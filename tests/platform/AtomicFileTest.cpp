@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <vector>
 
@@ -424,6 +426,74 @@ TEST(AtomicFile, AMemberOfTheDocumentsGroupKeepsItInTheGroup)
             EXPECT_EQ(after.st_gid, c.groupAfter);
             EXPECT_EQ(after.st_mode & 07777, c.mode);
             EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("shared.bin")});
+        }
+    }
+}
+
+// ---- A save cut off -------------------------------------------------------------------
+
+// A save killed at each moment, in a child process: the document is the
+// old one, whole, and beside it stands exactly what AtomicFile.h says:
+// nothing while an unnamed file is written; a whole copy of the new
+// document when the kill comes between the naming and the rename; the
+// bytes so far where the temporary file is named from the start.
+TEST(AtomicFile, AKilledSaveLeavesTheOldDocumentAndOnlyWhatItsHeaderSays)
+{
+    const QByteArray newBytes(200 * 1024, 'n');
+    const struct {
+        const char *what;
+        int refusal;
+        bool atRename;           // killed there, else in the middle of the writing
+        QByteArray beside;       // the bytes of the one file left beside, or none
+    } cases[] = {
+        {"unnamed, killed while writing", kUnnamed, false, {}},
+        {"unnamed, killed between the naming and the rename", kUnnamed, true, newBytes},
+        {"named, killed while writing", EOPNOTSUPP, false, newBytes.left(64 * 1024)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveFolder folder;
+        ASSERT_TRUE(folder.valid());
+        if (c.refusal == kUnnamed && !makesUnnamedFiles(folder.path()))
+            GTEST_SKIP() << "the file system of " << folder.path().toStdString() << " makes no unnamed files";
+        const QString doc = folder.file(QStringLiteral("doc.bin"));
+        writeBytes(doc, "old");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Only system calls and the writer's own code run here.
+            const int refusal = c.refusal;
+            const bool atRename = c.atRename;
+            AtomicWriter::setStepHook([refusal, atRename](AtomicWriter::Step step) {
+                if (atRename && step == AtomicWriter::Step::Rename)
+                    ::raise(SIGKILL);
+                return step == AtomicWriter::Step::CreateUnnamed ? refusal : 0;
+            });
+            qint64 taken = 0;
+            AtomicWriter::setWriteHook([&taken, atRename](qint64 wanted) {
+                if (!atRename && taken > 0)
+                    ::raise(SIGKILL);
+                taken += wanted;
+                return wanted;
+            });
+            AtomicWriter writer(doc);
+            if (!writer.open())
+                ::_exit(1);
+            for (qsizetype at = 0; at < newBytes.size(); at += 64 * 1024)
+                writer.write(newBytes.mid(at, 64 * 1024));
+            writer.commit();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        EXPECT_EQ(bytesOf(doc), "old");
+        const QStringList entries = folder.entries();
+        ASSERT_EQ(entries.size(), c.beside.isEmpty() ? 1 : 2) << entries.join(' ').toStdString();
+        EXPECT_EQ(entries.at(0), QStringLiteral("doc.bin"));
+        if (!c.beside.isEmpty()) {
+            EXPECT_TRUE(entries.at(1).startsWith(QStringLiteral("doc.bin."))) << entries.at(1).toStdString();
+            EXPECT_EQ(bytesOf(folder.file(entries.at(1))), c.beside);
         }
     }
 }
