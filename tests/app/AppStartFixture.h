@@ -1,7 +1,8 @@
 #pragma once
 // A started application for the tests of start-up, placements, preferences
 // and the reset: the start routine has run (menu bar, file types, commands),
-// and no preferences file exists unless a test writes one. Every window the
+// no document is open, and no preferences file exists unless a test writes
+// one. Every window the
 // test leaves, the main timeline windows included, is closed afterwards.
 
 #include "TestSupport.h"
@@ -23,6 +24,10 @@ class AppStartFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A program that starts has no document yet: what an earlier test
+        // opened (its categories fill the menus at the first activation)
+        // is gone, as in a fresh process.
+        RecordsModule::resetToEmptyDocument();
         Menu::ReleaseInstance();
         Startup::_Startup();
         removePreferences();
