@@ -89,8 +89,8 @@ namespace {
 
 // ---- A folder for a few documents --------------------------------------------------
 
-// A fresh folder on the temporary file system (unnamed files, and open to
-// other users where a test acts as one), with a document in it.
+// A fresh folder in the system's temporary folder, which another user a
+// test acts as can reach (the test's own folder is closed to others).
 class SaveFolder {
 public:
     SaveFolder() : m_dir(QDir::tempPath() + QStringLiteral("/zorv-saves-XXXXXX")) {}
@@ -135,8 +135,8 @@ QByteArray linkText(const QString &path)
     return n < 0 ? QByteArray("<no link>") : QByteArray(text, n);
 }
 
-// The file system at hand has no unnamed files (here through the seam),
-// or it has them.
+// While one lives, an unnamed file is refused with error (through the
+// seam), as a file system without them refuses it; 0 lets them be made.
 class UnnamedFilesRefused {
 public:
     explicit UnnamedFilesRefused(int error)
@@ -166,7 +166,7 @@ private:
 constexpr int kUnnamed = 0;
 const int kTemporaryKinds[] = {kUnnamed, EOPNOTSUPP};
 
-const char *kindName(int refusal)
+const char *temporaryKind(int refusal)
 {
     return refusal == kUnnamed ? "unnamed temporary" : "named temporary";
 }
@@ -182,7 +182,7 @@ TEST(AtomicFile, TheDocumentKeepsItsModeAndANewOneFollowsTheUmask)
 {
     const Umask mask(002);
     for (const int refusal : kTemporaryKinds) {
-        SCOPED_TRACE(kindName(refusal));
+        SCOPED_TRACE(temporaryKind(refusal));
         SaveFolder folder;
         ASSERT_TRUE(folder.valid());
         if (refusal == kUnnamed && !makesUnnamedFiles(folder.path()))
@@ -299,7 +299,7 @@ TEST(AtomicFile, EachRefusalOfUnnamedFilesLeadsToANamedTemporary)
 TEST(AtomicFile, TheFileIsStoredBeforeItIsNamedAndTheFolderAfterTheRename)
 {
     for (const int refusal : kTemporaryKinds) {
-        SCOPED_TRACE(kindName(refusal));
+        SCOPED_TRACE(temporaryKind(refusal));
         SaveFolder folder;
         ASSERT_TRUE(folder.valid());
         if (refusal == kUnnamed && !makesUnnamedFiles(folder.path()))
@@ -366,7 +366,7 @@ TEST(AtomicFile, RootSavingAnotherUsersDocumentLeavesItTheirs)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may give a file to another user";
     for (const int refusal : kTemporaryKinds) {
-        SCOPED_TRACE(kindName(refusal));
+        SCOPED_TRACE(temporaryKind(refusal));
         SaveFolder folder;
         ASSERT_TRUE(folder.valid());
         const UnnamedFilesRefused refused(refusal);
@@ -403,7 +403,7 @@ TEST(AtomicFile, AMemberOfTheDocumentsGroupKeepsItInTheGroup)
     };
     for (const int refusal : kTemporaryKinds) {
         for (const auto &c : cases) {
-            SCOPED_TRACE(testing::Message() << kindName(refusal) << ", " << c.what);
+            SCOPED_TRACE(testing::Message() << temporaryKind(refusal) << ", " << c.what);
             SaveFolder folder;
             ASSERT_TRUE(folder.valid());
             changeOwner(folder.path(), 0, kShared, 0770);
