@@ -121,12 +121,22 @@ bool AtomicWriter::open()
     m_fd = createTemporary(replacing ? 0600 : 0666);
     if (m_fd < 0)
         return failOpen(errno);
-    // The new file keeps the old one's permissions; it is still whole
-    // without them.
     if (replacing)
-        (void)::fchmod(m_fd, old.st_mode & 07777);
+        keepOwnerAndMode(old);
     m_pos = m_end = 0;
     return true;
+}
+
+// The new file keeps the old one's owner and group where the saver may
+// give them (root may), else its group where the saver is in it (a folder
+// shared by a group stays writable to the group), and then the old one's
+// permissions: after the owner, whose change clears the set-user and
+// set-group bits. It is still whole without any of them.
+void AtomicWriter::keepOwnerAndMode(const struct stat &old)
+{
+    if (::fchown(m_fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(m_fd, uid_t(-1), old.st_gid);
+    (void)::fchmod(m_fd, old.st_mode & 07777);
 }
 
 // A folder the user may write in but not list (mode 0333) cannot be opened
@@ -319,19 +329,24 @@ bool AtomicWriter::putInPlace()
     // are on the disk already.
     const int closed = ::close(std::exchange(m_fd, -1));
     int systemError = closed != 0 && errno != EINTR ? errno : 0;
-    if (systemError == 0 && ::renameat(m_folder, m_temp.constData(), m_folder, m_name.constData()) != 0)
-        systemError = errno;
+    if (systemError == 0) {
+        systemError = refusedByHook(Step::Rename);
+        if (systemError == 0 && ::renameat(m_folder, m_temp.constData(), m_folder, m_name.constData()) != 0)
+            systemError = errno;
+    }
     if (systemError == 0)
         m_temp.clear();
     else
         m_error = QStringLiteral("cannot save \"%1\": %2").arg(m_path, systemErrorText(systemError));
     // The rename is stored only with the folder: until then a power cut
     // may bring back the old file, or no file at all under a new name. A
-    // file system that keeps no folders to flush says EINVAL.
+    // file system that keeps no folders to flush says EINVAL. The test seam
+    // may fail the flush only after it ran.
     if (systemError == 0 && m_folderFlushable) {
-        systemError = refusedByHook(Step::SyncFolder);
         while (systemError == 0 && ::fsync(m_folder) != 0 && errno != EINVAL)
             systemError = errno == EINTR ? 0 : errno;
+        if (systemError == 0)
+            systemError = refusedByHook(Step::SyncFolder);
         if (systemError != 0)
             m_error = QStringLiteral("cannot store the new \"%1\" in its folder: %2").arg(m_path, systemErrorText(systemError));
     }

@@ -1,22 +1,32 @@
 #pragma once
-// Saving that never leaves a half-written file behind. Bytes go to a file
-// without a name in the target's folder, which is named and renamed over the
-// target only when everything was written and is on the disk; a failure at
-// any step, a crash or a kill leaves the old file as it was and nothing
-// beside it. Where the file system has no unnamed files the temporary file
-// is named from the start, as a last resort. The folder is flushed after the
-// rename, so that the new name survives a power cut. The streams that write
-// files are built on AtomicWriter.
+// Saving that never leaves a half-written file in place of a document.
+// Bytes go to a file without a name in the target's folder, which is named
+// <name>.<random> and renamed over the target only when everything was
+// written and is on the disk. A failure at any step leaves the old file as
+// it was and nothing beside it. A kill, a crash or a power cut leaves the
+// old file whole (or, once the rename is done, the new one), and beside it:
+// - nothing while the bytes are written: the file has no name yet;
+// - <name>.<random>, a whole copy of the new document already on the disk,
+//   if it comes between the naming and the rename, two system calls in a
+//   row (Linux has no call that names a file over another); the document
+//   is then the old one;
+// - <name>.<random> with the bytes written so far where the file system
+//   has no unnamed files: the temporary file is then named from the start,
+//   as a last resort.
+// The folder is flushed after the rename, so that the new name survives a
+// power cut. The new file keeps the old one's mode, and its owner and group
+// as far as the saver may give them; a symbolic link is followed to the
+// file it names and stays a link. The streams that write files are built
+// on AtomicWriter.
 //
-// How: a symbolic link is followed to the file it names; the new file takes
-// the old one's permissions; a file the user may not write is not replaced,
-// and the reason says so. Writes go out behind a 64 KiB buffer, each large
-// piece handed to the disk's write-back as it is written. The file is linked
-// under a temporary name (linkat through /proc/self/fd, else AT_EMPTY_PATH),
-// renamed over the target, and the folder is fsynced, a failure of that flush
-// failing the save; a folder the user may write in but not list (mode 0333) is
-// opened as a path (O_PATH) and takes the save without that flush. Every call
-// is made relative to one descriptor of the folder.
+// How: a file the user may not write is not replaced, and the reason says
+// so. Writes go out behind a 64 KiB buffer, each large piece handed to the
+// disk's write-back as it is written. The file is linked under a temporary
+// name (linkat through /proc/self/fd, else AT_EMPTY_PATH), renamed over the
+// target, and the folder is fsynced, a failure of that flush failing the
+// save; a folder the user may write in but not list (mode 0333) is opened
+// as a path (O_PATH) and takes the save without that flush. Every call is
+// made relative to one descriptor of the folder.
 
 #include <QByteArray>
 #include <QString>
@@ -69,8 +79,11 @@ public:
     // hook answers the error number the step fails with, or 0 to let it run.
     // Refusing CreateUnnamed with EOPNOTSUPP makes the writer name its
     // temporary file from the start, as on a file system without unnamed
-    // files; refusing SyncFolder is a disk that fails to store the rename.
-    enum class Step { CreateUnnamed, SyncFolder };
+    // files; refusing Rename is a rename the file system refuses (the hook
+    // is asked once the temporary file has its name, so a test may end the
+    // process there); refusing SyncFolder is a disk that fails to store the
+    // rename: the flush has run, and its success is turned into a failure.
+    enum class Step { CreateUnnamed, Rename, SyncFolder };
     using StepHook = std::function<int(Step)>;
     static void setStepHook(StepHook hook);
 
@@ -81,6 +94,9 @@ private:
     bool writeOut(const char *data, qint64 size);
     // Opens m_folder; false with errno set by the call that failed.
     bool openFolder(const QByteArray &folder);
+    // The temporary file takes the replaced file's owner, group and mode
+    // as far as the saver may give them.
+    void keepOwnerAndMode(const struct stat &old);
     // The temporary file: unnamed where the file system allows it, else
     // named beside the target; -1 with errno set by the call that failed.
     int createTemporary(mode_t mode);

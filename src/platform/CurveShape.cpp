@@ -35,8 +35,9 @@ bool drawInBands(QPainter &painter, const QPointF &end)
                  bottom = std::ceil(std::max(from.y(), to.y())) + ratio * pen.widthF();
     if (!(bottom - top > rowsAtOnce && bottom - top < 1e6))
         return false;
-    // Bands start on whole points, so each clip is whole rows of pixels.
-    const int step = int(ratio) * (rowsAtOnce / int(ratio));
+    // Bands start on whole points, so each clip is whole rows of pixels; a
+    // point of more rows than a band is a band of its own.
+    const int step = int(ratio) * std::max(1, rowsAtOnce / int(ratio));
     const QTransform world = painter.worldTransform();
     for (double row = std::floor(top / ratio) * ratio; row < bottom; row += step) {
         painter.save();

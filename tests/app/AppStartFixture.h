@@ -1,7 +1,8 @@
 #pragma once
 // A started application for the tests of start-up, placements, preferences
 // and the reset: the start routine has run (menu bar, file types, commands),
-// and no preferences file exists unless a test writes one. Every window the
+// no document is open, and no preferences file or timeline database
+// exists unless a test writes one. Every window the
 // test leaves, the main timeline windows included, is closed afterwards.
 
 #include "TestSupport.h"
@@ -10,6 +11,7 @@
 #include "app/Preferences.h"
 #include "app/Startup.h"
 #include "model/RecordsModule.h"
+#include "platform/FolderItem.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/Window.h"
 #include "timeline/NewTimelineW.h"
@@ -23,9 +25,14 @@ class AppStartFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A program that starts has no document yet: what an earlier test
+        // opened (its categories fill the menus at the first activation)
+        // is gone, as in a fresh process.
+        RecordsModule::resetToEmptyDocument();
         Menu::ReleaseInstance();
         Startup::_Startup();
         removePreferences();
+        removeTimelineDatabase();
         App::RecentFilesNAMES.assign(1, QString());
         App::RecentFilesSTRINGS.assign(1, QString());
         App::RecentFilesCount = 0;
@@ -48,6 +55,13 @@ protected:
 
     static QString preferencesPath() { return Preferences::file()->AbsolutePath(); }
     static void removePreferences() { QFile::remove(preferencesPath()); }
+    // The timeline database another test made in the documents folder,
+    // which start-up would find.
+    static void removeTimelineDatabase()
+    {
+        if (const FolderItemPtr documents = SpecialFolder::Documents())
+            QFile::remove(documents->Child(QStringLiteral("ZORVdatabase"))->AbsolutePath());
+    }
 
     // The main timeline windows refuse to close outside a quit; taking them
     // out of the main place lets them go.

@@ -344,6 +344,8 @@ class AppMenuTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // No document an earlier test changed asks to be saved at a quit.
+        App::theFileIsChanged = false;
         Menu::ReleaseInstance();
         Startup::_Startup();
     }

@@ -2,18 +2,42 @@
 // Permission bits do not stop the superuser, so a root run acts as nobody
 // for as long as one of these lives (only the effective user changes, so
 // the run takes root back after). ok() is false when that failed.
+//
+// Given a user, a group and further groups, a root run acts as that user
+// instead, with that group and those groups as its own: a member of a
+// shared folder's group, say. Only root can do that; ok() is false for
+// any other run.
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 class Unprivileged {
 public:
     Unprivileged() : m_wasRoot(geteuid() == 0) { m_ok = !m_wasRoot || seteuid(65534) == 0; }
+    Unprivileged(uid_t user, gid_t group, const std::vector<gid_t> &groups) : m_wasRoot(geteuid() == 0)
+    {
+        if (!m_wasRoot)
+            return;
+        m_oldGroups.resize(size_t(std::max(0, getgroups(0, nullptr))));
+        m_oldGroups.resize(size_t(std::max(0, getgroups(int(m_oldGroups.size()), m_oldGroups.data()))));
+        m_oldGroup = getegid();
+        m_groupsChanged = true;
+        // The groups first: only root may set them.
+        m_ok = setgroups(groups.size(), groups.data()) == 0 && setegid(group) == 0 && seteuid(user) == 0;
+    }
     ~Unprivileged()
     {
         if (m_wasRoot) {
             EXPECT_EQ(seteuid(0), 0);
+        }
+        if (m_groupsChanged) {
+            EXPECT_EQ(setegid(m_oldGroup), 0);
+            EXPECT_EQ(setgroups(m_oldGroups.size(), m_oldGroups.data()), 0);
         }
     }
     Unprivileged(const Unprivileged &) = delete;
@@ -22,5 +46,8 @@ public:
 
 private:
     bool m_wasRoot;
-    bool m_ok;
+    bool m_ok = false;
+    bool m_groupsChanged = false;
+    gid_t m_oldGroup = 0;
+    std::vector<gid_t> m_oldGroups;
 };

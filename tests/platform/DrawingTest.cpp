@@ -19,7 +19,10 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 #include <random>
@@ -565,6 +568,38 @@ TEST(Drawing, APictureAtAScreensPixelRatioDrawsInPointsAtThatResolution)
     ASSERT_NE(huge, nullptr) << "a size a screen of scale 1 shows is never refused";
     EXPECT_EQ(huge->PixelRatio(), 1);
     EXPECT_EQ(Picture::Make(40, 30, 0, 2)->PixelRatio(), 1) << "a vector picture has no pixels";
+}
+
+// At any pixel ratio, however many rows a point has (more than a band of
+// rows from 65 on), a long translucent line is drawn and the drawing ends.
+// Each ratio is drawn in a process of its own, which a timer ends if the
+// drawing does not.
+TEST(Drawing, ALongTranslucentLineEndsAndDrawsAtAnyPixelRatio)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int ratio : {65, 100, 1000}) {
+        EXPECT_EXIT(
+            {
+                ::alarm(30);
+                CurveShape line;
+                line.X = line.X2 = 0.02;
+                line.Y = 0;
+                line.Y2 = 10;
+                line.BorderColor = QColor(20, 60, 200);
+                line.Border = 50;
+                QImage image(40, 4 * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::white);
+                {
+                    QPainter p(&image);
+                    line.draw(p, 0, 0);
+                }
+                const QRgb middle = image.pixel(20, 2 * ratio);
+                std::_Exit(middle != 0xffffffffu && qAlpha(middle) == 255 ? 0 : 3);
+            },
+            testing::ExitedWithCode(0), "")
+            << "pixel ratio " << ratio << ": exit code 3 is a line not drawn, signal 14 a drawing that did not end";
+    }
 }
 
 // A translucent line many rows of pixels long at two or three pixels a
