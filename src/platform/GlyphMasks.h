@@ -3,6 +3,15 @@
 // image, made once per font, pixel ratio, glyph, turn and quarter pixel and
 // kept: a timeline's hundreds of thousands of names are made of a few dozen
 // glyphs.
+//
+// Bound: the masks of at most maxFonts fonts (each at one pixel ratio) are
+// kept, as text measuring keeps at most as many fonts (TextWidths); past
+// that the font whose masks were asked for longest ago loses them, and
+// they are made again should it be drawn again. A font's masks are those
+// of the glyphs drawn in it: a few dozen glyphs of a few hundred bytes,
+// each in up to twelve placements (tens of KB), so a document drawing
+// text in a thousand fonts keeps a few megabytes of masks, not one set for
+// each font it ever drew.
 
 #include "platform/ImageBlit.h"
 
@@ -55,8 +64,14 @@ private:
     std::vector<std::unique_ptr<GlyphMask>> m_byGlyph;
 };
 
-// The masks of font at ratio pixels a point, kept for as long as the
-// program runs.
+// The fonts whose masks are kept at most.
+constexpr qsizetype maxFonts = 128;
+
+// The masks of font at ratio pixels a point, kept until maxFonts other
+// fonts' masks have been asked for since: good until the next call.
 FontMasks &of(const QRawFont &font, int ratio);
+
+// Tests: the fonts (at a ratio each) whose masks are kept.
+qsizetype heldFonts();
 
 } // namespace GlyphMasks

@@ -254,6 +254,11 @@ void forgetOldestFont()
     c.last = nullptr;
 }
 
+FontKey keyOf(const QString &name, double pixelSize, bool bold, bool italic, bool underline)
+{
+    return {name, pixelSize > 0 ? int(pixelSize + 0.5) : 0, (bold ? 1 : 0) + (italic ? 2 : 0) + (underline ? 4 : 0)};
+}
+
 FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, bool underline)
 {
     Cache &c = cache();
@@ -265,8 +270,7 @@ FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, 
         c.applicationFont = app;
         c.last = nullptr;
     }
-    const FontKey key{name, pixelSize > 0 ? int(pixelSize + 0.5) : 0,
-                      (bold ? 1 : 0) + (italic ? 2 : 0) + (underline ? 4 : 0)};
+    const FontKey key = keyOf(name, pixelSize, bold, italic, underline);
     if (c.last && key == c.lastKey)
         return *c.last;
     auto it = c.fonts.find(key);
@@ -853,6 +857,11 @@ void forgetTexts()
     forgetMeasuredTexts();
     cache().fonts.clear();
     cache().last = nullptr;
+}
+
+bool isKept(const QString &name, double pixelSize, bool bold, bool italic, bool underline)
+{
+    return cache().fonts.contains(keyOf(name, pixelSize, bold, italic, underline));
 }
 
 Held held()

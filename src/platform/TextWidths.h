@@ -2,8 +2,9 @@
 // Fonts and text widths as drawing code asks for them again and again: a
 // timeline measures each of thousands of names to lay them out and again to
 // draw them. Each distinct text is shaped once per font; the fonts are made
-// once per name, size and style. Both follow the application's font, which
-// "System" names.
+// once per name, size and style, and at most 128 of them are kept (the one
+// asked for longest ago goes first). Both follow the application's font,
+// which "System" names.
 
 #include <QFont>
 #include <QString>
@@ -64,8 +65,12 @@ void forgetMeasuredTexts();
 // Tests: whether plain text in that font is shaped by the model learnt
 // from its characters and their pairs (true) or whole, text by text.
 bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic);
-// Tests and benchmarks: the fonts kept, and the bytes of what was learnt
-// of their shaping.
+// Tests: whether the font of that name, size and style is kept, without
+// asking for it.
+bool isKept(const QString &name, double pixelSize, bool bold, bool italic, bool underline);
+// Tests and benchmarks: the fonts kept (at most 128: past that the font
+// asked for longest ago goes), and the bytes of what was learnt of their
+// shaping.
 struct Held {
     qsizetype fonts = 0;
     std::size_t learntBytes = 0;
