@@ -151,7 +151,14 @@ qsizetype heldFonts()
 
 std::optional<Turn> turnOf(const QTransform &m, int ratio)
 {
-    const double m11 = m.m11() / ratio, m12 = m.m12() / ratio, m21 = m.m21() / ratio, m22 = m.m22() / ratio;
+    // Divided only where there is a ratio: every name drawn asks.
+    double m11 = m.m11(), m12 = m.m12(), m21 = m.m21(), m22 = m.m22();
+    if (ratio != 1) {
+        m11 /= ratio;
+        m12 /= ratio;
+        m21 /= ratio;
+        m22 /= ratio;
+    }
     if (near(m12, 0) && near(m21, 0) && near(m11, 1) && near(m22, 1))
         return Turn::Upright;
     if (!near(m11, 0) || !near(m22, 0))

@@ -7,11 +7,10 @@
 // Bound: the masks of at most maxFonts fonts (each at one pixel ratio) are
 // kept, as text measuring keeps at most as many fonts (TextWidths); past
 // that the font whose masks were asked for longest ago loses them, and
-// they are made again should it be drawn again. A font's masks are those
-// of the glyphs drawn in it: a few dozen glyphs of a few hundred bytes,
-// each in up to twelve placements (tens of KB), so a document drawing
-// text in a thousand fonts keeps a few megabytes of masks, not one set for
-// each font it ever drew.
+// they are made again should it be drawn again. Masks of a font hold the
+// font, and with it the text engine's own glyph caches of it: unbounded, a
+// thousand fonts drawn kept 32 MB after their texts had gone, bounded 10
+// MB (bench_glyph_blend), against 5 MB for the same fonts only measured.
 
 #include "platform/ImageBlit.h"
 

@@ -63,15 +63,26 @@ public:
 
     // How far the painter moves its coordinates on the image, in pixels,
     // when beyond the image's ratio it only moves them, and by whole pixels.
-    std::optional<QPoint> wholeShift() const;
+    // Worked out once: every box and line asks.
+    const std::optional<QPoint> &wholeShift() const { return m_wholeShift; }
 
     // Tests: how many pixels at a time rows may be blended, where the
-    // processor can: as many as it can (the default), eight, or one.
+    // processor can: as many as it can (the default), eight, or one. Taken
+    // by the targets made after.
     enum class Blending { Widest, Eight, PixelByPixel };
     static void setWidestBlending(Blending widest);
 
+    // The loops that blend a mask's rows: one for masks of at most eight
+    // pixels across, one for wider ones.
+    using BlendRows = void (*)(const GlyphMask &, int, int, int, int, const QRect &, uchar *, qsizetype, QRgb);
+    struct RowBlenders {
+        BlendRows narrow;
+        BlendRows wide;
+    };
+
 private:
     ImageBlit(QImage *image, int ratio, const QTransform &base, const QRect &clip);
+    static std::optional<QPoint> shiftOf(const QTransform &base, int ratio);
 
     QImage *m_image;
     uchar *m_bits;
@@ -79,4 +90,6 @@ private:
     int m_ratio;
     QTransform m_base;
     QRect m_clip; // the pixels that may be drawn
+    RowBlenders m_blenders;
+    std::optional<QPoint> m_wholeShift;
 };
