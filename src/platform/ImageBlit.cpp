@@ -30,7 +30,7 @@ inline QRgb byteMul(QRgb x, uint a)
 // cache, which the masks reproduce.
 constexpr double maxRatio = 4;
 
-ImageBlit::RowBlenders rowBlendersHere();
+ImageBlit::RowBlenders rowBlendersHere(int ratio);
 
 bool directFormat(const QImage &image)
 {
@@ -43,7 +43,7 @@ ImageBlit::ImageBlit(QImage *image, int ratio, const QTransform &base, const QRe
     // The pixels the painter draws into: asking for writable bits would
     // copy an image shared elsewhere away from under the painter.
     : m_image(image), m_bits(const_cast<uchar *>(image->constBits())), m_bytesPerLine(image->bytesPerLine()),
-      m_ratio(ratio), m_base(base), m_clip(clip), m_blenders(rowBlendersHere()), m_wholeShift(shiftOf(base, ratio))
+      m_ratio(ratio), m_base(base), m_clip(clip), m_blenders(rowBlendersHere(ratio)), m_wholeShift(shiftOf(base, ratio))
 {
 }
 
@@ -201,13 +201,15 @@ blendRowsAvx512(const GlyphMask &mask, int left, int top, int firstRow, int last
 
 ImageBlit::Blending widestBlending = ImageBlit::Blending::Widest;
 
-// Chosen for the processor the program runs on: a dense timeline blends a
-// hundred million pixels for its names. Sixteen pixels at a time serve
-// only masks wider than eight, whose rows take the eight-pixel loop two
-// passes or more: on the short rows of scale 1's glyphs the wider loop
-// does no fewer passes, each dearer, and made the names a few per cent
-// slower to draw.
-ImageBlit::RowBlenders rowBlendersHere()
+// Chosen for the processor the program runs on and the image's ratio: a
+// dense timeline blends a hundred million pixels for its names. Sixteen
+// pixels at a time serve only masks wider than eight, whose rows take the
+// eight-pixel loop two passes or more, and only at two pixels a point or
+// more: at scale 1 the glyphs' rows are a few pixels long, and the few
+// wider masks (names turned a quarter) cost more than they save, the core
+// slowing for its widest registers (names blended 10-40 % slower than
+// eight at a time, bench_glyph_blend, where at ratio 2 and 3 they gain).
+ImageBlit::RowBlenders rowBlendersHere(int ratio)
 {
     static const bool eight = [] {
         __builtin_cpu_init();
@@ -218,7 +220,7 @@ ImageBlit::RowBlenders rowBlendersHere()
                                 __builtin_cpu_supports("avx512vl") != 0;
     if (!eight || widestBlending == ImageBlit::Blending::PixelByPixel)
         return {blendRowsEach, blendRowsEach};
-    if (sixteen && widestBlending == ImageBlit::Blending::Widest)
+    if (sixteen && widestBlending == ImageBlit::Blending::Widest && ratio >= 2)
         return {blendRowsAvx2, blendRowsAvx512};
     return {blendRowsAvx2, blendRowsAvx2};
 }
