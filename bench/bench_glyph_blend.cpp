@@ -12,7 +12,8 @@
 // process's peak (peakMB), its growth (grewMB), and what the allocator
 // still holds (keptMB) once the texts have gone, with the fonts and glyph
 // masks the program keeps (textFonts, maskFonts). Budget: keptMB drawn
-// within 15 MB (10 MB on the machine it was written on, measured 5 MB).
+// within 15 MB (9 MB where it was written, 4 MB only measured; 32 MB
+// drawn when the glyph masks of every font were kept).
 
 #include "BenchSupport.h"
 

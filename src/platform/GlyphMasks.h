@@ -9,8 +9,8 @@
 // that the font whose masks were asked for longest ago loses them, and
 // they are made again should it be drawn again. Masks of a font hold the
 // font, and with it the text engine's own glyph caches of it: unbounded, a
-// thousand fonts drawn kept 32 MB after their texts had gone, bounded 10
-// MB (bench_glyph_blend), against 5 MB for the same fonts only measured.
+// thousand fonts drawn kept 32 MB after their texts had gone, bounded 9 MB
+// (bench_glyph_blend), against 4 MB for the same fonts only measured.
 
 #include "platform/ImageBlit.h"
 

@@ -4,10 +4,12 @@
 // session meets fonts in many sizes, so a table indexed by every pair (1.4
 // MB a font) is too big to keep for each. Most names are written in the
 // ASCII characters, and drawing a timeline looks a pair up for every glyph
-// of a hundred thousand names: their pairs are indexed directly in a small
-// table (32 KB, made at the first such pair set), the others found by open
-// addressing over one array. A font's table thus holds 32 KB plus 8 bytes a
-// slot for the other pairs it met, at most half its slots used.
+// of a hundred thousand names: their pairs are indexed directly, in rows of
+// 128 by first character (256 bytes each, made as a pair first needs one),
+// the others found by open addressing over one array. A font's table thus
+// holds 384 bytes, 256 more for each first character of the ASCII pairs it
+// met (at most 32 KB), and 8 bytes a slot for the other pairs it met, at
+// most half its slots used.
 
 #include <QtGlobal>
 
@@ -15,7 +17,6 @@
 #include <bit>
 #include <cstddef>
 #include <limits>
-#include <memory>
 #include <vector>
 
 class PairTable {
@@ -26,7 +27,7 @@ public:
     qint32 find(char16_t a, char16_t b) const
     {
         if (std::size_t(a | b) < commonCount) {
-            const qint16 v = m_common[std::size_t(a) * commonCount + b];
+            const qint16 v = m_rows[std::size_t(m_rowOf[a]) * commonCount + b];
             if (v > spilled)
                 return v;
         }
@@ -40,24 +41,12 @@ public:
 private:
     // The ASCII characters: 128 x 128 pairs.
     static constexpr std::size_t commonCount = 0x80;
-    static constexpr std::size_t commonPairs = commonCount * commonCount;
     // Small values stand as themselves, the lowest few (absent and its
     // neighbours: the sentinels a model stores) as the lowest 16-bit ones,
     // and a value no 16 bits hold as spilled, kept with the other pairs.
     static constexpr qint16 sentinels = 4;
     static constexpr qint16 spilled = std::numeric_limits<qint16>::min() + sentinels;
 
-    // The table of a font that has met no common pair: all absent, shared.
-    static const qint16 *noCommonPairs()
-    {
-        // Never freed: a table may be asked during the program's exit.
-        static const qint16 *const none = [] {
-            auto *made = new qint16[commonPairs];
-            std::fill_n(made, commonPairs, std::numeric_limits<qint16>::min());
-            return made;
-        }();
-        return none;
-    }
     qint32 findRest(char16_t a, char16_t b) const;
     void setOther(char16_t a, char16_t b, qint32 value);
 
@@ -69,8 +58,10 @@ private:
     std::size_t home(quint32 key) const { return std::size_t((key * 0x9E3779B1u) >> m_shift); }
     void grow();
 
-    std::unique_ptr<qint16[]> m_ownCommon; // made at the first common pair set
-    const qint16 *m_common = noCommonPairs();
+    // The common pairs by first character, a row of 128 each, made at the
+    // first pair set in it: row 0, all absent, stands for those not met.
+    std::vector<qint16> m_rows = std::vector<qint16>(commonCount, std::numeric_limits<qint16>::min());
+    quint8 m_rowOf[commonCount] = {};
     std::vector<Slot> m_slots; // a power of two of them, at most half used
     std::size_t m_count = 0;
     int m_shift = 32;
@@ -80,12 +71,11 @@ inline void PairTable::set(char16_t a, char16_t b, qint32 value)
 {
     if (std::size_t(a | b) >= commonCount)
         return setOther(a, b, value);
-    if (!m_ownCommon) {
-        m_ownCommon = std::make_unique<qint16[]>(commonPairs);
-        std::copy_n(m_common, commonPairs, m_ownCommon.get());
-        m_common = m_ownCommon.get();
+    if (m_rowOf[a] == 0) {
+        m_rowOf[a] = quint8(m_rows.size() / commonCount);
+        m_rows.resize(m_rows.size() + commonCount, std::numeric_limits<qint16>::min());
     }
-    qint16 &slot = m_ownCommon[std::size_t(a) * commonCount + b];
+    qint16 &slot = m_rows[std::size_t(m_rowOf[a]) * commonCount + b];
     if (value > spilled && value <= std::numeric_limits<qint16>::max()) {
         slot = qint16(value);
     } else if (value >= absent && value < absent + sentinels) {
@@ -98,14 +88,14 @@ inline void PairTable::set(char16_t a, char16_t b, qint32 value)
 
 inline std::size_t PairTable::bytes() const
 {
-    return (m_ownCommon ? commonPairs * sizeof(qint16) : 0) + m_slots.capacity() * sizeof(Slot);
+    return m_rows.capacity() * sizeof(qint16) + sizeof m_rowOf + m_slots.capacity() * sizeof(Slot);
 }
 
 // A common pair whose value is a sentinel or spilled, or another pair.
 inline qint32 PairTable::findRest(char16_t a, char16_t b) const
 {
     if (std::size_t(a | b) < commonCount) {
-        const qint16 v = m_common[std::size_t(a) * commonCount + b];
+        const qint16 v = m_rows[std::size_t(m_rowOf[a]) * commonCount + b];
         if (v < spilled)
             return absent + (v - std::numeric_limits<qint16>::min());
     }

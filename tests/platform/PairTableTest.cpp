@@ -59,7 +59,7 @@ TEST(PairTable, KeepsThousandsOfPairsAndStaysSmallForAFew)
     PairTable few;
     few.set(u'A', u'V', -1);
     few.set(u'\xe9', u't', -1);
-    EXPECT_LE(few.bytes(), std::size_t(40) << 10) << "a few pairs";
+    EXPECT_LE(few.bytes(), std::size_t(2) << 10) << "a few pairs";
 
     std::mt19937 random(5);
     std::uniform_int_distribution<int> character(0, 0x24f), value(-200000, 200000);
