@@ -79,9 +79,9 @@ bool CurveShape::drawDirect(ImageBlit &target, double dx, double dy) const
     const std::optional<QPoint> shift = target.wholeShift();
     const int ratio = target.ratio();
     const double ends[] = {X + dx, Y + dy, X2 + dx, Y2 + dy};
-    if (!shift || std::any_of(std::begin(ends), std::end(ends), [ratio](double v) {
-            return v != std::floor(v) || std::abs(v) > 1e9 / ratio;
-        }))
+    const double reach = 1e9 / ratio; // divided once: a timeline draws thousands of lines
+    if (!shift || std::any_of(std::begin(ends), std::end(ends),
+                              [reach](double v) { return v != std::floor(v) || std::abs(v) > reach; }))
         return false;
     const QPoint from = QPoint(int(ends[0]), int(ends[1])) * ratio + *shift;
     const QPoint to = QPoint(int(ends[2]), int(ends[3])) * ratio + *shift;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -93,8 +94,16 @@ GlyphMask render(const QRawFont &font, int ratio, quint32 glyph, Turn turn, int 
     return mask;
 }
 
+// What the masks of one font at one ratio are kept with: when they were
+// last asked for, in asks for masks of a font other than the last one.
+struct Kept {
+    std::shared_ptr<FontMasks> masks;
+    quint64 used = 0;
+};
+
 struct Cache {
-    QHash<std::pair<QRawFont, int>, std::shared_ptr<FontMasks>> fonts;
+    QHash<std::pair<QRawFont, int>, Kept> fonts;
+    quint64 asks = 0;
     QRawFont lastFont;
     int lastRatio = 0;
     FontMasks *last = nullptr;
@@ -106,6 +115,15 @@ Cache &cache()
     return c;
 }
 
+// The masks asked for longest ago go; the ones of the font in use were
+// asked for last.
+void forgetOldest(Cache &c)
+{
+    const auto oldest = std::min_element(c.fonts.begin(), c.fonts.end(),
+                                         [](const Kept &a, const Kept &b) { return a.used < b.used; });
+    c.fonts.erase(oldest);
+}
+
 } // namespace
 
 FontMasks &of(const QRawFont &font, int ratio)
@@ -113,18 +131,34 @@ FontMasks &of(const QRawFont &font, int ratio)
     Cache &c = cache();
     if (c.last && c.lastRatio == ratio && c.lastFont == font)
         return *c.last;
-    std::shared_ptr<FontMasks> &masks = c.fonts[{font, ratio}];
-    if (!masks)
-        masks = std::make_shared<FontMasks>(font, ratio);
+    auto it = c.fonts.find({font, ratio});
+    if (it == c.fonts.end()) {
+        if (c.fonts.size() >= maxFonts)
+            forgetOldest(c);
+        it = c.fonts.insert({font, ratio}, Kept{std::make_shared<FontMasks>(font, ratio), 0});
+    }
+    it->used = ++c.asks;
     c.lastFont = font;
     c.lastRatio = ratio;
-    c.last = masks.get();
+    c.last = it->masks.get();
     return *c.last;
+}
+
+qsizetype heldFonts()
+{
+    return cache().fonts.size();
 }
 
 std::optional<Turn> turnOf(const QTransform &m, int ratio)
 {
-    const double m11 = m.m11() / ratio, m12 = m.m12() / ratio, m21 = m.m21() / ratio, m22 = m.m22() / ratio;
+    // Divided only where there is a ratio: every name drawn asks.
+    double m11 = m.m11(), m12 = m.m12(), m21 = m.m21(), m22 = m.m22();
+    if (ratio != 1) {
+        m11 /= ratio;
+        m12 /= ratio;
+        m21 /= ratio;
+        m22 /= ratio;
+    }
     if (near(m12, 0) && near(m21, 0) && near(m11, 1) && near(m22, 1))
         return Turn::Upright;
     if (!near(m11, 0) || !near(m22, 0))

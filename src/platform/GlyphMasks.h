@@ -8,6 +8,14 @@
 // quarter-pixel rule and the blending reproduce the painter's pixels exactly
 // (TextWidthsTest and DrawingTest compare them). Fonts of CFF outlines get no
 // masks: the painter blends their glyphs with gamma correction.
+//
+// Bound: the masks of at most maxFonts fonts (each at one pixel ratio) are
+// kept, as text measuring keeps at most as many fonts (TextWidths); past
+// that the font whose masks were asked for longest ago loses them, and
+// they are made again should it be drawn again. Masks of a font hold the
+// font, and with it the text engine's own glyph caches of it: unbounded, a
+// thousand fonts drawn kept 32 MB after their texts had gone, bounded 9 MB
+// (bench_glyph_blend), against 4 MB for the same fonts only measured.
 
 #include "platform/ImageBlit.h"
 
@@ -60,8 +68,14 @@ private:
     std::vector<std::unique_ptr<GlyphMask>> m_byGlyph;
 };
 
-// The masks of font at ratio pixels a point, kept for as long as the
-// program runs.
+// The fonts whose masks are kept at most.
+constexpr qsizetype maxFonts = 128;
+
+// The masks of font at ratio pixels a point, kept until maxFonts other
+// fonts' masks have been asked for since: good until the next call.
 FontMasks &of(const QRawFont &font, int ratio);
+
+// Tests: the fonts (at a ratio each) whose masks are kept.
+qsizetype heldFonts();
 
 } // namespace GlyphMasks

@@ -30,6 +30,8 @@ inline QRgb byteMul(QRgb x, uint a)
 // cache, which the masks reproduce.
 constexpr double maxRatio = 4;
 
+ImageBlit::RowBlenders rowBlendersHere(int ratio);
+
 bool directFormat(const QImage &image)
 {
     return image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32;
@@ -41,7 +43,7 @@ ImageBlit::ImageBlit(QImage *image, int ratio, const QTransform &base, const QRe
     // The pixels the painter draws into: asking for writable bits would
     // copy an image shared elsewhere away from under the painter.
     : m_image(image), m_bits(const_cast<uchar *>(image->constBits())), m_bytesPerLine(image->bytesPerLine()),
-      m_ratio(ratio), m_base(base), m_clip(clip)
+      m_ratio(ratio), m_base(base), m_clip(clip), m_blenders(rowBlendersHere(ratio)), m_wholeShift(shiftOf(base, ratio))
 {
 }
 
@@ -197,13 +199,17 @@ blendRowsAvx512(const GlyphMask &mask, int left, int top, int firstRow, int last
 #pragma GCC diagnostic pop
 #endif
 
-using BlendRows = void (*)(const GlyphMask &, int, int, int, int, const QRect &, uchar *, qsizetype, QRgb);
-
 ImageBlit::Blending widestBlending = ImageBlit::Blending::Widest;
 
-// Chosen for the processor the program runs on: a dense timeline blends a
-// hundred million pixels for its names.
-BlendRows blendRowsHere()
+// Chosen for the processor the program runs on and the image's ratio: a
+// dense timeline blends a hundred million pixels for its names. Sixteen
+// pixels at a time serve only masks wider than eight, whose rows take the
+// eight-pixel loop two passes or more, and only at two pixels a point or
+// more: at scale 1 the glyphs' rows are a few pixels long, and the few
+// wider masks (names turned a quarter) cost more than they save, the core
+// slowing for its widest registers (names blended 10-40 % slower than
+// eight at a time, bench_glyph_blend, where at ratio 2 and 3 they gain).
+ImageBlit::RowBlenders rowBlendersHere(int ratio)
 {
     static const bool eight = [] {
         __builtin_cpu_init();
@@ -212,11 +218,11 @@ BlendRows blendRowsHere()
     static const bool sixteen = eight && __builtin_cpu_supports("avx512f") != 0 &&
                                 __builtin_cpu_supports("avx512bw") != 0 &&
                                 __builtin_cpu_supports("avx512vl") != 0;
-    if (sixteen && widestBlending == ImageBlit::Blending::Widest)
-        return blendRowsAvx512;
-    if (eight && widestBlending != ImageBlit::Blending::PixelByPixel)
-        return blendRowsAvx2;
-    return blendRowsEach;
+    if (!eight || widestBlending == ImageBlit::Blending::PixelByPixel)
+        return {blendRowsEach, blendRowsEach};
+    if (sixteen && widestBlending == ImageBlit::Blending::Widest && ratio >= 2)
+        return {blendRowsAvx2, blendRowsAvx512};
+    return {blendRowsAvx2, blendRowsAvx2};
 }
 
 } // namespace
@@ -227,7 +233,8 @@ void ImageBlit::blend(const GlyphMask &mask, int x, int y, QRgb colour)
     const int firstRow = std::max(top, m_clip.top()), lastRow = std::min(top + mask.height - 1, m_clip.bottom());
     if (firstRow > lastRow || left > m_clip.right() || left + mask.width <= m_clip.left())
         return;
-    blendRowsHere()(mask, left, top, firstRow, lastRow, m_clip, m_bits, m_bytesPerLine, colour);
+    (mask.width > 8 ? m_blenders.wide : m_blenders.narrow)(mask, left, top, firstRow, lastRow, m_clip, m_bits,
+                                                           m_bytesPerLine, colour);
 }
 
 void ImageBlit::fill(const QRect &r, QRgb colour)
@@ -253,12 +260,11 @@ void ImageBlit::setWidestBlending(Blending widest)
     widestBlending = widest;
 }
 
-std::optional<QPoint> ImageBlit::wholeShift() const
+std::optional<QPoint> ImageBlit::shiftOf(const QTransform &base, int ratio)
 {
-    const double dx = m_base.dx(), dy = m_base.dy();
-    if (m_base.type() > QTransform::TxScale || m_base.m11() != m_ratio || m_base.m22() != m_ratio ||
-        dx != std::floor(dx) || dy != std::floor(dy) ||
-        std::abs(dx) > 1e9 || std::abs(dy) > 1e9)
+    const double dx = base.dx(), dy = base.dy();
+    if (base.type() > QTransform::TxScale || base.m11() != ratio || base.m22() != ratio || dx != std::floor(dx) ||
+        dy != std::floor(dy) || std::abs(dx) > 1e9 || std::abs(dy) > 1e9)
         return std::nullopt;
     return QPoint(int(dx), int(dy));
 }

@@ -10,12 +10,13 @@
 // size). A fractional ratio leaves pixels half covered where the painter
 // blends its edges: it keeps the painter.
 //
-// Glyph rows are blended sixteen pixels at a time with AVX-512 where the
-// processor has it (masked loads and stores at a row's end: a row at scale 2
-// is mostly one pass), else eight at a time with AVX2 (masked at a row's end;
-// each mask keeps 8 bytes of padding after its last row so rows are read
-// whole), chosen once for the processor, and pixel by pixel elsewhere;
-// setWidestBlending lets the pixel tests run each loop the processor has.
+// Glyph rows are blended eight pixels at a time with AVX2 (masked at a row's
+// end; each mask keeps 8 bytes of padding after its last row so rows are
+// read whole), and masks wider than eight pixels sixteen at a time with
+// AVX-512 where the processor has it, but only at two pixels a point or
+// more: at scale 1 the widest registers slowed the names down. Each target
+// picks its loops when it is made; pixel by pixel where neither instruction
+// set is there; setWidestBlending lets the pixel tests run each loop.
 
 #include <QRect>
 #include <QTransform>
@@ -70,15 +71,26 @@ public:
 
     // How far the painter moves its coordinates on the image, in pixels,
     // when beyond the image's ratio it only moves them, and by whole pixels.
-    std::optional<QPoint> wholeShift() const;
+    // Worked out once: every box and line asks.
+    const std::optional<QPoint> &wholeShift() const { return m_wholeShift; }
 
     // Tests: how many pixels at a time rows may be blended, where the
-    // processor can: as many as it can (the default), eight, or one.
+    // processor can: as many as it can (the default), eight, or one. Taken
+    // by the targets made after.
     enum class Blending { Widest, Eight, PixelByPixel };
     static void setWidestBlending(Blending widest);
 
+    // The loops that blend a mask's rows: one for masks of at most eight
+    // pixels across, one for wider ones.
+    using BlendRows = void (*)(const GlyphMask &, int, int, int, int, const QRect &, uchar *, qsizetype, QRgb);
+    struct RowBlenders {
+        BlendRows narrow;
+        BlendRows wide;
+    };
+
 private:
     ImageBlit(QImage *image, int ratio, const QTransform &base, const QRect &clip);
+    static std::optional<QPoint> shiftOf(const QTransform &base, int ratio);
 
     QImage *m_image;
     uchar *m_bits;
@@ -86,4 +98,6 @@ private:
     int m_ratio;
     QTransform m_base;
     QRect m_clip; // the pixels that may be drawn
+    RowBlenders m_blenders;
+    std::optional<QPoint> m_wholeShift;
 };

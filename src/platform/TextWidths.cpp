@@ -4,6 +4,7 @@
 #include "platform/Graphics.h"
 #include "platform/ImageBlit.h"
 #include "platform/LongContexts.h"
+#include "platform/PairTable.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -17,7 +18,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -67,67 +67,6 @@ struct ShapeBlock {
         shapes.reserve(shapeCount);
         glyphs.reserve(std::max(glyphCount, glyphsAtLeast));
     }
-};
-
-// How far each learnt pair of characters moves its second glyph, kept only
-// for the pairs met: a text uses a few hundred of the 350,000 pairs plain
-// text has, and a session meets fonts in many sizes. Open addressing over
-// one array, as a table indexed by the pair would be but for its size.
-class PairTable {
-public:
-    static constexpr qint32 absent = std::numeric_limits<qint32>::min();
-    // The value of the pair a, b; absent when none was set.
-    qint32 find(char16_t a, char16_t b) const
-    {
-        if (m_slots.empty())
-            return absent;
-        const quint32 key = keyOf(a, b);
-        for (std::size_t i = home(key);; i = (i + 1) & (m_slots.size() - 1)) {
-            if (m_slots[i].key == key)
-                return m_slots[i].value;
-            if (m_slots[i].key == 0)
-                return absent;
-        }
-    }
-    // The pair's value, made absent at its first ask; good until the next
-    // pair is made.
-    qint32 &at(char16_t a, char16_t b)
-    {
-        if ((m_count + 1) * 2 > m_slots.size())
-            grow();
-        const quint32 key = keyOf(a, b);
-        std::size_t i = home(key);
-        for (; m_slots[i].key != key; i = (i + 1) & (m_slots.size() - 1)) {
-            if (m_slots[i].key == 0) {
-                m_slots[i] = {key, absent};
-                ++m_count;
-                break;
-            }
-        }
-        return m_slots[i].value;
-    }
-    std::size_t bytes() const { return m_slots.capacity() * sizeof(Slot); }
-
-private:
-    struct Slot {
-        quint32 key = 0; // the pair plus one: 0 is a free slot
-        qint32 value = absent;
-    };
-    static quint32 keyOf(char16_t a, char16_t b) { return (quint32(a) << 16 | b) + 1; }
-    std::size_t home(quint32 key) const { return std::size_t((key * 0x9E3779B1u) >> m_shift); }
-    void grow()
-    {
-        std::vector<Slot> old = std::move(m_slots);
-        m_slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
-        m_shift = 32 - std::countr_zero(m_slots.size());
-        m_count = 0;
-        for (const Slot &s : old)
-            if (s.key != 0)
-                at(char16_t((s.key - 1) >> 16), char16_t(s.key - 1)) = s.value;
-    }
-    std::vector<Slot> m_slots; // a power of two of them, at most half used
-    std::size_t m_count = 0;
-    int m_shift = 32;
 };
 
 // What a font's shaping does to plain text, learnt a character and a pair
@@ -254,6 +193,11 @@ void forgetOldestFont()
     c.last = nullptr;
 }
 
+FontKey keyOf(const QString &name, double pixelSize, bool bold, bool italic, bool underline)
+{
+    return {name, pixelSize > 0 ? int(pixelSize + 0.5) : 0, (bold ? 1 : 0) + (italic ? 2 : 0) + (underline ? 4 : 0)};
+}
+
 FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, bool underline)
 {
     Cache &c = cache();
@@ -265,8 +209,7 @@ FontEntry &entry(const QString &name, double pixelSize, bool bold, bool italic, 
         c.applicationFont = app;
         c.last = nullptr;
     }
-    const FontKey key{name, pixelSize > 0 ? int(pixelSize + 0.5) : 0,
-                      (bold ? 1 : 0) + (italic ? 2 : 0) + (underline ? 4 : 0)};
+    const FontKey key = keyOf(name, pixelSize, bold, italic, underline);
     if (c.last && key == c.lastKey)
         return *c.last;
     auto it = c.fonts.find(key);
@@ -372,11 +315,7 @@ bool sizedInPixels(const FontEntry &e)
     return e.font.pixelSize() > 0;
 }
 
-qint32 &kerningOf(PairModel &m, char16_t a, char16_t b)
-{
-    static_assert(PairTable::absent == PairModel::notLearnt);
-    return m.kerning.at(a, b);
-}
+static_assert(PairTable::absent == PairModel::notLearnt);
 
 // Marks what the font's tables shape beyond pairs as refused, before any
 // of it is learnt.
@@ -388,7 +327,7 @@ void refuseLongContexts(PairModel &m)
         if (r.followers[a].any())
             for (char16_t b = 0; b < PairModel::characters; ++b)
                 if (r.followers[a][b])
-                    kerningOf(m, a, b) = PairModel::refused;
+                    m.kerning.set(a, b, PairModel::refused);
 }
 
 // The model's glyph of a character, learnt at its first use.
@@ -424,16 +363,16 @@ qint32 learntKerning(FontEntry &e, char16_t a, char16_t b, const PairModel::Glyp
                      const PairModel::Glyph &second)
 {
     PairModel &m = *e.model;
-    qint32 &k = kerningOf(m, a, b);
-    if (k != PairModel::notLearnt)
+    if (const qint32 k = m.kerning.find(a, b); k != PairModel::notLearnt)
         return k;
     const QChar pair[] = {QChar(a), QChar(b)};
     const Shaping both = shapeOf(e.font, QString(pair, 2), const_cast<QImage *>(&pictureResolution()));
-    k = PairModel::refused;
+    qint32 k = PairModel::refused;
     if (both.font == m.font && both.glyphs.size() == 2 && both.glyphs[0].glyph == first.glyph &&
         both.glyphs[1].glyph == second.glyph && both.glyphs[0].place == 0 &&
         both.width * 64 - both.glyphs[1].place == second.advance)
         k = both.glyphs[1].place - first.advance;
+    m.kerning.set(a, b, k);
     return k;
 }
 
@@ -675,8 +614,8 @@ namespace {
 // Blends the glyphs each(f) gives, calling f(glyph, place) for each in
 // turn, of a text width wide.
 template <typename Glyphs>
-void blitGlyphs(ImageBlit &target, const QRawFont &font, double width, GlyphMasks::Turn turn, const QTransform &m,
-                unsigned colour, Glyphs each)
+void blitGlyphs(ImageBlit &target, GlyphMasks::FontMasks &masks, double width, GlyphMasks::Turn turn,
+                const QTransform &m, unsigned colour, Glyphs each)
 {
     // Each glyph's origin where the painter would put it (see drawKept):
     // mapped, cut to engine units (1/64 pixel), on the pixel it falls on
@@ -687,7 +626,6 @@ void blitGlyphs(ImageBlit &target, const QRawFont &font, double width, GlyphMask
     if (turn == GlyphMasks::Turn::Upright && target.ratio() == 1)
         placed = QTransform::fromTranslate(toEngineUnits(placed.dx()), toEngineUnits(placed.dy()));
     const double m11 = placed.m11(), m12 = placed.m12(), dx = placed.dx(), dy = placed.dy();
-    GlyphMasks::FontMasks &masks = GlyphMasks::of(font, target.ratio());
     each([&](quint32 glyph, qint32 at) {
         // The mapping of (place, 0), as the painter's transform works it out.
         const double place = at / 64.0;
@@ -698,9 +636,10 @@ void blitGlyphs(ImageBlit &target, const QRawFont &font, double width, GlyphMask
     });
 }
 
-void blitShape(ImageBlit &target, const Shape &shape, GlyphMasks::Turn turn, const QTransform &m, unsigned colour)
+void blitShape(ImageBlit &target, GlyphMasks::FontMasks &masks, const Shape &shape, GlyphMasks::Turn turn,
+               const QTransform &m, unsigned colour)
 {
-    blitGlyphs(target, shape.font, shape.width, turn, m, colour, [&](auto blend) {
+    blitGlyphs(target, masks, shape.width, turn, m, colour, [&](auto blend) {
         for (int i = 0; i < shape.count; ++i)
             blend(shape.glyphs[i].glyph, shape.glyphs[i].place);
     });
@@ -708,10 +647,10 @@ void blitShape(ImageBlit &target, const Shape &shape, GlyphMasks::Turn turn, con
 
 // A kept text the model shapes, its glyphs worked out from its characters
 // again: cheaper than keeping them for each of a hundred thousand names.
-void blitModelled(ImageBlit &target, const PairModel &model, const Kept &kept, GlyphMasks::Turn turn,
-                  const QTransform &m, unsigned colour)
+void blitModelled(ImageBlit &target, GlyphMasks::FontMasks &masks, const PairModel &model, const Kept &kept,
+                  GlyphMasks::Turn turn, const QTransform &m, unsigned colour)
 {
-    blitGlyphs(target, model.font, kept.width, turn, m, colour, [&](auto blend) {
+    blitGlyphs(target, masks, kept.width, turn, m, colour, [&](auto blend) {
         qint32 x = 0;
         char16_t before = 0;
         for (qsizetype i = 0; i < kept.text.size(); ++i) {
@@ -818,13 +757,16 @@ bool blitCentred(ImageBlit &target, const KeptText &kept, const QTransform &m, u
     if (!(std::abs(m.dx()) < reach && std::abs(m.dy()) < reach && kept->width >= 0 && kept->width < reach))
         return false;
     const std::optional<GlyphMasks::Turn> turn = GlyphMasks::turnOf(m, target.ratio());
-    if (!turn ||
-        !GlyphMasks::of(kept->model ? kept->model->font : kept->shape->font, target.ratio()).blendsAsPainter())
+    if (!turn)
+        return false;
+    GlyphMasks::FontMasks &masks =
+        GlyphMasks::of(kept->model ? kept->model->font : kept->shape->font, target.ratio());
+    if (!masks.blendsAsPainter())
         return false;
     if (kept->model)
-        blitModelled(target, *kept->model, *kept, *turn, m, colour);
+        blitModelled(target, masks, *kept->model, *kept, *turn, m, colour);
     else
-        blitShape(target, *kept->shape, *turn, m, colour);
+        blitShape(target, masks, *kept->shape, *turn, m, colour);
     return true;
 }
 
@@ -853,6 +795,11 @@ void forgetTexts()
     forgetMeasuredTexts();
     cache().fonts.clear();
     cache().last = nullptr;
+}
+
+bool isKept(const QString &name, double pixelSize, bool bold, bool italic, bool underline)
+{
+    return cache().fonts.contains(keyOf(name, pixelSize, bold, italic, underline));
 }
 
 Held held()

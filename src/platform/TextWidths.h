@@ -14,8 +14,10 @@
 // Plain text (Latin, no controls) in a pixel-sized font is shaped by the
 // font's pair model: each character's glyph and advance and each pair's
 // kerning learnt once from the text engine, the pairs kept only as they are
-// met in one open-addressed table per font (PairTable; a table of all 350,000
-// pairs cost every font 1.3 MB). A pair shaped otherwise (a ligature) sends
+// met in one table per font (PairTable: ASCII pairs indexed directly in rows
+// of 128 made as first met, since drawing looks a pair up for every glyph;
+// other pairs open-addressed; a table of all 350,000 pairs cost every font
+// 1.3 MB). A pair shaped otherwise (a ligature) sends
 // the text to whole shaping, and so do the characters and pairs LongContexts
 // finds the font shapes over three or more glyphs. A document's hundred
 // thousand distinct names then cost a few hundred shapings, and a name kept
@@ -92,8 +94,12 @@ void forgetMeasuredTexts();
 // Tests: whether plain text in that font is shaped by the model learnt
 // from its characters and their pairs (true) or whole, text by text.
 bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic);
-// Tests and benchmarks: the fonts kept, and the bytes of what was learnt
-// of their shaping.
+// Tests: whether the font of that name, size and style is kept, without
+// asking for it.
+bool isKept(const QString &name, double pixelSize, bool bold, bool italic, bool underline);
+// Tests and benchmarks: the fonts kept (at most 128: past that the font
+// asked for longest ago goes), and the bytes of what was learnt of their
+// shaping.
 struct Held {
     qsizetype fonts = 0;
     std::size_t learntBytes = 0;

@@ -246,7 +246,7 @@ TEST_F(OpenDamaged, AViewOfStampsInEveryFontAndSizeDrawsWithinABound)
     EXPECT_FALSE(damagedReported()) << ScriptedDialogs::messages().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(Wviewpoints[0]->stamps_Lcount, stamps);
     const TextWidths::Held held = TextWidths::held();
-    EXPECT_LE(held.fonts, 256);
+    EXPECT_EQ(held.fonts, 128) << "the bound TextWidths.h states";
     EXPECT_LE(held.learntBytes, std::size_t(8) << 20) << held.fonts << " fonts";
 }
 

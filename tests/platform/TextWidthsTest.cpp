@@ -1,6 +1,7 @@
 // Widths of texts measured once per font and text, equal to what the font
 // itself gives, and following a change of the application's font.
 
+#include "platform/GlyphMasks.h"
 #include "platform/Graphics.h"
 #include "platform/ImageBlit.h"
 #include "platform/StringShape.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -321,9 +323,62 @@ TEST(TextWidths, FontsOfEverySizeStayWithinABound)
         }
     }
     const TextWidths::Held held = TextWidths::held();
-    EXPECT_LE(held.fonts, 256);
+    EXPECT_EQ(held.fonts, 128) << "the bound TextWidths.h states";
     EXPECT_LE(held.learntBytes, std::size_t(8) << 20) << held.fonts << " fonts";
     EXPECT_EQ(TextWidths::width(families[0], 1, false, false, false, text), first);
+}
+
+// Past the bound the font asked for longest ago goes, never the one in use:
+// a view's names asked for between every stamp of a font of its own keep
+// their font, and the newest 127 stamp fonts stay beside it.
+TEST(TextWidths, TheFontAskedForLongestAgoGoesAndTheFontInUseStays)
+{
+    TextWidths::forgetTexts();
+    const QString text = QStringLiteral("Stamp of a saved view, 1410");
+    const QString inUse = QStringLiteral("DejaVu Sans"), stamps = QStringLiteral("Liberation Serif");
+    const int last = 300;
+    for (int size = 1; size <= last; ++size) {
+        TextWidths::width(inUse, 10, false, false, false, text);
+        TextWidths::width(stamps, size, false, false, false, text);
+        ASSERT_EQ(TextWidths::held().fonts, std::min(size + 1, 128)) << "after " << size << " stamp fonts";
+    }
+    EXPECT_TRUE(TextWidths::isKept(inUse, 10, false, false, false)) << "the font in use";
+    for (const int size : {1, last - 127, last - 126, last - 1, last})
+        EXPECT_EQ(TextWidths::isKept(stamps, size, false, false, false), size > last - 127) << "size " << size;
+}
+
+// The glyph masks kept for drawing straight into a picture follow the same
+// bound: a text drawn in each of hundreds of fonts (every size the blit
+// serves, four styles, two families, at pixel ratios 1 and 2) leaves the
+// masks of 128 fonts, and a font whose masks went draws as it did.
+TEST(TextWidths, GlyphMasksOfEveryFontDrawnStayWithinABound)
+{
+    TextWidths::forgetTexts();
+    const QString text = QStringLiteral("Event number 48213, Mainz");
+    const auto drawn = [&text](const QString &family, int size, bool bold, bool italic, double ratio) {
+        QImage image(int(300 * ratio), int(60 * ratio), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        std::optional<ImageBlit> target = ImageBlit::of(p);
+        const bool blended =
+            target && TextWidths::blitCentred(*target, TextWidths::keep(family, size, bold, italic, text),
+                                              QTransform::fromScale(ratio, ratio).translate(150, 40),
+                                              qRgb(0, 0, 0));
+        return blended ? std::optional<QImage>(image) : std::nullopt;
+    };
+    const std::optional<QImage> first = drawn(QStringLiteral("DejaVu Sans"), 10, false, false, 1);
+    ASSERT_TRUE(first.has_value());
+    int fonts = 0;
+    for (const double ratio : {1.0, 2.0})
+        for (const QString &family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif")})
+            for (int style = 0; style < 4; ++style)
+                for (int size = 1; size * ratio < 48; ++size, ++fonts)
+                    ASSERT_TRUE(drawn(family, size, style & 1, style & 2, ratio).has_value())
+                        << family.toStdString() << " " << size << " at " << ratio;
+    ASSERT_GT(fonts, 2 * 128);
+    EXPECT_EQ(GlyphMasks::heldFonts(), 128) << "the bound GlyphMasks.h states, after " << fonts << " fonts";
+    EXPECT_TRUE(drawn(QStringLiteral("DejaVu Sans"), 10, false, false, 1) == first) << "its masks made again";
 }
 
 // A text is placed at the engine's 1/64 pixel, cut towards zero, also far
