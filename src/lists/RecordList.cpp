@@ -1,7 +1,5 @@
 #include "lists/RecordList.h"
 
-#include "platform/ParallelFor.h"
-
 #include "app/App.h"
 #include "app/AppResources.h"
 #include "app/Menu.h"
@@ -13,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/Arrays.h"
 #include "platform/DragItem.h"
+#include "platform/RecordSet.h"
 #include "platform/Keyboard.h"
 #include "platform/ListBox.h"
 #include "platform/ParallelFor.h"
@@ -116,10 +115,39 @@ const WindowPrefs::Columns &RecordList::placementColumns() const
     return m_kind.spans ? WindowPrefs::SpanList : WindowPrefs::EventList;
 }
 
+// The row's placement: top, left, width and height as a rectangle; none
+// while the row holds none for this list.
+std::optional<QRect> RecordList::storedPlacement() const
+{
+    if (!RecordsModule::tempisopened || !placementFlag())
+        return std::nullopt;
+    const std::shared_ptr<RecordSet> row = WindowPrefs::selectRow();
+    if (!row)
+        return std::nullopt;
+    std::optional<QRect> stored;
+    if (!row->EOF_()) {
+        const WindowPrefs::Columns &c = placementColumns();
+        auto value = [&row](const char *column) { return int(row->Field(QString::fromLatin1(column)).IntegerValue()); };
+        stored = QRect(value(c.left), value(c.top), value(c.width), value(c.height));
+    }
+    row->Close();
+    return stored;
+}
+
+// The row's placement is applied when it holds one this window has not
+// taken yet (a new window, a document loaded since), never again on top of
+// itself: on a shown window that would move it by whatever its frame was
+// taken for then and now (the window system places a shown window by its
+// frame, one not yet shown as it sees fit), and size it down to the stored
+// size and up again to the readable one, undoing the user's move and size.
 bool RecordList::applyStoredPlacement()
 {
+    const std::optional<QRect> stored = storedPlacement();
+    if (!stored || stored == m_placedFrom)
+        return false;
     if (!WindowPrefs::applyPlacement(*this, placementColumns(), placementFlag()))
         return false;
+    m_placedFrom = stored;
     m_givenSize = m_openedSize = QSize(Width(), Height());
     return true;
 }

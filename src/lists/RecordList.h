@@ -48,10 +48,12 @@
 #include "platform/Window.h"
 #include "timeline/TimelineListLink.h"
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ListBox;
@@ -242,8 +244,9 @@ protected:
     // Event_KeyDown's answer after Command-W.
     virtual bool closeKeyResult() const = 0;
 
-    // True when the stored placement was applied.
+    // True when the stored placement was applied (see the .cpp for when it is).
     bool applyStoredPlacement();
+    std::optional<QRect> storedPlacement() const;
     void widenToRead();
     const WindowPrefs::Columns &placementColumns() const;
     QString cell(int row, int column) const;
@@ -270,4 +273,5 @@ private:
     bool m_widenAtFill = false; // opened: widened to read once filled
     QSize m_givenSize;          // the size placed at, or had, before the widening
     QSize m_openedSize;         // the size placed and widened at the opening
+    std::optional<QRect> m_placedFrom; // the row's placement last applied (left, top, width, height)
 };
