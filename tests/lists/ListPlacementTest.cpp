@@ -13,7 +13,8 @@
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTreeView>
 
@@ -68,13 +69,16 @@ int activate(Window *w)
     return changes.count;
 }
 
-// The screen's top left with the windows on it, where w shows where it stands.
+// The list drawn where it stands in the screen's top left, whatever other
+// windows the screen shows above it.
 void shoot(RecordList *w, const char *name)
 {
     if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty()) {
-        const QRect around = w->frameGeometry().adjusted(-20, -20, 20, 20) | QRect(0, 0, 1, 1);
-        w->screen()->grabWindow(0, 0, 0, around.right(), around.bottom())
-            .save(shots + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+        const QRect at = w->geometry();
+        QImage screen(at.right() + 20, at.bottom() + 20, QImage::Format_RGB32);
+        screen.fill(Qt::darkGray);
+        QPainter(&screen).drawPixmap(at.topLeft(), w->grab());
+        screen.save(shots + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
 }
 
