@@ -134,20 +134,38 @@ std::optional<QRect> RecordList::storedPlacement() const
     return stored;
 }
 
-// The row's placement is applied when it holds one this window has not
-// taken yet (a new window, a document loaded since), never again on top of
-// itself: on a shown window that would move it by whatever its frame was
-// taken for then and now (the window system places a shown window by its
-// frame, one not yet shown as it sees fit), and size it down to the stored
-// size and up again to the readable one, undoing the user's move and size.
+// Where the last placement left the window, give or take its frame: the
+// window system may shift a window it shows by its frame's width and its
+// title bar, and that is no move of the user's.
+bool RecordList::standsWherePlaced() const
+{
+    const QRect now = geometry();
+    const QRect frame = frameGeometry();
+    return now.size() == m_placedAt.size() && std::abs(now.x() - m_placedAt.x()) <= now.x() - frame.x() &&
+           std::abs(now.y() - m_placedAt.y()) <= now.y() - frame.y();
+}
+
+// The row's placement is taken at the opening and at every activation, so
+// a move or resize by the user while the list is open is undone when it
+// next comes to the front. A list that still stands where the same row put
+// it (and the widening after) is left alone: placing it again would move a
+// shown window by whatever its frame was taken for then and now (the
+// window system places a shown window by its frame, one not yet shown as
+// it sees fit), and size it down to the stored size and up again to the
+// readable one, at every activation.
 bool RecordList::applyStoredPlacement()
 {
     const std::optional<QRect> stored = storedPlacement();
-    if (!stored || stored == m_placedFrom)
+    if (!stored)
         return false;
+    if (stored == m_placedFrom && standsWherePlaced()) {
+        m_placedAt = geometry();
+        return false;
+    }
     if (!WindowPrefs::applyPlacement(*this, placementColumns(), placementFlag()))
         return false;
     m_placedFrom = stored;
+    m_placedAt = geometry();
     m_givenSize = m_openedSize = QSize(Width(), Height());
     return true;
 }
@@ -161,6 +179,8 @@ void RecordList::widenToRead()
         m_givenSize = QSize(Width(), Height());
     widenOnScreen(*this, Width() + m_ListBox1->ReadableWidth() - m_ListBox1->width());
     m_openedSize = QSize(Width(), Height());
+    if (m_placedFrom)
+        m_placedAt = geometry();
 }
 
 QSize RecordList::sizeToStore() const

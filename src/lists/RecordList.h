@@ -247,6 +247,7 @@ protected:
     // True when the stored placement was applied (see the .cpp for when it is).
     bool applyStoredPlacement();
     std::optional<QRect> storedPlacement() const;
+    bool standsWherePlaced() const;
     void widenToRead();
     const WindowPrefs::Columns &placementColumns() const;
     QString cell(int row, int column) const;
@@ -274,4 +275,5 @@ private:
     QSize m_givenSize;          // the size placed at, or had, before the widening
     QSize m_openedSize;         // the size placed and widened at the opening
     std::optional<QRect> m_placedFrom; // the row's placement last applied (left, top, width, height)
+    QRect m_placedAt;                  // where that placement (and the widening after) left the window
 };

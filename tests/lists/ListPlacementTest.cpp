@@ -1,8 +1,10 @@
 // The list windows of a document that carries their placements stay where
 // and as large as they are through the activations the window system gives
-// them, Save Edit in the event editor and the zone column: the placement
-// is applied when it is new to the window, never again on top of itself,
-// and the columns keep their widths while their cells stay the same.
+// them, Save Edit in the event editor and the zone column: a list still
+// standing where its placement put it is not placed again on top of
+// itself, and the columns keep their widths while their cells stay the
+// same. A place and size the user gives an open list go back to the
+// stored placement at its next activation, as the program has always done.
 
 #include "../search/SearchFixture.h"
 #include "ListFixture.h"
@@ -142,7 +144,7 @@ TEST_F(ListPlacement, TheEventListStaysThroughSaveEdit)
 
 // Each list, and the event list with its zone column, brought to the front
 // again and again: it neither moves nor resizes, not even for a moment; a
-// place and size the user gives it stay at its next activations.
+// place and size the user gives it go back, whole, to where it opened.
 TEST_F(ListPlacement, ActivationsLeaveTheListsWhereAndAsLargeAsTheyAre)
 {
     struct Case {
@@ -178,7 +180,8 @@ TEST_F(ListPlacement, ActivationsLeaveTheListsWhereAndAsLargeAsTheyAre)
         QApplication::processEvents();
         activate(timeline);
         activate(w);
-        EXPECT_EQ(shapeOf(w).geometry, users) << "the user's place and size were undone: " << shapeOf(w);
+        EXPECT_EQ(shapeOf(w), opened) << "the stored placement was not taken again";
+        EXPECT_EQ(activate(w), 0) << "the list moved or resized again where it was placed";
         w->Close();
     }
 }
