@@ -169,6 +169,11 @@ protected:
         App::File_tz.reset();
         RecordsModule::w_LinePics.assign(1, nullptr);
         AppStartFixture::TearDown();
+        // The database window's default database goes with the test.
+        QFile::remove(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                      + QStringLiteral("/ZORVdatabase"));
+        App::fdatabase.reset();
+        App::databaseexists = false;
     }
     int quits = 0;
 };
