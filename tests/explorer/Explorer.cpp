@@ -3,6 +3,7 @@
 #include "ExplorerInput.h"
 #include "ExplorerLog.h"
 
+#include "platform/ApplicationWindow.h"
 #include "platform/Canvas.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
@@ -94,7 +95,7 @@ Explorer::Explorer(std::uint64_t seed, std::uint64_t steps, const QString &scrat
 void Explorer::begin(std::function<void()> onDone)
 {
     m_onDone = std::move(onDone);
-    QTimer::singleShot(0, this, &Explorer::step);
+    QTimer::singleShot(0, this, [this] { step(0); });
 }
 
 bool Explorer::eventFilter(QObject *watched, QEvent *event)
@@ -132,9 +133,16 @@ QString Explorer::describe(const QWidget *w)
 }
 
 // The next step is set before this one acts: should it open a dialog, the
-// following steps run in the dialog's loop.
-void Explorer::step()
+// following steps run in the dialog's loop. A step waits its turn twice
+// before it acts, so that what the last one posted (a chosen menu item's
+// command, a window's close) runs first, as it does before a user's next
+// input arrives.
+void Explorer::step(int waits)
 {
+    if (waits > 0) {
+        QTimer::singleShot(0, this, [this, waits] { step(waits - 1); });
+        return;
+    }
     if (m_done >= m_steps) {
         if (m_onDone) {
             auto done = std::move(m_onDone);
@@ -144,7 +152,7 @@ void Explorer::step()
         return;
     }
     ++m_done;
-    QTimer::singleShot(0, this, &Explorer::step);
+    QTimer::singleShot(0, this, [this] { step(2); });
     ++m_depth;
     act();
     --m_depth;
@@ -554,8 +562,7 @@ void Explorer::pressKey(QWidget *window)
 void Explorer::closeWindow(QWidget *window)
 {
     // The application window's close is the quit: left to the menu's quit.
-    if (!qobject_cast<Window *>(window) && !window->isModal() && window->parentWidget() == nullptr &&
-        qobject_cast<QMenuBar *>(window->findChild<QMenuBar *>()) && !chance(3)) {
+    if (qobject_cast<ApplicationWindow *>(window) && pick(1000) != 0) {
         pressKey(window);
         return;
     }

@@ -11,7 +11,7 @@
 // inside the scratch folder.
 //
 // Steps run from zero-interval timers of the event loop, the next one set
-// before a step acts: a step that opens a dialog waits in the dialog's loop
+// before a step acts (and made to wait behind what the step posted): a step that opens a dialog waits in the dialog's loop
 // while the following steps go on there, as a user's clicks do.
 
 #include <QHash>
@@ -46,7 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void step();
+    void step(int waits);
     void act();
     void actOnPopup(QWidget *popup);
     void actOnMenu(QMenu *menu);

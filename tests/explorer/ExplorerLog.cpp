@@ -2,12 +2,16 @@
 
 #include <QByteArray>
 
+#include <cxxabi.h>
+#include <typeinfo>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
 #include <execinfo.h>
 #include <pthread.h>
 #include <thread>
@@ -108,6 +112,19 @@ void onSanitizerDeath()
 
 } // namespace
 
+// Where the last exception was thrown: an exception that reaches the
+// unhandled-exception handler has left its stack by then.
+void *g_throwFrames[48];
+int g_throwDepth = 0;
+
+void printLastThrow()
+{
+    if (g_throwDepth == 0)
+        return;
+    writeText("--- where it was thrown ---\n");
+    backtrace_symbols_fd(g_throwFrames, g_throwDepth, STDERR_FILENO);
+}
+
 void start(std::uint64_t seed, int ringSize, const QString &logFile)
 {
     g_seed = seed;
@@ -166,6 +183,7 @@ void finding(const QString &kind, const QString &detail)
 {
     const QByteArray head = "\n=== explorer finding: " + kind.toUtf8() + " ===\n" + detail.toUtf8() + '\n';
     writeText(head.constData());
+    printLastThrow();
     note(QStringLiteral("finding: ") + kind + QStringLiteral(": ") + detail);
     printLastSteps();
     if (g_file)
@@ -221,3 +239,16 @@ void startWatchdog(int hangSeconds)
 }
 
 } // namespace ExplorerLog
+
+// The program's throws pass here first (the executable's definition comes
+// before the C++ library's), so that the place of a throw is known.
+namespace __cxxabiv1 {
+extern "C" void __cxa_throw(void *thrown, std::type_info *type, void (*destroy)(void *))
+{
+    using Throw = void (*)(void *, std::type_info *, void (*)(void *));
+    static const Throw real = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
+    ExplorerLog::g_throwDepth = backtrace(ExplorerLog::g_throwFrames, 48);
+    real(thrown, type, destroy);
+    __builtin_unreachable();
+}
+} // namespace __cxxabiv1
