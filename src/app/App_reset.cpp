@@ -13,6 +13,7 @@
 #include "model/testwindow.h"
 #include "picture/NewGraph.h"
 #include "platform/Picture.h"
+#include "platform/QuestionScope.h"
 #include "platform/Arrays.h"
 #include "timeline/NewTimelineW.h"
 
@@ -136,6 +137,9 @@ void resetDocumentState()
 // a failure half-way leaves the steps before it done and goes to the caller.
 void App::initializeAll()
 {
+    // A question still open in another window was about the document that
+    // goes now: its answer reads as cancelled.
+    QuestionScope::documentReplaced();
     deref(at(RecordsModule::w_timeline, 0)).stampDeSelect();
     theerrorapp = QStringLiteral("A14");
     closePictureWindows();

@@ -3,6 +3,25 @@
 #include "platform/PrinterGraphics.h"
 #include "platform/PrinterSetup.h"
 #include "platform/QtDialogsBackend.h"
+#include "platform/QuestionScope.h"
+
+namespace {
+
+// Every question runs a loop of its own while the other windows stay live:
+// one of them may close the window that asked, or replace the document.
+// That window then outlives the question (see QuestionScope), and the
+// answer reads as cancelled (Cancel, No, false, an empty path, no colour,
+// no printer), so the code after it takes its cancel path and never acts
+// on a window or a document that is gone.
+template <class Answer, class Ask>
+Answer asked(QWidget *parent, const Answer &cancelled, Ask &&ask)
+{
+    const QuestionScope question(parent);
+    Answer answer = ask();
+    return question.finished() ? cancelled : answer;
+}
+
+} // namespace
 
 std::unique_ptr<DialogsBackend> &Dialogs::slot()
 {
@@ -26,47 +45,51 @@ DialogsBackend &Dialogs::backend()
 
 void Dialogs::MsgBox(const QString &text, QWidget *parent)
 {
-    backend().messageBox(text, QString(), parent);
+    MsgBox(text, QString(), parent);
 }
 
 void Dialogs::MsgBox(const QString &text, const QString &explanation, QWidget *parent)
 {
-    backend().messageBox(text, explanation, parent);
+    asked(parent, true, [&] {
+        backend().messageBox(text, explanation, parent);
+        return true;
+    });
 }
 
 bool Dialogs::YesNo(const QString &text, QWidget *parent)
 {
-    return backend().yesNo(text, parent);
+    return asked(parent, false, [&] { return backend().yesNo(text, parent); });
 }
 
 bool Dialogs::OkCancel(const QString &text, QWidget *parent)
 {
-    return backend().okCancel(text, parent);
+    return asked(parent, false, [&] { return backend().okCancel(text, parent); });
 }
 
 MessageDialogButton Dialogs::ShowMessageDialog(const MessageDialog &d, QWidget *parent)
 {
-    return backend().messageDialog(d, parent);
+    return asked(parent, MessageDialogButton::Cancel, [&] { return backend().messageDialog(d, parent); });
 }
 
 QString Dialogs::GetOpenFile(const FileDialog &d, QWidget *parent)
 {
-    return backend().openFile(d, parent);
+    return asked(parent, QString(), [&] { return backend().openFile(d, parent); });
 }
 
 QString Dialogs::GetSaveFile(const FileDialog &d, QWidget *parent)
 {
-    return backend().saveFile(d, parent);
+    return asked(parent, QString(), [&] { return backend().saveFile(d, parent); });
 }
 
 QString Dialogs::SelectFolder(const QString &prompt, const QString &initialFolder, QWidget *parent)
 {
-    return backend().selectFolder(prompt, initialFolder, parent);
+    return asked(parent, QString(), [&] { return backend().selectFolder(prompt, initialFolder, parent); });
 }
 
 bool Dialogs::SelectColor(Color &c, const QString &prompt, QWidget *parent)
 {
-    const std::optional<Color> chosen = backend().selectColor(c, prompt, parent);
+    const std::optional<Color> chosen =
+        asked(parent, std::optional<Color>(), [&] { return backend().selectColor(c, prompt, parent); });
     if (!chosen)
         return false;
     c = *chosen;
@@ -75,12 +98,12 @@ bool Dialogs::SelectColor(Color &c, const QString &prompt, QWidget *parent)
 
 bool Dialogs::PageSetup(PrinterSetup &setup, QWidget *parent)
 {
-    return backend().pageSetup(setup, parent);
+    return asked(parent, false, [&] { return backend().pageSetup(setup, parent); });
 }
 
 std::unique_ptr<PrinterGraphics> Dialogs::OpenPrinterDialog(PrinterSetup &setup, QWidget *parent)
 {
-    if (!backend().printDialog(setup, parent))
+    if (!asked(parent, false, [&] { return backend().printDialog(setup, parent); }))
         return nullptr;
     std::unique_ptr<PrinterGraphics> g = setup.makeGraphics();
     auto *paged = dynamic_cast<PagedPrinterGraphics *>(g.get());

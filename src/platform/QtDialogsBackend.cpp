@@ -12,9 +12,31 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
+
+// A dialog is a child of the widget it is shown over, and that widget's
+// window may be closed by another window while the dialog's loop runs. The
+// dialog is only watched here, never owned alongside its parent: deleted
+// afterwards when it still exists, read only while it does.
+template <class D> class Watched {
+public:
+    explicit Watched(std::unique_ptr<D> dialog) : m_dialog(dialog.release()) {}
+    explicit Watched(D *dialog) : m_dialog(dialog) {}
+    ~Watched() { delete m_dialog.data(); }
+    Watched(const Watched &) = delete;
+    Watched &operator=(const Watched &) = delete;
+    // Runs the dialog's loop; true when it was accepted and still exists.
+    bool accepted() { return m_dialog->exec() == QDialog::Accepted && m_dialog; }
+    // The dialog, or null once something else deleted it.
+    D *get() const { return m_dialog.data(); }
+    D *operator->() const { return m_dialog.data(); }
+
+private:
+    QPointer<D> m_dialog;
+};
 
 // A dialog over a window is a sheet: it blocks that window only.
 void setModality(QWidget &dialog, QWidget *parent)
@@ -31,10 +53,23 @@ bool isNonNativeNotice(QtMsgType type, const QString &message)
     return type == QtWarningMsg && message.startsWith(QLatin1String("QPageSetupDialog: Cannot be used on non-native"));
 }
 
-std::unique_ptr<QPageSetupDialog> makePageSetupDialog(QPrinter *printer, QWidget *parent)
+QPageSetupDialog *makePageSetupDialog(QPrinter *printer, QWidget *parent)
 {
     const MessageFilter quiet(&isNonNativeNotice);
-    return std::make_unique<QPageSetupDialog>(printer, parent);
+    return new QPageSetupDialog(printer, parent);
+}
+
+// Which standard button closed a box run to its end; NoButton when none
+// did or the box is gone.
+QMessageBox::StandardButton answered(QMessageBox::Icon icon, const QString &text, QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton byDefault, QMessageBox::StandardButton onEscape,
+                                     QWidget *parent)
+{
+    const Watched<QMessageBox> box(QtDialogsBackend::buildPlainBox(text, icon, buttons, parent));
+    box->setDefaultButton(byDefault);
+    box->setEscapeButton(onEscape);
+    box->exec();
+    return box.get() ? box->standardButton(box->clickedButton()) : QMessageBox::NoButton;
 }
 
 QString titleOr(const QString &title)
@@ -132,27 +167,23 @@ std::unique_ptr<QMessageBox> QtDialogsBackend::buildPlainBox(const QString &text
 
 void QtDialogsBackend::messageBox(const QString &text, const QString &explanation, QWidget *parent)
 {
-    const auto box = buildPlainBox(text, QMessageBox::Information, QMessageBox::Ok, parent);
+    const Watched<QMessageBox> box(buildPlainBox(text, QMessageBox::Information, QMessageBox::Ok, parent));
     box->setInformativeText(displayText(explanation));
     box->exec();
 }
 
 bool QtDialogsBackend::yesNo(const QString &text, QWidget *parent)
 {
-    auto box = buildPlainBox(text, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, parent);
-    box->setDefaultButton(QMessageBox::Yes);
-    box->setEscapeButton(QMessageBox::No);
-    box->exec();
-    return box->clickedButton() == box->button(QMessageBox::Yes);
+    return answered(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+                    QMessageBox::No, parent)
+        == QMessageBox::Yes;
 }
 
 bool QtDialogsBackend::okCancel(const QString &text, QWidget *parent)
 {
-    auto box = buildPlainBox(text, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box->setDefaultButton(QMessageBox::Ok);
-    box->setEscapeButton(QMessageBox::Cancel);
-    box->exec();
-    return box->clickedButton() == box->button(QMessageBox::Ok);
+    return answered(QMessageBox::NoIcon, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+                    QMessageBox::Cancel, parent)
+        == QMessageBox::Ok;
 }
 
 // Each button's role says which of the dialog's buttons it is, so the
@@ -194,9 +225,11 @@ MessageDialogButton QtDialogsBackend::pressedButton(const QMessageBox &box)
 
 MessageDialogButton QtDialogsBackend::messageDialog(const MessageDialog &d, QWidget *parent)
 {
-    auto box = buildMessageBox(d, parent);
+    const Watched<QMessageBox> box(buildMessageBox(d, parent));
     box->exec();
-    const MessageDialogButton pressed = pressedButton(*box);
+    if (!box.get())
+        return MessageDialogButton::Cancel;
+    const MessageDialogButton pressed = pressedButton(*box.get());
     // A box without a cancel button can only be left through one of its own
     // buttons; should the window system close it anyway, that is the default.
     if (pressed == MessageDialogButton::Cancel && !d.CancelButton.Visible)
@@ -242,35 +275,43 @@ std::unique_ptr<QFileDialog> QtDialogsBackend::buildFileDialog(const FileDialog 
     return dialog;
 }
 
-QString QtDialogsBackend::chosenPath(QFileDialog &dialog)
+QString QtDialogsBackend::chosenPath(std::unique_ptr<QFileDialog> made)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    Watched<QFileDialog> dialog(std::move(made));
+    if (!dialog.accepted() || dialog->selectedFiles().isEmpty())
         return QString();
-    return QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
+    return QFileInfo(dialog->selectedFiles().first()).absoluteFilePath();
 }
 
 QString QtDialogsBackend::openFile(const FileDialog &d, QWidget *parent)
 {
-    return chosenPath(*buildFileDialog(d, QFileDialog::AcceptOpen, parent));
+    return chosenPath(buildFileDialog(d, QFileDialog::AcceptOpen, parent));
 }
 
 QString QtDialogsBackend::saveFile(const FileDialog &d, QWidget *parent)
 {
-    return chosenPath(*buildFileDialog(d, QFileDialog::AcceptSave, parent));
+    return chosenPath(buildFileDialog(d, QFileDialog::AcceptSave, parent));
 }
 
 QString QtDialogsBackend::selectFolder(const QString &prompt, const QString &initialFolder, QWidget *parent)
 {
-    QFileDialog dialog(parent, prompt.isEmpty() ? QFileDialog::tr("Select Folder") : prompt, initialFolder);
-    setModality(dialog, parent);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    return chosenPath(dialog);
+    auto dialog = std::make_unique<QFileDialog>(parent, prompt.isEmpty() ? QFileDialog::tr("Select Folder") : prompt,
+                                                initialFolder);
+    setModality(*dialog, parent);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    return chosenPath(std::move(dialog));
 }
 
+// QColorDialog::getColor keeps its dialog on its own stack, where the
+// parent's going would delete it a second time: the picker is made here.
 std::optional<Color> QtDialogsBackend::selectColor(const Color &start, const QString &prompt, QWidget *parent)
 {
-    const QColor chosen = QColorDialog::getColor(start, parent, titleOr(prompt));
+    Watched<QColorDialog> dialog(new QColorDialog(start, parent));
+    dialog->setWindowTitle(titleOr(prompt));
+    if (!dialog.accepted())
+        return std::nullopt;
+    const QColor chosen = dialog->selectedColor();
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
@@ -278,11 +319,10 @@ std::optional<Color> QtDialogsBackend::selectColor(const Color &start, const QSt
 
 bool QtDialogsBackend::pageSetup(PrinterSetup &setup, QWidget *parent)
 {
-    return makePageSetupDialog(&setup.printer(), parent)->exec() == QDialog::Accepted;
+    return Watched<QPageSetupDialog>(makePageSetupDialog(&setup.printer(), parent)).accepted();
 }
 
 bool QtDialogsBackend::printDialog(PrinterSetup &setup, QWidget *parent)
 {
-    QPrintDialog dialog(&setup.printer(), parent);
-    return dialog.exec() == QDialog::Accepted;
+    return Watched<QPrintDialog>(new QPrintDialog(&setup.printer(), parent)).accepted();
 }

@@ -39,5 +39,6 @@ public:
     static QString defaultSuffix(const QStringList &filters);
 
 private:
-    static QString chosenPath(QFileDialog &dialog);
+    // Runs the dialog; the absolute path chosen, or empty.
+    static QString chosenPath(std::unique_ptr<QFileDialog> dialog);
 };

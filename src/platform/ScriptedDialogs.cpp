@@ -1,6 +1,8 @@
 #include "platform/ScriptedDialogs.h"
 
 #include <QDebug>
+#include <QEventLoop>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -155,6 +157,11 @@ void ScriptedDialogs::answerCancel()
     current().queue(Answer(Answer::Kind::Cancel));
 }
 
+void ScriptedDialogs::whileOpen(std::function<void()> action)
+{
+    current().m_whileOpen = std::move(action);
+}
+
 const QList<ShownDialog> &ScriptedDialogs::shown()
 {
     return current().m_shown;
@@ -184,6 +191,7 @@ QStringList ScriptedDialogs::pendingAnswers()
 
 void ScriptedDialogs::clear()
 {
+    current().m_whileOpen = nullptr;
     current().m_answers.clear();
     current().m_shown.clear();
 }
@@ -203,6 +211,17 @@ void ScriptedDialogs::queue(Answer a)
 void ScriptedDialogs::record(const ShownDialog &d)
 {
     m_shown.append(d);
+    const std::function<void()> action = std::exchange(m_whileOpen, nullptr);
+    if (!action)
+        return;
+    // What the action leaves for the event loop (a closed window's
+    // deletion) is done in this loop, as it would be in a real dialog's.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&loop, &action] {
+        action();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::DialogExec);
 }
 
 void ScriptedDialogs::reportUnexpected(const ShownDialog &d, const QString &why)

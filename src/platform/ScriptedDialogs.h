@@ -51,6 +51,10 @@ public:
     static void answerPath(const QString &absolutePath); // open, save, select folder
     static void answerColor(const Color &c);
     static void answerCancel(); // file, folder and colour dialogs, message dialog with cancel
+    // The next dialog shown (a message box included) stays open while the
+    // user acts in other windows: action runs inside a loop of the dialog's
+    // own, as a real dialog's, before the dialog takes its answer.
+    static void whileOpen(std::function<void()> action);
 
     // The dialogs shown since the last clear, oldest first.
     static const QList<ShownDialog> &shown();
@@ -92,6 +96,7 @@ private:
     };
 
     void queue(Answer a);
+    // Records d and runs the action queued to run while it is open.
     void record(const ShownDialog &d);
     // The next answer when it is of one of the given kinds (and is then
     // taken off the queue); otherwise reports the dialog and gives nothing.
@@ -101,6 +106,7 @@ private:
     QString pathAnswer(const ShownDialog &d);
 
     QList<Answer> m_answers;
+    std::function<void()> m_whileOpen;
     QList<ShownDialog> m_shown;
     FailureHandler m_failure;
 };

@@ -8,10 +8,12 @@
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuRenderer.h"
+#include "platform/QuestionScope.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/WindowList.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -136,6 +138,19 @@ private:
     Window *m_window;
     QPoint m_wheelRest;
 };
+
+namespace {
+
+// The dialogs still open over a window that closed while they ran.
+void endOpenDialogs(QWidget *window)
+{
+    for (QDialog *dialog : window->findChildren<QDialog *>()) {
+        if (dialog->isVisible())
+            dialog->reject();
+    }
+}
+
+} // namespace
 
 // ---- Life ------------------------------------------------------------------
 
@@ -293,6 +308,19 @@ void Window::leaveFront(bool raiseDeactivate)
 
 bool Window::event(QEvent *e)
 {
+    // Deleted (a closed window's deleteLater, or a replaced window's) while
+    // a question's code still runs on it: it goes for the program now and
+    // for good once that code has returned.
+    if (e->type() == QEvent::DeferredDelete && WindowList::questionsOpen(this) > 0) {
+        // Qt drops a deleteLater while it takes one to be pending; this one
+        // is not done, so the one to come after the questions must count.
+        d_ptr->deleteLaterCalled = false;
+        WindowList::deleteAfterQuestions(this);
+        if (!m_closed)
+            forgetOnClose();
+        hide();
+        return true;
+    }
     if (e->type() == QEvent::WindowActivate && !m_closed)
         systemActivated();
     // Minimising or restoring a window changes whether the application
@@ -448,12 +476,16 @@ void Window::forgetOnClose()
     }
     if (m_modalLoop)
         m_modalLoop->quit();
+    if (WindowList::questionsOpen(this) > 0)
+        endOpenDialogs(this);
     WindowList::visibilityLost();
     WindowList::visibilityChanged();
 }
 
 void Window::runModalLoop()
 {
+    // The loop is a question of the window it serves: neither goes under it.
+    const QuestionScope question(this, m_owner);
     QPointer<Window> self(this);
     if (auto hook = WindowList::modalHook()) {
         hook(this);

@@ -1,8 +1,10 @@
 #include "platform/WindowList.h"
 
+#include "platform/QuestionScope.h"
 #include "platform/Window.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -11,6 +13,12 @@ struct State {
     std::vector<Window *> order; // open windows, front first
     QPointer<Window> active;
     std::map<std::type_index, QPointer<Window>> instances;
+    struct Questions {
+        int open = 0;
+        bool deleteAfter = false;
+    };
+    std::map<Window *, Questions> questions; // windows with questions open
+    unsigned documentsReplaced = 0;          // documents replaced so far
     std::function<void(Window *)> modalHook;
     std::function<void()> visibilityListener;
     bool inVisibilityListener = false;   // the listener runs; no nested call
@@ -76,6 +84,7 @@ void forget(Window *w)
 void remove(Window *w)
 {
     forget(w);
+    state().questions.erase(w);
 }
 
 int count()
@@ -168,6 +177,34 @@ void rememberInstance(std::type_index type, Window *w)
     state().instances[type] = w;
 }
 
+void questionOpened(Window *w)
+{
+    ++state().questions[w].open;
+}
+
+bool questionReturned(Window *w)
+{
+    auto found = state().questions.find(w);
+    if (found == state().questions.end() || --found->second.open > 0)
+        return false;
+    const bool deleteNow = found->second.deleteAfter;
+    state().questions.erase(found);
+    return deleteNow;
+}
+
+int questionsOpen(Window *w)
+{
+    auto found = state().questions.find(w);
+    return found == state().questions.end() ? 0 : found->second.open;
+}
+
+void deleteAfterQuestions(Window *w)
+{
+    auto found = state().questions.find(w);
+    if (found != state().questions.end())
+        found->second.deleteAfter = true;
+}
+
 std::function<void(Window *)> modalHook()
 {
     return state().modalHook;
@@ -208,3 +245,44 @@ void visibilityChanged()
 }
 
 } // namespace WindowList
+
+// ---- Questions -------------------------------------------------------------
+// The scope is the face of the question bookkeeping above.
+
+QuestionScope::QuestionScope(QWidget *asker, Window *owner) : m_document(state().documentsReplaced)
+{
+    hold(asker);
+    hold(owner);
+}
+
+void QuestionScope::hold(QWidget *from)
+{
+    for (QWidget *w = from; w; w = w->parentWidget()) {
+        auto *window = qobject_cast<Window *>(w);
+        if (!window
+            || std::any_of(m_windows.begin(), m_windows.end(), [window](const Held &h) { return h.window == window; }))
+            continue;
+        m_windows.push_back({window, !window->isClosed()});
+        WindowList::questionOpened(window);
+    }
+}
+
+QuestionScope::~QuestionScope()
+{
+    for (const Held &h : m_windows) {
+        if (h.window && WindowList::questionReturned(h.window))
+            h.window->deleteLater();
+    }
+}
+
+bool QuestionScope::finished() const
+{
+    return m_document != state().documentsReplaced
+        || std::any_of(m_windows.begin(), m_windows.end(),
+                       [](const Held &h) { return h.wasOpen && (!h.window || h.window->isClosed()); });
+}
+
+void QuestionScope::documentReplaced()
+{
+    ++state().documentsReplaced;
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The window layer's bookkeeping: the application's open windows front to
-// back, the active window, the implicit instances by class, the modal test
-// hook and the listener told when windows show or hide. Used by Window only.
+// back, the active window, the implicit instances by class, the questions
+// open in each window, the modal test hook and the listener told when
+// windows show or hide. Used by Window and QuestionScope only.
 
 #include <QPointer>
 #include <functional>
@@ -36,6 +37,15 @@ std::vector<Window *> ownedSheets(Window *w);
 
 Window *implicitInstance(std::type_index type);
 void rememberInstance(std::type_index type, Window *w);
+
+// A question began in w (or in a window w holds).
+void questionOpened(Window *w);
+// One returned; true when it was the last and w's deletion waits for it.
+bool questionReturned(Window *w);
+// The questions open in w.
+int questionsOpen(Window *w);
+// w is to be deleted once its last question has returned.
+void deleteAfterQuestions(Window *w);
 
 std::function<void(Window *)> modalHook();
 void setModalHook(std::function<void(Window *)> hook);

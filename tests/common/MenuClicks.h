@@ -1,0 +1,45 @@
+#pragma once
+// Chooses a menu item the way a user does: a click on the title in the
+// window's menu bar, then a click on the item in the menu that opened. The
+// command runs from the event loop, as the click's does.
+
+#include "platform/Window.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+namespace MenuClicks {
+
+// The action whose caption, without its shortcut, is text.
+inline QAction *actionTitled(const QList<QAction *> &actions, const QString &text)
+{
+    for (QAction *a : actions) {
+        if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == text)
+            return a;
+    }
+    return nullptr;
+}
+
+// True when the item was there, enabled, and clicked.
+inline bool choose(Window &window, const QString &menu, const QString &item)
+{
+    QMenuBar *bar = window.qtMenuBar();
+    QAction *title = bar ? actionTitled(bar->actions(), menu) : nullptr;
+    if (!title || !title->menu())
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QMenu *popUp = title->menu();
+    if (!QTest::qWaitFor([popUp] { return popUp->isVisible(); }, 2000))
+        return false;
+    QAction *chosen = actionTitled(popUp->actions(), item);
+    if (!chosen || !chosen->isEnabled()) {
+        popUp->close();
+        return false;
+    }
+    QTest::mouseClick(popUp, Qt::LeftButton, {}, popUp->actionGeometry(chosen).center());
+    QCoreApplication::processEvents();
+    return true;
+}
+
+} // namespace MenuClicks
