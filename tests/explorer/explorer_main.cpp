@@ -120,11 +120,13 @@ QString prepareDocument(const Options &o, const QString &scratch)
 {
     const QString folder = scratch + QStringLiteral("/Documents");
     if (o.generate > 0) {
+        // Made in the program's own document (its windows are open by
+        // now), saved, and opened afresh as the user would.
         DocumentBench::fillDocument(o.generate, unsigned(o.seed));
         const QString path = folder + QStringLiteral("/generated.zorv");
         if (!App::Savethefile(FolderItem(path)))
             usage("the generated document could not be saved");
-        App::initializeAll();
+        App::theFileIsChanged = false;
         return path;
     }
     if (o.empty)
@@ -183,7 +185,6 @@ int main(int argc, char **argv)
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
 
     Startup::_Startup();
-    const QString document = prepareDocument(o, scratch);
     ApplicationWindow window(QGuiApplication::applicationDisplayName(), App::MenuBar());
     Explorer explorer(o.seed, o.steps, scratch);
     QElapsedTimer clock;
@@ -200,6 +201,7 @@ int main(int argc, char **argv)
     };
     QTimer::singleShot(0, &app, [&] {
         Application::guarded(&App::Event_Open);
+        const QString document = prepareDocument(o, scratch);
         if (!document.isEmpty())
             Application::guarded([&] { App::Event_OpenDocument(document); });
         window.refresh();
