@@ -76,7 +76,11 @@ void collectShortcuts(const MenuItem *item, std::vector<QKeySequence> &keys, std
         const MenuItem *child = item->Item(i);
         const QKeySequence key = child->shortcutKey();
         if (!key.isEmpty())
-            (qobject_cast<const QuitMenuItem *>(child) ? quits : keys).push_back(key);
+            (qobject_cast<const QuitMenuItem *>(child) || child->Name().contains(QStringLiteral("quit"), Qt::CaseInsensitive)
+                     || child->Text().startsWith(QStringLiteral("Quit"))
+                 ? quits
+                 : keys)
+                .push_back(key);
         collectShortcuts(child, keys, quits);
     }
 }

@@ -140,7 +140,11 @@ void start(std::uint64_t seed, int ringSize, const QString &logFile)
 void step(const QString &line)
 {
     const std::uint64_t n = g_steps.load() + 1;
-    const QByteArray text = QByteArray::number(qulonglong(n)) + ' ' + line.toUtf8();
+    // One step, one line: typed control characters are shown as escapes.
+    QString shown;
+    for (const QChar c : line)
+        shown += c.unicode() < 0x20 || c.unicode() == 0x7f ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+    const QByteArray text = QByteArray::number(qulonglong(n)) + ' ' + shown.toUtf8();
     char *slot = g_ring[n % std::uint64_t(g_ringSize)];
     const std::size_t length = std::min<std::size_t>(std::size_t(text.size()), lineMax - 1);
     std::memcpy(slot, text.constData(), length);
