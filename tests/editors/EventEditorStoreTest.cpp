@@ -12,6 +12,8 @@
 #include "search/Wfind.h"
 #include "timeline/NewTimelineW.h"
 
+#include <functional>
+
 using namespace RecordsModule;
 
 namespace {
@@ -182,6 +184,42 @@ TEST_F(EventEditorStore, TheDuplicateQuestionComesOnlyForTheSameZone)
     ScriptedDialogs::answerYes(false);
     editor->record_Action();
     EXPECT_EQ(Ecount, 4);
+}
+
+// The duplicate question left open while File > New is chosen in another
+// window: the editor closes with the old document, and the "No" (store
+// anyway) given afterwards stores nothing into the new one.
+TEST_F(EventEditorStore, ADuplicateQuestionOutlivedByItsDocumentStoresNothing)
+{
+    const struct {
+        const char *button;
+        std::function<void(Window1 &)> press;
+    } buttons[] = {
+        {"record", [](Window1 &w) { w.record_Action(); }},
+        {"save", [](Window1 &w) { w.saveEdit_Action(); }},
+    };
+    for (const auto &b : buttons) {
+        SCOPED_TRACE(b.button);
+        editor = Window1::Instance();
+        addEvent("2000,01,01,11,00,00", "zoned", zone(-5));
+        const int other = addEvent("2001,01,01,00,00,00", "other", zone(-5));
+        if (std::string(b.button) == "save")
+            Edittheeventrecord(other);
+        editor->Show();
+        typeEvent("2000,01,01,11,00,00", "dup");
+        editor->holdTZ = zone(-5);
+        App::theFileIsChanged = false;
+        ScriptedDialogs::whileOpen([] { App::_FileNew_Action(); });
+        ScriptedDialogs::answerYes(false);
+        b.press(*editor);
+        EXPECT_TRUE(ScriptedDialogs::messages().value(0).startsWith("Duplicate date&time is zoned\r"))
+            << ScriptedDialogs::messages().join(" | ").toStdString();
+        EXPECT_TRUE(editor->isClosed());
+        EXPECT_EQ(Ecount, 0) << "the old editor's record reached the new document";
+        EXPECT_FALSE(App::theFileIsChanged);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ScriptedDialogs::clear();
+    }
 }
 
 TEST_F(EventEditorStore, SaveEditAnsweredYesThenCancelLeavesTheStoreAsItWas)
