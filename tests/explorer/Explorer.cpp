@@ -304,7 +304,7 @@ void Explorer::actOnMenu(QMenu *menu)
     }
     QAction *a = items[pick(items.size())];
     // Quitting ends the run: it is chosen only now and then.
-    if (isQuit(a) && pick(100) != 0) {
+    if (isQuit(a) && pick(5000) != 0) {
         log(QStringLiteral("Escape in menu (not quitting) ") + describe(menu));
         ExplorerInput::key(menu, Qt::Key_Escape);
         return;
@@ -547,7 +547,7 @@ void Explorer::pressKey(QWidget *window)
     if (MenuItem *bar = w ? w->menuBar() : MenuDispatcher::appMenuBar())
         collectShortcuts(bar, shortcuts, quits);
     if (!shortcuts.empty() && chance(45)) {
-        const QKeySequence key = pick(1000) == 0 && !quits.empty() ? quits.front() : shortcuts[pick(shortcuts.size())];
+        const QKeySequence key = pick(5000) == 0 && !quits.empty() ? quits.front() : shortcuts[pick(shortcuts.size())];
         const QKeyCombination k = key[0];
         log(QStringLiteral("shortcut ") + key.toString() + QStringLiteral(" in ") + describe(window));
         ExplorerInput::key(window, int(k.key()), k.keyboardModifiers());
@@ -566,7 +566,7 @@ void Explorer::pressKey(QWidget *window)
 void Explorer::closeWindow(QWidget *window)
 {
     // The application window's close is the quit: left to the menu's quit.
-    if (qobject_cast<ApplicationWindow *>(window) && pick(1000) != 0) {
+    if (qobject_cast<ApplicationWindow *>(window) && pick(5000) != 0) {
         pressKey(window);
         return;
     }
