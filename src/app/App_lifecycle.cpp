@@ -218,11 +218,14 @@ bool App::_FileOpen_Action()
 void App::prefileopen(int mode, const QString &path)
 {
     theerrorapp = QStringLiteral("A5");
+    // The caller's text may be an entry of the recent-files list, which the
+    // save question's save changes: the file wanted is the one asked for.
+    const QString wanted = path;
     if (!SaveQuestion::goesAhead(SaveQuestion::ask(fname)))
         return;
     FolderItemPtr file;
     if (mode != 0) {
-        file = FolderItem::GetFolderItem(path);
+        file = FolderItem::GetFolderItem(wanted);
         if (!file || !file->Exists()) {
             Dialogs::MsgBox(QStringLiteral("File not found."));
             return;

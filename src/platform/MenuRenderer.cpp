@@ -227,8 +227,11 @@ void MenuRenderer::fill(QMenu *menu, MenuItem *container)
 void MenuRenderer::chosen(MenuItem *item)
 {
     QPointer<MenuItem> guard(item);
+    // The command may wait in a nested loop while its window is closed and
+    // deleted, and this rendering with it.
+    QPointer<MenuRenderer> self(this);
     MenuDispatcher::choose(item);
-    if (guard)
+    if (guard && self)
         update(guard); // Qt toggled a checkable action by itself
 }
 

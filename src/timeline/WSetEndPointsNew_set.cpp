@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "editors/DateInputCC.h"
+#include "model/DateFields.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_dates.h"
@@ -112,6 +113,18 @@ std::pair<Found, Found> spansInside(const ExtFloat &low, const ExtFloat &high)
     return {first, last};
 }
 
+// The date two years before: the year lowered by two, the other fields
+// kept. The difference from "2,00,00,00,00,00" gives that only for dates
+// after the year 2; before it, it gives a duration, whose month of -1 no
+// reader of dates takes.
+QString twoYearsBefore(const QString &date)
+{
+    const qsizetype comma = date.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return RecordsModule::SubtractDates(date, QStringLiteral("2,00,00,00,00,00"));
+    return (DateFields::parts(date).year - ExtInteger(2)).ToString() + date.mid(comma);
+}
+
 } // namespace
 
 bool WSetEndPointsNew::BuildTimeString(QString &start, QString &end, bool messages)
@@ -139,7 +152,7 @@ void WSetEndPointsNew::shrinktofit()
         Dialogs::MsgBox(QStringLiteral("No records in the interval."));
         return;
     }
-    holdsstring1 = SubtractDates(*start.text, QStringLiteral("2,00,00,00,00,00"));
+    holdsstring1 = twoYearsBefore(*start.text);
     holdsstring2 = addDates(*end.text, QStringLiteral("1,00,00,00,00,00"));
     isagather = true;
 }

@@ -380,4 +380,32 @@ TEST_F(PreferencesTest, OpenRecentOpensTheEntryItsTagNames)
     QFile::remove(folder + "/older.zorv");
 }
 
+// The save question comes before the document opens, and its save enters
+// the saved document at the head of the list: the entry chosen is the one
+// that opens, not whatever the list holds at its place afterwards.
+TEST_F(PreferencesTest, OpenRecentOpensTheChosenEntryWhenTheSaveQuestionEntersAnother)
+{
+    App::Event_Open();
+    const QString folder = SpecialFolder::Temporary()->AbsolutePath();
+    for (const char *name : {"older.zorv", "newer.zorv"}) {
+        QFile::remove(folder + "/" + name);
+        ASSERT_TRUE(QFile::copy(TestSupport::dataPath("writer_full.zorv"), folder + "/" + name));
+        App::RecentFilesUpdate(FolderItem(folder + "/" + name));
+    }
+    QFile::remove(folder + "/saved.zorv");
+    App::theFileIsChanged = false;
+    App::_FileNew_Action(); // a new document, whose save asks where
+    // Room for the entry the save adds: the entries move within the list.
+    App::RecentFilesSTRINGS.reserve(16);
+    App::theFileIsChanged = true;
+    ScriptedDialogs::answerButton(MessageDialogButton::Action);
+    ScriptedDialogs::answerPath(folder + "/saved.zorv");
+
+    EXPECT_FALSE(App::_OpenRecentFiles_Action(1));
+    EXPECT_EQ(App::fname, "older.zorv");
+    EXPECT_EQ(menu(), (QStringList{"older.zorv=0", "saved.zorv=1", "newer.zorv=2"}));
+    for (const char *name : {"older.zorv", "newer.zorv", "saved.zorv"})
+        QFile::remove(folder + "/" + name);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // goes, the menu refresh, key commands, renderings that follow the model,
 // contextual menus and failures inside handlers.
 
+#include "MenuClicks.h"
 #include "platform/Application.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
@@ -9,6 +10,8 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -291,6 +294,32 @@ TEST_F(MenuTest, WindowHandlerComesFirstAndFalsePassesTheCommandOn)
     EXPECT_EQ(calls, QStringList{QStringLiteral("app")});
 
     EXPECT_FALSE(MenuDispatcher::choose(sample.bar.Lookup(QStringLiteral("FileNew")))) << "nobody handles New";
+}
+
+// A command chosen in a window's menu bar may wait in a nested loop (here a
+// window shown modally within another one) while the window manager closes
+// the window whose bar was used: the window and the rendering of its bar
+// go, and what follows the command must not touch that rendering.
+TEST_F(MenuTest, AWindowClosedWhileItsOwnCommandWaitsTakesItsMenuBarAlong)
+{
+    HandlingWindow *other = frontWindow();
+    QPointer<HandlingWindow> asking = frontWindow();
+    bool waited = false;
+    asking->addMenuHandler(QStringLiteral("FileSave"), [&] {
+        Window::setModalHook([&](Window *shown) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(asking->windowHandle(), &close);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            waited = asking.isNull();
+            shown->Close();
+        });
+        Window::Make<HandlingWindow>()->ShowModalWithin(other);
+        Window::setModalHook(nullptr);
+        return true;
+    });
+    ASSERT_TRUE(MenuClicks::choose(*asking, QStringLiteral("File"), QStringLiteral("Save")));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(waited) << "the window was not deleted while its command waited";
 }
 
 TEST_F(MenuTest, IndexedItemsPassTheirIndex)

@@ -279,6 +279,35 @@ TEST_F(WindowSettings, ShrinkToFitPadsTheRecordsInsideTheHeldRange)
     });
 }
 
+// Two years before a record of the first two years of the era or before it
+// is still a date: the year goes down by two and the rest stays, as for
+// every later record (not a month of -1, which no date has).
+TEST_F(WindowSettings, ShrinkToFitPadsRecordsBeforeTheYearTwo)
+{
+    const struct {
+        const char *first, *start;
+    } cases[] = {
+        {"-1903,12,01,00,00,00", "-1905,12,01,00,00,00"},
+        {"1,06,01,00,00,00", "-1,06,01,00,00,00"},
+        {"0,01,01,00,00,00", "-2,01,01,00,00,00"},
+        {"2,00,00,00,00,00", "0,00,00,00,00,00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        ScriptedDialogs::clear();
+        RecordsModule::Estring[1] = QString::fromLatin1(c.first);
+        RecordsModule::ESeconds[1] = ParametersModule::GetSeconds(RecordsModule::Estring[1]);
+        wake(QStringLiteral("-2000,01,01,00,00,00"), QStringLiteral("1996,01,01,00,00,00"), [](WSetEndPointsNew &s) {
+            s.CBSE->setValue(true);
+            s.CBSS->setValue(false);
+            s.PushButton1_Action();
+        });
+        EXPECT_EQ(main().W_tlstart, QString::fromLatin1(c.start));
+        EXPECT_EQ(main().W_tlend, QStringLiteral("1996,06,15,12,00,00"));
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList());
+    }
+}
+
 TEST_F(WindowSettings, AShrunkRangeWaitsForTheYearsToBeFilledIn)
 {
     wake(QStringLiteral("1994,01,01,00,00,00"), QStringLiteral("2001,01,01,00,00,00"), [](WSetEndPointsNew &s) {

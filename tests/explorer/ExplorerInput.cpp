@@ -1,0 +1,121 @@
+#include "ExplorerInput.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <QTest>
+
+namespace ExplorerInput {
+
+namespace {
+
+// The explorer's own clock for input time stamps: far enough apart that two
+// clicks are never taken for a double click, and the same in every run.
+int g_time = 1000;
+Qt::MouseButtons g_buttons;
+
+int nextTime(int step = 1000)
+{
+    g_time += step;
+    return g_time;
+}
+
+void mouse(QWidget *target, QPoint at, Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers modifiers,
+           int time)
+{
+    if (!target)
+        return;
+    QWidget *top = target->window();
+    QWindow *handle = top->windowHandle();
+    if (!handle)
+        return;
+    const QPoint local = target->mapTo(top, at);
+    if (type == QEvent::MouseButtonPress)
+        g_buttons |= button;
+    else if (type == QEvent::MouseButtonRelease)
+        g_buttons &= ~button;
+    qt_handleMouseEvent(handle, local, handle->mapToGlobal(local), g_buttons,
+                        type == QEvent::MouseMove ? Qt::NoButton : button, type, modifiers, time);
+}
+
+} // namespace
+
+void click(QWidget *target, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    QPointer<QWidget> guard(target);
+    const int time = nextTime();
+    mouse(guard, at, button, QEvent::MouseButtonPress, modifiers, time);
+    // The press may have closed the window (a button that closes it).
+    mouse(guard, at, button, QEvent::MouseButtonRelease, modifiers, time + 1);
+    if (!guard)
+        g_buttons &= ~button;
+}
+
+void doubleClick(QWidget *target, QPoint at)
+{
+    QPointer<QWidget> guard(target);
+    const int time = nextTime();
+    mouse(guard, at, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier, time);
+    mouse(guard, at, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier, time + 1);
+    mouse(guard, at, Qt::LeftButton, QEvent::MouseButtonPress, Qt::NoModifier, time + 2);
+    mouse(guard, at, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier, time + 3);
+    g_buttons = Qt::NoButton;
+}
+
+void press(QWidget *target, QPoint at, Qt::KeyboardModifiers modifiers)
+{
+    mouse(target, at, Qt::LeftButton, QEvent::MouseButtonPress, modifiers, nextTime());
+}
+
+void moveTo(QWidget *target, QPoint at)
+{
+    mouse(target, at, Qt::NoButton, QEvent::MouseMove, Qt::NoModifier, nextTime(40));
+}
+
+void release(QWidget *target, QPoint at)
+{
+    mouse(target, at, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier, nextTime(40));
+    g_buttons = Qt::NoButton;
+}
+
+void key(QWidget *window, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QPointer<QWidget> guard(window);
+    if (!window || !window->windowHandle())
+        return;
+    QPointer<QWindow> handle(window->windowHandle());
+    qt_handleKeyEvent(handle, QEvent::KeyPress, key, modifiers, text);
+    if (handle)
+        qt_handleKeyEvent(handle, QEvent::KeyRelease, key, modifiers, text);
+}
+
+void type(QWidget *window, const QString &text)
+{
+    QPointer<QWidget> guard(window);
+    for (qsizetype i = 0; i < text.size() && guard; ++i) {
+        const QChar c = text.at(i);
+        QString one(c);
+        if (c.isHighSurrogate() && i + 1 < text.size())
+            one += text.at(++i);
+        if (c == QLatin1Char('\t'))
+            key(guard, Qt::Key_Tab, Qt::NoModifier, one);
+        else if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            key(guard, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        else if (c == QLatin1Char(' '))
+            key(guard, Qt::Key_Space, Qt::NoModifier, one);
+        else
+            key(guard, 0, Qt::NoModifier, one);
+    }
+}
+
+void closeByWindowManager(QWidget *window)
+{
+    if (!window || !window->windowHandle())
+        return;
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
+} // namespace ExplorerInput

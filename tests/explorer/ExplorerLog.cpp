@@ -1,0 +1,258 @@
+#include "ExplorerLog.h"
+
+#include <QByteArray>
+
+#include <cxxabi.h>
+#include <typeinfo>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <pthread.h>
+#include <thread>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZORV_EXPLORER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORV_EXPLORER_ASAN 1
+#endif
+#endif
+#ifdef ZORV_EXPLORER_ASAN
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace ExplorerLog {
+
+namespace {
+
+constexpr int ringMax = 512;
+constexpr int lineMax = 400;
+
+// The ring is written by the main thread only; a crash handler or the
+// watchdog reads it when the run is over anyway.
+char g_ring[ringMax][lineMax];
+int g_ringSize = 60;
+std::atomic<std::uint64_t> g_steps{0};
+std::uint64_t g_seed = 0;
+FILE *g_file = nullptr;
+std::atomic<std::uint64_t> g_events{0};
+pthread_t g_mainThread;
+
+void writeText(const char *text)
+{
+    const std::size_t length = std::strlen(text);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n = ::write(STDERR_FILENO, text + done, length - done);
+        if (n <= 0)
+            return;
+        done += std::size_t(n);
+    }
+}
+
+// Digits of an unsigned number without allocating (for signal handlers).
+void writeNumber(std::uint64_t value)
+{
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value && n < 23);
+    char text[24];
+    for (int i = 0; i < n; ++i)
+        text[i] = digits[n - 1 - i];
+    text[n] = '\0';
+    writeText(text);
+}
+
+void printStack()
+{
+#ifdef ZORV_EXPLORER_ASAN
+    __sanitizer_print_stack_trace();
+#else
+    void *frames[64];
+    const int n = backtrace(frames, 64);
+    backtrace_symbols_fd(frames, n, STDERR_FILENO);
+#endif
+}
+
+void onCrashSignal(int signal)
+{
+    writeText("\n=== explorer finding: crash, signal ");
+    writeNumber(std::uint64_t(signal));
+    writeText(" ===\n");
+    printStack();
+    printLastSteps();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// The watchdog asks the main thread for its stack this way.
+void onStackRequest(int)
+{
+    writeText("--- the main thread's stack ---\n");
+    printStack();
+}
+
+#ifdef ZORV_EXPLORER_ASAN
+void onSanitizerDeath()
+{
+    writeText("\n=== explorer finding: sanitizer report (above) ===\n");
+    printLastSteps();
+}
+#endif
+
+} // namespace
+
+// Where the last exception was thrown: an exception that reaches the
+// unhandled-exception handler has left its stack by then.
+void *g_throwFrames[48];
+int g_throwDepth = 0;
+
+void printLastThrow()
+{
+    if (g_throwDepth == 0)
+        return;
+    writeText("--- where it was thrown ---\n");
+    backtrace_symbols_fd(g_throwFrames, g_throwDepth, STDERR_FILENO);
+}
+
+void start(std::uint64_t seed, int ringSize, const QString &logFile)
+{
+    g_seed = seed;
+    g_ringSize = std::clamp(ringSize, 1, ringMax);
+    g_mainThread = pthread_self();
+    if (!logFile.isEmpty()) {
+        g_file = std::fopen(logFile.toLocal8Bit().constData(), "w");
+        if (g_file)
+            std::setvbuf(g_file, nullptr, _IOLBF, 0);
+    }
+}
+
+void step(const QString &line)
+{
+    const std::uint64_t n = g_steps.load() + 1;
+    // One step, one line: typed control characters are shown as escapes.
+    QString shown;
+    for (const QChar c : line)
+        shown += c.unicode() < 0x20 || c.unicode() == 0x7f ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+    const QByteArray text = QByteArray::number(qulonglong(n)) + ' ' + shown.toUtf8();
+    char *slot = g_ring[n % std::uint64_t(g_ringSize)];
+    const std::size_t length = std::min<std::size_t>(std::size_t(text.size()), lineMax - 1);
+    std::memcpy(slot, text.constData(), length);
+    slot[length] = '\0';
+    g_steps.store(n);
+    if (g_file)
+        std::fprintf(g_file, "%s\n", text.constData());
+}
+
+void note(const QString &line)
+{
+    if (g_file)
+        std::fprintf(g_file, "# %s\n", line.toUtf8().constData());
+}
+
+std::uint64_t stepsRecorded()
+{
+    return g_steps.load();
+}
+
+void printLastSteps()
+{
+    const std::uint64_t n = g_steps.load();
+    writeText("seed ");
+    writeNumber(g_seed);
+    writeText(", step ");
+    writeNumber(n);
+    writeText("; the last steps:\n");
+    const std::uint64_t first = n > std::uint64_t(g_ringSize) ? n - std::uint64_t(g_ringSize) + 1 : 1;
+    for (std::uint64_t i = first; i <= n; ++i) {
+        writeText("  ");
+        writeText(g_ring[i % std::uint64_t(g_ringSize)]);
+        writeText("\n");
+    }
+    if (g_file)
+        std::fflush(g_file);
+}
+
+void finding(const QString &kind, const QString &detail)
+{
+    const QByteArray head = "\n=== explorer finding: " + kind.toUtf8() + " ===\n" + detail.toUtf8() + '\n';
+    writeText(head.constData());
+    printLastThrow();
+    note(QStringLiteral("finding: ") + kind + QStringLiteral(": ") + detail);
+    printLastSteps();
+    if (g_file)
+        std::fclose(g_file);
+    std::fflush(stdout);
+    ::_exit(3);
+}
+
+void installCrashHandlers()
+{
+    std::signal(SIGUSR2, &onStackRequest);
+    std::signal(SIGABRT, &onCrashSignal);
+#ifdef ZORV_EXPLORER_ASAN
+    // The sanitizer reports a bad access itself and then dies; the seed and
+    // the steps follow its report.
+    __sanitizer_set_death_callback(&onSanitizerDeath);
+#else
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        std::signal(signal, &onCrashSignal);
+#endif
+}
+
+void eventProcessed()
+{
+    g_events.fetch_add(1, std::memory_order_relaxed);
+}
+
+void startWatchdog(int hangSeconds)
+{
+    std::thread([hangSeconds] {
+        std::uint64_t seen = g_events.load();
+        auto last = std::chrono::steady_clock::now();
+        for (;;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            const std::uint64_t now = g_events.load();
+            const auto time = std::chrono::steady_clock::now();
+            if (now != seen) {
+                seen = now;
+                last = time;
+                continue;
+            }
+            if (time - last < std::chrono::seconds(hangSeconds))
+                continue;
+            writeText("\n=== explorer finding: hang, no event processed for ");
+            writeNumber(std::uint64_t(hangSeconds));
+            writeText(" s ===\n");
+            pthread_kill(g_mainThread, SIGUSR2);
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            printLastSteps();
+            ::_exit(3);
+        }
+    }).detach();
+}
+
+} // namespace ExplorerLog
+
+// The program's throws pass here first (the executable's definition comes
+// before the C++ library's), so that the place of a throw is known.
+namespace __cxxabiv1 {
+extern "C" void __cxa_throw(void *thrown, std::type_info *type, void (*destroy)(void *))
+{
+    using Throw = void (*)(void *, std::type_info *, void (*)(void *));
+    static const Throw real = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
+    ExplorerLog::g_throwDepth = backtrace(ExplorerLog::g_throwFrames, 48);
+    real(thrown, type, destroy);
+    __builtin_unreachable();
+}
+} // namespace __cxxabiv1

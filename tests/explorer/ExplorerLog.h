@@ -1,0 +1,37 @@
+#pragma once
+// What the explorer keeps of its run and how a finding stops it: a ring of
+// the last steps (in fixed buffers, so a crash handler can print it without
+// allocating), the full log to a file when asked, a watchdog thread that
+// reports a hang when no event was processed for a while, and the handlers
+// that print the seed and the last steps on a crash or a sanitizer report.
+
+#include <QString>
+#include <cstdint>
+
+namespace ExplorerLog {
+
+// Starts the log of a run: its seed, how many steps the ring keeps, and the
+// file that gets every step (empty: none).
+void start(std::uint64_t seed, int ringSize, const QString &logFile);
+// Records one step (also written to the log file).
+void step(const QString &line);
+// A line that is not a step (start-up, a refused path): log file only.
+void note(const QString &line);
+// The steps recorded so far.
+std::uint64_t stepsRecorded();
+
+// Stops the run with a finding: prints its kind, the seed and the last
+// steps to the error output (and the log file) and ends the process with
+// exit code 3.
+[[noreturn]] void finding(const QString &kind, const QString &detail);
+// Prints the seed and the last steps to the error output (signal-safe).
+void printLastSteps();
+
+// Crash signals, sanitizer reports and hangs print the seed and the last
+// steps. A hang is no event processed for hangSeconds.
+void installCrashHandlers();
+void startWatchdog(int hangSeconds);
+// Called for every event the application processes.
+void eventProcessed();
+
+} // namespace ExplorerLog
