@@ -4,12 +4,14 @@
 #include "platform/Keyboard.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/MoviePlayer.h"
+#include "platform/QuestionScope.h"
 #include "platform/Window.h"
 
 #include <QDebug>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
@@ -79,10 +81,37 @@ void Application::guarded(const std::function<void()> &f)
     }
 }
 
+namespace {
+
+// The user's presses, clicks and keys: what starts a window's own code.
+bool startsWindowCode(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     // The key filters tell where a key arrives first by this mark.
     const KeyArrival::Delivery delivery(receiver, event);
+    // A window's code started by the user (a button's action, a key) may
+    // wait in a nested loop over another window (a sheet shown modally
+    // there, a question over it) while a third closes the window it runs
+    // on: that window is deleted only once its code has returned.
+    std::optional<QuestionScope> running;
+    if (startsWindowCode(event->type()) && receiver->isWidgetType())
+        running.emplace(static_cast<QWidget *>(receiver));
     bool result = false;
     guarded([&] { result = QApplication::notify(receiver, event); });
     return result;

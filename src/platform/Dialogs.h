@@ -6,7 +6,10 @@
 // replaceable backend (Qt's widgets in the program, a script in tests).
 //
 // A non-null parent shows the dialog as a sheet: modal to that window only.
-// Every call still blocks until the user has answered.
+// Every call still blocks until the user has answered. Meanwhile the other
+// windows stay live and may close the parent's window or replace the
+// document: the window then outlives the call (QuestionScope), and the
+// answer reads as cancelled (Cancel, No, false, an empty path, no colour).
 
 #include "platform/Color.h"
 

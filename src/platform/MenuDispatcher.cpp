@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/KeyArrival.h"
 #include "platform/MenuBar.h"
+#include "platform/QuestionScope.h"
 #include "platform/Window.h"
 
 #include <QAbstractItemView>
@@ -263,6 +264,9 @@ bool MenuDispatcher::choose(MenuItem *item)
     if (front) {
         if (auto handler = front->menuHandler(name)) {
             taken = true;
+            // The window's command may wait in a nested loop while another
+            // window closes this one: it is deleted once the command returned.
+            const QuestionScope running(front);
             if (!runGuarded(handler, index, result) || result)
                 return true;
         }

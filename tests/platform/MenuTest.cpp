@@ -298,19 +298,22 @@ TEST_F(MenuTest, WindowHandlerComesFirstAndFalsePassesTheCommandOn)
 
 // A command chosen in a window's menu bar may wait in a nested loop (here a
 // window shown modally within another one) while the window manager closes
-// the window whose bar was used: the window and the rendering of its bar
-// go, and what follows the command must not touch that rendering.
-TEST_F(MenuTest, AWindowClosedWhileItsOwnCommandWaitsTakesItsMenuBarAlong)
+// the window whose bar was used: the window closes at once but is deleted,
+// its bar's rendering with it, only once its command has returned, so what
+// follows the command runs on a window that is still there.
+TEST_F(MenuTest, AWindowClosedWhileItsOwnCommandWaitsGoesOnceTheCommandReturned)
 {
     HandlingWindow *other = frontWindow();
     QPointer<HandlingWindow> asking = frontWindow();
-    bool waited = false;
+    bool outlived = false;
+    bool closed = false;
     asking->addMenuHandler(QStringLiteral("FileSave"), [&] {
         Window::setModalHook([&](Window *shown) {
             QCloseEvent close;
             QCoreApplication::sendEvent(asking->windowHandle(), &close);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            waited = asking.isNull();
+            outlived = !asking.isNull();
+            closed = outlived && asking->isClosed() && !asking->isVisible();
             shown->Close();
         });
         Window::Make<HandlingWindow>()->ShowModalWithin(other);
@@ -318,8 +321,10 @@ TEST_F(MenuTest, AWindowClosedWhileItsOwnCommandWaitsTakesItsMenuBarAlong)
         return true;
     });
     ASSERT_TRUE(MenuClicks::choose(*asking, QStringLiteral("File"), QStringLiteral("Save")));
-    QCoreApplication::sendPostedEvents();
-    EXPECT_TRUE(waited) << "the window was not deleted while its command waited";
+    EXPECT_TRUE(outlived) << "the window was deleted while its command waited";
+    EXPECT_TRUE(closed) << "the window did not close for the program at once";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(asking.isNull()) << "the window was not deleted once its command returned";
 }
 
 TEST_F(MenuTest, IndexedItemsPassTheirIndex)
