@@ -358,15 +358,22 @@ TEST_F(PreferencesTest, EnteringDocumentsKeepsTheMostRecentFirst)
     }
 }
 
-TEST_F(PreferencesTest, OpenRecentOpensTheEntryItsTagNames)
+// Two documents, "older.zorv" then "newer.zorv", copied into folder and
+// entered in the recent-files list in that order.
+void enterOlderAndNewer(const QString &folder)
 {
-    App::Event_Open();
-    const QString folder = SpecialFolder::Temporary()->AbsolutePath();
     for (const char *name : {"older.zorv", "newer.zorv"}) {
         QFile::remove(folder + "/" + name);
         ASSERT_TRUE(QFile::copy(TestSupport::dataPath("writer_full.zorv"), folder + "/" + name));
         App::RecentFilesUpdate(FolderItem(folder + "/" + name));
     }
+}
+
+TEST_F(PreferencesTest, OpenRecentOpensTheEntryItsTagNames)
+{
+    App::Event_Open();
+    const QString folder = SpecialFolder::Temporary()->AbsolutePath();
+    ASSERT_NO_FATAL_FAILURE(enterOlderAndNewer(folder));
     EXPECT_EQ(menu(), (QStringList{"newer.zorv=0", "older.zorv=1"}));
 
     EXPECT_FALSE(App::_OpenRecentFiles_Action(1));
@@ -387,11 +394,7 @@ TEST_F(PreferencesTest, OpenRecentOpensTheChosenEntryWhenTheSaveQuestionEntersAn
 {
     App::Event_Open();
     const QString folder = SpecialFolder::Temporary()->AbsolutePath();
-    for (const char *name : {"older.zorv", "newer.zorv"}) {
-        QFile::remove(folder + "/" + name);
-        ASSERT_TRUE(QFile::copy(TestSupport::dataPath("writer_full.zorv"), folder + "/" + name));
-        App::RecentFilesUpdate(FolderItem(folder + "/" + name));
-    }
+    ASSERT_NO_FATAL_FAILURE(enterOlderAndNewer(folder));
     QFile::remove(folder + "/saved.zorv");
     App::theFileIsChanged = false;
     App::_FileNew_Action(); // a new document, whose save asks where

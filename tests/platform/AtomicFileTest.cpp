@@ -318,26 +318,23 @@ TEST(AtomicFile, TheFileIsStoredBeforeItIsNamedAndTheFolderAfterTheRename)
             EXPECT_EQ(watch.seen[1].target, "new");
         }
         writeBytes(doc, "old");
-        {
+        // A failed file flush fails the save before the rename (the old
+        // document stays); a failed folder flush fails it after (the new
+        // one is in place but may not survive a power cut).
+        const struct {
+            bool file;
+            const char *left;
+        } failures[] = {{true, "old"}, {false, "new"}};
+        for (const auto &f : failures) {
+            SCOPED_TRACE(f.file ? "file flush" : "folder flush");
             FlushWatch watch(doc);
-            watch.fileFailure = EIO;
+            (f.file ? watch.fileFailure : watch.folderFailure) = EIO;
             AtomicWriter writer(doc);
             ASSERT_TRUE(writer.open());
             ASSERT_TRUE(writer.write("new"));
             EXPECT_FALSE(writer.commit());
             EXPECT_EQ(writer.reason(), QStringLiteral("The disk reported an error."));
-            EXPECT_EQ(bytesOf(doc), "old");
-            EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("doc.bin")});
-        }
-        {
-            FlushWatch watch(doc);
-            watch.folderFailure = EIO;
-            AtomicWriter writer(doc);
-            ASSERT_TRUE(writer.open());
-            ASSERT_TRUE(writer.write("new"));
-            EXPECT_FALSE(writer.commit());
-            EXPECT_EQ(writer.reason(), QStringLiteral("The disk reported an error."));
-            EXPECT_EQ(bytesOf(doc), "new");
+            EXPECT_EQ(bytesOf(doc), f.left);
             EXPECT_EQ(folder.entries(), QStringList{QStringLiteral("doc.bin")});
         }
     }
