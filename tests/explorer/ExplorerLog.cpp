@@ -6,14 +6,17 @@
 #include <typeinfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <pthread.h>
+#include <semaphore.h>
 #include <thread>
 #include <unistd.h>
 
@@ -96,10 +99,15 @@ void onCrashSignal(int signal)
 }
 
 // The watchdog asks the main thread for its stack this way.
+// Posted by the main thread once it has printed its stack (sem_post may be
+// called from a signal handler).
+sem_t g_stackPrinted;
+
 void onStackRequest(int)
 {
     writeText("--- the main thread's stack ---\n");
     printStack();
+    sem_post(&g_stackPrinted);
 }
 
 #ifdef ZORV_EXPLORER_ASAN
@@ -215,8 +223,11 @@ void eventProcessed()
     g_events.fetch_add(1, std::memory_order_relaxed);
 }
 
+// A hang is time without an event, so the watchdog looks at the count of
+// events a few times a second; it runs beside the program, outside any test.
 void startWatchdog(int hangSeconds)
 {
+    sem_init(&g_stackPrinted, 0, 0);
     std::thread([hangSeconds] {
         std::uint64_t seen = g_events.load();
         auto last = std::chrono::steady_clock::now();
@@ -235,7 +246,12 @@ void startWatchdog(int hangSeconds)
             writeNumber(std::uint64_t(hangSeconds));
             writeText(" s ===\n");
             pthread_kill(g_mainThread, SIGUSR2);
-            std::this_thread::sleep_for(std::chrono::seconds(2));
+            // A main thread stuck with the signal blocked never answers.
+            timespec until{};
+            clock_gettime(CLOCK_REALTIME, &until);
+            until.tv_sec += 5;
+            while (sem_timedwait(&g_stackPrinted, &until) != 0 && errno == EINTR) {
+            }
             printLastSteps();
             ::_exit(3);
         }

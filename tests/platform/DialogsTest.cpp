@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -404,10 +404,17 @@ TEST(QtDialogsBackend, FileDialogsShowSizesTypesAndDatesWhole)
                     return false;
             return true;
         };
-        QElapsedTimer waited;
-        waited.start();
-        while (!listed() && waited.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QEventLoop loading;
+        const auto check = [&] {
+            if (listed())
+                loading.quit();
+        };
+        QAbstractItemModel *model = view->model();
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &loading, check);
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &loading, check);
+        QObject::connect(model, &QAbstractItemModel::layoutChanged, &loading, check);
+        if (!listed())
+            loading.exec();
         ASSERT_TRUE(listed());
         QCoreApplication::processEvents();
         if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
