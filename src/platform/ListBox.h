@@ -99,9 +99,8 @@ public:
     // When on, the columns are never laid out narrower than ReadableWidth:
     // a narrower list scrolls sideways instead of cutting what they show.
     void setColumnsScrollWhenNarrow(bool scroll);
-    // A column that fits its cells is as wide as its widest cell (of the
-    // rows counted: every row of a list up to ListColumnFit::SampledRows
-    // rows, a bounded sample of a larger one, see ListColumnFit.h) and its
+    // A column that fits its cells is as wide as its widest cell (of every
+    // row, found without shaping each: see ListColumnFit.h) and its
     // heading, while headings fit, whatever its entry says;
     // the percentages and shares of the other columns then divide what it
     // leaves in their proportions.

@@ -25,9 +25,8 @@ struct ListColumnWidest {
     int atWidest = 0;      // cells of exactly that measure
     int pixels = 0;        // the view's width for the widest cells
 
-    // Takes in cells of the given measures (rows[i] measures measures[i]).
-    void merge(const std::vector<int> &rows, const std::vector<double> &measures,
-               const std::function<int(int row)> &viewWidth)
+    // Takes in the cells of rows first, first + 1, ... of the given measures.
+    void merge(int first, const std::vector<double> &measures, const std::function<int(int row)> &viewWidth)
     {
         double top = -1;
         for (double m : measures)
@@ -38,7 +37,7 @@ struct ListColumnWidest {
         for (std::size_t i = 0; i < measures.size(); ++i) {
             count += measures[i] == top;
             if (measures[i] >= top - 1 && asked < 16) {
-                px = std::max(px, viewWidth(rows[i]));
+                px = std::max(px, viewWidth(first + int(i)));
                 ++asked;
             }
         }
@@ -54,6 +53,28 @@ struct ListColumnWidest {
 struct ListColumnPlan {
     std::vector<double> widths, floors, needs; // floors: the headings
     std::vector<bool> hidden, flexible;
+};
+
+namespace {
+QString pair(char16_t a, char16_t b)
+{
+    const QChar both[] = {QChar(a), QChar(b)};
+    return QString(both, 2);
+}
+} // namespace
+
+// What lets cells of one style of the list's font be measured by their
+// shapes: whether its ten digits have one advance and one kerning between
+// them, and beside which characters a digit may be any digit. Only for the
+// characters the program's text widths measure by their advances and pairs
+// (TextWidths.cpp), in a font they measure so.
+struct ListCellShapes {
+    static constexpr char16_t Plain = 0x250;
+    bool digitsAlike = false;
+    std::array<signed char, Plain> beside{}; // by character: 1 yes, -1 no, 0 not yet known
+
+    static bool plain(char16_t c) { return c >= 0x20 && c < Plain && (c < 0x7f || c >= 0xa0) && c != 0xad; }
+    static bool digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 };
 
 ListColumnFit::ListColumnFit(const ListBox &list, const std::vector<ListBoxRow> &rows) : m_list(list), m_rows(rows) {}
@@ -205,9 +226,86 @@ QString shownPart(const QString &text, int chars)
 
 // ---- The widest cells -----------------------------------------------------------
 
-// Each shown text is measured once for the list's font and kept (a hash of
-// the text stands for it; texts of equal hashes are taken as one, as alike
-// as two texts can be); the kept measures are let go when they grow many.
+// The list's font, taken once (and again after it changes).
+void ListColumnFit::takeFont() const
+{
+    if (m_pixelSize >= 0)
+        return;
+    const QFont &f = m_list.font();
+    m_family = f.family();
+    m_pixelSize = QFontInfo(f).pixelSize();
+}
+
+double ListColumnFit::textWidth(int style, const QString &text) const
+{
+    takeFont();
+    return TextWidths::width(m_family, m_pixelSize, style & 1, style & 2, style & 4, text);
+}
+
+ListCellShapes &ListColumnFit::cellShapes(int style) const
+{
+    std::unique_ptr<ListCellShapes> &shapes = m_shapes[std::size_t(style)];
+    if (shapes)
+        return *shapes;
+    shapes = std::make_unique<ListCellShapes>();
+    takeFont();
+    if (!TextWidths::shapesByModel(m_family, m_pixelSize, style & 1, style & 2))
+        return *shapes;
+    const double one = textWidth(style, QStringLiteral("0")), two = textWidth(style, QStringLiteral("00"));
+    bool alike = true;
+    for (char16_t a = u'0'; a <= u'9' && alike; ++a) {
+        alike = textWidth(style, QString(QChar(a))) == one;
+        for (char16_t b = u'0'; b <= u'9' && alike; ++b)
+            alike = textWidth(style, pair(a, b)) == two;
+    }
+    shapes->digitsAlike = alike;
+    return *shapes;
+}
+
+// Whether a digit beside c (before or after it) measures the same whatever digit it is.
+bool ListColumnFit::digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int style) const
+{
+    if (ListCellShapes::digit(c))
+        return true;
+    if (!ListCellShapes::plain(c))
+        return false;
+    signed char &known = shapes.beside[c];
+    if (known == 0) {
+        const double before = textWidth(style, pair(c, u'0')), after = textWidth(style, pair(u'0', c));
+        bool alike = true;
+        for (char16_t d = u'1'; d <= u'9' && alike; ++d)
+            alike = textWidth(style, pair(c, d)) == before && textWidth(style, pair(d, c)) == after;
+        known = alike ? 1 : -1;
+    }
+    return known > 0;
+}
+
+// The hash of a shown text's shape: each digit taken as 0 where every
+// digit measures the same in its place, the other characters as they are;
+// the text itself where it holds a character measured otherwise.
+std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int style) const
+{
+    ListCellShapes &shapes = cellShapes(style);
+    if (!shapes.digitsAlike)
+        return qHash(shown, seed);
+    const qsizetype n = shown.size();
+    const char16_t *s = shown.utf16();
+    std::size_t h = seed ^ 0xcbf29ce484222325ull;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = s[i];
+        if (!ListCellShapes::plain(c))
+            return qHash(shown, seed);
+        if (ListCellShapes::digit(c) && (i == 0 || digitsAlikeBeside(shapes, s[i - 1], style)) &&
+            (i + 1 == n || digitsAlikeBeside(shapes, s[i + 1], style)))
+            c = u'0';
+        h = (h ^ c) * 0x100000001b3ull;
+    }
+    return h;
+}
+
+// Each shape is measured once for the list's font and kept (a hash stands
+// for it; shapes of equal hashes are taken as one, as alike as two texts
+// can be); the kept measures are let go when they grow many.
 double ListColumnFit::measure(int row, int column) const
 {
     const ListBoxRow &r = m_rows[std::size_t(row)];
@@ -219,21 +317,16 @@ double ListColumnFit::measure(int row, int column) const
     const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
     const ListBoxCellExtra *extra = r.extra(column);
     const bool bold = extra && extra->bold, italic = extra && extra->italic, underline = extra && extra->underline;
-    const std::size_t style = std::size_t(bold) | std::size_t(italic) << 1 | std::size_t(underline) << 2 |
-                              std::size_t(cut) << 3;
-    const std::size_t key = qHash(shown, style * 0x9E3779B97F4A7C15ull);
+    const int style = int(bold) | int(italic) << 1 | int(underline) << 2;
+    const std::size_t seed = std::size_t(style | int(cut) << 3) * 0x9E3779B97F4A7C15ull;
+    // A cut text is measured with its mark, which the text widths shape whole.
+    const std::size_t key = cut ? qHash(shown, seed) : shapeKey(shown, seed, style);
     constexpr std::size_t kMaxKept = 1 << 20;
     if (m_measured.size() >= kMaxKept)
         m_measured.clear();
     const auto [kept, isNew] = m_measured.try_emplace(key, 0.0);
-    if (isNew) {
-        if (m_pixelSize < 0) {
-            const QFont &f = m_list.font();
-            m_family = f.family();
-            m_pixelSize = QFontInfo(f).pixelSize();
-        }
-        kept->second = TextWidths::width(m_family, m_pixelSize, bold, italic, underline, shownPart(text, chars));
-    }
+    if (isNew)
+        kept->second = textWidth(style, shownPart(text, chars));
     return kept->second;
 }
 
@@ -255,34 +348,14 @@ std::function<int(int row)> ListColumnFit::viewWidth(int column) const
     };
 }
 
-std::vector<int> ListColumnFit::sampleRows(int first, int last)
+void ListColumnFit::measureRows(int column, int first, int last) const
 {
-    const long long count = static_cast<long long>(last) - first + 1;
-    std::vector<int> rows;
-    if (count <= 0)
-        return rows;
-    if (count <= SampledRows) {
-        rows.resize(std::size_t(count));
-        std::iota(rows.begin(), rows.end(), first);
-        return rows;
-    }
-    rows.reserve(SampledRows);
-    for (int r = first; r < first + EndRows; ++r)
-        rows.push_back(r);
-    const long long between = count - 2 * EndRows;
-    for (int i = 0; i < SpreadRows; ++i)
-        rows.push_back(first + EndRows + int(i * between / SpreadRows));
-    for (int r = last - EndRows + 1; r <= last; ++r)
-        rows.push_back(r);
-    return rows;
-}
-
-void ListColumnFit::measureRows(int column, const std::vector<int> &rows) const
-{
-    std::vector<double> measures(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        measures[i] = measure(rows[i], column);
-    m_widest[std::size_t(column)].merge(rows, measures, viewWidth(column));
+    if (last < first)
+        return;
+    std::vector<double> measures(std::size_t(last - first + 1));
+    for (std::size_t i = 0; i < measures.size(); ++i)
+        measures[i] = measure(first + int(i), column);
+    m_widest[std::size_t(column)].merge(first, measures, viewWidth(column));
 }
 
 int ListColumnFit::cellsWidth(int column) const
@@ -292,7 +365,7 @@ int ListColumnFit::cellsWidth(int column) const
     if (!fit.measured) {
         fit = ListColumnWidest{};
         fit.measured = true;
-        measureRows(column, sampleRows(0, int(m_rows.size()) - 1));
+        measureRows(column, 0, int(m_rows.size()) - 1);
     }
     return fit.pixels;
 }
@@ -351,23 +424,24 @@ bool ListColumnFit::cellChanged(int row, int column, double before)
         return false;
     }
     const int pixels = fit.pixels;
-    fit.merge({row}, {after}, viewWidth(column));
+    fit.merge(row, {after}, viewWidth(column));
     return fit.pixels != pixels;
 }
 
+// A batch of rows is measured whole; rows added one by one count towards
+// the turn's share.
 bool ListColumnFit::rowsAdded(int first, int last)
 {
     if (!anyCounting())
         return false;
-    const std::vector<int> rows = sampleRows(first, last);
-    if (overTurn(rows.size()))
+    if (first == last && overTurn(1))
         return true;
     bool changed = false;
     for (std::size_t c = 0; c < m_widest.size(); ++c) {
         if (!counting(int(c)))
             continue;
         const int pixels = m_widest[c].pixels;
-        measureRows(int(c), rows);
+        measureRows(int(c), first, last);
         changed = changed || m_widest[c].pixels != pixels;
     }
     return changed;
@@ -399,6 +473,7 @@ bool ListColumnFit::forget(bool emptied)
 {
     if (!emptied) {
         m_measured.clear(); // another font
+        m_shapes = {};
         m_pixelSize = -1;
     }
     bool any = false;

@@ -9,6 +9,8 @@
 // list's font changes.
 
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -18,6 +20,7 @@ class ListBox;
 struct ListBoxRow;
 struct ListColumnWidest;
 struct ListColumnPlan;
+struct ListCellShapes;
 
 class ListColumnFit {
 public:
@@ -46,22 +49,18 @@ public:
     int readableWidth(int listWidth) const;
 
     // What the widths promise. A column that fits its cells or shows
-    // characters is as wide as the widest of the cells it has counted:
-    // every cell of a batch of rows (a fill) of up to SampledRows rows; of a
-    // larger batch the first and the last EndRows rows (lists come in time
-    // order, so the earliest and latest dates, the widest, are there) and
-    // SpreadRows rows spread evenly between; every cell changed and every
-    // row added or removed alone. Beyond TurnRows rows measured in one turn
+    // characters is as wide as the widest of its cells: every cell of a
+    // batch of rows (a fill), every cell changed and every row added or
+    // removed alone. Beyond TurnRows rows measured one by one in one turn
     // of the event loop (a whole column of cells set one by one), the kept
-    // columns are measured again from such a sample of the whole list when
-    // the widths are next applied. A wider cell elsewhere may be cut. So a
-    // fill costs the same however many rows it has.
-    static constexpr int EndRows = 256;
-    static constexpr int SpreadRows = 1024;
-    static constexpr int SampledRows = 2 * EndRows + SpreadRows;
+    // columns are measured again, every cell, when the widths are next
+    // applied. A cell is measured by its shape: its text with each digit
+    // taken as 0 where the font gives the ten digits one advance and the
+    // same kerning beside the characters around it (checked once for the
+    // font), else its text. A list's dates and numbers come in a few dozen
+    // shapes, each measured once, exactly; so no cell is cut, and a fill
+    // costs a pass over the shown characters of its kept columns.
     static constexpr int TurnRows = 4096;
-    // The rows first to last that a batch of them has counted.
-    static std::vector<int> sampleRows(int first, int last);
 
     // The kept widest cells follow the cells that change: a cell's measure
     // before its change (-1 when empty or not counted), and after it, rows
@@ -85,7 +84,12 @@ private:
     bool counting(int column) const;
     bool anyCounting() const;
     bool overTurn(std::size_t rows);
-    void measureRows(int column, const std::vector<int> &rows) const;
+    void measureRows(int column, int first, int last) const;
+    void takeFont() const;
+    double textWidth(int style, const QString &text) const;
+    ListCellShapes &cellShapes(int style) const;
+    bool digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int style) const;
+    std::size_t shapeKey(QStringView shown, std::size_t seed, int style) const;
     int headingWidth(int column) const;
     int cellsWidth(int column) const;
     std::function<int(int row)> viewWidth(int column) const;
@@ -101,10 +105,12 @@ private:
     std::vector<int> m_userWidths;        // by column: the user's width, 0 when none
     mutable std::vector<ListColumnWidest> m_widest; // by column, as far as measured
     std::size_t m_turnMeasures = 0;       // rows measured one by one in this turn
-    // The measures of the texts shown so far, by a hash of the shown text
-    // and its style: a refill of the same records measures nothing again.
-    // Kept for the list's font (its family and pixel size, taken once).
+    // The measures of the shapes shown so far, by a hash of the shape and
+    // its style: a refill of the same records measures nothing again.
+    // Kept for the list's font (its family and pixel size, taken once),
+    // with what its digits allow in each style (bold, italic, underline).
     mutable std::unordered_map<std::size_t, double> m_measured;
+    mutable std::array<std::unique_ptr<ListCellShapes>, 8> m_shapes;
     mutable QString m_family;
     mutable int m_pixelSize = -1;
 };

@@ -224,12 +224,13 @@ static void fitDatesAndNames(ListBox &list)
     list.setColumnShowsChars(1, ListBox::NameChars);
 }
 
-// A fill of 100,000 rows counts the rows the fit promises (the first and
-// last of the fill and an even spread between): a wide date and a wide name
-// at any of those places open whole, as in a list of that row alone. Every
-// cell edited alone counts wherever it is, and so does a whole column set
-// cell by cell (more than a turn's share: the fit measures it again).
-TEST(ListBoxWidths, AFillOfManyRowsShowsTheWideCellsOfTheRowsItCounts)
+// A fill of 100,000 rows shows its widest cells whole wherever they are:
+// a wide date and a wide name at the ends, at rows no even spread of a
+// sample reaches (1,000, 50,001, 60,001) and, after a sort by name, in the
+// middle of the list when every date is set again cell by cell (as file
+// time does), all open as a list of that row alone. Every cell edited alone
+// counts wherever it is, and so does a whole column set cell by cell.
+TEST(ListBoxWidths, AFillOfManyRowsShowsItsWidestCellsWhereverTheyAre)
 {
     const QString wideDate = QStringLiteral("-123456789/Sep/30  23:59:59");
     const QString wideName = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW");
@@ -245,13 +246,10 @@ TEST(ListBoxWidths, AFillOfManyRowsShowsTheWideCellsOfTheRowsItCounts)
     ASSERT_LT(narrow.ReadableWidth(), readable);
 
     constexpr int n = 100000;
-    const int spread = ListColumnFit::sampleRows(0, n - 1)[ListColumnFit::EndRows + ListColumnFit::SpreadRows / 2];
-    ASSERT_GT(spread, ListColumnFit::EndRows);
-    ASSERT_LT(spread, n - ListColumnFit::EndRows);
     ListBox list;
     fitDatesAndNames(list);
     std::vector<std::vector<QString>> rows(n, std::vector<QString>{date, name});
-    for (int at : {0, ListColumnFit::EndRows - 1, spread, n - ListColumnFit::EndRows, n - 1}) {
+    for (int at : {0, 1000, 50001, 60001, n - 1}) {
         SCOPED_TRACE(at);
         std::vector<std::vector<QString>> filled = rows;
         filled[std::size_t(at)] = {wideDate, wideName};
@@ -260,6 +258,27 @@ TEST(ListBoxWidths, AFillOfManyRowsShowsTheWideCellsOfTheRowsItCounts)
         QCoreApplication::processEvents();
         EXPECT_EQ(list.ColumnWidthActual(0), dateWidth);
         EXPECT_EQ(list.ReadableWidth(), readable);
+    }
+
+    // In time order the widest dates stand at the ends; sorted by name
+    // ("a ..." before "m ..." before "z ..."), in the middle.
+    {
+        SCOPED_TRACE("sorted by name");
+        std::vector<std::vector<QString>> filled = rows;
+        for (int r = 60001; r < n; ++r)
+            filled[std::size_t(r)][1] = QStringLiteral("z name");
+        filled.front() = {wideDate, QStringLiteral("m wide")};
+        filled.back() = {wideDate, QStringLiteral("m wide")};
+        list.DeleteAllRows();
+        list.AddRows(std::move(filled));
+        list.setSortedColumn(1);
+        list.Sort();
+        ASSERT_EQ(list.Cell(60000, 1), QStringLiteral("m wide"));
+        ASSERT_EQ(list.Cell(60001, 1), QStringLiteral("m wide"));
+        for (int r = 0; r < n; ++r)
+            list.setCell(r, 0, list.Cell(r, 0));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.ColumnWidthActual(0), dateWidth);
     }
 
     list.DeleteAllRows();
