@@ -63,6 +63,12 @@ QString pair(char16_t a, char16_t b)
 }
 } // namespace
 
+namespace {
+// The key of an empty cell, which no shape has (a hash may be anything,
+// but not this, as alike as two texts can be).
+constexpr std::size_t EmptyCell = ~std::size_t(0);
+} // namespace
+
 // What lets cells of one style of the list's font be measured by their
 // shapes: whether its ten digits have one advance and one kerning between
 // them, and beside which characters a digit may be any digit. Only for the
@@ -70,9 +76,15 @@ QString pair(char16_t a, char16_t b)
 // (TextWidths.cpp), in a font they measure so.
 struct ListCellShapes {
     static constexpr char16_t Plain = 0x250;
+    enum Kind : signed char { Unknown = 0, Alike = 1, Digit = 2, Unlike = -1, NotPlain = -2 };
     bool digitsAlike = false;
-    std::array<signed char, Plain> beside{}; // by character: 1 yes, -1 no, 0 not yet known
+    std::array<signed char, Plain> beside{}; // by character: its Kind, learnt as met
 
+    ListCellShapes()
+    {
+        for (char16_t c = 0; c < Plain; ++c)
+            beside[c] = digit(c) ? Digit : plain(c) ? Unknown : NotPlain;
+    }
     static bool plain(char16_t c) { return c >= 0x20 && c < Plain && (c < 0x7f || c >= 0xa0) && c != 0xad; }
     static bool digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 };
@@ -270,20 +282,24 @@ bool ListColumnFit::digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int st
     if (!ListCellShapes::plain(c))
         return false;
     signed char &known = shapes.beside[c];
-    if (known == 0) {
+    if (known == ListCellShapes::Unknown) {
         const double before = textWidth(style, pair(c, u'0')), after = textWidth(style, pair(u'0', c));
         bool alike = true;
         for (char16_t d = u'1'; d <= u'9' && alike; ++d)
             alike = textWidth(style, pair(c, d)) == before && textWidth(style, pair(d, c)) == after;
-        known = alike ? 1 : -1;
+        known = alike ? ListCellShapes::Alike : ListCellShapes::Unlike;
     }
-    return known > 0;
+    return known == ListCellShapes::Alike;
 }
 
 // The hash of a shown text's shape: each digit taken as 0 where every
 // digit measures the same in its place, the other characters as they are;
 // the text itself where it holds a character measured otherwise.
-std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int style) const
+// Digits are taken as 0 only where each neighbour is a digit, the text's
+// start or end, or a character the font was found to measure alike beside
+// any digit (learnt as met); a cut text ends in the mark of the cut,
+// beside which no digit is taken as 0.
+std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int style, bool cut) const
 {
     ListCellShapes &shapes = cellShapes(style);
     if (!shapes.digitsAlike)
@@ -291,16 +307,58 @@ std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int sty
     const qsizetype n = shown.size();
     const char16_t *s = shown.utf16();
     std::size_t h = seed ^ 0xcbf29ce484222325ull;
+    const auto mix = [&h](char16_t c) { h = (h ^ c) * 0x100000001b3ull; };
+    const auto alike = [&](signed char &kind, char16_t c) {
+        if (kind == ListCellShapes::Unknown)
+            kind = digitsAlikeBeside(shapes, c, style) ? ListCellShapes::Alike : ListCellShapes::Unlike;
+        return kind != ListCellShapes::Unlike;
+    };
+    char16_t waiting = 0; // a digit that waits for the character after it
+    signed char previousKind = ListCellShapes::Alike;
+    char16_t previous = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        char16_t c = s[i];
-        if (!ListCellShapes::plain(c))
+        const char16_t c = s[i];
+        signed char kind = c < ListCellShapes::Plain ? shapes.beside[c] : ListCellShapes::NotPlain;
+        if (kind == ListCellShapes::NotPlain)
             return qHash(shown, seed);
-        if (ListCellShapes::digit(c) && (i == 0 || digitsAlikeBeside(shapes, s[i - 1], style)) &&
-            (i + 1 == n || digitsAlikeBeside(shapes, s[i + 1], style)))
-            c = u'0';
-        h = (h ^ c) * 0x100000001b3ull;
+        if (waiting) {
+            mix(alike(kind, c) ? u'0' : waiting);
+            waiting = 0;
+        }
+        if (kind == ListCellShapes::Digit) {
+            if (alike(previousKind, previous))
+                waiting = c;
+            else
+                mix(c);
+        } else {
+            mix(c);
+        }
+        previousKind = kind;
+        previous = c;
     }
+    if (waiting)
+        mix(cut ? waiting : u'0');
     return h;
+}
+
+int ListColumnFit::styleOf(int row, int column) const
+{
+    const ListBoxCellExtra *extra = m_rows[std::size_t(row)].extra(column);
+    return extra ? int(extra->bold) | int(extra->italic) << 1 | int(extra->underline) << 2 : 0;
+}
+
+// The key of a cell's shape and style.
+std::size_t ListColumnFit::cellKey(int row, int column) const
+{
+    const QString &text = m_rows[std::size_t(row)].cells[std::size_t(column)];
+    if (text.isEmpty())
+        return EmptyCell;
+    const int chars = showsChars(column);
+    const bool cut = chars > 0 && text.size() > chars;
+    const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
+    const int style = styleOf(row, column);
+    const std::size_t seed = std::size_t(style | int(cut) << 3) * 0x9E3779B97F4A7C15ull;
+    return shapeKey(shown, seed, style, cut);
 }
 
 // Each shape is measured once for the list's font and kept (a hash stands
@@ -308,25 +366,26 @@ std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int sty
 // can be); the kept measures are let go when they grow many.
 double ListColumnFit::measure(int row, int column) const
 {
-    const ListBoxRow &r = m_rows[std::size_t(row)];
-    const QString &text = r.cells[std::size_t(column)];
-    if (text.isEmpty())
+    return measureKey(row, column, cellKey(row, column), nullptr);
+}
+
+// last, when given, holds the shape measured last in this column and its
+// measure: a column of dates in time order repeats its shapes row after row.
+double ListColumnFit::measureKey(int row, int column, std::size_t key, std::pair<std::size_t, double> *last) const
+{
+    if (key == EmptyCell)
         return -1;
-    const int chars = showsChars(column);
-    const bool cut = chars > 0 && text.size() > chars;
-    const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
-    const ListBoxCellExtra *extra = r.extra(column);
-    const bool bold = extra && extra->bold, italic = extra && extra->italic, underline = extra && extra->underline;
-    const int style = int(bold) | int(italic) << 1 | int(underline) << 2;
-    const std::size_t seed = std::size_t(style | int(cut) << 3) * 0x9E3779B97F4A7C15ull;
-    // A cut text is measured with its mark, which the text widths shape whole.
-    const std::size_t key = cut ? qHash(shown, seed) : shapeKey(shown, seed, style);
+    if (last && last->first == key)
+        return last->second;
     constexpr std::size_t kMaxKept = 1 << 20;
     if (m_measured.size() >= kMaxKept)
         m_measured.clear();
     const auto [kept, isNew] = m_measured.try_emplace(key, 0.0);
     if (isNew)
-        kept->second = textWidth(style, shownPart(text, chars));
+        kept->second = textWidth(styleOf(row, column),
+                                 shownPart(m_rows[std::size_t(row)].cells[std::size_t(column)], showsChars(column)));
+    if (last)
+        *last = {key, kept->second};
     return kept->second;
 }
 
@@ -348,26 +407,59 @@ std::function<int(int row)> ListColumnFit::viewWidth(int column) const
     };
 }
 
-void ListColumnFit::measureRows(int column, int first, int last) const
+// The rows' cells are read row by row, every column at once, each fetched
+// a few rows ahead: each cell's text lies elsewhere in memory, and waiting
+// for one text at a time is what a pass over a long list costs most.
+void ListColumnFit::measureRows(const std::vector<int> &columns, int first, int last) const
 {
-    if (last < first)
+    if (last < first || columns.empty())
         return;
-    std::vector<double> measures(std::size_t(last - first + 1));
-    for (std::size_t i = 0; i < measures.size(); ++i)
-        measures[i] = measure(first + int(i), column);
-    m_widest[std::size_t(column)].merge(first, measures, viewWidth(column));
+    constexpr int ahead = 8;
+    const std::size_t n = std::size_t(last - first + 1);
+    std::vector<std::vector<double>> measures(columns.size(), std::vector<double>(n));
+    std::vector<std::pair<std::size_t, double>> lastShapes(columns.size(), {EmptyCell, -1.0});
+    std::vector<const QChar *> lastTexts(columns.size(), nullptr);
+    for (int row = first; row <= last; ++row) {
+        if (row + 2 * ahead <= last)
+            __builtin_prefetch(m_rows[std::size_t(row + 2 * ahead)].cells.data());
+        if (row + ahead <= last) {
+            const std::vector<QString> &cells = m_rows[std::size_t(row + ahead)].cells;
+            for (int c : columns) {
+                __builtin_prefetch(cells[std::size_t(c)].constData());
+                __builtin_prefetch(cells[std::size_t(c)].constData() + 32);
+            }
+        }
+        const ListBoxRow &r = m_rows[std::size_t(row)];
+        const std::size_t i = std::size_t(row - first);
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            // A text shared with the row before (a category's name) measures the same.
+            const QString &text = r.cells[std::size_t(columns[k])];
+            const bool same = row > first && r.extras.empty() && text.constData() == lastTexts[k] &&
+                              text.size() == m_rows[std::size_t(row - 1)].cells[std::size_t(columns[k])].size();
+            measures[k][i] = same ? measures[k][i - 1]
+                                  : measureKey(row, columns[k], cellKey(row, columns[k]), &lastShapes[k]);
+            lastTexts[k] = r.extras.empty() ? text.constData() : nullptr;
+        }
+    }
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        m_widest[std::size_t(columns[k])].merge(first, measures[k], viewWidth(columns[k]));
 }
 
+// A kept column measured whole, with every other kept column that waits for it.
 int ListColumnFit::cellsWidth(int column) const
 {
     m_widest.resize(std::size_t(m_list.ColumnCount()));
-    ListColumnWidest &fit = m_widest[std::size_t(column)];
-    if (!fit.measured) {
-        fit = ListColumnWidest{};
-        fit.measured = true;
-        measureRows(column, 0, int(m_rows.size()) - 1);
+    if (!m_widest[std::size_t(column)].measured) {
+        std::vector<int> columns{column};
+        for (int c = 0; c < int(m_widest.size()); ++c) {
+            if (c != column && keepsWidest(c) && !m_widest[std::size_t(c)].measured)
+                columns.push_back(c);
+        }
+        for (int c : columns)
+            m_widest[std::size_t(c)] = ListColumnWidest{.measured = true};
+        measureRows(columns, 0, int(m_rows.size()) - 1);
     }
-    return fit.pixels;
+    return m_widest[std::size_t(column)].pixels;
 }
 
 bool ListColumnFit::counting(int column) const
@@ -436,15 +528,18 @@ bool ListColumnFit::rowsAdded(int first, int last)
         return false;
     if (first == last && overTurn(1))
         return true;
-    bool changed = false;
-    for (std::size_t c = 0; c < m_widest.size(); ++c) {
-        if (!counting(int(c)))
-            continue;
-        const int pixels = m_widest[c].pixels;
-        measureRows(int(c), first, last);
-        changed = changed || m_widest[c].pixels != pixels;
+    std::vector<int> columns, pixels;
+    for (int c = 0; c < int(m_widest.size()); ++c) {
+        if (counting(c)) {
+            columns.push_back(c);
+            pixels.push_back(m_widest[std::size_t(c)].pixels);
+        }
     }
-    return changed;
+    measureRows(columns, first, last);
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        if (m_widest[std::size_t(columns[k])].pixels != pixels[k])
+            return true;
+    return false;
 }
 
 bool ListColumnFit::rowsRemoving(const std::vector<int> &rows)

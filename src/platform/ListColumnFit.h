@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class ListBox;
@@ -84,12 +85,15 @@ private:
     bool counting(int column) const;
     bool anyCounting() const;
     bool overTurn(std::size_t rows);
-    void measureRows(int column, int first, int last) const;
+    int styleOf(int row, int column) const;
+    std::size_t cellKey(int row, int column) const;
+    double measureKey(int row, int column, std::size_t key, std::pair<std::size_t, double> *last) const;
+    void measureRows(const std::vector<int> &columns, int first, int last) const;
     void takeFont() const;
     double textWidth(int style, const QString &text) const;
     ListCellShapes &cellShapes(int style) const;
     bool digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int style) const;
-    std::size_t shapeKey(QStringView shown, std::size_t seed, int style) const;
+    std::size_t shapeKey(QStringView shown, std::size_t seed, int style, bool cut) const;
     int headingWidth(int column) const;
     int cellsWidth(int column) const;
     std::function<int(int row)> viewWidth(int column) const;
