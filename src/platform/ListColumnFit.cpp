@@ -2,6 +2,7 @@
 
 #include "platform/ListBox.h"
 #include "platform/ListBoxRow.h"
+#include "platform/ParallelFor.h"
 #include "platform/TextWidths.h"
 
 #include <QAbstractItemModel>
@@ -64,9 +65,11 @@ QString pair(char16_t a, char16_t b)
 } // namespace
 
 namespace {
-// The key of an empty cell, which no shape has (a hash may be anything,
-// but not this, as alike as two texts can be).
+// Keys that no shape has (a hash may be anything, but not these, as alike
+// as two texts can be): an empty cell, and one whose shape needs what only
+// the list's own thread may learn of the font.
 constexpr std::size_t EmptyCell = ~std::size_t(0);
+constexpr std::size_t ToLearn = ~std::size_t(0) - 1;
 } // namespace
 
 // What lets cells of one style of the list's font be measured by their
@@ -299,8 +302,10 @@ bool ListColumnFit::digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int st
 // start or end, or a character the font was found to measure alike beside
 // any digit (learnt as met); a cut text ends in the mark of the cut,
 // beside which no digit is taken as 0.
-std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int style, bool cut) const
+std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int style, bool cut, bool learn) const
 {
+    if (!learn && !m_shapes[std::size_t(style)])
+        return ToLearn;
     ListCellShapes &shapes = cellShapes(style);
     if (!shapes.digitsAlike)
         return qHash(shown, seed);
@@ -308,8 +313,11 @@ std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int sty
     const char16_t *s = shown.utf16();
     std::size_t h = seed ^ 0xcbf29ce484222325ull;
     const auto mix = [&h](char16_t c) { h = (h ^ c) * 0x100000001b3ull; };
+    bool unlearnt = false; // met a character beside a digit that only learning can tell
     const auto alike = [&](signed char &kind, char16_t c) {
-        if (kind == ListCellShapes::Unknown)
+        if (kind == ListCellShapes::Unknown && !learn)
+            unlearnt = true;
+        else if (kind == ListCellShapes::Unknown)
             kind = digitsAlikeBeside(shapes, c, style) ? ListCellShapes::Alike : ListCellShapes::Unlike;
         return kind != ListCellShapes::Unlike;
     };
@@ -338,7 +346,7 @@ std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int sty
     }
     if (waiting)
         mix(cut ? waiting : u'0');
-    return h;
+    return unlearnt ? ToLearn : h;
 }
 
 int ListColumnFit::styleOf(int row, int column) const
@@ -347,8 +355,9 @@ int ListColumnFit::styleOf(int row, int column) const
     return extra ? int(extra->bold) | int(extra->italic) << 1 | int(extra->underline) << 2 : 0;
 }
 
-// The key of a cell's shape and style.
-std::size_t ListColumnFit::cellKey(int row, int column) const
+// The key of a cell's shape and style; with learn false (any thread may
+// ask) ToLearn where the font must be asked first.
+std::size_t ListColumnFit::cellKey(int row, int column, bool learn) const
 {
     const QString &text = m_rows[std::size_t(row)].cells[std::size_t(column)];
     if (text.isEmpty())
@@ -358,7 +367,7 @@ std::size_t ListColumnFit::cellKey(int row, int column) const
     const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
     const int style = styleOf(row, column);
     const std::size_t seed = std::size_t(style | int(cut) << 3) * 0x9E3779B97F4A7C15ull;
-    return shapeKey(shown, seed, style, cut);
+    return shapeKey(shown, seed, style, cut, learn);
 }
 
 // Each shape is measured once for the list's font and kept (a hash stands
@@ -366,7 +375,7 @@ std::size_t ListColumnFit::cellKey(int row, int column) const
 // can be); the kept measures are let go when they grow many.
 double ListColumnFit::measure(int row, int column) const
 {
-    return measureKey(row, column, cellKey(row, column), nullptr);
+    return measureKey(row, column, cellKey(row, column, true), nullptr);
 }
 
 // last, when given, holds the shape measured last in this column and its
@@ -407,42 +416,53 @@ std::function<int(int row)> ListColumnFit::viewWidth(int column) const
     };
 }
 
-// The rows' cells are read row by row, every column at once, each fetched
-// a few rows ahead: each cell's text lies elsewhere in memory, and waiting
-// for one text at a time is what a pass over a long list costs most.
+// The rows' shapes are found on every core, row by row, every column at
+// once, each text fetched a few rows ahead: each cell's text lies elsewhere
+// in memory, and waiting for one text at a time is what a pass over a long
+// list costs most. The shapes are then measured here, each once.
 void ListColumnFit::measureRows(const std::vector<int> &columns, int first, int last) const
 {
     if (last < first || columns.empty())
         return;
     constexpr int ahead = 8;
-    const std::size_t n = std::size_t(last - first + 1);
-    std::vector<std::vector<double>> measures(columns.size(), std::vector<double>(n));
-    std::vector<std::pair<std::size_t, double>> lastShapes(columns.size(), {EmptyCell, -1.0});
-    std::vector<const QChar *> lastTexts(columns.size(), nullptr);
-    for (int row = first; row <= last; ++row) {
-        if (row + 2 * ahead <= last)
-            __builtin_prefetch(m_rows[std::size_t(row + 2 * ahead)].cells.data());
-        if (row + ahead <= last) {
-            const std::vector<QString> &cells = m_rows[std::size_t(row + ahead)].cells;
-            for (int c : columns) {
-                __builtin_prefetch(cells[std::size_t(c)].constData());
-                __builtin_prefetch(cells[std::size_t(c)].constData() + 32);
+    const int n = last - first + 1;
+    cellShapes(0); // the plain style's, made here; the others' where met
+    std::vector<std::vector<std::size_t>> keys(columns.size(), std::vector<std::size_t>(std::size_t(n)));
+    parallelChunks(n, [&](int begin, int end) {
+        std::vector<const QChar *> lastTexts(columns.size(), nullptr);
+        for (int i = begin; i < end; ++i) {
+            const int row = first + i;
+            if (i + 2 * ahead < end)
+                __builtin_prefetch(m_rows[std::size_t(row + 2 * ahead)].cells.data());
+            if (i + ahead < end) {
+                const std::vector<QString> &cells = m_rows[std::size_t(row + ahead)].cells;
+                for (int c : columns) {
+                    __builtin_prefetch(cells[std::size_t(c)].constData());
+                    __builtin_prefetch(cells[std::size_t(c)].constData() + 32);
+                }
+            }
+            const ListBoxRow &r = m_rows[std::size_t(row)];
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                // A text shared with the row before (a category's name) has its shape.
+                const QString &text = r.cells[std::size_t(columns[k])];
+                const bool same = i > begin && r.extras.empty() && text.constData() == lastTexts[k] &&
+                                  text.size() == m_rows[std::size_t(row - 1)].cells[std::size_t(columns[k])].size();
+                keys[k][std::size_t(i)] = same ? keys[k][std::size_t(i - 1)] : cellKey(row, columns[k], false);
+                lastTexts[k] = r.extras.empty() ? text.constData() : nullptr;
             }
         }
-        const ListBoxRow &r = m_rows[std::size_t(row)];
-        const std::size_t i = std::size_t(row - first);
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            // A text shared with the row before (a category's name) measures the same.
-            const QString &text = r.cells[std::size_t(columns[k])];
-            const bool same = row > first && r.extras.empty() && text.constData() == lastTexts[k] &&
-                              text.size() == m_rows[std::size_t(row - 1)].cells[std::size_t(columns[k])].size();
-            measures[k][i] = same ? measures[k][i - 1]
-                                  : measureKey(row, columns[k], cellKey(row, columns[k]), &lastShapes[k]);
-            lastTexts[k] = r.extras.empty() ? text.constData() : nullptr;
+    });
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        std::vector<double> measures(static_cast<std::size_t>(n));
+        std::pair<std::size_t, double> lastShape{EmptyCell, -1.0};
+        for (int i = 0; i < n; ++i) {
+            std::size_t key = keys[k][std::size_t(i)];
+            if (key == ToLearn)
+                key = cellKey(first + i, columns[k], true);
+            measures[std::size_t(i)] = measureKey(first + i, columns[k], key, &lastShape);
         }
+        m_widest[std::size_t(columns[k])].merge(first, measures, viewWidth(columns[k]));
     }
-    for (std::size_t k = 0; k < columns.size(); ++k)
-        m_widest[std::size_t(columns[k])].merge(first, measures[k], viewWidth(columns[k]));
 }
 
 // A kept column measured whole, with every other kept column that waits for it.

@@ -86,14 +86,14 @@ private:
     bool anyCounting() const;
     bool overTurn(std::size_t rows);
     int styleOf(int row, int column) const;
-    std::size_t cellKey(int row, int column) const;
+    std::size_t cellKey(int row, int column, bool learn) const;
     double measureKey(int row, int column, std::size_t key, std::pair<std::size_t, double> *last) const;
     void measureRows(const std::vector<int> &columns, int first, int last) const;
     void takeFont() const;
     double textWidth(int style, const QString &text) const;
     ListCellShapes &cellShapes(int style) const;
     bool digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int style) const;
-    std::size_t shapeKey(QStringView shown, std::size_t seed, int style, bool cut) const;
+    std::size_t shapeKey(QStringView shown, std::size_t seed, int style, bool cut, bool learn) const;
     int headingWidth(int column) const;
     int cellsWidth(int column) const;
     std::function<int(int row)> viewWidth(int column) const;
