@@ -13,7 +13,9 @@
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <tuple>
 
 // A fitted column's widest cells, kept as its cells change so that an edit
 // costs the measure of the cells it touched, not of the whole column.
@@ -257,23 +259,30 @@ double ListColumnFit::textWidth(int style, const QString &text) const
     return TextWidths::width(m_family, m_pixelSize, style & 1, style & 2, style & 4, text);
 }
 
+// Learnt once for each font and style, for every list that shows it (a
+// handful: the fonts and sizes lists are set to).
 ListCellShapes &ListColumnFit::cellShapes(int style) const
 {
-    std::unique_ptr<ListCellShapes> &shapes = m_shapes[std::size_t(style)];
+    ListCellShapes *&shapes = m_shapes[std::size_t(style)];
     if (shapes)
         return *shapes;
-    shapes = std::make_unique<ListCellShapes>();
     takeFont();
-    if (!TextWidths::shapesByModel(m_family, m_pixelSize, style & 1, style & 2))
-        return *shapes;
-    const double one = textWidth(style, QStringLiteral("0")), two = textWidth(style, QStringLiteral("00"));
-    bool alike = true;
-    for (char16_t a = u'0'; a <= u'9' && alike; ++a) {
-        alike = textWidth(style, QString(QChar(a))) == one;
-        for (char16_t b = u'0'; b <= u'9' && alike; ++b)
-            alike = textWidth(style, pair(a, b)) == two;
+    static std::map<std::tuple<QString, int, int>, std::unique_ptr<ListCellShapes>> fonts;
+    std::unique_ptr<ListCellShapes> &known = fonts[{m_family, m_pixelSize, style}];
+    if (!known) {
+        known = std::make_unique<ListCellShapes>();
+        if (TextWidths::shapesByModel(m_family, m_pixelSize, style & 1, style & 2)) {
+            const double one = textWidth(style, QStringLiteral("0")), two = textWidth(style, QStringLiteral("00"));
+            bool alike = true;
+            for (char16_t a = u'0'; a <= u'9' && alike; ++a) {
+                alike = textWidth(style, QString(QChar(a))) == one;
+                for (char16_t b = u'0'; b <= u'9' && alike; ++b)
+                    alike = textWidth(style, pair(a, b)) == two;
+            }
+            known->digitsAlike = alike;
+        }
     }
-    shapes->digitsAlike = alike;
+    shapes = known.get();
     return *shapes;
 }
 
@@ -562,11 +571,13 @@ bool ListColumnFit::rowsAdded(int first, int last)
     return false;
 }
 
+// A batch of rows removed is looked at whole; a row removed alone counts
+// towards the turn's share.
 bool ListColumnFit::rowsRemoving(const std::vector<int> &rows)
 {
     if (!anyCounting())
         return false;
-    if (overTurn(rows.size()))
+    if (rows.size() == 1 && overTurn(1))
         return true;
     bool changed = false;
     for (std::size_t c = 0; c < m_widest.size(); ++c) {

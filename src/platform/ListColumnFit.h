@@ -114,7 +114,7 @@ private:
     // Kept for the list's font (its family and pixel size, taken once),
     // with what its digits allow in each style (bold, italic, underline).
     mutable std::unordered_map<std::size_t, double> m_measured;
-    mutable std::array<std::unique_ptr<ListCellShapes>, 8> m_shapes;
+    mutable std::array<ListCellShapes *, 8> m_shapes{}; // shared by every list of the font
     mutable QString m_family;
     mutable int m_pixelSize = -1;
 };
