@@ -598,6 +598,11 @@ bool ListColumnFit::rowsRemoving(const std::vector<int> &rows)
 bool ListColumnFit::forget(bool emptied)
 {
     if (!emptied) {
+        // The font and style events of a list's first showing leave its font
+        // as it was: what was measured in it stands.
+        const QFont &f = m_list.font();
+        if (m_pixelSize >= 0 && f.family() == m_family && QFontInfo(f).pixelSize() == m_pixelSize)
+            return false;
         m_measured.clear(); // another font
         m_shapes = {};
         m_pixelSize = -1;
