@@ -14,7 +14,6 @@
 #include "platform/RecordSet.h"
 #include "platform/Keyboard.h"
 #include "platform/ListBox.h"
-#include "platform/ParallelFor.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/TextArea.h"
 #include "timeline/NewTimelineW.h"
@@ -322,17 +321,12 @@ void RecordList::fillthelist(int windowIndex)
     const int available = int(order.size()) - 1;
     const int count = std::clamp(w ? (order.empty() ? 0 : order[0]) : recordCount(), 0, std::max(0, available));
     const int width = ListKeys::positionWidth(count);
-    std::vector<std::vector<QString>> rows(std::size_t(std::max(0, count)));
     // Room for the zone column from the start: showing it later adds a
     // cell to every row without moving any row's cells.
-    parallelChunks(count, [&](int begin, int end) {
-        for (int p = begin; p < end; ++p) {
-            std::vector<QString> &cells = rows[std::size_t(p)];
-            cells.reserve(std::size_t(m_kind.columns) + 1);
-            rowCells(order[std::size_t(p + 1)], p, width, cells);
-        }
+    m_ListBox1->AddRows(std::max(0, count), [&](int p, std::vector<QString> &cells) {
+        cells.reserve(std::size_t(m_kind.columns) + 1);
+        rowCells(order[std::size_t(p + 1)], p, width, cells);
     });
-    m_ListBox1->AddRows(std::move(rows));
     if (count > 0)
         RowCount = count;
     if (!w)

@@ -685,7 +685,6 @@ void ListBox::AddRows(const std::vector<QStringList> &rows)
 
 void ListBox::AddRows(std::vector<std::vector<QString>> &&rows)
 {
-    const bool any = !rows.empty();
     std::vector<ListBoxRow> added(rows.size());
     const std::size_t columns = std::size_t(ColumnCount());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -694,14 +693,40 @@ void ListBox::AddRows(std::vector<std::vector<QString>> &&rows)
             added[i].cells.resize(columns);
     }
     rows.clear();
+    appendRows(std::move(added), nullptr);
+}
+
+void ListBox::AddRows(int count, const RowMaker &make)
+{
+    std::vector<ListBoxRow> added(std::size_t(std::max(0, count)));
+    ListRowShapes shapes;
+    m_fit->startShapes(shapes);
+    const std::size_t columns = std::size_t(ColumnCount());
+    parallelChunks(count, [&](int begin, int end) {
+        ListShapeTally tally = shapes.tally();
+        for (int i = begin; i < end; ++i) {
+            std::vector<QString> &cells = added[std::size_t(i)].cells;
+            make(i, cells);
+            if (cells.size() > columns)
+                cells.resize(columns);
+            m_fit->takeShapes(shapes, tally, i, cells);
+        }
+        shapes.hand(std::move(tally));
+    });
+    appendRows(std::move(added), &shapes);
+}
+
+void ListBox::appendRows(std::vector<ListBoxRow> &&added, const ListRowShapes *shapes)
+{
+    if (added.empty())
+        return;
     const int first = ListCount();
     m_model->appendRows(std::move(added));
-    if (any) {
-        m_lastIndex = ListCount() - 1;
-        countInTurn();
-        if (m_fit->rowsAdded(first, m_lastIndex))
-            refitLater();
-    }
+    m_lastIndex = ListCount() - 1;
+    countInTurn();
+    if (m_fit->rowsAdded(first, m_lastIndex, shapes))
+        refitLater();
+
 }
 
 void ListBox::RemoveRows(std::vector<int> rows)

@@ -50,6 +50,8 @@ class QPainter;
 class QTreeView;
 class ListBoxModel;
 class ListColumnFit;
+struct ListBoxRow;
+struct ListRowShapes;
 
 class ListBox : public QWidget {
     Q_OBJECT
@@ -127,6 +129,11 @@ public:
     void AddRows(const std::vector<QStringList> &rows);
     // The same, taking the cells over instead of copying them.
     void AddRows(std::vector<std::vector<QString>> &&rows);
+    // Appends count rows made by make(i, cells) on every core (see
+    // ParallelFor.h: make only reads shared state). The columns that fit
+    // their cells take each row's texts as it is made, while they are fresh.
+    using RowMaker = std::function<void(int i, std::vector<QString> &cells)>;
+    void AddRows(int count, const RowMaker &make);
     // Removes the given rows in one pass; the other selected rows stay selected.
     void RemoveRows(std::vector<int> rows);
     // Inserts a row before row (row = ListCount appends).
@@ -247,6 +254,7 @@ private:
     void fitCellChanged(int row, int column, double before);
     void refitLater();
     void countInTurn();
+    void appendRows(std::vector<ListBoxRow> &&added, const ListRowShapes *shapes);
     void postOnce(bool &posted, void (ListBox::*then)());
     void newFitTurn();
     void applyPostedWidths();

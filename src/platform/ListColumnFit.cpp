@@ -11,11 +11,16 @@
 #include <QStringList>
 #include <QStyle>
 #include <QTreeView>
+#include <QtAlgorithms>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numeric>
 #include <tuple>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // A fitted column's widest cells, kept as its cells change so that an edit
 // costs the measure of the cells it touched, not of the whole column.
@@ -28,22 +33,29 @@ struct ListColumnWidest {
     int atWidest = 0;      // cells of exactly that measure
     int pixels = 0;        // the view's width for the widest cells
 
-    // Takes in the cells of rows first, first + 1, ... of the given measures.
-    void merge(int first, const std::vector<double> &measures, const std::function<int(int row)> &viewWidth)
+    // Takes in cells of the given measures: each of met's shapes is
+    // measure wide, in cells cells, the first of them at row.
+    struct Met {
+        double measure;
+        int cells;
+        int row;
+    };
+    void merge(std::vector<Met> met, const std::function<int(int row)> &viewWidth)
     {
         double top = -1;
-        for (double m : measures)
-            top = std::max(top, m);
+        for (const Met &m : met)
+            top = std::max(top, m.measure);
         if (top < 0 || top < widest - 1)
             return;
-        int count = 0, asked = 0, px = 0;
-        for (std::size_t i = 0; i < measures.size(); ++i) {
-            count += measures[i] == top;
-            if (measures[i] >= top - 1 && asked < 16) {
-                px = std::max(px, viewWidth(first + int(i)));
-                ++asked;
-            }
-        }
+        int count = 0;
+        for (const Met &m : met)
+            count += m.measure == top ? m.cells : 0;
+        // The view is asked of the widest few shapes, a cell of each.
+        const auto wide = std::partition(met.begin(), met.end(), [top](const Met &m) { return m.measure >= top - 1; });
+        std::sort(met.begin(), wide, [](const Met &a, const Met &b) { return a.measure > b.measure; });
+        int px = 0;
+        for (auto m = met.begin(); m != wide && m - met.begin() < 16; ++m)
+            px = std::max(px, viewWidth(m->row));
         // Cells kept from before that still stand within a pixel of the
         // widest keep their say in the width.
         pixels = top > widest + 1 ? px : std::max(pixels, px);
@@ -64,9 +76,7 @@ QString pair(char16_t a, char16_t b)
     const QChar both[] = {QChar(a), QChar(b)};
     return QString(both, 2);
 }
-} // namespace
 
-namespace {
 // Keys that no shape has (a hash may be anything, but not these, as alike
 // as two texts can be): an empty cell, and one whose shape needs what only
 // the list's own thread may learn of the font.
@@ -304,58 +314,122 @@ bool ListColumnFit::digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int st
     return known == ListCellShapes::Alike;
 }
 
+namespace {
+// A text's characters with each digit as 0 (into shape), which of them
+// are digits (a bit each) and whether all are printable ASCII. A fill
+// passes every kept cell through here, so it takes eight characters at a
+// time where SSE2 is at hand. At most 64 characters; shape has room for 64.
+struct DigitPass {
+    quint64 digits = 0;
+    bool ascii = true;
+};
+
+DigitPass zeroDigits(const char16_t *s, qsizetype n, char16_t *shape)
+{
+    DigitPass pass;
+#if defined(__SSE2__)
+    const __m128i bias = _mm_set1_epi16(short(0x8000));
+    // Unsigned x < limit, for 16-bit lanes, as SSE2 compares signed.
+    const auto below = [bias](__m128i x, int limit) {
+        return _mm_cmplt_epi16(_mm_xor_si128(x, bias), _mm_set1_epi16(short(0x8000 + limit)));
+    };
+    const __m128i zero = _mm_set1_epi16(short(u'0')), space = _mm_set1_epi16(0x20);
+    quint64 printable = 0;
+    for (qsizetype i = 0; i < n; i += 8) {
+        __m128i c;
+        if (i + 8 <= n) {
+            c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+        } else {
+            alignas(16) char16_t tail[8] = {};
+            std::memcpy(tail, s + i, std::size_t(n - i) * sizeof(char16_t));
+            c = _mm_load_si128(reinterpret_cast<const __m128i *>(tail));
+        }
+        const __m128i digit = below(_mm_sub_epi16(c, zero), 10);
+        const __m128i plain = below(_mm_sub_epi16(c, space), 0x5f);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(shape + i),
+                         _mm_or_si128(_mm_and_si128(digit, zero), _mm_andnot_si128(digit, c)));
+        pass.digits |= quint64(_mm_movemask_epi8(_mm_packs_epi16(digit, digit)) & 0xff) << i;
+        printable |= quint64(_mm_movemask_epi8(_mm_packs_epi16(plain, plain)) & 0xff) << i;
+    }
+    const quint64 all = n == 64 ? ~quint64(0) : (quint64(1) << n) - 1;
+    pass.digits &= all;
+    pass.ascii = (printable & all) == all;
+#else
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        const bool digit = char16_t(c - u'0') < 10;
+        pass.digits |= quint64(digit) << i;
+        pass.ascii = pass.ascii && char16_t(c - 0x20) < 0x5f;
+        shape[i] = digit ? u'0' : c;
+    }
+#endif
+    return pass;
+}
+} // namespace
+
 // The hash of a shown text's shape: each digit taken as 0 where every
 // digit measures the same in its place, the other characters as they are;
-// the text itself where it holds a character measured otherwise.
+// the text itself where it holds a character measured otherwise, or is
+// longer than MaxShape.
 // Digits are taken as 0 only where each neighbour is a digit, the text's
 // start or end, or a character the font was found to measure alike beside
 // any digit (learnt as met); a cut text ends in the mark of the cut,
 // beside which no digit is taken as 0.
+// A fill finds the shape of every kept cell, so the usual case (printable
+// ASCII, every digit's neighbour known alike) costs one pass that tests
+// nothing per character but its range.
 std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int style, bool cut, bool learn) const
 {
     if (!learn && !m_shapes[std::size_t(style)])
         return ToLearn;
     ListCellShapes &shapes = cellShapes(style);
-    if (!shapes.digitsAlike)
-        return qHash(shown, seed);
+    constexpr qsizetype MaxShape = 64; // one bit per character below
     const qsizetype n = shown.size();
+    if (!shapes.digitsAlike || n > MaxShape)
+        return qHash(shown, seed);
     const char16_t *s = shown.utf16();
-    std::size_t h = seed ^ 0xcbf29ce484222325ull;
-    const auto mix = [&h](char16_t c) { h = (h ^ c) * 0x100000001b3ull; };
+    std::array<char16_t, MaxShape> shape;
+    const DigitPass pass = zeroDigits(s, n, shape.data());
+    const quint64 digits = pass.digits;
+    const bool ascii = pass.ascii;
+    if (!digits)
+        return qHash(shown, seed);
+    const quint64 all = n == MaxShape ? ~quint64(0) : (quint64(1) << n) - 1;
+    const bool lastKept = cut && (digits >> (n - 1)) & 1; // a digit before the cut mark
     bool unlearnt = false; // met a character beside a digit that only learning can tell
-    const auto alike = [&](signed char &kind, char16_t c) {
+    const auto alike = [&](char16_t c) {
+        signed char &kind = shapes.beside[c];
         if (kind == ListCellShapes::Unknown && !learn)
             unlearnt = true;
         else if (kind == ListCellShapes::Unknown)
             kind = digitsAlikeBeside(shapes, c, style) ? ListCellShapes::Alike : ListCellShapes::Unlike;
         return kind != ListCellShapes::Unlike;
     };
-    char16_t waiting = 0; // a digit that waits for the character after it
-    signed char previousKind = ListCellShapes::Alike;
-    char16_t previous = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i];
-        signed char kind = c < ListCellShapes::Plain ? shapes.beside[c] : ListCellShapes::NotPlain;
-        if (kind == ListCellShapes::NotPlain)
-            return qHash(shown, seed);
-        if (waiting) {
-            mix(alike(kind, c) ? u'0' : waiting);
-            waiting = 0;
+    bool everyNeighbourAlike = ascii;
+    for (quint64 beside = ((digits << 1) | (digits >> 1)) & ~digits & all; beside && everyNeighbourAlike;
+         beside &= beside - 1)
+        everyNeighbourAlike = alike(s[qCountTrailingZeroBits(beside)]);
+    if (!everyNeighbourAlike) {
+        // Digit by digit: a digit beside a character measured otherwise keeps its own.
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = s[i];
+            if (c >= ListCellShapes::Plain || shapes.beside[c] == ListCellShapes::NotPlain)
+                return qHash(shown, seed);
         }
-        if (kind == ListCellShapes::Digit) {
-            if (alike(previousKind, previous))
-                waiting = c;
-            else
-                mix(c);
-        } else {
-            mix(c);
+        for (qsizetype i = 0; i < n; ++i) {
+            if (!((digits >> i) & 1))
+                continue;
+            const bool before = i == 0 || (digits >> (i - 1)) & 1 || alike(s[i - 1]);
+            const bool after = i == n - 1 || (digits >> (i + 1)) & 1 || alike(s[i + 1]);
+            if (!before || !after)
+                shape[std::size_t(i)] = s[i];
         }
-        previousKind = kind;
-        previous = c;
     }
-    if (waiting)
-        mix(cut ? waiting : u'0');
-    return unlearnt ? ToLearn : h;
+    if (unlearnt)
+        return ToLearn;
+    if (lastKept)
+        shape[std::size_t(n - 1)] = s[n - 1];
+    return qHash(QStringView(shape.data(), n), seed);
 }
 
 int ListColumnFit::styleOf(int row, int column) const
@@ -368,13 +442,16 @@ int ListColumnFit::styleOf(int row, int column) const
 // ask) ToLearn where the font must be asked first.
 std::size_t ListColumnFit::cellKey(int row, int column, bool learn) const
 {
-    const QString &text = m_rows[std::size_t(row)].cells[std::size_t(column)];
+    return textKey(m_rows[std::size_t(row)].cells[std::size_t(column)], column, styleOf(row, column), learn);
+}
+
+std::size_t ListColumnFit::textKey(const QString &text, int column, int style, bool learn) const
+{
     if (text.isEmpty())
         return EmptyCell;
     const int chars = showsChars(column);
     const bool cut = chars > 0 && text.size() > chars;
     const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
-    const int style = styleOf(row, column);
     const std::size_t seed = std::size_t(style | int(cut) << 3) * 0x9E3779B97F4A7C15ull;
     return shapeKey(shown, seed, style, cut, learn);
 }
@@ -425,20 +502,68 @@ std::function<int(int row)> ListColumnFit::viewWidth(int column) const
     };
 }
 
-// The rows' shapes are found on every core, row by row, every column at
+ListShapeTally ListRowShapes::tally() const
+{
+    ListShapeTally tally;
+    tally.counts.resize(columns.size());
+    tally.lastKey.assign(columns.size(), EmptyCell);
+    tally.lastCount.assign(columns.size(), nullptr);
+    return tally;
+}
+
+void ListRowShapes::hand(ListShapeTally &&tally)
+{
+    const std::lock_guard<std::mutex> lock(handing);
+    tallies.push_back(std::move(tally));
+}
+
+void ListColumnFit::startShapes(ListRowShapes &shapes) const
+{
+    shapes.columns.clear();
+    for (int c = 0; c < int(m_widest.size()); ++c)
+        if (counting(c))
+            shapes.columns.push_back(c);
+    if (!shapes.columns.empty())
+        cellShapes(0); // a fill's cells have the plain style
+}
+
+// A cell of row (of the batch) in the k-th kept column has the shape key.
+// A column of dates in time order repeats its shapes row after row.
+void ListColumnFit::count(ListShapeTally &tally, std::size_t k, int row, std::size_t key) const
+{
+    if (key == EmptyCell)
+        return;
+    if (key == ToLearn) {
+        tally.toLearn.emplace_back(row, int(k));
+        return;
+    }
+    if (key != tally.lastKey[k]) {
+        tally.lastKey[k] = key;
+        tally.lastCount[k] = &tally.counts[k].try_emplace(key, ListShapeCount{0, row}).first->second;
+    }
+    ++tally.lastCount[k]->cells;
+}
+
+void ListColumnFit::takeShapes(const ListRowShapes &shapes, ListShapeTally &tally, int row,
+                               const std::vector<QString> &cells) const
+{
+    for (std::size_t k = 0; k < shapes.columns.size(); ++k) {
+        const std::size_t c = std::size_t(shapes.columns[k]);
+        count(tally, k, row, c < cells.size() ? textKey(cells[c], int(c), 0, false) : EmptyCell);
+    }
+}
+
+// The rows' shapes are counted on every core, row by row, every column at
 // once, each text fetched a few rows ahead: each cell's text lies elsewhere
 // in memory, and waiting for one text at a time is what a pass over a long
-// list costs most. The shapes are then measured here, each once.
-void ListColumnFit::measureRows(const std::vector<int> &columns, int first, int last) const
+// list costs most (a fill's row makers spare it: see takeShapes).
+void ListColumnFit::findShapes(ListRowShapes &shapes, int first, int last) const
 {
-    if (last < first || columns.empty())
-        return;
     constexpr int ahead = 8;
-    const int n = last - first + 1;
+    const std::vector<int> &columns = shapes.columns;
     cellShapes(0); // the plain style's, made here; the others' where met
-    std::vector<std::vector<std::size_t>> keys(columns.size(), std::vector<std::size_t>(std::size_t(n)));
-    parallelChunks(n, [&](int begin, int end) {
-        std::vector<const QChar *> lastTexts(columns.size(), nullptr);
+    parallelChunks(last - first + 1, [&](int begin, int end) {
+        ListShapeTally tally = shapes.tally();
         for (int i = begin; i < end; ++i) {
             const int row = first + i;
             if (i + 2 * ahead < end)
@@ -450,28 +575,50 @@ void ListColumnFit::measureRows(const std::vector<int> &columns, int first, int 
                     __builtin_prefetch(cells[std::size_t(c)].constData() + 32);
                 }
             }
-            const ListBoxRow &r = m_rows[std::size_t(row)];
-            for (std::size_t k = 0; k < columns.size(); ++k) {
-                // A text shared with the row before (a category's name) has its shape.
-                const QString &text = r.cells[std::size_t(columns[k])];
-                const bool same = i > begin && r.extras.empty() && text.constData() == lastTexts[k] &&
-                                  text.size() == m_rows[std::size_t(row - 1)].cells[std::size_t(columns[k])].size();
-                keys[k][std::size_t(i)] = same ? keys[k][std::size_t(i - 1)] : cellKey(row, columns[k], false);
-                lastTexts[k] = r.extras.empty() ? text.constData() : nullptr;
-            }
+            for (std::size_t k = 0; k < columns.size(); ++k)
+                count(tally, k, i, cellKey(row, columns[k], false));
         }
+        shapes.hand(std::move(tally));
     });
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        std::vector<double> measures(static_cast<std::size_t>(n));
-        std::pair<std::size_t, double> lastShape{EmptyCell, -1.0};
-        for (int i = 0; i < n; ++i) {
-            std::size_t key = keys[k][std::size_t(i)];
-            if (key == ToLearn)
-                key = cellKey(first + i, columns[k], true);
-            measures[std::size_t(i)] = measureKey(first + i, columns[k], key, &lastShape);
+}
+
+// Each shape is then measured here, once, with the shapes only this thread
+// could find.
+void ListColumnFit::measureShapes(const ListRowShapes &shapes, int first) const
+{
+    for (std::size_t k = 0; k < shapes.columns.size(); ++k) {
+        const int column = shapes.columns[k];
+        std::unordered_map<std::size_t, ListColumnWidest::Met> met;
+        const auto take = [&](std::size_t key, int cells, int row) {
+            const auto [m, isNew] = met.try_emplace(key, ListColumnWidest::Met{0, 0, row});
+            if (isNew)
+                m->second.measure = measureKey(row, column, key, nullptr);
+            m->second.cells += cells;
+        };
+        for (const ListShapeTally &tally : shapes.tallies) {
+            for (const auto &[key, counted] : tally.counts[k])
+                take(key, counted.cells, first + counted.row);
+            for (const auto &[row, kk] : tally.toLearn)
+                if (std::size_t(kk) == k)
+                    take(cellKey(first + row, column, true), 1, first + row);
         }
-        m_widest[std::size_t(columns[k])].merge(first, measures, viewWidth(columns[k]));
+        std::vector<ListColumnWidest::Met> measures;
+        measures.reserve(met.size());
+        for (const auto &[key, m] : met)
+            if (key != EmptyCell)
+                measures.push_back(m);
+        m_widest[std::size_t(column)].merge(std::move(measures), viewWidth(column));
     }
+}
+
+void ListColumnFit::measureRows(const std::vector<int> &columns, int first, int last) const
+{
+    if (last < first || columns.empty())
+        return;
+    ListRowShapes shapes;
+    shapes.columns = columns;
+    findShapes(shapes, first, last);
+    measureShapes(shapes, first);
 }
 
 // A kept column measured whole, with every other kept column that waits for it.
@@ -505,14 +652,15 @@ bool ListColumnFit::anyCounting() const
 }
 
 // Counts rows measured one by one in this turn; past the turn's share the
-// kept columns are left to a sample of the whole list instead.
-bool ListColumnFit::overTurn(std::size_t rows)
+// column changed (every kept column, for rows added or removed) is left to
+// be measured whole when the widths are next applied.
+bool ListColumnFit::overTurn(std::size_t rows, int column)
 {
     m_turnMeasures += std::min(rows, std::size_t(TurnRows) + 1);
     if (m_turnMeasures <= std::size_t(TurnRows))
         return false;
     for (std::size_t c = 0; c < m_widest.size(); ++c)
-        if (counting(int(c)))
+        if (counting(int(c)) && (column < 0 || int(c) == column))
             m_widest[c].measured = false;
     return true;
 }
@@ -529,7 +677,7 @@ bool ListColumnFit::cellChanged(int row, int column, double before)
 {
     if (!counting(column))
         return false;
-    if (overTurn(1))
+    if (overTurn(1, column))
         return true;
     ListColumnWidest &fit = m_widest[std::size_t(column)];
     const double after = measure(row, column);
@@ -545,13 +693,13 @@ bool ListColumnFit::cellChanged(int row, int column, double before)
         return false;
     }
     const int pixels = fit.pixels;
-    fit.merge(row, {after}, viewWidth(column));
+    fit.merge({{after, 1, row}}, viewWidth(column));
     return fit.pixels != pixels;
 }
 
 // A batch of rows is measured whole; rows added one by one count towards
 // the turn's share.
-bool ListColumnFit::rowsAdded(int first, int last)
+bool ListColumnFit::rowsAdded(int first, int last, const ListRowShapes *made)
 {
     if (!anyCounting())
         return false;
@@ -564,7 +712,10 @@ bool ListColumnFit::rowsAdded(int first, int last)
             pixels.push_back(m_widest[std::size_t(c)].pixels);
         }
     }
-    measureRows(columns, first, last);
+    if (made && made->columns == columns)
+        measureShapes(*made, first);
+    else
+        measureRows(columns, first, last);
     for (std::size_t k = 0; k < columns.size(); ++k)
         if (m_widest[std::size_t(columns[k])].pixels != pixels[k])
             return true;

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -22,6 +23,28 @@ struct ListBoxRow;
 struct ListColumnWidest;
 struct ListColumnPlan;
 struct ListCellShapes;
+
+// The shapes met in a batch of rows, counted column by column where the
+// rows are read (see ListColumnFit::takeShapes): the fit then measures each
+// shape once, however many cells have it.
+struct ListShapeCount {
+    int cells = 0; // cells of that shape
+    int row = 0;   // the first row of the batch that has it
+};
+struct ListShapeTally {
+    std::vector<std::unordered_map<std::size_t, ListShapeCount>> counts; // by kept column
+    std::vector<std::pair<int, int>> toLearn; // (row, kept column): shapes the list's thread finds
+    std::vector<std::size_t> lastKey;         // by kept column: the shape met last
+    std::vector<ListShapeCount *> lastCount;
+};
+struct ListRowShapes {
+    std::vector<int> columns; // the kept columns
+    std::vector<ListShapeTally> tallies;
+    std::mutex handing;
+    ListShapeTally tally() const;
+    // A worker's tally, handed over once its rows are done.
+    void hand(ListShapeTally &&tally);
+};
 
 class ListColumnFit {
 public:
@@ -53,14 +76,15 @@ public:
     // characters is as wide as the widest of its cells: every cell of a
     // batch of rows (a fill), every cell changed and every row added or
     // removed alone. Beyond TurnRows rows measured one by one in one turn
-    // of the event loop (a whole column of cells set one by one), the kept
-    // columns are measured again, every cell, when the widths are next
-    // applied. A cell is measured by its shape: its text with each digit
-    // taken as 0 where the font gives the ten digits one advance and the
-    // same kerning beside the characters around it (checked once for the
-    // font), else its text. A list's dates and numbers come in a few dozen
-    // shapes, each measured once, exactly; so no cell is cut, and a fill
-    // costs a pass over the shown characters of its kept columns.
+    // of the event loop (a whole column of cells set one by one), the
+    // columns changed since are measured again, every cell, when the widths
+    // are next applied. A cell is measured by its shape: its text with each
+    // digit taken as 0 where the font gives the ten digits one advance and
+    // the same kerning beside the characters around it (checked once for
+    // the font), else its text. A list's dates and numbers come in a few
+    // dozen shapes, each measured once, exactly; so no cell is cut, and a
+    // fill costs a pass over the shown characters of its kept columns, made
+    // where the rows are made (AddRows with a row maker).
     static constexpr int TurnRows = 4096;
 
     // The kept widest cells follow the cells that change: a cell's measure
@@ -70,7 +94,15 @@ public:
     double measure(int row, int column) const;
     double measureBefore(int row, int column) const;
     bool cellChanged(int row, int column, double before);
-    bool rowsAdded(int first, int last);
+    bool rowsAdded(int first, int last, const ListRowShapes *made = nullptr);
+    // A fill whose rows are made on worker threads: startShapes before (on
+    // the list's thread); each worker counts the shapes of the rows it makes
+    // (takeShapes) in a tally of its own while their texts are still in its
+    // core's cache (fetching them again afterwards is what a pass over a
+    // long list costs most) and hands it over; then rowsAdded with them.
+    void startShapes(ListRowShapes &shapes) const;
+    void takeShapes(const ListRowShapes &shapes, ListShapeTally &tally, int row,
+                    const std::vector<QString> &cells) const;
     bool rowsRemoving(const std::vector<int> &rows);
     // Every kept column measured again when next needed; an emptied list
     // knows its columns hold nothing and starts a new count of measures.
@@ -84,11 +116,15 @@ private:
     // A kept column whose widest is up to date, which changes must reach.
     bool counting(int column) const;
     bool anyCounting() const;
-    bool overTurn(std::size_t rows);
+    bool overTurn(std::size_t rows, int column = -1);
     int styleOf(int row, int column) const;
     std::size_t cellKey(int row, int column, bool learn) const;
+    std::size_t textKey(const QString &text, int column, int style, bool learn) const;
     double measureKey(int row, int column, std::size_t key, std::pair<std::size_t, double> *last) const;
     void measureRows(const std::vector<int> &columns, int first, int last) const;
+    void measureShapes(const ListRowShapes &shapes, int first) const;
+    void findShapes(ListRowShapes &shapes, int first, int last) const;
+    void count(ListShapeTally &tally, std::size_t k, int row, std::size_t key) const;
     void takeFont() const;
     double textWidth(int style, const QString &text) const;
     ListCellShapes &cellShapes(int style) const;

@@ -5,7 +5,6 @@
 
 #include "platform/Application.h"
 #include "platform/ListBox.h"
-#include "platform/ListColumnFit.h"
 #include "common/HeadingDrag.h"
 
 #include <QApplication>
@@ -256,8 +255,16 @@ TEST(ListBoxWidths, AFillOfManyRowsShowsItsWidestCellsWhereverTheyAre)
         list.DeleteAllRows();
         list.AddRows(std::move(filled));
         QCoreApplication::processEvents();
-        EXPECT_EQ(list.ColumnWidthActual(0), dateWidth);
-        EXPECT_EQ(list.ReadableWidth(), readable);
+        EXPECT_EQ(list.ColumnWidthActual(0), dateWidth) << "added as a batch";
+        EXPECT_EQ(list.ReadableWidth(), readable) << "added as a batch";
+
+        list.DeleteAllRows();
+        list.AddRows(n, [&](int i, std::vector<QString> &cells) {
+            cells = i == at ? std::vector<QString>{wideDate, wideName} : std::vector<QString>{date, name};
+        });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.ColumnWidthActual(0), dateWidth) << "made on every core";
+        EXPECT_EQ(list.ReadableWidth(), readable) << "made on every core";
     }
 
     // In time order the widest dates stand at the ends; sorted by name
@@ -301,6 +308,82 @@ TEST(ListBoxWidths, AFillOfManyRowsShowsItsWidestCellsWhereverTheyAre)
     QCoreApplication::processEvents();
     EXPECT_EQ(list.ColumnWidthActual(0), dateWidth) << "every date set";
     EXPECT_EQ(list.ReadableWidth(), readable) << "every name set";
+}
+
+// The width a list of one date column that fits its cells gives text.
+static int fittedAlone(const QString &family, const QString &text)
+{
+    ListBox alone;
+    alone.setTextFont(family);
+    alone.setColumnCount(1);
+    alone.setColumnFitsCells(0, true);
+    alone.AddRow(text);
+    return alone.ColumnWidthActual(0);
+}
+
+// Cells alike but for their digits: in a font whose digits differ in
+// width (EB Garamond) or kern beside a letter ("F" in Linux Biolinum
+// Keyboard O) the widest is found all the same, among rows filled on every
+// core, as a batch and cell by cell; and in a font where they are alike
+// (DejaVu Sans) the widest letters still count. The widest stands at a row
+// of its own in the middle, the narrowest everywhere else.
+TEST(ListBoxWidths, CellsAlikeButForTheirDigitsFitWhateverTheFont)
+{
+    struct Case {
+        const char *family;
+        QString pattern; // '#' stands for each of the ten digits in turn
+        bool digitsDiffer;
+    };
+    const Case cases[] = {
+        {"EB Garamond", QStringLiteral("#/Mar/#  ##:##:##"), true},
+        {"Linux Biolinum Keyboard O", QStringLiteral("F#"), true},
+        {"DejaVu Sans", QStringLiteral("#/Mar/#  ##:##:##"), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.family);
+        QFont font{QString::fromLatin1(c.family)};
+        if (QFontInfo(font).family() != QString::fromLatin1(c.family))
+            GTEST_SKIP() << c.family << " is not installed";
+        QString narrow, wide;
+        int narrowWidth = 0, wideWidth = 0;
+        for (char16_t d = u'0'; d <= u'9'; ++d) {
+            QString text = c.pattern;
+            text.replace(QLatin1Char('#'), QChar(d));
+            const int w = fittedAlone(QString::fromLatin1(c.family), text);
+            if (narrow.isEmpty() || w < narrowWidth)
+                narrow = text, narrowWidth = w;
+            if (wide.isEmpty() || w > wideWidth)
+                wide = text, wideWidth = w;
+        }
+        if (!c.digitsDiffer) {
+            ASSERT_EQ(narrowWidth, wideWidth);
+            wide = QStringLiteral("1/May/2  33:33:33");
+            wideWidth = fittedAlone(QString::fromLatin1(c.family), wide);
+        }
+        ASSERT_LT(narrowWidth, wideWidth);
+
+        constexpr int n = 5000, at = 2777;
+        ListBox list;
+        list.setTextFont(QString::fromLatin1(c.family));
+        list.setColumnCount(1);
+        list.setColumnFitsCells(0, true);
+        list.AddRows(n, [&](int i, std::vector<QString> &cells) { cells = {i == at ? wide : narrow}; });
+        EXPECT_EQ(list.ColumnWidthActual(0), wideWidth) << "made on every core";
+
+        list.DeleteAllRows();
+        std::vector<std::vector<QString>> rows(n, std::vector<QString>{narrow});
+        rows[at] = {wide};
+        list.AddRows(std::move(rows));
+        EXPECT_EQ(list.ColumnWidthActual(0), wideWidth) << "added as a batch";
+
+        list.DeleteAllRows();
+        list.AddRows(n, [&](int, std::vector<QString> &cells) { cells = {narrow}; });
+        ASSERT_EQ(list.ColumnWidthActual(0), narrowWidth);
+        for (int r = 0; r < n; ++r)
+            list.setCell(r, 0, r == at ? wide : narrow);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.ColumnWidthActual(0), wideWidth) << "set cell by cell";
+    }
 }
 
 // A width the user drags a heading's edge to stays through refills,
