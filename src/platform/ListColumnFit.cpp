@@ -318,7 +318,8 @@ namespace {
 // A text's characters with each digit as 0 (into shape), which of them
 // are digits (a bit each) and whether all are printable ASCII. A fill
 // passes every kept cell through here, so it takes eight characters at a
-// time where SSE2 is at hand. At most 64 characters; shape has room for 64.
+// time where SSE2 is at hand (the last eight overlapping the eight before:
+// a partial block copied out was slower). At most 64 characters.
 struct DigitPass {
     quint64 digits = 0;
     bool ascii = true;
@@ -328,33 +329,31 @@ DigitPass zeroDigits(const char16_t *s, qsizetype n, char16_t *shape)
 {
     DigitPass pass;
 #if defined(__SSE2__)
-    const __m128i bias = _mm_set1_epi16(short(0x8000));
-    // Unsigned x < limit, for 16-bit lanes, as SSE2 compares signed.
-    const auto below = [bias](__m128i x, int limit) {
-        return _mm_cmplt_epi16(_mm_xor_si128(x, bias), _mm_set1_epi16(short(0x8000 + limit)));
-    };
-    const __m128i zero = _mm_set1_epi16(short(u'0')), space = _mm_set1_epi16(0x20);
-    quint64 printable = 0;
-    for (qsizetype i = 0; i < n; i += 8) {
-        __m128i c;
-        if (i + 8 <= n) {
-            c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
-        } else {
-            alignas(16) char16_t tail[8] = {};
-            std::memcpy(tail, s + i, std::size_t(n - i) * sizeof(char16_t));
-            c = _mm_load_si128(reinterpret_cast<const __m128i *>(tail));
-        }
-        const __m128i digit = below(_mm_sub_epi16(c, zero), 10);
-        const __m128i plain = below(_mm_sub_epi16(c, space), 0x5f);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(shape + i),
-                         _mm_or_si128(_mm_and_si128(digit, zero), _mm_andnot_si128(digit, c)));
-        pass.digits |= quint64(_mm_movemask_epi8(_mm_packs_epi16(digit, digit)) & 0xff) << i;
-        printable |= quint64(_mm_movemask_epi8(_mm_packs_epi16(plain, plain)) & 0xff) << i;
+    if (n >= 8) {
+        const __m128i bias = _mm_set1_epi16(short(0x8000));
+        const __m128i zero = _mm_set1_epi16(short(u'0')), space = _mm_set1_epi16(0x20);
+        const __m128i tenBiased = _mm_set1_epi16(short(0x8000 + 10));
+        const __m128i printableBiased = _mm_set1_epi16(short(0x8000 + 0x5f));
+        quint64 printable = 0;
+        const auto block = [&](qsizetype i) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i));
+            const __m128i digit = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(c, zero), bias), tenBiased);
+            const __m128i plain = _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(c, space), bias), printableBiased);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(shape + i),
+                             _mm_or_si128(_mm_and_si128(digit, zero), _mm_andnot_si128(digit, c)));
+            pass.digits |= quint64(_mm_movemask_epi8(_mm_packs_epi16(digit, digit)) & 0xff) << i;
+            printable |= quint64(_mm_movemask_epi8(_mm_packs_epi16(plain, plain)) & 0xff) << i;
+        };
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8)
+            block(i);
+        if (i < n)
+            block(n - 8); // the last eight, again where they overlap
+        const quint64 all = n == 64 ? ~quint64(0) : (quint64(1) << n) - 1;
+        pass.ascii = (printable & all) == all;
+        return pass;
     }
-    const quint64 all = n == 64 ? ~quint64(0) : (quint64(1) << n) - 1;
-    pass.digits &= all;
-    pass.ascii = (printable & all) == all;
-#else
+#endif
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = s[i];
         const bool digit = char16_t(c - u'0') < 10;
@@ -362,8 +361,35 @@ DigitPass zeroDigits(const char16_t *s, qsizetype n, char16_t *shape)
         pass.ascii = pass.ascii && char16_t(c - 0x20) < 0x5f;
         shape[i] = digit ? u'0' : c;
     }
-#endif
     return pass;
+}
+
+// A hash of n characters, four at a time (a look-up of a text's shape is
+// made for every kept cell of a fill, where Qt's string hash cost more
+// than the rest of the look-up).
+std::size_t hashText(const char16_t *s, qsizetype n, std::size_t seed)
+{
+    const auto mix = [](quint64 h, quint64 w) {
+        h = (h ^ w) * 0xbf58476d1ce4e5b9ull;
+        return h ^ (h >> 31);
+    };
+    quint64 h = seed ^ (quint64(n) * 0x9E3779B97F4A7C15ull);
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 w;
+        std::memcpy(&w, s + i, sizeof w);
+        h = mix(h, w);
+    }
+    if (i < n) {
+        quint64 w = 0;
+        if (n >= 4)
+            std::memcpy(&w, s + n - 4, sizeof w); // the last four, again where they overlap
+        else
+            std::memcpy(&w, s, std::size_t(n) * sizeof(char16_t));
+        h = mix(h, w);
+    }
+    h = (h ^ (h >> 32)) * 0xd6e8feb86659fd93ull;
+    return std::size_t(h ^ (h >> 32));
 }
 } // namespace
 
@@ -385,15 +411,15 @@ std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int sty
     ListCellShapes &shapes = cellShapes(style);
     constexpr qsizetype MaxShape = 64; // one bit per character below
     const qsizetype n = shown.size();
-    if (!shapes.digitsAlike || n > MaxShape)
-        return qHash(shown, seed);
     const char16_t *s = shown.utf16();
+    if (!shapes.digitsAlike || n > MaxShape)
+        return hashText(s, n, seed);
     std::array<char16_t, MaxShape> shape;
     const DigitPass pass = zeroDigits(s, n, shape.data());
     const quint64 digits = pass.digits;
     const bool ascii = pass.ascii;
     if (!digits)
-        return qHash(shown, seed);
+        return hashText(s, n, seed);
     const quint64 all = n == MaxShape ? ~quint64(0) : (quint64(1) << n) - 1;
     const bool lastKept = cut && (digits >> (n - 1)) & 1; // a digit before the cut mark
     bool unlearnt = false; // met a character beside a digit that only learning can tell
@@ -414,7 +440,7 @@ std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int sty
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = s[i];
             if (c >= ListCellShapes::Plain || shapes.beside[c] == ListCellShapes::NotPlain)
-                return qHash(shown, seed);
+                return hashText(s, n, seed);
         }
         for (qsizetype i = 0; i < n; ++i) {
             if (!((digits >> i) & 1))
@@ -429,7 +455,7 @@ std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int sty
         return ToLearn;
     if (lastKept)
         shape[std::size_t(n - 1)] = s[n - 1];
-    return qHash(QStringView(shape.data(), n), seed);
+    return hashText(shape.data(), n, seed);
 }
 
 int ListColumnFit::styleOf(int row, int column) const
@@ -508,6 +534,7 @@ ListShapeTally ListRowShapes::tally() const
     tally.counts.resize(columns.size());
     tally.lastKey.assign(columns.size(), EmptyCell);
     tally.lastCount.assign(columns.size(), nullptr);
+    tally.seen.resize(columns.size());
     return tally;
 }
 
@@ -549,7 +576,21 @@ void ListColumnFit::takeShapes(const ListRowShapes &shapes, ListShapeTally &tall
 {
     for (std::size_t k = 0; k < shapes.columns.size(); ++k) {
         const std::size_t c = std::size_t(shapes.columns[k]);
-        count(tally, k, row, c < cells.size() ? textKey(cells[c], int(c), 0, false) : EmptyCell);
+        if (c >= cells.size() || cells[c].isEmpty()) {
+            count(tally, k, row, EmptyCell);
+            continue;
+        }
+        const QString &text = cells[c];
+        ListShapeTally::Seen &seen = tally.seen[k][(quintptr(text.constData()) >> 4) % ListShapeTally::SeenTexts];
+        if (seen.data != text.constData() || seen.size != text.size()) {
+            const std::size_t key = textKey(text, int(c), 0, false);
+            if (key == ToLearn) {
+                count(tally, k, row, key);
+                continue;
+            }
+            seen = {text.constData(), text.size(), key};
+        }
+        count(tally, k, row, seen.key);
     }
 }
 

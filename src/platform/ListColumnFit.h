@@ -36,6 +36,15 @@ struct ListShapeTally {
     std::vector<std::pair<int, int>> toLearn; // (row, kept column): shapes the list's thread finds
     std::vector<std::size_t> lastKey;         // by kept column: the shape met last
     std::vector<ListShapeCount *> lastCount;
+    // By kept column: texts met lately, by where they lie, with their
+    // shapes. A category's name is one text shared by every row showing it.
+    struct Seen {
+        const QChar *data = nullptr;
+        qsizetype size = 0;
+        std::size_t key = 0;
+    };
+    static constexpr std::size_t SeenTexts = 8;
+    std::vector<std::array<Seen, SeenTexts>> seen;
 };
 struct ListRowShapes {
     std::vector<int> columns; // the kept columns
