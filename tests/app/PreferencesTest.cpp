@@ -11,6 +11,7 @@
 #include "platform/BinaryStream.h"
 #include "platform/ScriptedDialogs.h"
 
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 
@@ -359,7 +360,10 @@ TEST_F(PreferencesTest, EnteringDocumentsKeepsTheMostRecentFirst)
 }
 
 // Two documents, "older.zorv" then "newer.zorv", copied into folder and
-// entered in the recent-files list in that order.
+// entered in the recent-files list in that order. Each test gives a folder
+// of its own: ctest runs the tests of this file at once, and one test's
+// removal of "older.zorv" from a shared folder made another's Open Recent
+// fail with "File not found.".
 void enterOlderAndNewer(const QString &folder)
 {
     for (const char *name : {"older.zorv", "newer.zorv"}) {
@@ -372,7 +376,9 @@ void enterOlderAndNewer(const QString &folder)
 TEST_F(PreferencesTest, OpenRecentOpensTheEntryItsTagNames)
 {
     App::Event_Open();
-    const QString folder = SpecialFolder::Temporary()->AbsolutePath();
+    const QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const QString folder = own.path();
     ASSERT_NO_FATAL_FAILURE(enterOlderAndNewer(folder));
     EXPECT_EQ(menu(), (QStringList{"newer.zorv=0", "older.zorv=1"}));
 
@@ -384,7 +390,6 @@ TEST_F(PreferencesTest, OpenRecentOpensTheEntryItsTagNames)
     EXPECT_FALSE(App::_OpenRecentFiles_Action(1));
     EXPECT_EQ(ScriptedDialogs::lastMessage(), "File not found.");
     EXPECT_EQ(App::fname, "older.zorv");
-    QFile::remove(folder + "/older.zorv");
 }
 
 // The save question comes before the document opens, and its save enters
@@ -393,7 +398,9 @@ TEST_F(PreferencesTest, OpenRecentOpensTheEntryItsTagNames)
 TEST_F(PreferencesTest, OpenRecentOpensTheChosenEntryWhenTheSaveQuestionEntersAnother)
 {
     App::Event_Open();
-    const QString folder = SpecialFolder::Temporary()->AbsolutePath();
+    const QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const QString folder = own.path();
     ASSERT_NO_FATAL_FAILURE(enterOlderAndNewer(folder));
     QFile::remove(folder + "/saved.zorv");
     App::theFileIsChanged = false;
@@ -407,8 +414,6 @@ TEST_F(PreferencesTest, OpenRecentOpensTheChosenEntryWhenTheSaveQuestionEntersAn
     EXPECT_FALSE(App::_OpenRecentFiles_Action(1));
     EXPECT_EQ(App::fname, "older.zorv");
     EXPECT_EQ(menu(), (QStringList{"older.zorv=0", "saved.zorv=1", "newer.zorv=2"}));
-    for (const char *name : {"older.zorv", "newer.zorv", "saved.zorv"})
-        QFile::remove(folder + "/" + name);
 }
 
 } // namespace
