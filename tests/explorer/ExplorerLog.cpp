@@ -6,18 +6,13 @@
 #include <typeinfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <dlfcn.h>
 #include <execinfo.h>
-#include <pthread.h>
-#include <semaphore.h>
-#include <thread>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -39,14 +34,17 @@ constexpr int ringMax = 512;
 constexpr int lineMax = 400;
 
 // The ring is written by the main thread only; a crash handler or the
-// watchdog reads it when the run is over anyway.
+// hang timer reads it when the run is over anyway.
 char g_ring[ringMax][lineMax];
 int g_ringSize = 60;
 std::atomic<std::uint64_t> g_steps{0};
 std::uint64_t g_seed = 0;
 FILE *g_file = nullptr;
-std::atomic<std::uint64_t> g_events{0};
-pthread_t g_mainThread;
+// Set again at every event; goes off on the main thread when none came for
+// the hang's time.
+timer_t g_hangTimer;
+itimerspec g_hangAfter{};
+bool g_watching = false;
 
 void writeText(const char *text)
 {
@@ -98,16 +96,15 @@ void onCrashSignal(int signal)
     std::raise(signal);
 }
 
-// The watchdog asks the main thread for its stack this way.
-// Posted by the main thread once it has printed its stack (sem_post may be
-// called from a signal handler).
-sem_t g_stackPrinted;
-
-void onStackRequest(int)
+// Runs on the main thread, so the stack it prints is the one that hangs.
+void onHang(int)
 {
-    writeText("--- the main thread's stack ---\n");
+    writeText("\n=== explorer finding: hang, no event processed for ");
+    writeNumber(std::uint64_t(g_hangAfter.it_value.tv_sec));
+    writeText(" s ===\n--- the main thread's stack ---\n");
     printStack();
-    sem_post(&g_stackPrinted);
+    printLastSteps();
+    ::_exit(3);
 }
 
 #ifdef ZORV_EXPLORER_ASAN
@@ -137,7 +134,6 @@ void start(std::uint64_t seed, int ringSize, const QString &logFile)
 {
     g_seed = seed;
     g_ringSize = std::clamp(ringSize, 1, ringMax);
-    g_mainThread = pthread_self();
     if (!logFile.isEmpty()) {
         g_file = std::fopen(logFile.toLocal8Bit().constData(), "w");
         if (g_file)
@@ -206,7 +202,6 @@ void finding(const QString &kind, const QString &detail)
 
 void installCrashHandlers()
 {
-    std::signal(SIGUSR2, &onStackRequest);
     std::signal(SIGABRT, &onCrashSignal);
 #ifdef ZORV_EXPLORER_ASAN
     // The sanitizer reports a bad access itself and then dies; the seed and
@@ -220,42 +215,25 @@ void installCrashHandlers()
 
 void eventProcessed()
 {
-    g_events.fetch_add(1, std::memory_order_relaxed);
+    if (g_watching)
+        timer_settime(g_hangTimer, 0, &g_hangAfter, nullptr);
 }
 
-// A hang is time without an event, so the watchdog looks at the count of
-// events a few times a second; it runs beside the program, outside any test.
+// A hang is time without an event: a timer aimed at the main thread and set
+// again at every event goes off only when none came for hangSeconds. A main
+// thread stuck with its signals blocked is left to the caller's timeout.
 void startWatchdog(int hangSeconds)
 {
-    sem_init(&g_stackPrinted, 0, 0);
-    std::thread([hangSeconds] {
-        std::uint64_t seen = g_events.load();
-        auto last = std::chrono::steady_clock::now();
-        for (;;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-            const std::uint64_t now = g_events.load();
-            const auto time = std::chrono::steady_clock::now();
-            if (now != seen) {
-                seen = now;
-                last = time;
-                continue;
-            }
-            if (time - last < std::chrono::seconds(hangSeconds))
-                continue;
-            writeText("\n=== explorer finding: hang, no event processed for ");
-            writeNumber(std::uint64_t(hangSeconds));
-            writeText(" s ===\n");
-            pthread_kill(g_mainThread, SIGUSR2);
-            // A main thread stuck with the signal blocked never answers.
-            timespec until{};
-            clock_gettime(CLOCK_REALTIME, &until);
-            until.tv_sec += 5;
-            while (sem_timedwait(&g_stackPrinted, &until) != 0 && errno == EINTR) {
-            }
-            printLastSteps();
-            ::_exit(3);
-        }
-    }).detach();
+    std::signal(SIGALRM, &onHang);
+    sigevent toMainThread{};
+    toMainThread.sigev_notify = SIGEV_THREAD_ID;
+    toMainThread.sigev_signo = SIGALRM;
+    toMainThread._sigev_un._tid = gettid();
+    if (timer_create(CLOCK_MONOTONIC, &toMainThread, &g_hangTimer) != 0)
+        return;
+    g_hangAfter.it_value.tv_sec = hangSeconds;
+    g_watching = true;
+    eventProcessed();
 }
 
 } // namespace ExplorerLog

@@ -1,7 +1,7 @@
 #pragma once
 // What the explorer keeps of its run and how a finding stops it: a ring of
 // the last steps (in fixed buffers, so a crash handler can print it without
-// allocating), the full log to a file when asked, a watchdog thread that
+// allocating), the full log to a file when asked, a watchdog timer that
 // reports a hang when no event was processed for a while, and the handlers
 // that print the seed and the last steps on a crash or a sanitizer report.
 
@@ -28,10 +28,11 @@ std::uint64_t stepsRecorded();
 void printLastSteps();
 
 // Crash signals, sanitizer reports and hangs print the seed and the last
-// steps. A hang is no event processed for hangSeconds.
+// steps. A hang is no event processed for hangSeconds; startWatchdog is
+// called on the main thread.
 void installCrashHandlers();
 void startWatchdog(int hangSeconds);
-// Called for every event the application processes.
+// Called on the main thread for every event the application processes.
 void eventProcessed();
 
 } // namespace ExplorerLog
