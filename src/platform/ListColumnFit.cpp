@@ -487,17 +487,14 @@ std::size_t ListColumnFit::textKey(const QString &text, int column, int style, b
 // can be); the kept measures are let go when they grow many.
 double ListColumnFit::measure(int row, int column) const
 {
-    return measureKey(row, column, cellKey(row, column, true), nullptr);
+    return measureKey(row, column, cellKey(row, column, true));
 }
 
-// last, when given, holds the shape measured last in this column and its
-// measure: a column of dates in time order repeats its shapes row after row.
-double ListColumnFit::measureKey(int row, int column, std::size_t key, std::pair<std::size_t, double> *last) const
+// The measure of a cell whose shape is key, taken from the kept measures.
+double ListColumnFit::measureKey(int row, int column, std::size_t key) const
 {
     if (key == EmptyCell)
         return -1;
-    if (last && last->first == key)
-        return last->second;
     constexpr std::size_t kMaxKept = 1 << 20;
     if (m_measured.size() >= kMaxKept)
         m_measured.clear();
@@ -505,8 +502,6 @@ double ListColumnFit::measureKey(int row, int column, std::size_t key, std::pair
     if (isNew)
         kept->second = textWidth(styleOf(row, column),
                                  shownPart(m_rows[std::size_t(row)].cells[std::size_t(column)], showsChars(column)));
-    if (last)
-        *last = {key, kept->second};
     return kept->second;
 }
 
@@ -633,7 +628,7 @@ void ListColumnFit::measureShapes(const ListRowShapes &shapes, int first) const
         const auto take = [&](std::size_t key, int cells, int row) {
             const auto [m, isNew] = met.try_emplace(key, ListColumnWidest::Met{0, 0, row});
             if (isNew)
-                m->second.measure = measureKey(row, column, key, nullptr);
+                m->second.measure = measureKey(row, column, key);
             m->second.cells += cells;
         };
         for (const ListShapeTally &tally : shapes.tallies) {

@@ -129,7 +129,7 @@ private:
     int styleOf(int row, int column) const;
     std::size_t cellKey(int row, int column, bool learn) const;
     std::size_t textKey(const QString &text, int column, int style, bool learn) const;
-    double measureKey(int row, int column, std::size_t key, std::pair<std::size_t, double> *last) const;
+    double measureKey(int row, int column, std::size_t key) const;
     void measureRows(const std::vector<int> &columns, int first, int last) const;
     void measureShapes(const ListRowShapes &shapes, int first) const;
     void findShapes(ListRowShapes &shapes, int first, int last) const;
