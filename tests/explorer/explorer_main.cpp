@@ -25,7 +25,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -187,14 +186,12 @@ int main(int argc, char **argv)
     Startup::_Startup();
     ApplicationWindow window(QGuiApplication::applicationDisplayName(), App::MenuBar());
     Explorer explorer(o.seed, o.steps, scratch);
-    QElapsedTimer clock;
-    clock.start();
     auto report = [&](const char *how) {
-        std::printf("explorer: seed %llu, %s: %llu steps %s in %.1f s, no finding\n", (unsigned long long)o.seed,
+        std::printf("explorer: seed %llu, %s: %llu steps %s, no finding\n", (unsigned long long)o.seed,
                     o.generate > 0 ? qPrintable(QStringLiteral("generated %1").arg(o.generate))
                     : o.empty     ? "empty document"
                                   : qPrintable(QFileInfo(o.document).fileName()),
-                    (unsigned long long)ExplorerLog::stepsRecorded(), how, double(clock.elapsed()) / 1000.0);
+                    (unsigned long long)ExplorerLog::stepsRecorded(), how);
         std::fflush(stdout);
         ExplorerLog::note(QStringLiteral("end"));
         ::_exit(0);
