@@ -3,6 +3,7 @@
 #include "ExplorerInput.h"
 #include "ExplorerLog.h"
 
+#include "app/Menu.h"
 #include "platform/ApplicationWindow.h"
 #include "platform/Canvas.h"
 #include "platform/MenuBar.h"
@@ -10,23 +11,33 @@
 #include "platform/MenuItem.h"
 #include "platform/Window.h"
 
+#include "platform/Application.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -57,18 +68,6 @@ bool isAncestor(const QWidget *ancestor, const QWidget *w)
     return false;
 }
 
-QString textOf(const QAction *a)
-{
-    QString t = a->text();
-    return t.remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
-}
-
-bool isQuit(const QAction *a)
-{
-    const QString t = textOf(a);
-    return t.startsWith(QStringLiteral("Quit")) || t.startsWith(QStringLiteral("Exit"));
-}
-
 // The menu shortcuts an item tree offers (the quit item's apart).
 void collectShortcuts(const MenuItem *item, std::vector<QKeySequence> &keys, std::vector<QKeySequence> &quits)
 {
@@ -90,32 +89,139 @@ const char *const words[] = {"Berlin", "New York", "a", "Rome", "Crête trip", "
 
 } // namespace
 
-Explorer::Explorer(std::uint64_t seed, std::uint64_t steps, const QString &scratch)
-    : m_rng(seed), m_steps(steps), m_scratch(scratch)
+Explorer::Explorer(const Settings &settings)
+    : m_settings(settings), m_rng(settings.seed), m_files(settings.scratch, [this](std::size_t n) { return pick(n); })
 {
+    m_nextQuit = std::uint64_t(m_settings.quitEvery / 2) + pick(std::size_t(std::max(1, m_settings.quitEvery)));
     qApp->installEventFilter(this);
 }
 
-void Explorer::begin(std::function<void()> onDone)
+void Explorer::begin()
 {
-    m_onDone = std::move(onDone);
+    m_scene = scene();
+    m_stepClock.start();
     QTimer::singleShot(0, this, [this] { step(0); });
 }
 
 bool Explorer::eventFilter(QObject *watched, QEvent *event)
 {
-    ExplorerLog::eventProcessed();
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto *w = static_cast<QWidget *>(watched);
-        if (w->isWindow())
-            m_shown[w] = ++m_showCount;
+    switch (event->type()) {
+    case QEvent::Show:
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            m_shown[static_cast<QWidget *>(watched)] = ++m_showCount;
+        ++m_changes;
+        break;
+    case QEvent::Paint:
+    case QEvent::Hide:
+        ++m_changes;
+        break;
+    default:
+        break;
     }
     return false;
+}
+
+Explorer::Scene Explorer::scene() const
+{
+    Scene s;
+    s.active = QApplication::activeWindow();
+    s.focusWindow = QGuiApplication::focusWindow();
+    s.focus = QApplication::focusWidget();
+    s.popup = QApplication::activePopupWidget();
+    s.windows = windows();
+    return s;
+}
+
+// The step before this one is judged now that what it posted has run: it
+// acted when the windows, the active one, the focus or a painted pixel
+// changed. Futile steps do not count, and a long run of them is a window
+// the explorer (and so a user) cannot reach.
+void Explorer::judgeLastStep()
+{
+    ExplorerLog::stepFinished();
+    const qint64 ms = m_stepClock.restart();
+    if (ExplorerLog::stepsRecorded() == 0)
+        return;
+    if (ms > qint64(m_settings.slowSeconds) * 1000) {
+        ++m_slow;
+        const QString line = QStringLiteral("slow step (%1 s): ").arg(double(ms) / 1000.0, 0, 'f', 1) + ExplorerLog::lastStep();
+        std::fprintf(stderr, "explorer: %s\n", qPrintable(line));
+        ExplorerLog::note(line);
+        m_reach.count(QStringLiteral("slow step"), ExplorerLog::lastStep().section(QLatin1Char(' '), 2, 4));
+    }
+    const Scene now = scene();
+    const bool changed = !(now == m_scene) || m_changes != m_changesSeen;
+    m_scene = now;
+    m_changesSeen = m_changes;
+    if (changed) {
+        ++m_acted;
+        m_futileInARow = 0;
+        return;
+    }
+    ++m_futile;
+    ++m_futileInARow;
+    ExplorerLog::note(QStringLiteral("futile"));
+    if (m_futileInARow >= 2000)
+        ExplorerLog::finding(QStringLiteral("out of reach"),
+                             QStringLiteral("%1 steps in a row changed nothing").arg(m_futileInARow));
+}
+
+// What followed a file dialog's answer and whether a question was answered
+// late: both are seen at the next step.
+void Explorer::noteFollowUps()
+{
+    if (m_lateQuestion.isNull() || !m_lateQuestion->isVisible()) {
+        if (!m_lateKey.isEmpty())
+            m_reach.count(QStringLiteral("question answered late"), m_lateKey);
+        m_lateKey.clear();
+        m_lateQuestion = nullptr;
+    }
+    if (!m_followUp.pending)
+        return;
+    m_followUp.pending = false;
+    QStringList followed;
+    QWidget *newest = nullptr;
+    for (QWidget *w : windows()) {
+        if (m_shown.value(w) > m_followUp.shownBefore)
+            newest = w;
+    }
+    if (auto *box = qobject_cast<QMessageBox *>(newest))
+        followed << QStringLiteral("told: ") + box->text().left(50);
+    else if (newest)
+        followed << QStringLiteral("window ") + windowKey(newest);
+    const QFileInfo file(m_followUp.path);
+    if (file.exists() && file.lastModified().secsTo(QDateTime::currentDateTime()) < 5
+        && m_followUp.path.contains(QStringLiteral("/saves/")))
+        followed << QStringLiteral("written");
+    if (followed.isEmpty())
+        followed << QStringLiteral("nothing shown");
+    m_reach.count(QStringLiteral("file dialog"), m_followUp.key + QStringLiteral(" -> ") + followed.join(QStringLiteral(", ")));
+}
+
+void Explorer::fileChosen(const QString &title, const QString &path, bool refused)
+{
+    const QString key = QStringLiteral("%1: %2").arg(title.isEmpty() ? QStringLiteral("(untitled)") : title,
+                                                     ExplorerFiles::kindOf(path));
+    if (refused) {
+        m_reach.count(QStringLiteral("file dialog"), key + QStringLiteral(" -> refused (outside the scratch folder)"));
+        return;
+    }
+    m_followUp = {key, path, m_showCount, true};
 }
 
 void Explorer::log(const QString &what)
 {
     ExplorerLog::step(QStringLiteral("[%1] ").arg(m_depth) + what);
+}
+
+QString Explorer::windowKey(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("(gone)");
+    QString title = w->windowTitle();
+    if (title.contains(QStringLiteral(".zorv")))
+        title = QStringLiteral("(a document)");
+    return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") + title.left(40) + QLatin1Char('"');
 }
 
 QString Explorer::describe(const QWidget *w)
@@ -143,22 +249,26 @@ QString Explorer::describe(const QWidget *w)
 // input arrives.
 void Explorer::step(int waits)
 {
+    if (m_stopped)
+        return;
     if (waits > 0) {
         QTimer::singleShot(0, this, [this, waits] { step(waits - 1); });
         return;
     }
-    if (m_done >= m_steps) {
-        if (m_onDone) {
-            auto done = std::move(m_onDone);
-            m_onDone = nullptr;
-            done();
-        }
-        return;
-    }
-    ++m_done;
+    judgeLastStep();
+    noteFollowUps();
+    if (m_acted >= m_settings.steps)
+        ++m_ending;
+    // Answering what is open and quitting takes a few steps; far more is a
+    // quit that cannot end the program.
+    if (m_ending > 500)
+        ExplorerLog::finding(QStringLiteral("no end"), QStringLiteral("the program's quit did not end it in 500 steps"));
     QTimer::singleShot(0, this, [this] { step(2); });
     ++m_depth;
-    act();
+    if (m_ending)
+        endRun();
+    else
+        act();
     --m_depth;
 }
 
@@ -211,9 +321,24 @@ template <class W> std::vector<W *> Explorer::visibleIn(QWidget *window) const
     return found;
 }
 
+// The menus (ExplorerMenus.cpp) look for bars too.
+template std::vector<QMenuBar *> Explorer::visibleIn<QMenuBar>(QWidget *) const;
+
 QPoint Explorer::randomPointIn(const QWidget *w)
 {
     return {int(pick(std::size_t(std::max(1, w->width())))), int(pick(std::size_t(std::max(1, w->height()))))};
+}
+
+QWidget *Explorer::activeWindow() const
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    QWindow *focus = QGuiApplication::focusWindow();
+    for (QWidget *w : windows()) {
+        if (focus && w->windowHandle() == focus)
+            return w;
+    }
+    return nullptr;
 }
 
 void Explorer::act()
@@ -235,8 +360,14 @@ void Explorer::act()
         log(QStringLiteral("no window to act on"));
         return;
     }
-    QWidget *active = QApplication::activeWindow();
+    QWidget *active = activeWindow();
     const bool activeOpen = std::find(open.begin(), open.end(), active) != open.end();
+    // After a few steps that changed nothing, no more bringing to front:
+    // act in the window that has the focus, or in any open one.
+    if (m_futileInARow >= 4) {
+        actOnWindow(activeOpen && chance(50) ? active : open[pick(open.size())]);
+        return;
+    }
     if (activeOpen && chance(80)) {
         actOnWindow(active);
         return;
@@ -250,6 +381,66 @@ void Explorer::act()
     log(QStringLiteral("bring to front ") + describe(other));
     other->raise();
     other->activateWindow();
+}
+
+// The steps are done: what is open is answered, then the program's own
+// quit ends the run through its shutdown.
+void Explorer::endRun()
+{
+    if (QWidget *popup = QApplication::activePopupWidget()) {
+        log(QStringLiteral("end: Escape in popup ") + describe(popup));
+        ExplorerInput::key(popup, Qt::Key_Escape);
+        return;
+    }
+    for (QWidget *w : windows()) {
+        if (w->windowModality() != Qt::NonModal) {
+            answerTopModal();
+            return;
+        }
+    }
+    quitProgram(nullptr);
+}
+
+// The quit as a user asks for it: through the menu, its key, or the window
+// manager's close of the application window; at the end of the run the
+// command itself, whatever window is in front.
+void Explorer::quitProgram(QWidget *window)
+{
+    if (window)
+        m_quitAt = m_acted;
+    m_nextQuit = m_acted + std::uint64_t(m_settings.quitEvery / 2) + pick(std::size_t(std::max(1, m_settings.quitEvery)));
+    m_reach.count(QStringLiteral("quit"), window ? QStringLiteral("chosen") : QStringLiteral("at the end of the steps"));
+    QuitMenuItem *quit = FileQuit();
+    if (!window || !quit) {
+        log(QStringLiteral("quit (the steps are done)"));
+        if (quit)
+            MenuDispatcher::choose(quit);
+        else
+            Application::Quit();
+        return;
+    }
+    switch (pick(3)) {
+    case 0:
+        if (auto *app = qobject_cast<ApplicationWindow *>(window)) {
+            log(QStringLiteral("quit: window manager closes ") + describe(app));
+            ExplorerInput::closeByWindowManager(app);
+            return;
+        }
+        [[fallthrough]];
+    case 1:
+        if (!quit->shortcutKey().isEmpty()) {
+            const QKeyCombination k = quit->shortcutKey()[0];
+            log(QStringLiteral("quit: shortcut ") + quit->shortcutKey().toString() + QStringLiteral(" in ") + describe(window));
+            ExplorerInput::key(window, int(k.key()), k.keyboardModifiers());
+            return;
+        }
+        [[fallthrough]];
+    default:
+        m_target.clear();
+        for (MenuItem *i = quit; i && i->Parent(); i = i->Parent())
+            m_target.insert(m_target.begin(), i);
+        openMenuOfBar(window);
+    }
 }
 
 void Explorer::answerTopModal()
@@ -290,39 +481,29 @@ void Explorer::actOnPopup(QWidget *popup)
     ExplorerInput::click(view->viewport(), view->visualRect(index).center());
 }
 
-void Explorer::actOnMenu(QMenu *menu)
+void Explorer::actedOn(QWidget *window)
 {
-    std::vector<QAction *> items;
-    for (QAction *a : menu->actions()) {
-        if (a->isVisible() && a->isEnabled() && !a->isSeparator() && !menu->actionGeometry(a).isEmpty())
-            items.push_back(a);
+    m_reach.count(QStringLiteral("window"), windowKey(window));
+    // A question passed over now is answered late when a step answers it.
+    for (QWidget *w : windows()) {
+        if (w != window && qobject_cast<QMessageBox *>(w))
+            m_passedOver[w] = true;
     }
-    if (items.empty() || chance(8)) {
-        log(QStringLiteral("Escape in menu ") + describe(menu));
-        ExplorerInput::key(menu, Qt::Key_Escape);
-        return;
+    if (qobject_cast<QMessageBox *>(window) && m_passedOver.value(window)) {
+        m_lateQuestion = window;
+        m_lateKey = static_cast<QMessageBox *>(window)->text().left(60);
     }
-    QAction *a = items[pick(items.size())];
-    // Quitting ends the run: it is chosen only now and then.
-    if (isQuit(a) && pick(5000) != 0) {
-        log(QStringLiteral("Escape in menu (not quitting) ") + describe(menu));
-        ExplorerInput::key(menu, Qt::Key_Escape);
-        return;
-    }
-    if (a->menu()) {
-        // Resting on a submenu's item opens it.
-        log(QStringLiteral("open submenu '") + textOf(a) + QLatin1Char('\''));
-        menu->setActiveAction(a);
-        return;
-    }
-    log(QStringLiteral("choose menu item '") + textOf(a) + QLatin1Char('\''));
-    ExplorerInput::click(menu, menu->actionGeometry(a).center());
 }
 
 void Explorer::actOnWindow(QWidget *window)
 {
+    actedOn(window);
     if (auto *files = qobject_cast<QFileDialog *>(window)) {
         actOnFileDialog(files);
+        return;
+    }
+    if (m_acted >= m_nextQuit) {
+        quitProgram(window);
         return;
     }
     struct Choice {
@@ -330,9 +511,10 @@ void Explorer::actOnWindow(QWidget *window)
         void (Explorer::*act)(QWidget *);
     };
     static const Choice choices[] = {
-        {14, &Explorer::openMenuOfBar}, {22, &Explorer::pressButton}, {12, &Explorer::typeIntoField},
-        {10, &Explorer::chooseRow},     {10, &Explorer::useCanvas},   {5, &Explorer::contextMenu},
-        {6, &Explorer::clickAnywhere},  {12, &Explorer::pressKey},    {2, &Explorer::closeWindow},
+        {20, &Explorer::openMenuOfBar}, {20, &Explorer::pressButton}, {12, &Explorer::typeIntoField},
+        {10, &Explorer::chooseRow},     {10, &Explorer::useCanvas},   {6, &Explorer::contextMenu},
+        {5, &Explorer::clickControl},   {12, &Explorer::pressKey},    {2, &Explorer::closeWindow},
+        {3, &Explorer::dropFiles},
     };
     int total = 0;
     for (const Choice &c : choices)
@@ -347,33 +529,11 @@ void Explorer::actOnWindow(QWidget *window)
     }
 }
 
-void Explorer::openMenuOfBar(QWidget *window)
-{
-    const auto bars = visibleIn<QMenuBar>(window);
-    if (bars.empty()) {
-        pressButton(window);
-        return;
-    }
-    QMenuBar *bar = bars.front();
-    std::vector<QAction *> menus;
-    for (QAction *a : bar->actions()) {
-        if (a->isVisible() && a->isEnabled() && a->menu() && !bar->actionGeometry(a).isEmpty())
-            menus.push_back(a);
-    }
-    if (menus.empty()) {
-        pressButton(window);
-        return;
-    }
-    QAction *a = menus[pick(menus.size())];
-    log(QStringLiteral("open menu '") + textOf(a) + QStringLiteral("' of ") + describe(window));
-    ExplorerInput::click(bar, bar->actionGeometry(a).center());
-}
-
 void Explorer::pressButton(QWidget *window)
 {
     const auto buttons = visibleIn<QAbstractButton>(window);
     if (buttons.empty()) {
-        clickAnywhere(window);
+        clickControl(window);
         return;
     }
     QAbstractButton *b = buttons[pick(buttons.size())];
@@ -483,7 +643,7 @@ void Explorer::useCanvas(QWidget *window)
             canvases.push_back(w);
     }
     if (canvases.empty()) {
-        clickAnywhere(window);
+        clickControl(window);
         return;
     }
     QWidget *canvas = canvases[pick(canvases.size())];
@@ -519,15 +679,22 @@ void Explorer::contextMenu(QWidget *window)
     if (!all.empty() && chance(60))
         target = all[pick(all.size())];
     const QPoint at = randomPointIn(target);
+    m_contextOf = QString::fromLatin1(window->metaObject()->className());
     log(QStringLiteral("right-click at %1,%2 on ").arg(at.x()).arg(at.y()) + describe(target));
     ExplorerInput::click(target, at, Qt::RightButton);
 }
 
-void Explorer::clickAnywhere(QWidget *window)
+// A click goes to a control (rarely to whatever lies under a point):
+// buttons, fields, lists, pop-up menus, sliders, tabs, canvases.
+void Explorer::clickControl(QWidget *window)
 {
     std::vector<QWidget *> targets;
     for (QWidget *w : visibleIn<QWidget>(window)) {
-        if (!qobject_cast<QMenuBar *>(w))
+        if (qobject_cast<QMenuBar *>(w))
+            continue;
+        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSlider *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QTabBar *>(w) || dynamic_cast<Canvas *>(w) || (w->focusPolicy() & Qt::ClickFocus)
+            || chance(3))
             targets.push_back(w);
     }
     QWidget *target = targets.empty() ? window : targets[pick(targets.size())];
@@ -547,9 +714,11 @@ void Explorer::pressKey(QWidget *window)
     if (MenuItem *bar = w ? w->menuBar() : MenuDispatcher::appMenuBar())
         collectShortcuts(bar, shortcuts, quits);
     if (!shortcuts.empty() && chance(45)) {
-        const QKeySequence key = pick(5000) == 0 && !quits.empty() ? quits.front() : shortcuts[pick(shortcuts.size())];
+        // The quit's key is the quit's own choice (quitProgram).
+        const QKeySequence key = shortcuts[pick(shortcuts.size())];
         const QKeyCombination k = key[0];
         log(QStringLiteral("shortcut ") + key.toString() + QStringLiteral(" in ") + describe(window));
+        m_reach.count(QStringLiteral("shortcut"), key.toString());
         ExplorerInput::key(window, int(k.key()), k.keyboardModifiers());
         return;
     }
@@ -565,8 +734,8 @@ void Explorer::pressKey(QWidget *window)
 
 void Explorer::closeWindow(QWidget *window)
 {
-    // The application window's close is the quit: left to the menu's quit.
-    if (qobject_cast<ApplicationWindow *>(window) && pick(5000) != 0) {
+    // The application window's close is the quit: left to quitProgram.
+    if (qobject_cast<ApplicationWindow *>(window)) {
         pressKey(window);
         return;
     }
@@ -574,16 +743,56 @@ void Explorer::closeWindow(QWidget *window)
     ExplorerInput::closeByWindowManager(window);
 }
 
-QString Explorer::scratchPath()
+// Files dropped as the desktop drops them: enter, move and drop events
+// sent to the window, which hands them to the control under the point.
+void Explorer::dropFiles(QWidget *window)
 {
-    static const char *const names[] = {"saved.zorv", "copy", "x y z.zorv", "Ünïcödé.zorv", "export.txt",
-                                        "pic.png",    "sub/deeper/file.zorv", "calendar.ics", ".hidden", "a.b.c"};
-    QStringList present = QDir(m_scratch).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    if (!present.isEmpty() && chance(40))
-        return m_scratch + QLatin1Char('/') + present[qsizetype(pick(std::size_t(present.size())))];
-    if (chance(10))
-        return m_scratch + QLatin1Char('/') + QString(200, QLatin1Char('n'));
-    return m_scratch + QLatin1Char('/') + QString::fromUtf8(names[pick(std::size(names))]);
+    std::vector<QWidget *> targets;
+    for (QWidget *w : visibleIn<QWidget>(window)) {
+        if (w->acceptDrops())
+            targets.push_back(w);
+    }
+    if (targets.empty()) {
+        clickControl(window);
+        return;
+    }
+    QWidget *target = targets[pick(targets.size())];
+    const bool media = QString::fromLatin1(window->metaObject()->className()).contains(QStringLiteral("Media"));
+    QMimeData data;
+    QString what;
+    if (chance(85)) {
+        QList<QUrl> urls;
+        QStringList kinds;
+        for (const QString &path : m_files.forDrop(media)) {
+            urls << QUrl::fromLocalFile(path);
+            kinds << ExplorerFiles::kindOf(path);
+        }
+        data.setUrls(urls);
+        what = kinds.join(QLatin1Char('+'));
+        log(QStringLiteral("drop %1 file(s) (%2) on ").arg(urls.size()).arg(what) + describe(target) + QStringLiteral(": ")
+            + urls.first().toLocalFile().section(QLatin1Char('/'), -1));
+    } else {
+        const QString text = chance(50) ? QStringLiteral("http://example.org/page") : randomText();
+        data.setText(text);
+        what = QStringLiteral("text");
+        log(QStringLiteral("drop text on ") + describe(target) + QStringLiteral(": ") + text.left(60));
+    }
+    QWindow *handle = window->windowHandle();
+    const QPointF at = target->mapTo(window, randomPointIn(target));
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &move);
+    const bool taken = enter.isAccepted() && move.isAccepted();
+    m_reach.count(QStringLiteral("drop"), QStringLiteral("%1 on %2: %3").arg(what, windowKey(window),
+                                                                              taken ? QStringLiteral("taken") : QStringLiteral("refused")));
+    if (!taken) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(handle, &leave);
+        return;
+    }
+    QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(handle, &drop);
 }
 
 // A file dialog gets only paths inside the scratch folder, typed in full,
@@ -592,20 +801,20 @@ QString Explorer::scratchPath()
 void Explorer::actOnFileDialog(QFileDialog *dialog)
 {
     const int r = int(pick(100));
-    if (r < 45) {
+    if (r < 60) {
         auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         if (field && usable(field)) {
-            const QString path = scratchPath();
+            const QString path = m_files.pathFor(dialog);
             log(QStringLiteral("type path into file dialog: ") + path);
             ExplorerInput::click(field, field->rect().center());
             ExplorerInput::key(dialog, Qt::Key_A, Qt::ControlModifier);
             ExplorerInput::type(dialog, path);
-            if (chance(70))
+            if (chance(85))
                 ExplorerInput::key(dialog, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             return;
         }
     }
-    if (r < 85) {
+    if (r < 88) {
         if (auto *box = dialog->findChild<QDialogButtonBox *>()) {
             std::vector<QAbstractButton *> buttons;
             for (QAbstractButton *b : box->buttons()) {
@@ -620,7 +829,7 @@ void Explorer::actOnFileDialog(QFileDialog *dialog)
             }
         }
     }
-    if (r < 95) {
+    if (r < 96) {
         log(QStringLiteral("Escape in ") + describe(dialog));
         ExplorerInput::key(dialog, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
         return;

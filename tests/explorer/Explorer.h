@@ -1,40 +1,71 @@
 #pragma once
 // The seeded random user. Each step looks at what is on screen now and
 // picks, with one random generator seeded once, from what a user could do:
-// a menu of a window's bar opened and an item of it chosen, a contextual
-// menu, a button or check box, text typed into a field, a row of a list
-// chosen or double-clicked, a press or drag on a canvas, a key (Escape,
-// Return, Tab, the menus' shortcuts), another window brought to the front,
-// a window closed by the window manager. Dialogs are windows like any other:
-// they are answered whenever a step picks them, maybe only after steps in
-// other windows their modality leaves open. File dialogs only ever get paths
-// inside the scratch folder.
+// a menu item of a window's bar (the least chosen so far favoured, reached
+// through its menus and submenus), a contextual menu, a button or another
+// control, text typed into a field, a row of a list, a press or drag on a
+// canvas, a key (Escape, Return, Tab, the menus' shortcuts), files dropped
+// on a window that takes them, another window brought to the front, a
+// window closed by the window manager, now and then the quit. Dialogs are
+// windows like any other: they are answered whenever a step picks them,
+// maybe only after steps in other windows their modality leaves open. File
+// dialogs get files of the scratch folder (ExplorerFiles).
 //
 // Steps run from zero-interval timers of the event loop, the next one set
-// before a step acts (and made to wait behind what the step posted): a step that opens a dialog waits in the dialog's loop
-// while the following steps go on there, as a user's clicks do.
+// before a step acts (and made to wait behind what the step posted): a step
+// that opens a dialog waits in the dialog's loop while the following steps
+// go on there, as a user's clicks do. A step that changed nothing (the same
+// windows, active window, focus, and nothing repainted) is futile: it does
+// not count, and after a few in a row the explorer chooses otherwise. Once
+// the steps are done it answers what is open and quits the program, whose
+// own shutdown ends the run.
 
+#include "ExplorerFiles.h"
+#include "ExplorerReach.h"
+
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <vector>
 
-class QAbstractItemView;
+class MenuItem;
+class MenuRenderer;
+class QAction;
 class QFileDialog;
 class QMenu;
+class QMenuBar;
 class QWidget;
+class QWindow;
 
 class Explorer : public QObject {
     Q_OBJECT
 public:
-    Explorer(std::uint64_t seed, std::uint64_t steps, const QString &scratch);
+    struct Settings {
+        std::uint64_t seed = 1;
+        std::uint64_t steps = 1000;   // steps that act
+        int slowSeconds = 2;          // a step longer than this is reported slow
+        int quitEvery = 3000;         // steps that act between quits, on average
+        QString scratch;
+    };
+    explicit Explorer(const Settings &settings);
 
-    // Starts stepping; onDone runs once the steps are done.
-    void begin(std::function<void()> onDone);
+    void begin();
+    // The program's quit ended the event loop: no step follows.
+    void stop() { m_stopped = true; }
+    std::uint64_t acted() const { return m_acted; }
+    std::uint64_t futile() const { return m_futile; }
+    std::uint64_t slow() const { return m_slow; }
+    // The acted step at which the program's quit was chosen last (0: at the end).
+    std::uint64_t quitAt() const { return m_quitAt; }
+    ExplorerReach &reach() { return m_reach; }
+    ExplorerFiles &files() { return m_files; }
+    // A file dialog returned a path (or a refused one): what follows it is
+    // noted at the next step.
+    void fileChosen(const QString &title, const QString &path, bool refused);
 
     // Whether a modal dialog keeps input from window now, as Qt decides it:
     // the newest modal window first, its own descendants free, an
@@ -46,8 +77,23 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // What tells a step that acted from one that did not.
+    struct Scene {
+        QWidget *active = nullptr;
+        QWindow *focusWindow = nullptr;
+        QWidget *focus = nullptr;
+        QWidget *popup = nullptr;
+        std::vector<QWidget *> windows;
+        bool operator==(const Scene &) const = default;
+    };
+    Scene scene() const;
+    void judgeLastStep();
+    void noteFollowUps();
+
     void step(int waits);
     void act();
+    void endRun();
+    void quitProgram(QWidget *window);
     void actOnPopup(QWidget *popup);
     void actOnMenu(QMenu *menu);
     void actOnWindow(QWidget *window);
@@ -60,27 +106,62 @@ private:
     void chooseRow(QWidget *window);
     void useCanvas(QWidget *window);
     void contextMenu(QWidget *window);
-    void clickAnywhere(QWidget *window);
+    void clickControl(QWidget *window);
     void pressKey(QWidget *window);
     void closeWindow(QWidget *window);
+    void dropFiles(QWidget *window);
+
+    // Menus (ExplorerMenus.cpp).
+    QString menuKey(QMenu *menu, QAction *action);
+    qint64 leastBelow(QMenu *menu, QAction *action);
+    void offerBar(MenuItem *model, const QString &bar);
+    QAction *leastChosen(const std::vector<QAction *> &items, QMenu *menu);
+    bool followTarget(QMenu *menu, const std::vector<QAction *> &items);
+    void chooseAction(QMenu *menu, QAction *action);
 
     // The visible top-level windows a user sees, oldest shown first.
     std::vector<QWidget *> windows() const;
+    // The active window, or when the widget layer has none the window
+    // that has the window system's focus.
+    QWidget *activeWindow() const;
     template <class W> std::vector<W *> visibleIn(QWidget *window) const;
     QString randomText();
-    QString scratchPath();
     QPoint randomPointIn(const QWidget *w);
     bool chance(int percent) { return int(m_rng() % 100) < percent; }
     std::size_t pick(std::size_t n) { return n ? std::size_t(m_rng() % n) : 0; }
     void log(const QString &what);
+    void actedOn(QWidget *window);
     static QString describe(const QWidget *w);
+    static QString windowKey(const QWidget *w);
 
+    Settings m_settings;
     std::mt19937_64 m_rng;
-    std::uint64_t m_steps;
-    std::uint64_t m_done = 0;
+    ExplorerReach m_reach;
+    ExplorerFiles m_files;
+    std::uint64_t m_acted = 0, m_futile = 0, m_slow = 0, m_futileInARow = 0;
+    std::uint64_t m_ending = 0; // steps since the run's end began
+    std::uint64_t m_nextQuit = 0, m_quitAt = 0;
+    bool m_stopped = false, m_quitting = false;
     int m_depth = 0;
-    QString m_scratch;
-    std::function<void()> m_onDone;
+    Scene m_scene;
+    std::uint64_t m_changes = 0, m_changesSeen = 0; // paints, shows and hides
+    QElapsedTimer m_stepClock;
     QHash<const QWidget *, std::uint64_t> m_shown; // show order of top-level windows
     std::uint64_t m_showCount = 0;
+
+    // The bar item a chain of menus is being opened towards.
+    std::vector<QPointer<MenuItem>> m_target;
+    QHash<const MenuItem *, bool> m_offered;
+    QString m_contextOf; // the window whose contextual menu shows
+
+    // Questions: acted on elsewhere since shown; one being answered late.
+    QHash<const QWidget *, bool> m_passedOver;
+    QPointer<QWidget> m_lateQuestion;
+    QString m_lateKey;
+    // A file dialog's answer waiting for what follows it.
+    struct FollowUp {
+        QString key, path;
+        std::uint64_t shownBefore = 0;
+        bool pending = false;
+    } m_followUp;
 };

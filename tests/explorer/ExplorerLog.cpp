@@ -40,8 +40,8 @@ int g_ringSize = 60;
 std::atomic<std::uint64_t> g_steps{0};
 std::uint64_t g_seed = 0;
 FILE *g_file = nullptr;
-// Set again at every event; goes off on the main thread when none came for
-// the hang's time.
+// Set again at every step; goes off on the main thread when none finished
+// for the hang's time.
 timer_t g_hangTimer;
 itimerspec g_hangAfter{};
 bool g_watching = false;
@@ -99,7 +99,7 @@ void onCrashSignal(int signal)
 // Runs on the main thread, so the stack it prints is the one that hangs.
 void onHang(int)
 {
-    writeText("\n=== explorer finding: hang, no event processed for ");
+    writeText("\n=== explorer finding: hang, no step finished for ");
     writeNumber(std::uint64_t(g_hangAfter.it_value.tv_sec));
     writeText(" s ===\n--- the main thread's stack ---\n");
     printStack();
@@ -169,6 +169,12 @@ std::uint64_t stepsRecorded()
     return g_steps.load();
 }
 
+QString lastStep()
+{
+    const std::uint64_t n = g_steps.load();
+    return n ? QString::fromUtf8(g_ring[n % std::uint64_t(g_ringSize)]) : QString();
+}
+
 void printLastSteps()
 {
     const std::uint64_t n = g_steps.load();
@@ -213,15 +219,25 @@ void installCrashHandlers()
 #endif
 }
 
-void eventProcessed()
+void stepFinished()
 {
     if (g_watching)
         timer_settime(g_hangTimer, 0, &g_hangAfter, nullptr);
 }
 
-// A hang is time without an event: a timer aimed at the main thread and set
-// again at every event goes off only when none came for hangSeconds. A main
-// thread stuck with its signals blocked is left to the caller's timeout.
+bool underSanitizer()
+{
+#ifdef ZORV_EXPLORER_ASAN
+    return true;
+#else
+    return false;
+#endif
+}
+
+// A hang is time without a step: a timer aimed at the main thread and set
+// again at every step goes off only when none finished for hangSeconds. A
+// main thread stuck with its signals blocked is left to the caller's
+// timeout.
 void startWatchdog(int hangSeconds)
 {
     std::signal(SIGALRM, &onHang);
@@ -233,7 +249,7 @@ void startWatchdog(int hangSeconds)
         return;
     g_hangAfter.it_value.tv_sec = hangSeconds;
     g_watching = true;
-    eventProcessed();
+    stepFinished();
 }
 
 } // namespace ExplorerLog

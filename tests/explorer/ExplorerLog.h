@@ -2,8 +2,8 @@
 // What the explorer keeps of its run and how a finding stops it: a ring of
 // the last steps (in fixed buffers, so a crash handler can print it without
 // allocating), the full log to a file when asked, a watchdog timer that
-// reports a hang when no event was processed for a while, and the handlers
-// that print the seed and the last steps on a crash or a sanitizer report.
+// reports a hang when no step finished for a while, and the handlers that
+// print the seed and the last steps on a crash or a sanitizer report.
 
 #include <QString>
 #include <cstdint>
@@ -17,8 +17,9 @@ void start(std::uint64_t seed, int ringSize, const QString &logFile);
 void step(const QString &line);
 // A line that is not a step (start-up, a refused path): log file only.
 void note(const QString &line);
-// The steps recorded so far.
+// The steps recorded so far, and the last one's line.
 std::uint64_t stepsRecorded();
+QString lastStep();
 
 // Stops the run with a finding: prints its kind, the seed and the last
 // steps to the error output (and the log file) and ends the process with
@@ -28,11 +29,14 @@ std::uint64_t stepsRecorded();
 void printLastSteps();
 
 // Crash signals, sanitizer reports and hangs print the seed and the last
-// steps. A hang is no event processed for hangSeconds; startWatchdog is
-// called on the main thread.
+// steps. A hang is no step finished for hangSeconds (events alone, such as
+// a blinking caret's, do not count); startWatchdog is called on the main
+// thread, stepFinished there at every step's end and start.
 void installCrashHandlers();
 void startWatchdog(int hangSeconds);
-// Called on the main thread for every event the application processes.
-void eventProcessed();
+void stepFinished();
+// True in a build under the address sanitizer, where steps run several
+// times slower: the hang and slow-step defaults are larger there.
+bool underSanitizer();
 
 } // namespace ExplorerLog

@@ -40,13 +40,14 @@ FileDialog ScratchDialogs::fenced(const FileDialog &d) const
     return inScratch;
 }
 
-QString ScratchDialogs::checked(const QString &path) const
+QString ScratchDialogs::checked(const QString &title, const QString &path) const
 {
-    if (path.isEmpty() || inside(path))
+    if (path.isEmpty())
         return path;
-    if (m_refused)
-        m_refused(path);
-    return QString();
+    const bool refused = !inside(path);
+    if (m_answered)
+        m_answered(title, path, refused);
+    return refused ? QString() : path;
 }
 
 void ScratchDialogs::messageBox(const QString &text, const QString &explanation, QWidget *parent)
@@ -71,17 +72,17 @@ MessageDialogButton ScratchDialogs::messageDialog(const MessageDialog &d, QWidge
 
 QString ScratchDialogs::openFile(const FileDialog &d, QWidget *parent)
 {
-    return checked(m_inner->openFile(fenced(d), parent));
+    return checked(d.Title, m_inner->openFile(fenced(d), parent));
 }
 
 QString ScratchDialogs::saveFile(const FileDialog &d, QWidget *parent)
 {
-    return checked(m_inner->saveFile(fenced(d), parent));
+    return checked(d.Title, m_inner->saveFile(fenced(d), parent));
 }
 
 QString ScratchDialogs::selectFolder(const QString &prompt, const QString &initialFolder, QWidget *parent)
 {
-    return checked(m_inner->selectFolder(prompt, inside(initialFolder) ? initialFolder : m_scratch, parent));
+    return checked(prompt, m_inner->selectFolder(prompt, inside(initialFolder) ? initialFolder : m_scratch, parent));
 }
 
 std::optional<Color> ScratchDialogs::selectColor(const Color &start, const QString &prompt, QWidget *parent)
@@ -110,7 +111,7 @@ bool ScratchDialogs::printDialog(PrinterSetup &setup, QWidget *parent)
     }
     if (file.isEmpty() || inside(file))
         return true;
-    if (m_refused)
-        m_refused(file);
+    if (m_answered)
+        m_answered(QStringLiteral("print"), file, true);
     return false;
 }

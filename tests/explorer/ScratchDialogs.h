@@ -18,8 +18,10 @@ public:
 
     // True when path (existing or not) lies inside the scratch folder.
     bool inside(const QString &path) const;
-    // Told of every refused path.
-    void setRefusalListener(std::function<void(const QString &)> listener) { m_refused = std::move(listener); }
+    // Told of every path a file or folder dialog returned: the dialog's
+    // title, the path, and whether it was refused.
+    using Listener = std::function<void(const QString &title, const QString &path, bool refused)>;
+    void setAnswerListener(Listener listener) { m_answered = std::move(listener); }
 
     void messageBox(const QString &text, const QString &explanation, QWidget *parent) override;
     bool yesNo(const QString &text, QWidget *parent) override;
@@ -34,9 +36,9 @@ public:
 
 private:
     FileDialog fenced(const FileDialog &d) const;
-    QString checked(const QString &path) const;
+    QString checked(const QString &title, const QString &path) const;
 
     std::unique_ptr<DialogsBackend> m_inner;
     QString m_scratch; // canonical, no trailing slash
-    std::function<void(const QString &)> m_refused;
+    Listener m_answered;
 };

@@ -1,15 +1,19 @@
 // The random GUI explorer: starts the program as its main does, on a copy of
 // a document in a scratch folder (HOME, the XDG folders, the temporary
 // folder and the working folder inside it too), then acts as a seeded random
-// user for a number of steps. A finding (crash, sanitizer report, an
-// exception that would reach the "UnhandledException" window, a hang) stops
-// it with the seed and the last steps; see README.md.
+// user for a number of steps that act, then quits it: the program's own
+// shutdown ends every run. A finding (crash, sanitizer report, an exception
+// that would reach the "UnhandledException" window, a hang, a window out of
+// reach) stops it with the seed and the last steps; see README.md.
 //
 //   explorer [--seed N] [--steps N] [--document PATH | --empty | --generate N]
-//            [--scratch DIR] [--log FILE] [--ring N] [--hang-seconds N]
+//            [--scratch DIR] [--log FILE] [--report FILE] [--ring N]
+//            [--hang-seconds N] [--slow-seconds N] [--quit-every N]
+//   explorer --sum REPORT...
 
 #include "Explorer.h"
 #include "ExplorerLog.h"
+#include "ExplorerReach.h"
 #include "IsolatedHome.h"
 #include "ScratchDialogs.h"
 
@@ -26,11 +30,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -45,15 +51,21 @@ struct Options {
     int generate = 0;        // a document of that many events and spans, made first
     QString scratch;         // empty: a temporary folder
     QString logFile;
+    QString report;          // empty: reach.tsv in the scratch folder
     int ring = 60;
-    int hangSeconds = 10;
+    // Under the sanitizer a step may take twenty times as long.
+    int hangSeconds = ExplorerLog::underSanitizer() ? 240 : 30;
+    int slowSeconds = ExplorerLog::underSanitizer() ? 10 : 2;
+    int quitEvery = 3000;
 };
 
 [[noreturn]] void usage(const char *why)
 {
     std::fprintf(stderr,
                  "explorer: %s\nusage: explorer [--seed N] [--steps N] [--document PATH | --empty | --generate N]\n"
-                 "                [--scratch DIR] [--log FILE] [--ring N] [--hang-seconds N]\n",
+                 "                [--scratch DIR] [--log FILE] [--report FILE] [--ring N]\n"
+                 "                [--hang-seconds N] [--slow-seconds N] [--quit-every N]\n"
+                 "       explorer --sum REPORT...\n",
                  why);
     ::_exit(2);
 }
@@ -85,8 +97,14 @@ Options parse(int argc, char **argv)
             o.logFile = QFileInfo(value()).absoluteFilePath();
         else if (arg == QLatin1String("--ring"))
             o.ring = value().toInt(&ok);
+        else if (arg == QLatin1String("--report"))
+            o.report = QFileInfo(value()).absoluteFilePath();
         else if (arg == QLatin1String("--hang-seconds"))
             o.hangSeconds = value().toInt(&ok);
+        else if (arg == QLatin1String("--slow-seconds"))
+            o.slowSeconds = value().toInt(&ok);
+        else if (arg == QLatin1String("--quit-every"))
+            o.quitEvery = value().toInt(&ok);
         else
             usage("unknown option");
         if (!ok)
@@ -138,10 +156,27 @@ QString prepareDocument(const Options &o, const QString &scratch)
     return path;
 }
 
+QString documentName(const Options &o)
+{
+    return o.generate > 0 ? QStringLiteral("generated %1").arg(o.generate)
+           : o.empty     ? QStringLiteral("empty document")
+                         : QFileInfo(o.document).fileName();
+}
+
+int sumReports(int argc, char **argv)
+{
+    QStringList files;
+    for (int i = 2; i < argc; ++i)
+        files << QString::fromLocal8Bit(argv[i]);
+    return ExplorerReach::sum(files, stdout) ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--sum") == 0)
+        return sumReports(argc, argv);
     const Options o = parse(argc, argv);
     std::optional<QTemporaryDir> temporary;
     QString scratch = o.scratch;
@@ -170,12 +205,26 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ZORV"));
     // Qt's own widget dialogs, whatever the desktop offers.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    // A blinking caret repaints on its own: it would make a step that did
+    // nothing look like one that acted.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     Application::setUnhandledExceptionHandler([](const RuntimeException &e) -> bool {
         ExplorerLog::finding(QStringLiteral("unhandled exception"), e.kindName() + QStringLiteral(": ") + e.Message());
     });
+    Explorer::Settings settings;
+    settings.seed = o.seed;
+    settings.steps = o.steps;
+    settings.slowSeconds = o.slowSeconds;
+    settings.quitEvery = o.quitEvery;
+    settings.scratch = scratch;
+    Explorer explorer(settings);
+    explorer.files().prepare(QStringLiteral(ZORV_EXPLORER_DATA));
     auto dialogs = std::make_unique<ScratchDialogs>(std::make_unique<QtDialogsBackend>(), scratch);
-    dialogs->setRefusalListener(
-        [](const QString &path) { ExplorerLog::note(QStringLiteral("refused a path outside the scratch folder: ") + path); });
+    dialogs->setAnswerListener([&explorer](const QString &title, const QString &path, bool refused) {
+        if (refused)
+            ExplorerLog::note(QStringLiteral("refused a path outside the scratch folder: ") + path);
+        explorer.fileChosen(title, path, refused);
+    });
     Dialogs::setBackend(std::move(dialogs));
     // A drag would wait for a drop on the desktop.
     DragItem::setRunHook([](const QMimeData &) {});
@@ -184,30 +233,48 @@ int main(int argc, char **argv)
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
 
     Startup::_Startup();
-    ApplicationWindow window(QGuiApplication::applicationDisplayName(), App::MenuBar());
-    Explorer explorer(o.seed, o.steps, scratch);
-    auto report = [&](const char *how) {
-        std::printf("explorer: seed %llu, %s: %llu steps %s, no finding\n", (unsigned long long)o.seed,
-                    o.generate > 0 ? qPrintable(QStringLiteral("generated %1").arg(o.generate))
-                    : o.empty     ? "empty document"
-                                  : qPrintable(QFileInfo(o.document).fileName()),
-                    (unsigned long long)ExplorerLog::stepsRecorded(), how);
-        std::fflush(stdout);
-        ExplorerLog::note(QStringLiteral("end"));
-        ::_exit(0);
-    };
+    auto window = std::make_unique<ApplicationWindow>(QGuiApplication::applicationDisplayName(), App::MenuBar());
     QTimer::singleShot(0, &app, [&] {
         Application::guarded(&App::Event_Open);
         const QString document = prepareDocument(o, scratch);
-        if (!document.isEmpty())
-            Application::guarded([&] { App::Event_OpenDocument(document); });
-        window.refresh();
+        window->refresh();
+        // The steps run before the document opens: a box its opening shows
+        // is answered as any other.
         ExplorerLog::startWatchdog(o.hangSeconds);
-        explorer.begin([&] { report("done"); });
+        explorer.begin();
+        if (!document.isEmpty())
+            QTimer::singleShot(0, &app, [document] {
+                ExplorerLog::note(QStringLiteral("opening ") + document);
+                Application::guarded([&] { App::Event_OpenDocument(document); });
+            });
     });
-    app.exec();
-    // The program's quit ended the loop before the steps were done.
-    report("(ended by the program's quit)");
+    const int status = app.exec();
+    explorer.stop();
+    for (const char *scheme : {"http", "https", "mailto", "file", "ftp"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    // The program's shutdown, as its main runs it; still watched for a hang.
+    ExplorerLog::stepFinished();
+    Application::guarded(&App::Event_Close);
+    window.reset();
+    Startup::Finalise();
+
+    const QString how = explorer.quitAt() ? QStringLiteral("ended through the program's quit, chosen after %1 steps").arg(explorer.quitAt())
+                                          : QStringLiteral("ended through the program's quit after the steps");
+    const QString line = QStringLiteral("seed %1, %2: %3 steps acted, %4 futile, %5 slow, %6, status %7, no finding")
+                             .arg(o.seed).arg(documentName(o)).arg(explorer.acted()).arg(explorer.futile())
+                             .arg(explorer.slow()).arg(how).arg(status);
+    ExplorerReach &reach = explorer.reach();
+    reach.count(QStringLiteral("run"), QStringLiteral("runs"));
+    reach.count(QStringLiteral("run"), QStringLiteral("steps acted"), qint64(explorer.acted()));
+    reach.count(QStringLiteral("run"), QStringLiteral("steps futile"), qint64(explorer.futile()));
+    reach.count(QStringLiteral("run"), QStringLiteral("steps slow"), qint64(explorer.slow()));
+    const QString reportFile = o.report.isEmpty() ? scratch + QStringLiteral("/reach.tsv") : o.report;
+    if (!reach.write(reportFile, {line}))
+        std::fprintf(stderr, "explorer: the reach report %s could not be written\n", qPrintable(reportFile));
+    ExplorerLog::note(QStringLiteral("end: ") + line);
+    std::printf("explorer: %s\nexplorer: reach report in %s\n", qPrintable(line), qPrintable(reportFile));
+    std::fflush(stdout);
+    return 0;
 }
 
 #include "explorer_main.moc"

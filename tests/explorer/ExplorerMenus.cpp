@@ -1,0 +1,298 @@
+// The explorer's menus: which item to choose, favouring those chosen least
+// so far in the run, and the way to it through the bar and its submenus.
+
+#include "Explorer.h"
+
+#include "ExplorerInput.h"
+#include "ExplorerLog.h"
+
+#include "platform/MenuBar.h"
+#include "platform/MenuDispatcher.h"
+#include "platform/MenuItem.h"
+#include "platform/MenuRenderer.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString textOf(const QAction *a)
+{
+    QString t = a->text();
+    return t.remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+}
+
+// An item's name in the report: a user's names (categories, views, files)
+// stand for their group.
+QString levelName(const MenuItem *item)
+{
+    if (item->Index() >= 0 || item->LiteralText())
+        return QLatin1Char('[') + item->Name() + QLatin1Char(']');
+    return QString(item->Text()).remove(QLatin1Char('&'));
+}
+
+QString itemPath(const MenuItem *item)
+{
+    QStringList path;
+    for (; item && item->Parent(); item = item->Parent())
+        path.prepend(levelName(item));
+    return path.join(QStringLiteral(" > "));
+}
+
+bool choosable(const MenuItem *item)
+{
+    return !item->isSeparator() && item->effectivelyVisible() && item->effectivelyEnabled() && !item->Text().isEmpty();
+}
+
+void leavesOf(MenuItem *container, std::vector<MenuItem *> &out)
+{
+    for (int i = 0; i < container->Count(); ++i) {
+        MenuItem *item = container->Item(i);
+        if (item->isSeparator() || !item->Visible())
+            continue;
+        if (item->Count() > 0)
+            leavesOf(item, out);
+        else if (!item->Text().isEmpty())
+            out.push_back(item);
+    }
+}
+
+QMenuBar *barAbove(QWidget *menu)
+{
+    for (QWidget *w = menu; w; w = w->parentWidget()) {
+        if (auto *bar = qobject_cast<QMenuBar *>(w))
+            return bar;
+        if (!qobject_cast<QMenu *>(w))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+MenuRenderer *rendererOf(QMenuBar *bar)
+{
+    return bar ? bar->findChild<MenuRenderer *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+MenuItem *containerOf(MenuRenderer *renderer, MenuItem *container, QMenu *menu)
+{
+    for (int i = 0; i < container->Count(); ++i) {
+        MenuItem *item = container->Item(i);
+        if (item->Count() == 0 && item->Parent() != renderer->model())
+            continue;
+        if (renderer->menuFor(item) == menu)
+            return item;
+        if (MenuItem *below = containerOf(renderer, item, menu))
+            return below;
+    }
+    return nullptr;
+}
+
+QString barName(MenuRenderer *renderer, QMenuBar *bar)
+{
+    if (renderer->model() == MenuDispatcher::appMenuBar())
+        return QStringLiteral("bar");
+    return QString::fromLatin1(bar->window()->metaObject()->className()) + QStringLiteral(" bar");
+}
+
+// The menu on screen and the model items its actions show (none for a
+// contextual menu).
+struct MenuView {
+    MenuRenderer *renderer = nullptr;
+    QString bar;
+    QHash<QAction *, MenuItem *> itemOf;
+};
+
+// Asking the renderer may rebuild a menu, so this comes before the
+// menu's actions are read.
+MenuView viewOf(QMenu *menu)
+{
+    MenuView view;
+    QMenuBar *bar = barAbove(menu);
+    view.renderer = rendererOf(bar);
+    if (!view.renderer || !view.renderer->model())
+        return view;
+    view.bar = barName(view.renderer, bar);
+    if (MenuItem *container = containerOf(view.renderer, view.renderer->model(), menu)) {
+        for (int i = 0; i < container->Count(); ++i) {
+            if (QAction *a = view.renderer->actionFor(container->Item(i)))
+                view.itemOf.insert(a, container->Item(i));
+        }
+    }
+    return view;
+}
+
+QString contextPath(QMenu *menu)
+{
+    QStringList path;
+    for (QWidget *w = menu; auto *m = qobject_cast<QMenu *>(w); w = w->parentWidget()) {
+        if (!m->title().isEmpty())
+            path.prepend(QString(m->title()).remove(QLatin1Char('&')));
+    }
+    return path.join(QStringLiteral(" > "));
+}
+
+// Least chosen first: weights fall with the square of the count.
+template <class T, class Count> std::size_t favourLeast(const std::vector<T> &items, Count count, std::mt19937_64 &rng)
+{
+    std::vector<double> weights;
+    for (const T &item : items)
+        weights.push_back(1.0 / std::pow(1.0 + double(count(item)), 2.0));
+    std::discrete_distribution<std::size_t> d(weights.begin(), weights.end());
+    return d(rng);
+}
+
+} // namespace
+
+void Explorer::offerBar(MenuItem *model, const QString &bar)
+{
+    if (m_offered.contains(model))
+        return;
+    m_offered.insert(model, true);
+    std::vector<MenuItem *> leaves;
+    leavesOf(model, leaves);
+    for (MenuItem *item : leaves)
+        m_reach.offered(QStringLiteral("menu"), bar + QStringLiteral(": ") + itemPath(item));
+}
+
+QString Explorer::menuKey(QMenu *menu, QAction *action)
+{
+    const MenuView view = viewOf(menu);
+    if (MenuItem *item = view.itemOf.value(action))
+        return view.bar + QStringLiteral(": ") + itemPath(item);
+    QString path = contextPath(menu);
+    path += (path.isEmpty() ? QString() : QStringLiteral(" > ")) + textOf(action);
+    return QStringLiteral("contextual menu of ") + m_contextOf + QStringLiteral(": ") + path;
+}
+
+qint64 Explorer::leastBelow(QMenu *menu, QAction *action)
+{
+    if (!action->menu())
+        return m_reach.value(QStringLiteral("menu"), menuKey(menu, action));
+    const MenuView view = viewOf(menu);
+    if (MenuItem *item = view.itemOf.value(action)) {
+        std::vector<MenuItem *> leaves;
+        leavesOf(item, leaves);
+        qint64 least = -1;
+        for (MenuItem *leaf : leaves) {
+            if (!choosable(leaf))
+                continue;
+            const qint64 n = m_reach.value(QStringLiteral("menu"), view.bar + QStringLiteral(": ") + itemPath(leaf));
+            least = least < 0 ? n : std::min(least, n);
+        }
+        return std::max<qint64>(least, 0);
+    }
+    qint64 least = -1;
+    for (QAction *a : action->menu()->actions()) {
+        if (a->isEnabled() && a->isVisible() && !a->isSeparator()) {
+            const qint64 n = leastBelow(action->menu(), a);
+            least = least < 0 ? n : std::min(least, n);
+        }
+    }
+    return std::max<qint64>(least, 0);
+}
+
+bool Explorer::followTarget(QMenu *menu, const std::vector<QAction *> &items)
+{
+    if (m_target.empty())
+        return false;
+    QMenuBar *bar = barAbove(menu);
+    MenuRenderer *renderer = rendererOf(bar);
+    QAction *next = nullptr;
+    for (std::size_t i = 0; renderer && i + 1 < m_target.size(); ++i) {
+        if (m_target[i] && m_target[i + 1] && renderer->menuFor(m_target[i]) == menu)
+            next = renderer->actionFor(m_target[i + 1]);
+    }
+    const bool last = next && m_target.back() && renderer->actionFor(m_target.back()) == next;
+    if (!next || std::find(items.begin(), items.end(), next) == items.end()) {
+        m_target.clear();
+        return false;
+    }
+    if (last)
+        m_target.clear();
+    chooseAction(menu, next);
+    return true;
+}
+
+void Explorer::chooseAction(QMenu *menu, QAction *a)
+{
+    if (a->menu()) {
+        // Resting on a submenu's item opens it.
+        log(QStringLiteral("open submenu '") + textOf(a) + QLatin1Char('\''));
+        menu->setActiveAction(a);
+        return;
+    }
+    const QString key = menuKey(menu, a);
+    m_reach.count(QStringLiteral("menu"), key);
+    log(QStringLiteral("choose menu item ") + key);
+    ExplorerInput::click(menu, menu->actionGeometry(a).center());
+}
+
+void Explorer::actOnMenu(QMenu *menu)
+{
+    viewOf(menu); // the menu's pending rebuild, before its actions are read
+    std::vector<QAction *> items;
+    for (QAction *a : menu->actions()) {
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator() && !menu->actionGeometry(a).isEmpty())
+            items.push_back(a);
+    }
+    if (followTarget(menu, items))
+        return;
+    // The quit is chosen by quitProgram only, now and then.
+    const MenuView view = viewOf(menu);
+    std::erase_if(items, [&](QAction *a) {
+        return qobject_cast<QuitMenuItem *>(view.itemOf.value(a)) || textOf(a).startsWith(QStringLiteral("Quit"));
+    });
+    if (items.empty() || chance(5)) {
+        log(QStringLiteral("Escape in menu ") + describe(menu));
+        ExplorerInput::key(menu, Qt::Key_Escape);
+        return;
+    }
+    chooseAction(menu, items[favourLeast(items, [&](QAction *a) { return leastBelow(menu, a); }, m_rng)]);
+}
+
+// A bar's item is chosen first, the least chosen favoured, among those
+// enabled when its menu last showed; its menus are opened towards it, one
+// step each.
+void Explorer::openMenuOfBar(QWidget *window)
+{
+    const auto bars = visibleIn<QMenuBar>(window);
+    MenuRenderer *renderer = bars.empty() ? nullptr : rendererOf(bars.front());
+    if (!renderer || !renderer->model()) {
+        pressButton(window);
+        return;
+    }
+    QMenuBar *bar = bars.front();
+    const QString name = barName(renderer, bar);
+    offerBar(renderer->model(), name);
+    // quitProgram has just aimed at the quit.
+    const bool quitting = m_quitAt == m_acted && !m_target.empty() && m_target.back()
+                          && qobject_cast<QuitMenuItem *>(m_target.back().data())
+                          && m_target.front()->root() == renderer->model();
+    if (!quitting) {
+        std::vector<MenuItem *> leaves;
+        leavesOf(renderer->model(), leaves);
+        std::erase_if(leaves, [](MenuItem *item) { return !choosable(item) || qobject_cast<QuitMenuItem *>(item); });
+        if (leaves.empty()) {
+            pressButton(window);
+            return;
+        }
+        MenuItem *leaf = leaves[favourLeast(
+            leaves, [&](MenuItem *item) { return m_reach.value(QStringLiteral("menu"), name + QStringLiteral(": ") + itemPath(item)); },
+            m_rng)];
+        m_target.clear();
+        for (MenuItem *i = leaf; i && i != renderer->model(); i = i->Parent())
+            m_target.insert(m_target.begin(), i);
+    }
+    QAction *title = m_target.empty() ? nullptr : renderer->actionFor(m_target.front());
+    if (!title || bar->actionGeometry(title).isEmpty()) {
+        m_target.clear();
+        pressButton(window);
+        return;
+    }
+    log(QStringLiteral("open menu '") + textOf(title) + QStringLiteral("' of ") + describe(window) + QStringLiteral(" towards ")
+        + itemPath(m_target.back()));
+    ExplorerInput::click(bar, bar->actionGeometry(title).center());
+}
