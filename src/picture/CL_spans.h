@@ -1,7 +1,8 @@
 #pragma once
 // One span bar of a timeline picture: its label as a string shape, the
 // bar's ends along the time line, its start and end (after the build,
-// counted from the picture's start and cut to its range), its record index
+// counted from the picture's start and cut to its range, the cut ends
+// noted), its record index
 // and the label's alternate colour (the text colour on the span's colour,
 // exchanged with the label's while the spans are drawn as boxes).
 
@@ -24,5 +25,7 @@ public:
     ExtFloat seconds1;                 // the span's start, seconds
     ExtFloat seconds2;                 // the span's end, seconds
     int record = 0;                    // the span's index in the record store
+    bool cutStart = false;             // began before the picture's axis: no start tick
+    bool cutEnd = false;               // ends after it: no end tick
     Color invertcolor;                 // the label's alternate colour; fills the span's box
 };

@@ -98,7 +98,7 @@ public:
     bool thedummy = false;             // the records-changed warning was shown
 
     // ---- Range and scale --------------------------------------------------------------
-    ExtFloat startseconds;             // the source window's range, seconds
+    ExtFloat startseconds;             // the ends of the source window's axis, seconds
     ExtFloat endseconds;
     int sourcelength = 0;              // drawable length of the source's line picture
     double GraphLength = 0;            // length of the picture's time line, pixels

@@ -1,6 +1,6 @@
 // Building a picture once from its source timeline window: the window's
 // state, its drawn events and spans as the picture's own records with times
-// counted from the picture's start, its axis ticks and headers; then the
+// counted from the start of its axis, its axis ticks and headers; then the
 // scale and the part pictures.
 
 #include "picture/NewGraph.h"
@@ -81,8 +81,10 @@ void NewGraph::takeSourceState(int source)
     mytitle = from.W_Name;
     sdrawbox = from.drawbox_value;
     sourcelength = deref(from.PictureToGo.get()).Width() - 2 * from.marginL;
-    startseconds = from.thelow;
-    endseconds = from.thehigh;
+    // The axis's range (whole units around the window's own range): the
+    // ticks come from that axis, so the records are placed on its scale.
+    startseconds = from.z1TimeLow;
+    endseconds = from.z1timehigh;
     Picmargin = from.marginL;
 }
 
@@ -122,8 +124,10 @@ void NewGraph::takeSourceRecords(int source)
     for (int i = 1; i <= spans; ++i) {
         auto s = spanRecords.make(at(from.a1spanpoints1, i), at(from.a1spanpoints2, i), at(from.printedspans, i),
                                   spanLabels.make());
-        s->seconds1 = s->seconds1 < startseconds ? ExtFloat(0) : s->seconds1 - startseconds;
-        s->seconds2 = s->seconds2 > endseconds ? length : s->seconds2 - startseconds;
+        s->cutStart = s->seconds1 < startseconds;
+        s->cutEnd = s->seconds2 > endseconds;
+        s->seconds1 = s->cutStart ? ExtFloat(0) : s->seconds1 - startseconds;
+        s->seconds2 = s->cutEnd ? length : s->seconds2 - startseconds;
         if (sdrawbox) {
             const Color label = s->name->FillColor;
             s->name->FillColor = s->invertcolor;

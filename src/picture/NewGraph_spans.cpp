@@ -211,8 +211,11 @@ void NewGraph::drawSpan(CL_spans &s, int r, const LabelWidths &widths, int T, Sp
         objects.Append(box);
     } else {
         auto add = [&](const Segment &l) { blocks.lines.addLine(l.x, l.y, l.x2, l.y2, labelColor); };
-        add(g.startTick);
-        add(g.endTick);
+        // A cut end runs to the edge of the axis unmarked: the span goes on beyond it.
+        if (!s.cutStart)
+            add(g.startTick);
+        if (!s.cutEnd)
+            add(g.endTick);
         add(g.firstLine);
         if (m.labelled)
             add(g.secondLine);

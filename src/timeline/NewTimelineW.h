@@ -536,6 +536,10 @@ public:
     // also given as a double (seconds.Approximate()).
     PixelScale lineScale() const;
     int xOfSeconds(const ExtFloat &seconds, double approximate, const PixelScale &scale) const;
+    // Where a span is cut: the ends of the axis, which runs over whole units
+    // around the range (or the range's, where a damaged date leaves it wider).
+    ExtFloat shownLow() const;
+    ExtFloat shownHigh() const;
     // Label and colour of the tick at date, at most maxWidth pixels wide.
     void AxisDoStringshape(QString &label, Color &color, const QString &date, int maxWidth);
     // The first tick of a centred axis.

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -173,8 +174,12 @@ void NewTimelineW::wdrawclockspans(std::shared_ptr<Picture> &picture, const std:
         s.arc->Width = s.arc->Height = 2 * R;
         for (int k = p + 1; k <= p + c; ++k) {
             const int span = at(spans, k);
-            const double t1 = at(Sseconds1, span) < thelow ? 0.001 : theta(Sseconds1[std::size_t(span)]);
-            const double t2 = at(Sseconds2, span) < thehigh ? theta(Sseconds2[std::size_t(span)]) : 6.282185307179586;
+            // Cut where the dial's turn ends (the axis's whole units), not
+            // at the window's range inside it; a cut end gets no edge.
+            const ExtFloat &start = at(Sseconds1, span), &end = at(Sseconds2, span);
+            const bool cutStart = start < z1CTimeLowstr, cutEnd = z1ctimehighstr < end;
+            const double t1 = cutStart ? 0.001 : theta(start);
+            const double t2 = end < z1ctimehighstr ? theta(end) : 6.282185307179586;
             at(a1spanAngle1, k) = int(std::floor(degreesOf(t1)));
             at(a1spanangle2, k) = int(std::ceil(degreesOf(t2)));
             const Color inverse = at(scolorinv, span);
@@ -185,7 +190,9 @@ void NewTimelineW::wdrawclockspans(std::shared_ptr<Picture> &picture, const std:
             s.arc->ArcAngle = t2 - t1;
             g.DrawObject(*s.arc);
             s.edge->BorderColor = inverse;
-            for (double edgeAngle : {t1, t2}) {
+            for (const auto [edgeAngle, cut] : {std::pair{t1, cutStart}, std::pair{t2, cutEnd}}) {
+                if (cut)
+                    continue;
                 pointAt(edgeAngle, R);
                 s.edge->X2 = GraphicsModule::pp.x;
                 s.edge->Y2 = GraphicsModule::pp.y;

@@ -206,13 +206,15 @@ void NewTimelineW::Wdrawevents(std::shared_ptr<Picture> &targetpic, const std::v
 }
 
 // What every span of one drawing is placed by: the narrowest room a
-// shortened name is given, the line's scale, and the window's range as
-// doubles (thelow, thehigh).
+// shortened name is given, the line's scale, and where spans are cut
+// (shownLow, shownHigh), also as doubles.
 struct SpanPlacing {
     double narrowest;
     PixelScale scale;
-    double low;
-    double high;
+    ExtFloat low;
+    ExtFloat high;
+    double lowApprox;
+    double highApprox;
 };
 
 void NewTimelineW::WdrawSpans(std::shared_ptr<Picture> &targetpic, const std::vector<int> &spanorder,
@@ -243,7 +245,9 @@ void NewTimelineW::drawPackedSpans(std::shared_ptr<Picture> &targetpic, const st
         byLevel[std::size_t(packed.level[std::size_t(k)])].push_back(spanorder[std::size_t(k)]);
     Group2D &shapes = deref(targetpic.get()).Objects();
     shapes.reserve(shapes.Count() + 5 * spancount); // at most five shapes each
-    const SpanPlacing placing{g.StringWidth(QStringLiteral("W")), lineScale(), thelow.Approximate(), thehigh.Approximate()};
+    const ExtFloat low = shownLow(), high = shownHigh();
+    const SpanPlacing placing{g.StringWidth(QStringLiteral("W")), lineScale(), low, high, low.Approximate(),
+                              high.Approximate()};
     int n = startentry;
     QStringList counts;
     for (int L = 0; L < packed.levelCount; ++L) {
@@ -273,13 +277,15 @@ void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n, const SpanPla
     using namespace RecordsModule;
     const double narrowest = placing.narrowest;
     const PixelScale &scale = placing.scale;
-    // Cut to the window's range, as std::max and std::min cut.
+    // Cut where the axis ends, not at the window's own range inside it,
+    // where the span would seem to begin or end on a date it does not. A
+    // cut end runs to the edge with no tick.
     const ExtFloat &start = at(Sseconds1, s), &end = at(Sseconds2, s);
     const double startApprox = start.Approximate(), endApprox = end.Approximate();
-    const int x1 = lessBy(startApprox, placing.low, start, thelow) ? xOfSeconds(thelow, placing.low, scale)
-                                                                   : xOfSeconds(start, startApprox, scale);
-    const int x2 = lessBy(placing.high, endApprox, thehigh, end) ? xOfSeconds(thehigh, placing.high, scale)
-                                                                 : xOfSeconds(end, endApprox, scale);
+    const bool cutStart = lessBy(startApprox, placing.lowApprox, start, placing.low);
+    const bool cutEnd = lessBy(placing.highApprox, endApprox, placing.high, end);
+    const int x1 = cutStart ? xOfSeconds(placing.low, placing.lowApprox, scale) : xOfSeconds(start, startApprox, scale);
+    const int x2 = cutEnd ? xOfSeconds(placing.high, placing.highApprox, scale) : xOfSeconds(end, endApprox, scale);
     const int xm = (x1 + x2) / 2;
     const int w = x2 - x1;
     Graphics &g = measuring();
@@ -326,23 +332,27 @@ void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n, const SpanPla
         return b;
     };
     const bool marked = std::any_of(label.cbegin(), label.cend(), [](QChar c) { return c != u' '; });
+    auto tick = [&](bool cut, int x, const Color &c) {
+        if (!cut)
+            shapes.Append(lineShape(x, y - 5, x, y + 5, c));
+    };
     if (drawbox_value) {
         if (w != 0)
             shapes.Append(box(w, colour));
         if (marked)
             shapes.Append(text(GraphicsModule::cinvert));
-        shapes.Append(lineShape(x1, y - 5, x1, y + 5, GraphicsModule::cinvert));
-        shapes.Append(lineShape(x2, y - 5, x2, y + 5, GraphicsModule::cinvert));
+        tick(cutStart, x1, GraphicsModule::cinvert);
+        tick(cutEnd, x2, GraphicsModule::cinvert);
         return;
     }
     const double boxWidth = empty ? 0 : g.StringWidth(label);
-    shapes.Append(lineShape(x1, y - 5, x1, y + 5, colour));
+    tick(cutStart, x1, colour);
     shapes.Append(lineShape(x1, y, x2, y, colour));
     if (boxWidth != 0)
         shapes.Append(box(boxWidth, RGB(255, 255, 255)));
     if (marked)
         shapes.Append(text(colour));
-    shapes.Append(lineShape(x2, y - 5, x2, y + 5, colour));
+    tick(cutEnd, x2, colour);
 }
 
 bool NewTimelineW::_timeLinedrawbox_Action()

@@ -77,14 +77,16 @@ void NewTimelineW::filleditfieldspans(int n)
     const ExtFloat S2 = at(Sseconds2, s);
     const ExtFloat length = S2 - S1;
     QString note;
+    // What lies beyond where the drawing cuts the span.
+    const ExtFloat low = shownLow(), high = shownHigh();
     if (length > ExtFloat(0)) {
-        if (thelow > S1) {
-            const int p1 = hiddenShare(thelow - S1, length);
+        if (low > S1) {
+            const int p1 = hiddenShare(low - S1, length);
             note = p1 >= 1 ? QStringLiteral("Not Showing:  %1%  from Start. ").arg(p1)
                            : QStringLiteral("Not Showing:   < 1%  from Start. ");
         }
-        if (thehigh < S2) {
-            const int p2 = hiddenShare(S2 - thehigh, length);
+        if (high < S2) {
+            const int p2 = hiddenShare(S2 - high, length);
             if (!note.isEmpty())
                 note += p2 >= 1 ? QStringLiteral(" %1% from End.").arg(p2) : QStringLiteral(" < 1% from End.");
             else

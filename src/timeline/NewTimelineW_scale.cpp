@@ -172,9 +172,22 @@ void NewTimelineW::Wgethashinterval()
 
 namespace {
 
+// The offset as whole days and a time of day, which the date addition
+// carries through the real months from the axis's start: the date whose
+// own seconds put it at that offset, as the ticks and records are placed.
+// (Read as a date from year 0, the offset would count that year's months
+// and drift from the ticks by days.) An offset before the start or beyond
+// the days a count holds keeps that reading.
 QString durationText(const ExtFloat &offsetSeconds)
 {
-    return ParametersModule::SecondsToDateString(NewTimelineW::nearBillionth(offsetSeconds));
+    const ExtFloat s = NewTimelineW::nearBillionth(offsetSeconds);
+    const QString yearZero = ParametersModule::SecondsToDateString(s);
+    constexpr double mostDays = 1e15;
+    if (yearZero == QLatin1String("error") || !(s >= ExtFloat(0)) || !(s < ExtFloat(mostDays * 86400)))
+        return yearZero;
+    const long long whole = Floor(s).ToExtInteger().toInt64();
+    const long long days = whole / 86400, rest = whole % 86400;
+    return QStringLiteral("0,0,%1,%2,%3,%4").arg(days).arg(rest / 3600).arg(rest / 60 % 60).arg(rest % 60);
 }
 
 } // namespace
@@ -219,4 +232,14 @@ int NewTimelineW::xOfSeconds(const ExtFloat &seconds, double approximate, const 
     if (std::isnan(x))
         return -int(farthest);
     return int(std::clamp(x, -farthest, farthest));
+}
+
+ExtFloat NewTimelineW::shownLow() const
+{
+    return thelow < z1TimeLow ? thelow : z1TimeLow;
+}
+
+ExtFloat NewTimelineW::shownHigh() const
+{
+    return z1timehigh < thehigh ? thehigh : z1timehigh;
 }

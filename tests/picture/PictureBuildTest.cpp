@@ -17,26 +17,28 @@ using namespace RecordsModule;
 
 class PictureBuild : public PictureFixture {
 protected:
-    // The main window as drawn over 1,000 s to 11,000 s on a line picture
-    // 1,000 pixels wide with marginL 30: event 1 at 3,500 s, spans 1 to 5
-    // on two levels (three and two).
+    // The main window as drawn over 1,000 s to 11,000 s after the start of
+    // its axis (which runs over the same) on a line picture 1,000 pixels
+    // wide with marginL 30: event 1 at 3,500 s, spans 1 to 5 on two levels
+    // (three and two).
     NewTimelineW &issueSource()
     {
         buildMain();
         NewTimelineW &w = main();
         w.W_Name = QStringLiteral("my line");
-        w.thelow = ExtFloat(1000);
-        w.thehigh = ExtFloat(11000);
+        const ExtFloat base = w.z1TimeLow;
+        w.thelow = w.z1TimeLow = base + ExtFloat(1000);
+        w.thehigh = w.z1timehigh = base + ExtFloat(11000);
         w.PictureToGo = Picture::Make(1000, 100, 0);
         w.marginL = 30;
-        ESeconds[1] = ExtFloat(3500);
+        ESeconds[1] = base + ExtFloat(3500);
         w.a1eventpoints = {1, 265};
         w.etoprint = {0, 1};
         const double ends[6][2] = {{0, 0}, {500, 20000}, {2000, 3000}, {4000, 5000}, {6000, 7000}, {8000, 9000}};
         for (int i = 1; i <= 5; ++i) {
             Sname[std::size_t(i)] = QStringLiteral("S%1").arg(i);
-            Sseconds1[std::size_t(i)] = ExtFloat(ends[i][0]);
-            Sseconds2[std::size_t(i)] = ExtFloat(ends[i][1]);
+            Sseconds1[std::size_t(i)] = base + ExtFloat(ends[i][0]);
+            Sseconds2[std::size_t(i)] = base + ExtFloat(ends[i][1]);
             Scolor[std::size_t(i)] = RGB(200, 0, 0);
             scolorinv[std::size_t(i)] = RGB(255, 255, 255);
         }
@@ -114,7 +116,7 @@ TEST_F(PictureBuild, LevelsComeFromTheLevelTextsNotAStaleCount)
 TEST_F(PictureBuild, ARangeOfNoLengthBuildsWithNoScale)
 {
     NewTimelineW &w = issueSource();
-    w.thehigh = w.thelow;
+    w.thehigh = w.z1timehigh = w.thelow;
     NewGraph &g = pictureOfMain();
     EXPECT_EQ(g.plotratio.ToDouble(), 0);
     for (std::size_t i = 1; i < g.NGevent.size(); ++i)
@@ -130,7 +132,7 @@ TEST_F(PictureBuild, HeadersAreTheSourcesOwnAndTheCueFollowsItsAxisRequest)
     w.axisHeaderEnd = QStringLiteral("end of mine");
     GraphicsModule::AxisHeaderStart = QStringLiteral("another window's");
     w.AxisTextOption = 2;
-    w.AxisZeroTimesecs = ExtFloat(20000); // after the range
+    w.AxisZeroTimesecs = w.thehigh + ExtFloat(9000); // after the range
     RecordsModule::AxisPicZeroCue = -1;   // left by another window's axis
     NewGraph &g = pictureOfMain();
     EXPECT_EQ(g.AxisHeader1, "start of mine");
@@ -199,7 +201,7 @@ TEST_F(PictureBuild, EventLabelsDrawWithTheNamesTheSourceKept)
     w.keptEventNames.resize(n + 1);
     for (int i = 1; i <= n; ++i) {
         Ename[std::size_t(i)] = QStringLiteral("Event %1").arg(i);
-        ESeconds[std::size_t(i)] = ExtFloat(1000 + 200 * i);
+        ESeconds[std::size_t(i)] = w.thelow + ExtFloat(200 * i);
         w.a1eventpoints.push_back(30 + 20 * i);
         w.etoprint.push_back(i);
         w.keptEventNames[std::size_t(i)] = TextWidths::keep(GraphicsModule::fontnames, GraphicsModule::fontEventsize,

@@ -255,11 +255,18 @@ TEST_F(Pointer, SpanTextTellsWhatIsNotShowing)
         {0.0099, 0.0099, "Not Showing:   < 1%  from Start.  < 1% from End." + CR + dates},
     };
     for (const Case &c : cases) {
-        win().thelow = S1 + L * ExtFloat(c.hiddenStart) - ExtFloat(c.hiddenStart > 0 ? 0 : 1);
-        win().thehigh = S2 - L * ExtFloat(c.hiddenEnd) + ExtFloat(c.hiddenEnd > 0 ? 0 : 1);
+        win().thelow = win().z1TimeLow = S1 + L * ExtFloat(c.hiddenStart) - ExtFloat(c.hiddenStart > 0 ? 0 : 1);
+        win().thehigh = win().z1timehigh = S2 - L * ExtFloat(c.hiddenEnd) + ExtFloat(c.hiddenEnd > 0 ? 0 : 1);
         win().filleditfieldspans(1);
         EXPECT_EQ(panel(), QStringLiteral("A") + CR + c.second) << c.hiddenStart << " " << c.hiddenEnd;
     }
+    // The axis runs over whole units around the range: what lies on it shows.
+    win().thelow = S1 + L * ExtFloat(0.25);
+    win().thehigh = S2 - L * ExtFloat(0.25);
+    win().z1TimeLow = S1;
+    win().z1timehigh = S2;
+    win().filleditfieldspans(1);
+    EXPECT_EQ(panel(), QStringLiteral("A") + CR + dates);
 }
 
 TEST_F(Pointer, SpanSharesUseTheDrawnSecondsAndSkipAZeroLength)
