@@ -147,6 +147,8 @@ void WDatabase::listbox1_Open(int index)
         list->setColumnShowsChars(c, ListBox::WholeCells);
     for (int c : {0, 5, 6})
         list->setColumnShowsChars(c, ListBox::NameChars);
+    // "db" or "FF" whole in the list's font and size, however wide.
+    list->setColumnFitsCells(7, true);
     list->setColumnsScrollWhenNarrow(true);
     list->setGeometry(0, 0, Width(), Height());
 }

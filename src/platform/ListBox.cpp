@@ -321,6 +321,21 @@ class ListBoxDelegate : public QStyledItemDelegate {
 public:
     explicit ListBoxDelegate(ListBox *list) : QStyledItemDelegate(list), m_list(list) {}
 
+    // The style's height is the font's line (ascent and descent); rows are
+    // made tall enough for the glyphs' ink too, which many fonts draw below
+    // the descent they declare (the underscore, an underline), and for the
+    // grid line at the row's foot.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
+        const bool grid = m_list->GridLinesHorizontal() == ListBox::GridThinDotted
+                          || m_list->GridLinesHorizontal() == ListBox::GridThinSolid;
+        size.setHeight(std::max(size.height(), wholeGlyphsHeight(o.font) + (grid ? 2 : 0)));
+        return size;
+    }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem o(option);
@@ -331,6 +346,24 @@ public:
     }
 
 private:
+    // The font's line with room on both sides for the ink that passes it:
+    // the text is centred on the line, so an overhang below needs as much
+    // room above. Kept for the last font asked.
+    int wholeGlyphsHeight(const QFont &font) const
+    {
+        if (m_measured && font == m_measuredFont)
+            return m_glyphsHeight;
+        const QFontMetrics m(font);
+        // The ink's edges blend into one more pixel row on each side.
+        const QRect ink = m.boundingRect(QStringLiteral("_gjpqy|()[]{}\u00c5\u00c9\u00c0"));
+        const int below = std::max(ink.bottom() + 2, m.underlinePos() + m.lineWidth() + 1);
+        const int over = std::max({0, below - m.descent(), 1 - ink.top() - m.ascent()});
+        m_measuredFont = font;
+        m_glyphsHeight = m.ascent() + m.descent() + 2 * over;
+        m_measured = true;
+        return m_glyphsHeight;
+    }
+
     bool paintBackground(QPainter &painter, const QRect &cell, const QModelIndex &index) const
     {
         painter.save();
@@ -368,6 +401,9 @@ private:
     }
 
     ListBox *m_list;
+    mutable QFont m_measuredFont;
+    mutable int m_glyphsHeight = 0;
+    mutable bool m_measured = false;
 };
 
 // ---- The control -----------------------------------------------------------
@@ -1117,6 +1153,9 @@ void ListBox::setTextSize(int points)
 void ListBox::setGridLinesHorizontal(int style)
 {
     m_gridHorizontal = style;
+    // The rows make room for the line (see the delegate's sizeHint).
+    if (m_model->rowCount() > 0)
+        emit m_view->itemDelegate()->sizeHintChanged(m_model->index(0, 0));
     m_view->viewport()->update();
 }
 

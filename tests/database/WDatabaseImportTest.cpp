@@ -573,6 +573,36 @@ TEST_F(ImportWindow, ImportFilesOKRowsWithFallingIdsNamesAndCategories)
     EXPECT_EQ(w->DBgetrecordcount(), before + 6);
 }
 
+// Records from a text file are kept in the database ("db" in the "is"
+// column), and the records pane shows that whole at each size the display
+// sheet offers.
+TEST_F(ImportWindow, ImportedRecordsShowWhereTheyAreKeptWhole)
+{
+    read(writeFile("recs.txt", "Kickoff\t2026/1/15\nBeta release\t2026/6/1\n"));
+    map(0, "name");
+    map(1, "date1");
+    w->PBchecktext_Action();
+    importAs("Timeline_of_age");
+    w->ShowRecords(0);
+    ListBox &pane = *w->listbox1(0);
+    ASSERT_EQ(pane.ListCount(), 2);
+    w->Show();
+    for (int size : {10, 12, 14, 16, 18}) {
+        w->thetextsize = size;
+        w->ChangeDisplay();
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(size);
+        for (int row = 0; row < pane.ListCount(); ++row) {
+            EXPECT_EQ(pane.Cell(row, 7), QStringLiteral("db"));
+            EXPECT_EQ(ListTest::drawnText(pane, row, 7), QStringLiteral("db"));
+            EXPECT_EQ(ListTest::drawnText(pane, row, 6), QStringLiteral("Timeline_of_age"));
+        }
+    }
+    w->thetextsize = 12;
+    w->ChangeDisplay();
+    shot(QStringLiteral("database-imported-records"));
+}
+
 TEST_F(ImportWindow, ImportTakesExactlyTheSelectedRows)
 {
     read(numberedFile("sel.txt", 8));
