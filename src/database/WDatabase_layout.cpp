@@ -256,6 +256,23 @@ QWidget *make(const Design &c)
     return nullptr;
 }
 
+// The width control may take: up to the nearest control on its right that
+// shares some of its height, or its parent's edge, less a gap of 4.
+int roomBeside(const QWidget &control)
+{
+    const QRect at = control.geometry();
+    int right = control.parentWidget()->width();
+    for (const QObject *child : control.parentWidget()->children()) {
+        const auto *other = qobject_cast<const QWidget *>(child);
+        if (!other || other == &control || other->isWindow())
+            continue;
+        const QRect g = other->geometry();
+        if (g.left() > at.left() && g.top() <= at.bottom() && g.bottom() >= at.top())
+            right = std::min(right, g.left());
+    }
+    return right - 4 - at.left();
+}
+
 } // namespace
 
 void WDatabase::CreateControls()
@@ -315,6 +332,13 @@ void WDatabase::applyDesignDetails()
     // beside them leave them their room from the start.
     for (const char *name : {"PBnextRecord", "PBcheckedits", "PBimport", "efibctag", "PM2digit"})
         CaptionFit::keepPlace(Control(QString::fromLatin1(name)));
+    // The panels' menus show their rows whole, taking the room beside them first.
+    for (const Design &c : design()) {
+        if (c.kind == Popup && QByteArray(c.parent).startsWith("Placard")) {
+            PopupMenu *menu = controlAs<PopupMenu>(QString::fromLatin1(c.name));
+            menu->fitRows(roomBeside(*menu));
+        }
+    }
     // The panels float over the records list; their captions are made whole
     // where they stand, as the window's own are.
     for (const char *panel : {"PlacardEdit", "PlacardExport", "PlacardImport", "GroupBox2", "GroupBox1"}) {

@@ -5,6 +5,10 @@
 #include "platform/Keyboard.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 PopupMenu::PopupMenu(QWidget *parent) : QComboBox(parent)
 {
@@ -71,6 +75,39 @@ QString PopupMenu::Text() const
 void PopupMenu::setTextSize(int points)
 {
     ControlEvents::setTextSize(this, points);
+}
+
+namespace {
+
+// The widest row in the menu's font, with a pixel clear of the field's
+// edge on each side.
+int widestRow(const QComboBox &menu)
+{
+    const QFontMetrics m(menu.font());
+    int widest = 0;
+    for (int i = 0; i < menu.count(); ++i)
+        widest = std::max(widest, m.horizontalAdvance(menu.itemText(i)));
+    return widest + 2;
+}
+
+int fieldWidth(const QComboBox &menu)
+{
+    QStyleOptionComboBox o;
+    o.initFrom(&menu);
+    return menu.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &menu).width();
+}
+
+} // namespace
+
+void PopupMenu::fitRows(int room)
+{
+    const int frame = width() - fieldWidth(*this);
+    resize(std::clamp(widestRow(*this) + frame, width(), std::max(width(), room)), height());
+    QFont f = font();
+    for (int px = QFontInfo(f).pixelSize(); widestRow(*this) > fieldWidth(*this) && px > 8;) {
+        f.setPixelSize(--px);
+        setFont(f);
+    }
 }
 
 void PopupMenu::keyPressEvent(QKeyEvent *event)

@@ -29,6 +29,10 @@ public:
     void setListIndex(int row);
     QString Text() const;
     void setTextSize(int points);
+    // Shows every row whole where the menu stands: it widens up to room
+    // pixels, then its font steps down a pixel at a time, to no less than
+    // 8 px (as captions fit, CaptionFit.h).
+    void fitRows(int room);
 
     // ---- Events ------------------------------------------------------------
     std::function<void()> Change;

@@ -8,6 +8,10 @@
 #include "database/DBEditRecs.h"
 #include "database/TextLineReader.h"
 #include "lists/ListFixture.h"
+#include "platform/PopupMenu.h"
+
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include "platform/CaptionFit.h"
 #include "platform/CheckBox.h"
 #include "platform/Label.h"
@@ -601,6 +605,38 @@ TEST_F(ImportWindow, ImportedRecordsShowWhereTheyAreKeptWhole)
     w->thetextsize = 12;
     w->ChangeDisplay();
     shot(QStringLiteral("database-imported-records"));
+}
+
+// The import and export panels' menus show each of their rows whole in
+// the menu's own field, in its font: measured, and on the screen, where a
+// cut text's ink runs to the field's edge.
+TEST_F(ImportWindow, OptionMenusShowTheirRowsWhole)
+{
+    w->Show();
+    w->setSize(900, 520);
+    QCoreApplication::processEvents();
+    for (const char *name : {"PMdateformat", "PMisep", "PM2digit", "PMclock", "PMfieldlist", "PMedateformat",
+                             "PMeseperator", "PMeclock", "PMeventD2"}) {
+        PopupMenu &menu = *w->controlAs<PopupMenu>(QString::fromLatin1(name));
+        SCOPED_TRACE(name);
+        QStyleOptionComboBox o;
+        o.initFrom(&menu);
+        const QRect field = menu.style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, &menu);
+        for (int row = 0; row < menu.ListCount(); ++row) {
+            EXPECT_LE(QFontMetrics(menu.font()).horizontalAdvance(menu.List(row)), field.width())
+                << menu.List(row).toStdString() << " in " << menu.font().pixelSize() << "/" << menu.font().pointSize();
+            menu.setListIndex(row);
+            const QImage shot = menu.grab().toImage();
+            int rightmost = -1;
+            for (int x = field.left(); x <= field.right(); ++x)
+                for (int y = field.top(); y <= field.bottom(); ++y)
+                    if (qGray(shot.pixel(int(x * shot.devicePixelRatio()), int(y * shot.devicePixelRatio()))) < 128)
+                        rightmost = x;
+            EXPECT_LT(rightmost, field.right() - 1) << menu.List(row).toStdString() << ": its ink reaches the edge";
+        }
+        menu.setListIndex(0);
+    }
+    shot(QStringLiteral("database-import-panel"));
 }
 
 TEST_F(ImportWindow, ImportTakesExactlyTheSelectedRows)
