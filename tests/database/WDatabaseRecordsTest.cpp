@@ -278,7 +278,8 @@ TEST_F(WDatabaseRecords, FileNamesShowWholeAfterTheFirstRecordsAndAtOpening)
     ASSERT_EQ(w->listbox1(0)->ListCount(), 0);
     addRows({{"Fall of Rome", "History", "1", "/docs/centuries.zorv", "event", "", "", "centuries.zorv"},
              {"Launch", "Work", "2", "/docs/project(merged).zorv", "event", "", "", "project(merged).zorv"},
-             {"Meeting", "", "3", "/docs/a document of many words.zorv", "event", "", "", "a document of many words.zorv"}});
+             {"Meeting", "", "3", "/docs/a document of many words.zorv", "event", "", "", "a document of many words.zorv"},
+             {"Kickoff", "", "4", "/docs/Timeline_of_age.zorv", "event", "", "", "Timeline_of_age.zorv"}});
     w->Show();
     QCoreApplication::processEvents();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -292,7 +293,7 @@ TEST_F(WDatabaseRecords, FileNamesShowWholeAfterTheFirstRecordsAndAtOpening)
     w = WDatabase::Instance();
     w->Show();
     QCoreApplication::processEvents();
-    ASSERT_EQ(w->listbox1(0)->ListCount(), 3);
+    ASSERT_EQ(w->listbox1(0)->ListCount(), 4);
     SCOPED_TRACE("at opening");
     keepShot(*w, QStringLiteral("database-at-opening"));
     EXPECT_TRUE(screen.contains(frameWithTitleBar(*w)));
