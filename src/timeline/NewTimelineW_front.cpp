@@ -231,7 +231,10 @@ void NewTimelineW::copyView(bool withRecordPicture)
 {
     const std::shared_ptr<Picture> &under = z1isALine ? PictureToGo : cbuffer;
     const std::shared_ptr<Picture> &over = z1isALine ? drawbuffer : cdrawbuffer;
-    const Picture &frame = deref((z1isALine ? under : over).get());
+    // A window whose range could not be drawn has nothing to copy yet.
+    if (!under || !over)
+        return;
+    const Picture &frame = *(z1isALine ? under : over);
     const std::shared_ptr<Picture> backdrop = deref(z1isALine ? CLine : Ccircle).Backdrop();
     copyBuilt(
         frame.Width(), frame.Height(), z1isALine,
@@ -239,8 +242,8 @@ void NewTimelineW::copyView(bool withRecordPicture)
             Graphics &g = copy->graphics();
             if (withRecordPicture && backdrop)
                 g.DrawPicture(*backdrop, 0, 0);
-            g.DrawPicture(deref(under.get()), 0, 0);
-            g.DrawPicture(deref(over.get()), 0, 0);
+            g.DrawPicture(*under, 0, 0);
+            g.DrawPicture(*over, 0, 0);
         },
         frame.PixelRatio());
 }

@@ -663,6 +663,23 @@ TEST_F(CategoryFilter, ACopyWithoutAPictureLeavesTheClipboardAlone)
     EXPECT_EQ(Clipboard().Text(), QStringLiteral("keep me"));
 }
 
+// A window whose range could not be drawn has no pictures yet: Copy in
+// either view leaves the clipboard as it was.
+TEST_F(CategoryFilter, ACopyOfAWindowNotDrawnYetLeavesTheClipboardAlone)
+{
+    Clipboard writer;
+    writer.setText(QStringLiteral("keep me"));
+    writer.Close();
+    for (bool line : {true, false}) {
+        NewTimelineW &win = w();
+        win.z1isALine = line;
+        (line ? win.PictureToGo : win.cdrawbuffer).reset();
+        EXPECT_NO_THROW(win._editcopy_Action()) << line;
+        EXPECT_NO_THROW(win._copyCopymediapics_Action()) << line;
+    }
+    EXPECT_EQ(Clipboard().Text(), QStringLiteral("keep me"));
+}
+
 TEST_F(CategoryFilter, PrintListsEverySpanInRangeInStartOrder)
 {
     NewTimelineW &win = w();
