@@ -198,6 +198,14 @@ void Explorer::noteFollowUps()
     m_reach.count(QStringLiteral("file dialog"), m_followUp.key + QStringLiteral(" -> ") + followed.join(QStringLiteral(", ")));
 }
 
+ExplorerReach &Explorer::reach()
+{
+    for (const QString &key : std::as_const(m_enabledSeen))
+        m_reach.count(QStringLiteral("menu seen enabled (runs)"), key);
+    m_enabledSeen.clear();
+    return m_reach;
+}
+
 void Explorer::fileChosen(const QString &title, const QString &path, bool refused)
 {
     const QString key = QStringLiteral("%1: %2").arg(title.isEmpty() ? QStringLiteral("(untitled)") : title,
@@ -452,12 +460,12 @@ void Explorer::answerTopModal()
     }
     const auto buttons = visibleIn<QAbstractButton>(modal);
     if (buttons.empty() || chance(20)) {
-        log(QStringLiteral("deep: Escape in ") + describe(modal));
+        log(QStringLiteral("answer: Escape in ") + describe(modal));
         ExplorerInput::key(modal, Qt::Key_Escape);
         return;
     }
     QAbstractButton *b = buttons[pick(buttons.size())];
-    log(QStringLiteral("deep: click ") + describe(b));
+    log(QStringLiteral("answer: click ") + describe(b));
     ExplorerInput::click(b, b->rect().center());
 }
 

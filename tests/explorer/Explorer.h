@@ -27,6 +27,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <cstdint>
 #include <random>
@@ -61,7 +62,8 @@ public:
     std::uint64_t slow() const { return m_slow; }
     // The acted step at which the program's quit was chosen last (0: at the end).
     std::uint64_t quitAt() const { return m_quitAt; }
-    ExplorerReach &reach() { return m_reach; }
+    // The reach report, with the bar items seen enabled in the run.
+    ExplorerReach &reach();
     ExplorerFiles &files() { return m_files; }
     // A file dialog returned a path (or a refused one): what follows it is
     // noted at the next step.
@@ -152,6 +154,7 @@ private:
     // The bar item a chain of menus is being opened towards.
     std::vector<QPointer<MenuItem>> m_target;
     QHash<const MenuItem *, bool> m_offered;
+    QSet<QString> m_enabledSeen; // bar items seen enabled in the run
     QString m_contextOf; // the window whose contextual menu shows
 
     // Questions: acted on elsewhere since shown; one being answered late.

@@ -19,6 +19,10 @@
 
 namespace {
 
+// The count a submenu with nothing to choose in it stands at: it is
+// opened only when nothing else is left.
+constexpr qint64 nothingToChoose = 1000000;
+
 QString textOf(const QAction *a)
 {
     QString t = a->text();
@@ -31,7 +35,8 @@ QString levelName(const MenuItem *item)
 {
     if (item->Index() >= 0 || item->LiteralText())
         return QLatin1Char('[') + item->Name() + QLatin1Char(']');
-    return QString(item->Text()).remove(QLatin1Char('&'));
+    const QString text = QString(item->Text()).remove(QLatin1Char('&')).trimmed();
+    return text.isEmpty() ? QStringLiteral("(untitled menu)") : text;
 }
 
 QString itemPath(const MenuItem *item)
@@ -90,10 +95,17 @@ MenuItem *containerOf(MenuRenderer *renderer, MenuItem *container, QMenu *menu)
     return nullptr;
 }
 
+// The application's bar, or the timeline picture's (shared by the picture,
+// its text and the help windows), or a window's own.
 QString barName(MenuRenderer *renderer, QMenuBar *bar)
 {
-    if (renderer->model() == MenuDispatcher::appMenuBar())
+    MenuItem *model = renderer->model();
+    if (model == MenuDispatcher::appMenuBar())
         return QStringLiteral("bar");
+    for (int i = 0; i < model->Count(); ++i) {
+        if (model->Item(i)->Text() == QLatin1String("Pic Help"))
+            return QStringLiteral("picture bar");
+    }
     return QString::fromLatin1(bar->window()->metaObject()->className()) + QStringLiteral(" bar");
 }
 
@@ -182,7 +194,7 @@ qint64 Explorer::leastBelow(QMenu *menu, QAction *action)
             const qint64 n = m_reach.value(QStringLiteral("menu"), view.bar + QStringLiteral(": ") + itemPath(leaf));
             least = least < 0 ? n : std::min(least, n);
         }
-        return std::max<qint64>(least, 0);
+        return least < 0 ? nothingToChoose : least;
     }
     qint64 least = -1;
     for (QAction *a : action->menu()->actions()) {
@@ -191,7 +203,7 @@ qint64 Explorer::leastBelow(QMenu *menu, QAction *action)
             least = least < 0 ? n : std::min(least, n);
         }
     }
-    return std::max<qint64>(least, 0);
+    return least < 0 ? nothingToChoose : least;
 }
 
 bool Explorer::followTarget(QMenu *menu, const std::vector<QAction *> &items)
@@ -275,6 +287,8 @@ void Explorer::openMenuOfBar(QWidget *window)
         std::vector<MenuItem *> leaves;
         leavesOf(renderer->model(), leaves);
         std::erase_if(leaves, [](MenuItem *item) { return !choosable(item) || qobject_cast<QuitMenuItem *>(item); });
+        for (MenuItem *item : leaves)
+            m_enabledSeen.insert(name + QStringLiteral(": ") + itemPath(item));
         if (leaves.empty()) {
             pressButton(window);
             return;
