@@ -15,7 +15,10 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QPointer>
+#include <QWindow>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -168,6 +171,44 @@ bool claimMenuKey(QWidget *widget, QKeyEvent &key)
 bool keepsMenuOpen(QWidget *widget, const QKeyEvent &key)
 {
     return key.key() == Qt::Key_Alt && qobject_cast<QMenu *>(QApplication::activePopupWidget()) && barOf(widget);
+}
+
+// The windows a question blocks now, as Qt tells each window when a modal
+// dialog starts or stops blocking it (a dialog over a window blocks that
+// window and the windows it belongs to; one over no window blocks all
+// others).
+std::vector<QPointer<QWindow>> &blockedWindows()
+{
+    static std::vector<QPointer<QWindow>> windows;
+    return windows;
+}
+
+void noteBlocked(QWindow *window, bool blocked)
+{
+    auto &windows = blockedWindows();
+    std::erase_if(windows, [window](const QPointer<QWindow> &w) { return !w || w == window; });
+    if (blocked)
+        windows.emplace_back(window);
+}
+
+bool isBlocked(const QWidget *widget)
+{
+    const QWindow *handle = widget->window()->windowHandle();
+    const auto &windows = blockedWindows();
+    return handle && std::find(windows.begin(), windows.end(), handle) != windows.end();
+}
+
+// Keys go to the menus as the pointer does: never from a window a question
+// blocks, nor to one (the front window a command would go to); and a
+// question's own dialog keeps its keys, unless it is a window of the
+// program's with menus of its own.
+bool menusTakeKeysFrom(const QWidget *widget)
+{
+    const QWidget *top = widget->window();
+    if (isBlocked(top) || (top->isModal() && !qobject_cast<const Window *>(top)))
+        return false;
+    const Window *front = MenuDispatcher::frontWindow();
+    return !front || !isBlocked(front);
 }
 
 bool isModifierKey(int key)
@@ -324,13 +365,16 @@ bool MenuDispatcher::dispatchShortcut(const QKeyCombination &key)
 
 bool MenuDispatcher::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) && watched->isWindowType()) {
+        noteBlocked(static_cast<QWindow *>(watched), event->type() == QEvent::WindowBlocked);
+        return false;
+    }
     const bool press = event->type() == QEvent::KeyPress;
     if ((!press && event->type() != QEvent::ShortcutOverride) || !KeyArrival::first(watched, event))
         return false;
-    // A modal dialog keeps the menus out.
-    if (QApplication::activeModalWidget())
-        return false;
     auto *widget = static_cast<QWidget *>(watched); // a key arrives first at a widget
+    if (!menusTakeKeysFrom(widget))
+        return false;
     auto *keyEvent = static_cast<QKeyEvent *>(event);
     if (!press)
         return claimMenuKey(widget, *keyEvent);

@@ -11,7 +11,9 @@
 //
 // Key commands are dispatched here, from an application-wide key filter: of
 // the items carrying the key, the enabled and visible one of the front
-// window's bar wins. A key no handler takes goes on to the focused widget
+// window's bar wins. While a question is open, keys reach the menus of the
+// windows it leaves free, as the pointer does; a window it blocks, and the
+// question's own dialog, take none. A key no handler takes goes on to the focused widget
 // (so a text field still copies with Ctrl+C when no window handles EditCopy).
 // F10 and Alt with a menu's underlined letter open the bar's menus; pressed
 // again while the menu is open, the letter goes on to the next menu with it.
