@@ -9,7 +9,9 @@
 // - <name>.<random>, a whole copy of the new document already on the disk,
 //   if it comes between the naming and the rename, two system calls in a
 //   row (Linux has no call that names a file over another); the document
-//   is then the old one;
+//   is then the old one. A name too long for the random ending is cut
+//   short, between two characters, so that every name the file system
+//   takes can be saved;
 // - <name>.<random> with the bytes written so far where the file system
 //   has no unnamed files: the temporary file is then named from the start,
 //   as a last resort.

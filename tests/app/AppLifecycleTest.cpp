@@ -238,6 +238,34 @@ TEST_F(AppLifecycle, SaveShowsTheDialogWithTheDocumentsNameAndFolder)
     expectKept("cancelled save");
 }
 
+// A document may be saved under the longest name the file system takes,
+// in one-byte or in three-byte characters: Save and Save As make the file
+// and then replace it, with no box, and leave nothing beside it.
+TEST_F(AppLifecycle, SaveAndSaveAsTakeTheLongestNames)
+{
+    const QString names[] = {QString(250, QLatin1Char('a')) + QStringLiteral(".zorv"), QString(85, QChar(0x6642))};
+    for (const QString &name : names) {
+        SCOPED_TRACE(QFile::encodeName(name).size());
+        const QString path = dir.filePath(name);
+        for (auto save : {&App::_FileSave_Action, &App::_FileSaveAs_Action, &App::_FileSave_Action}) {
+            changedDocument();
+            ScriptedDialogs::clear();
+            ScriptedDialogs::answerPath(path);
+            save();
+            EXPECT_EQ(ScriptedDialogs::shown().size(), 1) << ScriptedDialogs::messages().join(" | ").toStdString();
+            EXPECT_EQ(App::fname, name);
+            EXPECT_FALSE(App::theFileIsChanged);
+            QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                          | QDir::NoDotAndDotDot);
+            left.sort();
+            QStringList expected{QStringLiteral("fixture.zorv"), QStringLiteral("kept.zorv"), name};
+            expected.sort();
+            EXPECT_EQ(left, expected);
+        }
+        QFile::remove(path);
+    }
+}
+
 // Later saves go to the new file, so every title that named the document
 // names the new one, as after an open; the main window's rule that compares
 // its title with "main: " and the name holds again. The statistics on show

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <csignal>
 #include <cerrno>
 #include <vector>
@@ -171,6 +172,25 @@ const char *temporaryKind(int refusal)
     return refusal == kUnnamed ? "unnamed temporary" : "named temporary";
 }
 
+// Runs body in a fresh folder for each way a temporary file is made, that
+// way in force. False, with nothing run, where the file system makes no
+// unnamed files (the test is then skipped).
+bool forEachTemporaryKind(const std::function<void(const SaveFolder &)> &body)
+{
+    for (const int refusal : kTemporaryKinds) {
+        SCOPED_TRACE(temporaryKind(refusal));
+        SaveFolder folder;
+        EXPECT_TRUE(folder.valid());
+        if (refusal == kUnnamed && !makesUnnamedFiles(folder.path()))
+            return false;
+        const UnnamedFilesRefused refused(refusal);
+        body(folder);
+    }
+    return true;
+}
+
+constexpr const char *kNoUnnamedFiles = "the file system of the temporary folder makes no unnamed files";
+
 } // namespace
 
 // ---- Mode ---------------------------------------------------------------------------
@@ -181,13 +201,7 @@ const char *temporaryKind(int refusal)
 TEST(AtomicFile, TheDocumentKeepsItsModeAndANewOneFollowsTheUmask)
 {
     const Umask mask(002);
-    for (const int refusal : kTemporaryKinds) {
-        SCOPED_TRACE(temporaryKind(refusal));
-        SaveFolder folder;
-        ASSERT_TRUE(folder.valid());
-        if (refusal == kUnnamed && !makesUnnamedFiles(folder.path()))
-            GTEST_SKIP() << "the file system of " << folder.path().toStdString() << " makes no unnamed files";
-        const UnnamedFilesRefused refused(refusal);
+    const bool ran = forEachTemporaryKind([](const SaveFolder &folder) {
         for (const mode_t mode : {0664, 0640, 0604, 0600, 0755, 02775}) {
             SCOPED_TRACE(testing::Message() << "mode 0" << std::oct << mode);
             const QString doc = folder.file(QStringLiteral("shared.bin"));
@@ -202,7 +216,51 @@ TEST(AtomicFile, TheDocumentKeepsItsModeAndANewOneFollowsTheUmask)
         QFile::remove(fresh);
         ASSERT_TRUE(writeFileAtomically(fresh, "new"));
         EXPECT_EQ(statOf(fresh).st_mode & 07777, mode_t(0664));
-    }
+    });
+    if (!ran)
+        GTEST_SKIP() << kNoUnnamedFiles;
+}
+
+// ---- The longest names ---------------------------------------------------------------
+
+// Documents whose names are as long as the file system allows, in one-byte
+// and in three-byte characters, are made and then replaced, however the
+// temporary file is made. Only the document is left in the folder, and a
+// temporary file named during the save kept its document's name as far as
+// it fits, cut between two characters.
+TEST(AtomicFile, NamesOfTheLongestLengthAreMadeAndReplaced)
+{
+    const struct {
+        const char *what;
+        QString name;
+    } names[] = {
+        {"255 ASCII bytes", QString(250, QLatin1Char('a')) + QStringLiteral(".zorv")},
+        {"85 CJK characters, 255 bytes", QString(85, QChar(0x6642))},
+        {"a CJK name of 254 bytes and an ASCII ending", QString(83, QChar(0x6642)) + QStringLiteral(".zorv")},
+    };
+    const bool ran = forEachTemporaryKind([&names](const SaveFolder &folder) {
+        for (const auto &n : names) {
+            SCOPED_TRACE(n.what);
+            ASSERT_LE(QFile::encodeName(n.name).size(), 255);
+            const QString doc = folder.file(n.name);
+            for (const char *bytes : {"first", "replaced"}) {
+                AtomicWriter writer(doc);
+                ASSERT_TRUE(writer.open()) << writer.errorText().toStdString();
+                ASSERT_TRUE(writer.write(bytes));
+                for (const QString &entry : folder.entries()) {
+                    EXPECT_TRUE(entry == n.name || n.name.startsWith(entry.section(QLatin1Char('.'), 0, -2)))
+                        << "beside the document: " << entry.toStdString();
+                    EXPECT_FALSE(entry.contains(QChar::ReplacementCharacter)) << entry.toStdString();
+                }
+                EXPECT_TRUE(writer.commit()) << writer.errorText().toStdString();
+                EXPECT_EQ(bytesOf(doc), bytes);
+                EXPECT_EQ(folder.entries(), QStringList{n.name});
+            }
+            QFile::remove(doc);
+        }
+    });
+    if (!ran)
+        GTEST_SKIP() << kNoUnnamedFiles;
 }
 
 // ---- Symbolic links -----------------------------------------------------------------
