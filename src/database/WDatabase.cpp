@@ -88,10 +88,13 @@ bool WDatabase::findDefaultDatabase()
         }
         dbfilepath = exists ? QStringLiteral("db not found") : QStringLiteral("file not found");
         if (!createDatabase(true)) {
-            Dialogs::MsgBox(QStringLiteral("Closing database window") + QChar(13)
-                                + QStringLiteral("(requires database to open)"),
-                            this);
-            Close();
+            // A window closed while its dialog was open has nothing to tell.
+            if (!isClosed()) {
+                Dialogs::MsgBox(QStringLiteral("Closing database window") + QChar(13)
+                                    + QStringLiteral("(requires database to open)"),
+                                this);
+                Close();
+            }
             return false;
         }
     }

@@ -12,11 +12,14 @@ namespace {
 // That window then outlives the question (see QuestionScope), and the
 // answer reads as cancelled (Cancel, No, false, an empty path, no colour,
 // no printer), so the code after it takes its cancel path and never acts
-// on a window or a document that is gone.
+// on a window or a document that is gone. A question that code asks over
+// a window that has gone is not shown at all: it reads as cancelled.
 template <class Answer, class Ask>
 Answer asked(QWidget *parent, const Answer &cancelled, Ask &&ask)
 {
     const QuestionScope question(parent);
+    if (question.overClosedWindow())
+        return cancelled;
     Answer answer = ask();
     return question.finished() ? cancelled : answer;
 }

@@ -10,6 +10,8 @@
 // windows stay live and may close the parent's window or replace the
 // document: the window then outlives the call (QuestionScope), and the
 // answer reads as cancelled (Cancel, No, false, an empty path, no colour).
+// Nothing is shown over a window that has closed: such a call reads as
+// cancelled at once.
 
 #include "platform/Color.h"
 

@@ -30,6 +30,8 @@ public:
     // A window that was open when the question began has closed or gone,
     // or the document was replaced meanwhile.
     bool finished() const;
+    // The question would be asked over a window that had already closed.
+    bool overClosedWindow() const;
 
     // The program's document was replaced (new, opened, reverted): the
     // questions open at this moment were about the one that went.

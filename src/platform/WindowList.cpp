@@ -282,6 +282,11 @@ bool QuestionScope::finished() const
                        [](const Held &h) { return h.wasOpen && (!h.window || h.window->isClosed()); });
 }
 
+bool QuestionScope::overClosedWindow() const
+{
+    return std::any_of(m_windows.begin(), m_windows.end(), [](const Held &h) { return !h.wasOpen; });
+}
+
 void QuestionScope::documentReplaced()
 {
     ++state().documentsReplaced;

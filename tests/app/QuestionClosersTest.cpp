@@ -212,4 +212,40 @@ TEST_F(QuestionClosers, EveryWindowOutlivesItsQuestionAndReadsCancelOnceGone)
     }
 }
 
+// The database window asks where to make its default database as it opens;
+// File > New, File > Open or a close takes the window away while the
+// dialog is open. The code after the dialog finds its window gone and says
+// nothing more: no box about closing a window that has closed.
+TEST_F(QuestionClosers, GoneWhileItAsksForItsFileItSaysNothingMore)
+{
+    for (const Closer &c : closers()) {
+        // The window asks before it is first on the screen: the window
+        // manager has nothing to close yet.
+        if (c.endsTheProgram || std::string(c.name) == "the window manager's close")
+            continue;
+        SCOPED_TRACE(c.name);
+        App::Event_OpenDocument(sample());
+        ScriptedDialogs::clear();
+        if (std::string(c.name) == "File > Open")
+            ScriptedDialogs::answerPath(sample());
+        QPointer<WDatabase> asking;
+        ScriptedDialogs::whileOpen([&] {
+            asking = WDatabase::Find();
+            ASSERT_TRUE(asking);
+            c.act(asking);
+        });
+        ScriptedDialogs::answerCancel();
+        WDatabase::Instance()->Show();
+        ASSERT_FALSE(ScriptedDialogs::shown().isEmpty());
+        EXPECT_EQ(ScriptedDialogs::shown().first().title, QStringLiteral("Create ZORV Database"));
+        for (const ShownDialog &d : ScriptedDialogs::shown())
+            EXPECT_NE(d.kind, ShownDialog::Kind::MessageBox) << d.text().toStdString();
+        EXPECT_TRUE(!asking || asking->isClosed());
+        EXPECT_FALSE(App::databaseexists);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        App::theFileIsChanged = false;
+        ScriptedDialogs::clear();
+    }
+}
+
 } // namespace

@@ -185,6 +185,24 @@ TEST_F(QuestionWindowGone, ScriptedQuestionsReadAsCancelled)
     }
 }
 
+// Code after a question may ask again over its window, which closed in the
+// meantime: nothing is shown over a window that has gone, and every kind
+// of question reads as cancelled at once.
+TEST_F(QuestionWindowGone, NoQuestionIsShownOverAWindowThatHasGone)
+{
+    for (const Question &q : questions()) {
+        SCOPED_TRACE(q.name);
+        Asking at;
+        const QuestionScope first(at.asker); // the question whose code runs on
+        at.asker->Close();
+        EXPECT_FALSE(q.ask(at.asker));
+        EXPECT_FALSE(q.ask(at.asker->surface())) << "nor over a control of it";
+        for (const ShownDialog &d : ScriptedDialogs::shown())
+            ADD_FAILURE() << "shown: " << d.text().toStdString();
+        ScriptedDialogs::clear();
+    }
+}
+
 // A window that only hid, and a window that refused to close, asked a
 // question that stands: the answer is the user's.
 TEST_F(QuestionWindowGone, AnswersStandWhenTheWindowStays)
