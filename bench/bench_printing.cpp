@@ -1,7 +1,8 @@
 // Printing on the big document: the print buffer of 100,000 records (50,000
 // events and 50,000 spans, long blocks with descriptions and lengths), and
 // the styled-text printer laying 100,000 lines over Letter pages at 72 dots
-// per inch, onto the recording printer and into a PDF file. "ms_per_page"
+// per inch, onto the recording printer and into a PDF file; the timeline
+// window's picture printed into a PDF file. "ms_per_page"
 // is the wall time over the pages printed; "peak_MB" the process's peak
 // resident memory during the benchmark (what earlier ones left resident,
 // such as the big document, included), "job_MB" how far it rose above what
@@ -12,11 +13,14 @@
 #include "platform/PrinterGraphics.h"
 #include "platform/PrinterSetup.h"
 #include "platform/RecordingPrinter.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/Window.h"
 #include "printing/PrintingModule.h"
 #include "printing/Window4.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -193,5 +197,43 @@ void BM_StyledTextPdf100kLines(benchmark::State &state)
     pagesOf(state, [log] { return std::make_unique<CountedPdf>(setup.printer(), log); }, log);
 }
 BENCHMARK(BM_StyledTextPdf100kLines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The timeline window's File > Print into a PDF file at screen and at
+// printer resolution, Print Settings answered "No" (the picture alone): from
+// the document just read and its window woken, nothing printed yet, through
+// the command until the event loop is idle. The line picture is scaled to
+// the page and put on it as it is on the screen.
+void BM_PrintTimelinePicturePdf(benchmark::State &state)
+{
+    BenchSupport::startScripted();
+    static QTemporaryDir folder;
+    const FolderItemPtr file = TimelineBench::BigDocument::savedBigDocument();
+    theps = std::make_shared<PrinterSetup>();
+    theps->setSetupString(QStringLiteral("format=pdf\nfile=%1\npage=Letter\nmargins=18,18,18,18\nresolution=%2")
+                              .arg(folder.filePath(QStringLiteral("timeline.pdf")))
+                              .arg(state.range(0)));
+    storeprintsettings();
+    Window::setModalHook([](Window *w) {
+        if (auto *settings = qobject_cast<Window4 *>(w)) {
+            settings->Event_Activate();
+            settings->PushButton2_Action();
+        }
+    });
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!TimelineBench::freshDocument(file)) {
+            state.SkipWithError("the document cannot be read");
+            break;
+        }
+        NewTimelineW &w = TimelineBench::BigDocument::wakeMainWindow();
+        ScriptedDialogs::answerYes(true); // the print dialog
+        state.ResumeTiming();
+        w._fileprint_Action();
+        QCoreApplication::processEvents();
+    }
+    Window::setModalHook(nullptr);
+    state.counters["pdf_kB"] = double(QFileInfo(folder.filePath(QStringLiteral("timeline.pdf"))).size()) / 1024;
+}
+BENCHMARK(BM_PrintTimelinePicturePdf)->Arg(72)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

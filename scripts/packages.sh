@@ -12,6 +12,8 @@ ZORV_PACKAGES=(
   # Noto Sans is measured where it is installed; it is not installed here,
   # so the window layouts are tested in the sans-serif font CI has always had.
   fonts-dejavu-core fonts-liberation fonts-firacode fonts-linuxlibertine fonts-ebgaramond
+  # pdfimages: an independent reader of the pictures in printed PDF files.
+  poppler-utils
 )
 
 ensure_packages() {

@@ -25,8 +25,13 @@ void PrinterGraphics::blockPrinted(double, double, double, double, const QString
 PagedPrinterGraphics::PagedPrinterGraphics(QPagedPaintDevice &device)
     : m_device(device), m_painter(std::make_unique<QPainter>())
 {
-    if (m_painter->begin(&m_device))
-        m_graphics = std::make_unique<Graphics>(m_painter.get(), Width(), Height());
+    if (!m_painter->begin(&m_device))
+        return;
+    // A picture goes on the page with the pixels it has on the screen: Qt's
+    // PDF engine would otherwise store it as a JPEG, whose blotches show
+    // round the coloured labels.
+    m_painter->setRenderHint(QPainter::LosslessImageRendering);
+    m_graphics = std::make_unique<Graphics>(m_painter.get(), Width(), Height());
 }
 
 PagedPrinterGraphics::~PagedPrinterGraphics()

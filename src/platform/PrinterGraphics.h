@@ -1,7 +1,7 @@
 #pragma once
 // Where a print job goes: pages of a printable size in device dots, with
 // NextPage and the scaled drawing of pictures (a vector picture is replayed
-// as shapes, so a PDF stays vector). The styled-text printer lays its text
+// as shapes, so a PDF stays vector; pixels go into a PDF losslessly). The styled-text printer lays its text
 // out for layoutDevice() and draws through painter(); every block it prints
 // is reported to blockPrinted.
 //

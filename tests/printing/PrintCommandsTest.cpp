@@ -3,23 +3,32 @@
 
 #include "PrintingFixture.h"
 
+#include "common/PdfImages.h"
+
 #include "model/ZORVtimezone.h"
 #include "picture/wPicText.h"
 #include "platform/CheckBox.h"
 #include "platform/Clipboard.h"
 #include "platform/RadioButton.h"
 #include "platform/Slider.h"
+#include "platform/Picture.h"
 #include "platform/PopupMenu.h"
+#include "platform/PrinterGraphics.h"
 #include "platform/TextField.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTemporaryDir>
+
+#include <iostream>
 
 namespace {
 
@@ -381,6 +390,103 @@ TEST_F(PrintCommands, PdfJobsHaveThePagesTheRecordingPrinterCounted)
     EXPECT_GT(recorded, 2);
     print(false);
     EXPECT_EQ(pdfPages(), recorded);
+}
+
+// A picture of coloured labels, drawn scaled onto a PDF page at screen
+// and at printer resolution, is in the file pixel for pixel.
+TEST(PrintedPicture, APictureScaledOntoAPdfPageKeepsEveryPixel)
+{
+    QImage labels(654, 436, QImage::Format_RGB32);
+    labels.fill(Qt::white);
+    {
+        QPainter p(&labels);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor colors[] = {QColor(200, 30, 30), QColor(20, 120, 220), QColor(250, 200, 0), QColor(0, 150, 70)};
+        for (int i = 0; i < 12; ++i) {
+            const QRect label(20 + (i % 4) * 155, 30 + (i / 4) * 130, 140, 40);
+            p.fillRect(label, colors[i % 4]);
+            p.setPen(i % 2 ? Qt::white : Qt::black);
+            p.drawText(label, Qt::AlignCenter, QStringLiteral("Kickoff %1").arg(i));
+            p.drawLine(label.center().x(), label.bottom(), label.center().x(), label.bottom() + 60);
+        }
+    }
+    const std::shared_ptr<Picture> picture = Picture::FromImage(labels);
+    ASSERT_TRUE(picture);
+    QTemporaryDir folder;
+    for (const int dpi : {72, 300}) {
+        SCOPED_TRACE(dpi);
+        const QString path = folder.filePath(QStringLiteral("labels%1.pdf").arg(dpi));
+        {
+            QPdfWriter pdf(path);
+            pdf.setResolution(dpi);
+            PagedPrinterGraphics page(pdf);
+            const double scale = 1.5 * dpi / 72;
+            page.DrawPicture(*picture, 10, 10, 654 * scale / 2, 436 * scale / 2, 0, 0, 654, 436);
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::vector<PdfImage> images = PdfImages::read(file.readAll());
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_NE(images[0].filter, "/DCTDecode");
+        EXPECT_EQ(images[0].pixels(), labels.convertToFormat(QImage::Format_RGB888));
+    }
+}
+
+// The line picture printed into a PDF at screen and at printer resolution
+// is scaled to the page, and put on it as it is on the screen: no image of
+// the file is a JPEG, for this reader and for poppler's, and the pixels the
+// picture draws come back from the file exactly.
+TEST_F(PrintCommands, APrintedTimelineKeepsEveryPixelOfItsPicture)
+{
+    const Picture &picture = *main().PictureToGo;
+    const QImage shown = picture.toImage().convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(shown.isNull());
+    for (const int dpi : {72, 300}) {
+        SCOPED_TRACE(dpi);
+        storePage(dpi);
+        recordJobs(false);
+        answerSettings(2);
+        ScriptedDialogs::answerYes(true);
+        main()._fileprint_Action();
+        QFile file(pdfPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const std::vector<PdfImage> images = PdfImages::read(file.readAll());
+        ASSERT_FALSE(images.empty());
+        bool found = false;
+        for (const PdfImage &image : images) {
+            EXPECT_NE(image.filter, "/DCTDecode") << "object " << image.object << ", " << image.width << " x "
+                                                  << image.height;
+            if (image.width == shown.width() && image.height == shown.height() && image.colors == "/DeviceRGB") {
+                found = true;
+                // White prints transparent (masked out), so the drawn pixels are compared.
+                const QImage printed = image.pixels();
+                int compared = 0, differing = 0;
+                QPoint first(-1, -1);
+                for (int y = 0; y < shown.height() && !printed.isNull(); ++y) {
+                    for (int x = 0; x < shown.width(); ++x) {
+                        if (shown.pixel(x, y) == qRgb(255, 255, 255))
+                            continue;
+                        ++compared;
+                        if (printed.pixel(x, y) != shown.pixel(x, y) && differing++ == 0)
+                            first = QPoint(x, y);
+                    }
+                }
+                EXPECT_FALSE(printed.isNull()) << "object " << image.object << " not decoded";
+                EXPECT_GT(compared, 1000) << "the picture shows records";
+                EXPECT_EQ(differing, 0) << "of " << compared << ", first at " << first.x() << "," << first.y()
+                                        << ": printed " << std::hex << printed.pixel(first) << ", shown "
+                                        << shown.pixel(first);
+            }
+        }
+        EXPECT_TRUE(found) << "no image of the picture's size, " << shown.width() << " x " << shown.height();
+        if (const auto encodings = PdfImages::popplerEncodings(pdfPath())) {
+            ASSERT_EQ(encodings->size(), qsizetype(images.size())) << encodings->join(' ').toStdString();
+            for (const QString &e : *encodings)
+                EXPECT_FALSE(e.endsWith(QLatin1String(":jpeg"))) << e.toStdString();
+        } else {
+            std::cout << "pdfimages (poppler-utils) is not installed: the file was read by the test alone\n";
+        }
+    }
 }
 
 } // namespace
