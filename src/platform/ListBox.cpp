@@ -118,10 +118,10 @@ public:
     {
         if (!index.isValid() || role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
             return false;
-        const double before = m_list->measureBefore(index.row(), index.column());
+        const bool counted = m_list->fitCellLeaving(index.row(), index.column());
         rows[std::size_t(index.row())].cells[std::size_t(index.column())] = value.toString();
         emit dataChanged(index, index);
-        m_list->fitCellChanged(index.row(), index.column(), before);
+        m_list->fitCellChanged(index.row(), index.column(), counted);
         return true;
     }
 
@@ -412,6 +412,7 @@ ListBox::ListBox(QWidget *parent) : QWidget(parent)
 {
     m_model = new ListBoxModel(this);
     m_fit = std::make_unique<ListColumnFit>(*this, m_model->rows);
+    m_fit->setCellHint([this](int column, const QString &text, int style) { return cellHint(column, text, style); });
     m_view = new QTreeView(this);
     m_view->setModel(m_model);
     m_view->setItemDelegate(new ListBoxDelegate(this));
@@ -605,16 +606,42 @@ void ListBox::applyWidths() const
     m_applyingWidths = false;
 }
 
-double ListBox::measureBefore(int row, int column) const
+bool ListBox::fitCellLeaving(int row, int column)
 {
-    return m_fit->measureBefore(row, column);
+    return m_fit->cellLeaving(row, column);
 }
 
-void ListBox::fitCellChanged(int row, int column, double before)
+void ListBox::fitCellChanged(int row, int column, bool counted)
 {
     countInTurn();
-    if (m_fit->cellChanged(row, column, before))
+    if (m_fit->cellChanged(row, column, counted))
         refitLater();
+}
+
+// The view's size hint for a cell of column holding text in style: the
+// first row's cell holds them for the while (no change is told: the view
+// keeps nothing of it), so the hint is the view's own, however it is styled.
+int ListBox::cellHint(int column, const QString &text, int style) const
+{
+    ListBoxRow &row = m_model->rows.front();
+    QString &cell = row.cells[std::size_t(column)];
+    const QString kept = std::exchange(cell, text);
+    const auto extra = row.extras.find(column);
+    const bool hadExtra = extra != row.extras.end();
+    const ListBoxCellExtra keptExtra = hadExtra ? extra->second : ListBoxCellExtra{};
+    if (style || hadExtra) {
+        ListBoxCellExtra &e = row.extras[column];
+        e.bold = style & 1;
+        e.italic = style & 2;
+        e.underline = style & 4;
+    }
+    const int width = m_view->sizeHintForIndex(m_model->index(0, column)).width();
+    cell = kept;
+    if (hadExtra)
+        row.extras[column] = keptExtra;
+    else
+        row.extras.erase(column);
+    return width;
 }
 
 // Runs then at the next turn of the event loop, once however often asked
@@ -882,10 +909,10 @@ void ListBox::setCell(int row, int column, const QString &text)
 {
     checkRow(row);
     checkColumn(column);
-    const double before = measureBefore(row, column);
+    const bool counted = fitCellLeaving(row, column);
     m_model->rows[std::size_t(row)].cells[std::size_t(column)] = text;
     m_model->cellChanged(row, column);
-    fitCellChanged(row, column, before);
+    fitCellChanged(row, column, counted);
 }
 
 namespace {
@@ -913,10 +940,10 @@ ListBoxCellExtra *findExtra(ListBoxRow &row, int column)
         ListBoxRow &r = m_model->rows[std::size_t(row)];                                                             \
         if (value == none && !findExtra(r, column))                                                                  \
             return;                                                                                                  \
-        const double before = measureBefore(row, column);                                   \
+        const bool counted = fitCellLeaving(row, column);                                                            \
         r.extras[column].member = value;                                                                             \
         m_model->cellChanged(row, column);                                                                           \
-        fitCellChanged(row, column, before);                                                                         \
+        fitCellChanged(row, column, counted);                                                                        \
     }
 
 LISTBOX_CELL_SETTING(CellTag, setCellTag, QVariant, const QVariant &, tag, QVariant())

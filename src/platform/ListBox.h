@@ -131,7 +131,11 @@ public:
     void AddRows(std::vector<std::vector<QString>> &&rows);
     // Appends count rows made by make(i, cells) on every core (see
     // ParallelFor.h: make only reads shared state). The columns that fit
-    // their cells take each row's texts as it is made, while they are fresh.
+    // their cells take each row's texts as it is made, while they are fresh,
+    // and know a text met again where its characters lie (a category's one
+    // shared name) by that place: make hands out texts that own or share
+    // their characters (any QString made, copied or sliced), never
+    // QString::fromRawData over a buffer it writes again for the next row.
     using RowMaker = std::function<void(int i, std::vector<QString> &cells)>;
     void AddRows(int count, const RowMaker &make);
     // Removes the given rows in one pass; the other selected rows stay selected.
@@ -249,9 +253,10 @@ private:
     void pressHeading(int column, bool byUser);
     void sortBy(int column, int direction);
     void applyWidths() const;
-    // A cell's measure before it changes, and the fit told of the change.
-    double measureBefore(int row, int column) const;
-    void fitCellChanged(int row, int column, double before);
+    // A cell about to change leaves the fit's counts, and comes back after it.
+    bool fitCellLeaving(int row, int column);
+    void fitCellChanged(int row, int column, bool counted);
+    int cellHint(int column, const QString &text, int style) const;
     void refitLater();
     void countInTurn();
     void appendRows(std::vector<ListBoxRow> &&added, const ListRowShapes *shapes);

@@ -10,11 +10,14 @@
 #include <QHeaderView>
 #include <QStringList>
 #include <QStyle>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTreeView>
 #include <QtAlgorithms>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <tuple>
@@ -22,46 +25,24 @@
 #include <emmintrin.h>
 #endif
 
-// A fitted column's widest cells, kept as its cells change so that an edit
-// costs the measure of the cells it touched, not of the whole column.
-// Each text is measured by the program's text widths (a look-up per
-// character for plain text); the widest few then ask the view, which knows
-// the cell's margins and font.
+// A kept column's cells counted by shape, kept as its cells change so that
+// an edit costs the shapes of the cells it touched, not the whole column:
+// each shape with its measure (the program's text model) and, for the
+// shapes near the widest, the view's width for a cell of it.
 struct ListColumnWidest {
     bool measured = false; // false: measured whole when next needed
-    double widest = -1;    // the widest text's measure; -1 when every cell is empty
-    int atWidest = 0;      // cells of exactly that measure
-    int pixels = 0;        // the view's width for the widest cells
-
-    // Takes in cells of the given measures: each of met's shapes is
-    // measure wide, in cells cells, the first of them at row.
-    struct Met {
-        double measure;
-        int cells;
-        int row;
+    struct Shape {
+        ListShape shape;
+        double measure = 0;
+        int cells = 0;
+        int pixels = -1;   // the view's width for a cell of the shape; -1 not yet asked
+        bool near = false; // in near
     };
-    void merge(std::vector<Met> met, const std::function<int(int row)> &viewWidth)
-    {
-        double top = -1;
-        for (const Met &m : met)
-            top = std::max(top, m.measure);
-        if (top < 0 || top < widest - 1)
-            return;
-        int count = 0;
-        for (const Met &m : met)
-            count += m.measure == top ? m.cells : 0;
-        // The view is asked of the widest few shapes, a cell of each.
-        const auto wide = std::partition(met.begin(), met.end(), [top](const Met &m) { return m.measure >= top - 1; });
-        std::sort(met.begin(), wide, [](const Met &a, const Met &b) { return a.measure > b.measure; });
-        int px = 0;
-        for (auto m = met.begin(); m != wide && m - met.begin() < 16; ++m)
-            px = std::max(px, viewWidth(m->row));
-        // Cells kept from before that still stand within a pixel of the
-        // widest keep their say in the width.
-        pixels = top > widest + 1 ? px : std::max(pixels, px);
-        atWidest = top > widest ? count : top == widest ? atWidest + count : atWidest;
-        widest = std::max(widest, top);
-    }
+    std::unordered_map<std::size_t, Shape> shapes; // by slot (see ListShapeTally)
+    double top = -1;          // the widest measure a cell has; -1 when none
+    bool topGone = false;     // the widest shape lost its last cell: found again from shapes
+    std::vector<Shape *> near; // shapes within the bound of top (some may have lost their cells)
+    int pixels = 0;           // the view's width for the widest cells
 };
 
 // Each column's width, its need, and whether it is hidden or flexible.
@@ -70,6 +51,21 @@ struct ListColumnPlan {
     std::vector<bool> hidden, flexible;
 };
 
+// A cell's shape as it is found: its key, and the characters it stands
+// for (the cell's own, or a copy with digits as 0).
+struct ListColumnFit::Shape {
+    std::size_t key = 0;
+    const char16_t *chars = nullptr;
+    qsizetype n = 0;
+    quint8 tag = 0;
+    bool folded = false;
+};
+
+bool ListShape::is(const char16_t *s, qsizetype size, quint8 t) const
+{
+    return n == size && tag == t && std::memcmp(chars(), s, std::size_t(size) * sizeof(char16_t)) == 0;
+}
+
 namespace {
 QString pair(char16_t a, char16_t b)
 {
@@ -77,16 +73,51 @@ QString pair(char16_t a, char16_t b)
     return QString(both, 2);
 }
 
-// Keys that no shape has (a hash may be anything, but not these, as alike
-// as two texts can be): an empty cell, and one whose shape needs what only
-// the list's own thread may learn of the font.
+// Keys that no shape has (hashText never gives them): an empty cell, and
+// one whose shape needs what only the list's own thread may learn of the font.
 constexpr std::size_t EmptyCell = ~std::size_t(0);
 constexpr std::size_t ToLearn = ~std::size_t(0) - 1;
+constexpr char16_t Ellipsis = 0x2026;
+constexpr qsizetype MaxShape = 64; // a shape's characters, one bit each in DigitPass
+
+// The slot after slot where shapes of one hash meet.
+std::size_t nextSlot(std::size_t slot)
+{
+    return slot * 0x9E3779B97F4A7C15ull + 1;
+}
+
+ListShape shapeFor(const QString &text, const char16_t *chars, qsizetype n, quint8 tag, bool folded)
+{
+    return {text, folded ? QString(reinterpret_cast<const QChar *>(chars), n) : QString(), int(n), tag};
+}
+
+// The entry of map for the shape: found by its hash, then slot after slot
+// while another shape holds it; made by make where none is.
+template <class Map, class Make>
+typename Map::mapped_type &slotOf(Map &map, std::size_t key, const char16_t *chars, qsizetype n, quint8 tag,
+                                  Make make)
+{
+    for (std::size_t slot = key;; slot = nextSlot(slot)) {
+        const auto found = map.find(slot);
+        if (found == map.end())
+            return map.emplace(slot, make()).first->second;
+        if (found->second.shape.is(chars, n, tag))
+            return found->second;
+    }
+}
+
+// Where a text breaks into lines as the view draws it.
+bool breaksLines(QStringView text)
+{
+    return text.contains(u'\n') || text.contains(QChar::LineSeparator) || text.contains(QChar::ParagraphSeparator);
+}
 } // namespace
 
 // What lets cells of one style of the list's font be measured by their
 // shapes: whether its ten digits have one advance and one kerning between
-// them, and beside which characters a digit may be any digit. Only for the
+// them, and beside which characters a digit may be any digit; and what the
+// text model leaves out of what the view measures: a last glyph's overhang
+// (by character, learnt as met) and the mark of a cut. Only for the
 // characters the program's text widths measure by their advances and pairs
 // (TextWidths.cpp), in a font they measure so.
 struct ListCellShapes {
@@ -94,11 +125,15 @@ struct ListCellShapes {
     enum Kind : signed char { Unknown = 0, Alike = 1, Digit = 2, Unlike = -1, NotPlain = -2 };
     bool digitsAlike = false;
     std::array<signed char, Plain> beside{}; // by character: its Kind, learnt as met
+    std::array<float, Plain> overhang;        // by character, NaN until learnt
+    std::array<float, Plain> beforeMark;      // by character: the mark's advance after it, NaN until learnt
 
     ListCellShapes()
     {
         for (char16_t c = 0; c < Plain; ++c)
             beside[c] = digit(c) ? Digit : plain(c) ? Unknown : NotPlain;
+        overhang.fill(std::numeric_limits<float>::quiet_NaN());
+        beforeMark.fill(std::numeric_limits<float>::quiet_NaN());
     }
     static bool plain(char16_t c) { return c >= 0x20 && c < Plain && (c < 0x7f || c >= 0xa0) && c != 0xad; }
     static bool digit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -244,50 +279,76 @@ void widenToNeeds(std::vector<double> &widths, const std::vector<double> &floors
     }
 }
 
-// What a column that shows chars characters must show of a cell.
-QString shownPart(const QString &text, int chars)
+// What a column that shows chars characters must show of a cell, cut with
+// the mark the view cuts with (mark: see ListColumnFit::mark).
+QString shownPart(const QString &text, int chars, const QString &mark)
 {
-    return chars <= 0 || text.size() <= chars ? text : text.left(chars) + QChar(0x2026);
+    return chars <= 0 || text.size() <= chars ? text : text.left(chars) + mark;
 }
 } // namespace
 
 // ---- The widest cells -----------------------------------------------------------
 
-// The list's font, taken once (and again after it changes).
+// The list's font, taken once (and again after it changes). The program's
+// text model measures it where it is the model's font of that family,
+// pixel size and style: no letter spacing, stretch, other weight or case.
 void ListColumnFit::takeFont() const
 {
     if (m_pixelSize >= 0)
         return;
     const QFont &f = m_list.font();
+    m_font = f;
     m_family = f.family();
     m_pixelSize = QFontInfo(f).pixelSize();
+    m_baseStyle = int(f.bold()) | int(f.italic()) << 1 | int(f.underline()) << 2;
+    const QFont model = TextWidths::font(m_family, m_pixelSize, f.bold(), f.italic(), f.underline());
+    m_modelFont = f.weight() == model.weight() && f.letterSpacing() == model.letterSpacing() &&
+                  f.letterSpacingType() == model.letterSpacingType() && f.wordSpacing() == model.wordSpacing() &&
+                  f.stretch() == model.stretch() && f.capitalization() == model.capitalization() &&
+                  f.kerning() == model.kerning() && f.styleStrategy() == model.styleStrategy() &&
+                  f.hintingPreference() == model.hintingPreference() && f.styleName() == model.styleName();
+    const double pixels = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * m_list.logicalDpiY() / 72.0;
+    m_sizeError = pixels > 0 ? std::abs(m_pixelSize / pixels - 1) : 0;
+}
+
+// A cell's style as its font shows it: its own bold, italic and underline
+// where it has any (the view's font role), else the list font's.
+int ListColumnFit::styleIn(int style) const
+{
+    takeFont();
+    return style ? style : m_baseStyle;
 }
 
 double ListColumnFit::textWidth(int style, const QString &text) const
 {
     takeFont();
-    return TextWidths::width(m_family, m_pixelSize, style & 1, style & 2, style & 4, text);
+    if (m_modelFont)
+        return TextWidths::width(m_family, m_pixelSize, style & 1, style & 2, style & 4, text);
+    return QFontMetricsF(cellFont(style)).horizontalAdvance(text);
 }
 
 // Learnt once for each font and style, for every list that shows it (a
-// handful: the fonts and sizes lists are set to).
+// handful: the fonts and sizes lists are set to). A font the model does
+// not measure, or whose digits it takes only in a longer context, has no
+// digits alike.
 ListCellShapes &ListColumnFit::cellShapes(int style) const
 {
     ListCellShapes *&shapes = m_shapes[std::size_t(style)];
     if (shapes)
         return *shapes;
     takeFont();
-    static std::map<std::tuple<QString, int, int>, std::unique_ptr<ListCellShapes>> fonts;
-    std::unique_ptr<ListCellShapes> &known = fonts[{m_family, m_pixelSize, style}];
+    static std::map<std::tuple<QString, int, int, bool>, std::unique_ptr<ListCellShapes>> fonts;
+    std::unique_ptr<ListCellShapes> &known = fonts[{m_family, m_pixelSize, style, m_modelFont}];
     if (!known) {
         known = std::make_unique<ListCellShapes>();
-        if (TextWidths::shapesByModel(m_family, m_pixelSize, style & 1, style & 2)) {
+        if (m_modelFont && TextWidths::shapesByModel(m_family, m_pixelSize, style & 1, style & 2)) {
             const double one = textWidth(style, QStringLiteral("0")), two = textWidth(style, QStringLiteral("00"));
             bool alike = true;
             for (char16_t a = u'0'; a <= u'9' && alike; ++a) {
                 alike = textWidth(style, QString(QChar(a))) == one;
                 for (char16_t b = u'0'; b <= u'9' && alike; ++b)
-                    alike = textWidth(style, pair(a, b)) == two;
+                    alike = textWidth(style, pair(a, b)) == two &&
+                            TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, pair(a, b));
             }
             known->digitsAlike = alike;
         }
@@ -296,7 +357,8 @@ ListCellShapes &ListColumnFit::cellShapes(int style) const
     return *shapes;
 }
 
-// Whether a digit beside c (before or after it) measures the same whatever digit it is.
+// Whether a digit beside c (before or after it) measures the same whatever
+// digit it is, by the model alone.
 bool ListColumnFit::digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int style) const
 {
     if (ListCellShapes::digit(c))
@@ -307,8 +369,10 @@ bool ListColumnFit::digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int st
     if (known == ListCellShapes::Unknown) {
         const double before = textWidth(style, pair(c, u'0')), after = textWidth(style, pair(u'0', c));
         bool alike = true;
-        for (char16_t d = u'1'; d <= u'9' && alike; ++d)
-            alike = textWidth(style, pair(c, d)) == before && textWidth(style, pair(d, c)) == after;
+        for (char16_t d = u'0'; d <= u'9' && alike; ++d)
+            alike = textWidth(style, pair(c, d)) == before && textWidth(style, pair(d, c)) == after &&
+                    TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, pair(c, d)) &&
+                    TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, pair(d, c));
         known = alike ? ListCellShapes::Alike : ListCellShapes::Unlike;
     }
     return known == ListCellShapes::Alike;
@@ -389,39 +453,40 @@ std::size_t hashText(const char16_t *s, qsizetype n, std::size_t seed)
         h = mix(h, w);
     }
     h = (h ^ (h >> 32)) * 0xd6e8feb86659fd93ull;
-    return std::size_t(h ^ (h >> 32));
+    h ^= h >> 32;
+    return std::size_t(h >= ToLearn ? h - 2 : h); // never a key no shape has
 }
 } // namespace
 
 // The hash of a shown text's shape: each digit taken as 0 where every
 // digit measures the same in its place, the other characters as they are;
 // the text itself where it holds a character measured otherwise, or is
-// longer than MaxShape.
+// longer than MaxShape. folded tells whether shape holds the characters.
 // Digits are taken as 0 only where each neighbour is a digit, the text's
 // start or end, or a character the font was found to measure alike beside
-// any digit (learnt as met); a cut text ends in the mark of the cut,
-// beside which no digit is taken as 0.
+// any digit (learnt as met); the last character stays as it is (the view
+// counts its glyph's overhang), and a cut text ends in the mark of the cut.
 // A fill finds the shape of every kept cell, so the usual case (printable
 // ASCII, every digit's neighbour known alike) costs one pass that tests
 // nothing per character but its range.
-std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int style, bool cut, bool learn) const
+std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int style, bool learn, char16_t *shape,
+                                    bool &folded) const
 {
+    folded = false;
     if (!learn && !m_shapes[std::size_t(style)])
         return ToLearn;
     ListCellShapes &shapes = cellShapes(style);
-    constexpr qsizetype MaxShape = 64; // one bit per character below
     const qsizetype n = shown.size();
     const char16_t *s = shown.utf16();
     if (!shapes.digitsAlike || n > MaxShape)
         return hashText(s, n, seed);
-    std::array<char16_t, MaxShape> shape;
-    const DigitPass pass = zeroDigits(s, n, shape.data());
-    const quint64 digits = pass.digits;
-    const bool ascii = pass.ascii;
+    const DigitPass pass = zeroDigits(s, n, shape);
+    const quint64 digits = pass.digits & ~(quint64(1) << (n - 1)); // the last one kept
+    shape[n - 1] = s[n - 1];
     if (!digits)
         return hashText(s, n, seed);
     const quint64 all = n == MaxShape ? ~quint64(0) : (quint64(1) << n) - 1;
-    const bool lastKept = cut && (digits >> (n - 1)) & 1; // a digit before the cut mark
+    const quint64 anyDigit = pass.digits;
     bool unlearnt = false; // met a character beside a digit that only learning can tell
     const auto alike = [&](char16_t c) {
         signed char &kind = shapes.beside[c];
@@ -431,8 +496,8 @@ std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int sty
             kind = digitsAlikeBeside(shapes, c, style) ? ListCellShapes::Alike : ListCellShapes::Unlike;
         return kind != ListCellShapes::Unlike;
     };
-    bool everyNeighbourAlike = ascii;
-    for (quint64 beside = ((digits << 1) | (digits >> 1)) & ~digits & all; beside && everyNeighbourAlike;
+    bool everyNeighbourAlike = pass.ascii;
+    for (quint64 beside = ((digits << 1) | (digits >> 1)) & ~anyDigit & all; beside && everyNeighbourAlike;
          beside &= beside - 1)
         everyNeighbourAlike = alike(s[qCountTrailingZeroBits(beside)]);
     if (!everyNeighbourAlike) {
@@ -445,17 +510,21 @@ std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int sty
         for (qsizetype i = 0; i < n; ++i) {
             if (!((digits >> i) & 1))
                 continue;
-            const bool before = i == 0 || (digits >> (i - 1)) & 1 || alike(s[i - 1]);
-            const bool after = i == n - 1 || (digits >> (i + 1)) & 1 || alike(s[i + 1]);
+            const bool before = i == 0 || (anyDigit >> (i - 1)) & 1 || alike(s[i - 1]);
+            const bool after = (anyDigit >> (i + 1)) & 1 || alike(s[i + 1]);
             if (!before || !after)
                 shape[std::size_t(i)] = s[i];
         }
     }
     if (unlearnt)
         return ToLearn;
-    if (lastKept)
-        shape[std::size_t(n - 1)] = s[n - 1];
-    return hashText(shape.data(), n, seed);
+    folded = true;
+    return hashText(shape, n, seed);
+}
+
+std::size_t ListColumnFit::shapeHash(QStringView shape, int tag)
+{
+    return hashText(shape.utf16(), shape.size(), std::size_t(tag) * 0x9E3779B97F4A7C15ull);
 }
 
 int ListColumnFit::styleOf(int row, int column) const
@@ -464,71 +533,252 @@ int ListColumnFit::styleOf(int row, int column) const
     return extra ? int(extra->bold) | int(extra->italic) << 1 | int(extra->underline) << 2 : 0;
 }
 
-// The key of a cell's shape and style; with learn false (any thread may
-// ask) ToLearn where the font must be asked first.
-std::size_t ListColumnFit::cellKey(int row, int column, bool learn) const
+// A cell's shape in the style it shows, and the characters the shape stands
+// for; with learn false (any thread may ask) ToLearn where the font must be
+// asked first. buffer holds MaxShape characters.
+ListColumnFit::Shape ListColumnFit::shapeOf(const QString &text, int column, int style, bool learn,
+                                            char16_t *buffer) const
 {
-    return textKey(m_rows[std::size_t(row)].cells[std::size_t(column)], column, styleOf(row, column), learn);
-}
-
-std::size_t ListColumnFit::textKey(const QString &text, int column, int style, bool learn) const
-{
-    if (text.isEmpty())
-        return EmptyCell;
+    Shape shape;
+    if (text.isEmpty()) {
+        shape.key = EmptyCell;
+        return shape;
+    }
+    style = learn ? styleIn(style) : style ? style : m_baseStyle;
     const int chars = showsChars(column);
     const bool cut = chars > 0 && text.size() > chars;
     const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
-    const std::size_t seed = std::size_t(style | int(cut) << 3) * 0x9E3779B97F4A7C15ull;
-    return shapeKey(shown, seed, style, cut, learn);
+    shape.tag = quint8(style | int(cut) << 3 | int(fitsCells(column)) << 4);
+    const std::size_t seed = std::size_t(shape.tag) * 0x9E3779B97F4A7C15ull;
+    shape.key = shapeKey(shown, seed, style, learn, buffer, shape.folded);
+    shape.chars = shape.folded ? buffer : shown.utf16();
+    shape.n = shown.size();
+    return shape;
 }
 
-// Each shape is measured once for the list's font and kept (a hash stands
-// for it; shapes of equal hashes are taken as one, as alike as two texts
-// can be); the kept measures are let go when they grow many.
-double ListColumnFit::measure(int row, int column) const
+ListColumnFit::Shape ListColumnFit::cellShape(int row, int column, char16_t *buffer) const
 {
-    return measureKey(row, column, cellKey(row, column, true));
+    return shapeOf(m_rows[std::size_t(row)].cells[std::size_t(column)], column, styleOf(row, column), true,
+                   buffer);
 }
 
-// The measure of a cell whose shape is key, taken from the kept measures.
-double ListColumnFit::measureKey(int row, int column, std::size_t key) const
+// The font a cell of style is shown in.
+QFont ListColumnFit::cellFont(int style) const
 {
-    if (key == EmptyCell)
-        return -1;
+    QFont f = m_list.font();
+    if (style != m_baseStyle) {
+        f.setBold(style & 1);
+        f.setItalic(style & 2);
+        f.setUnderline(style & 4);
+    }
+    return f;
+}
+
+// The mark of a cut as the view draws it: the ellipsis where the cell's
+// font itself has it (not a fallback font), else three dots.
+const QString &ListColumnFit::mark(int style) const
+{
+    QString &known = m_marks[std::size_t(style)];
+    if (known.isNull())
+        known = QRawFont::fromFont(cellFont(style)).supportsCharacter(QChar(Ellipsis)) ? QString(QChar(Ellipsis))
+                                                                                        : QStringLiteral("...");
+    return known;
+}
+
+// A line's advance by the program's text model, with its last glyph's
+// overhang where the view counts it (a cell it sizes whole). A line the
+// model does not take (a ligature, a rule over three glyphs, another
+// script, a font it does not measure) is laid out as the view lays it out,
+// whose last glyph may not be its last character's.
+double ListColumnFit::lineWidth(int style, const QString &line, bool overhang) const
+{
+    if (line.isEmpty())
+        return 0;
+    if (!overhang)
+        return textWidth(style, line);
+    const char16_t last = line.back().unicode();
+    const std::optional<double> advance =
+        m_modelFont && last < ListCellShapes::Plain
+            ? TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, line)
+            : std::nullopt;
+    if (!advance) {
+        QTextLayout layout(line, cellFont(style));
+        layout.beginLayout();
+        QTextLine laid = layout.createLine();
+        laid.setLineWidth(std::numeric_limits<qreal>::max() / 4);
+        layout.endLayout();
+        return laid.naturalTextWidth();
+    }
+    float &known = cellShapes(style).overhang[last];
+    if (std::isnan(known)) {
+        const QFont f = TextWidths::font(m_family, m_pixelSize, style & 1, style & 2, style & 4);
+        known = float(std::max(0.0, -QFontMetricsF(f).rightBearing(QChar(last))));
+    }
+    return *advance + known;
+}
+
+// What the view needs of a cell, measured by the program's text model: a
+// cell the view sizes whole line by line, with its last glyph's overhang;
+// of a column that shows characters, the part it must show. A cut plain
+// text is its first characters, the mark's advance and the kerning between,
+// learnt once for each last character: no cut name needs the full shaper.
+double ListColumnFit::measureText(const QString &text, int column, int style) const
+{
+    const int chars = showsChars(column);
+    if (chars <= 0 && breaksLines(text)) {
+        double widest = 0;
+        QString line;
+        for (const QChar c : text) {
+            if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+                widest = std::max(widest, lineWidth(style, line, true));
+                line.clear();
+            } else {
+                line += c;
+            }
+        }
+        return std::max(widest, lineWidth(style, line, true));
+    }
+    if (chars <= 0 || text.size() <= chars)
+        return lineWidth(style, text, chars <= 0);
+    const QStringView first = QStringView(text).left(chars);
+    const char16_t last = first.back().unicode();
+    const std::optional<double> advance =
+        m_modelFont && last < ListCellShapes::Plain
+            ? TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, first)
+            : std::nullopt;
+    if (!advance)
+        return textWidth(style, first.toString() + mark(style));
+    float &after = cellShapes(style).beforeMark[last];
+    if (std::isnan(after))
+        after = float(textWidth(style, QChar(last) + mark(style)) - textWidth(style, QString(QChar(last))));
+    return *advance + after;
+}
+
+// A shape's measure for the list's font, kept: a refill of the same records
+// measures nothing again (the kept measures are let go when they grow many).
+double ListColumnFit::measureShape(const QString &text, int column, const Shape &shape) const
+{
     constexpr std::size_t kMaxKept = 1 << 20;
     if (m_measured.size() >= kMaxKept)
         m_measured.clear();
-    const auto [kept, isNew] = m_measured.try_emplace(key, 0.0);
-    if (isNew)
-        kept->second = textWidth(styleOf(row, column),
-                                 shownPart(m_rows[std::size_t(row)].cells[std::size_t(column)], showsChars(column)));
-    return kept->second;
+    bool made = false;
+    Measured &kept = slotOf(m_measured, shape.key, shape.chars, shape.n, shape.tag, [&] {
+        made = true;
+        return Measured{shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded), 0};
+    });
+    if (made)
+        kept.measure = measureText(text, column, shape.tag & 7);
+    return kept.measure;
 }
 
-// A cell the view sizes whole; of a column that shows characters, the part
-// it must show in the cell's font, with the view's margins around the text
-// and a pixel for rounding.
-std::function<int(int row)> ListColumnFit::viewWidth(int column) const
+// How far below the widest measure a shape may need as many pixels of the
+// view: its rounding, and the model's whole pixel size against the font's.
+double ListColumnFit::bound(double top) const
 {
-    const QTreeView *view = m_list.view();
+    return ViewBound + top * m_sizeError;
+}
+
+// cells more cells of a shape in column (text one of them); fewer, below.
+void ListColumnFit::add(int column, const Shape &shape, const QString &text, int cells) const
+{
+    if (shape.key == EmptyCell)
+        return;
+    ListColumnWidest &fit = m_widest[std::size_t(column)];
+    ListColumnWidest::Shape &counted = slotOf(fit.shapes, shape.key, shape.chars, shape.n, shape.tag, [&] {
+        ListColumnWidest::Shape made;
+        made.shape = shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded);
+        made.measure = measureShape(text, column, shape);
+        return made;
+    });
+    counted.cells += cells;
+    if (fit.topGone || counted.measure < fit.top - bound(fit.top))
+        return;
+    if (counted.measure > fit.top) {
+        fit.top = counted.measure;
+        const double floor = fit.top - bound(fit.top);
+        std::erase_if(fit.near, [floor](ListColumnWidest::Shape *s) {
+            s->near = s->measure >= floor;
+            return !s->near;
+        });
+    }
+    if (!counted.near) {
+        counted.near = true;
+        fit.near.push_back(&counted);
+    }
+}
+
+void ListColumnFit::remove(int column, const Shape &shape) const
+{
+    if (shape.key == EmptyCell)
+        return;
+    ListColumnWidest &fit = m_widest[std::size_t(column)];
+    ListColumnWidest::Shape &counted =
+        slotOf(fit.shapes, shape.key, shape.chars, shape.n, shape.tag, [] { return ListColumnWidest::Shape{}; });
+    if (counted.cells > 0 && --counted.cells == 0 && counted.measure == fit.top)
+        fit.topGone = true;
+}
+
+// What the view needs of a cell of column holding text in style: its own
+// size hint (ListCellHint); of a column that shows characters, the part it
+// must show in the cell's font, with the view's margins around the text and
+// a pixel for rounding.
+int ListColumnFit::viewWidth(int column, const QString &text, int style) const
+{
     const int chars = showsChars(column);
     if (chars <= 0)
-        return [view, column](int row) { return view->sizeHintForIndex(view->model()->index(row, column)).width(); };
+        return m_cellHint(column, text, style);
+    const QTreeView *view = m_list.view();
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
-    return [this, view, column, chars, margins](int row) {
-        const QVariant cellFont = view->model()->data(view->model()->index(row, column), Qt::FontRole);
-        const QFontMetrics metrics(cellFont.isValid() ? cellFont.value<QFont>() : m_list.font());
-        return metrics.horizontalAdvance(shownPart(m_rows[std::size_t(row)].cells[std::size_t(column)], chars))
-               + margins;
-    };
+    return QFontMetrics(cellFont(style)).horizontalAdvance(shownPart(text, chars, mark(style))) + margins;
+}
+
+// The column's width from its counts: the view asked about a cell of each
+// shape within the bound of the widest measure (once for each shape, and
+// once for each measure and last character: the view sizes alike the cells
+// the model measures alike that end alike). True when the width changed.
+bool ListColumnFit::settle(int column) const
+{
+    ListColumnWidest &fit = m_widest[std::size_t(column)];
+    if (fit.topGone) {
+        fit.topGone = false;
+        fit.top = -1;
+        for (const auto &[slot, s] : fit.shapes)
+            if (s.cells > 0)
+                fit.top = std::max(fit.top, s.measure);
+        for (ListColumnWidest::Shape *s : fit.near)
+            s->near = false;
+        fit.near.clear();
+        for (auto &[slot, s] : fit.shapes) {
+            if (s.cells > 0 && s.measure >= fit.top - bound(fit.top)) {
+                s.near = true;
+                fit.near.push_back(&s);
+            }
+        }
+    }
+    const int before = fit.pixels;
+    fit.pixels = 0;
+    std::map<std::tuple<double, char16_t, int>, int> asked;
+    for (ListColumnWidest::Shape *s : fit.near) {
+        if (s->cells <= 0)
+            continue;
+        if (s->pixels < 0) {
+            const bool lines = breaksLines(s->shape.text);
+            const auto key = std::make_tuple(s->measure, s->shape.chars()[s->shape.n - 1], int(s->shape.tag));
+            const auto found = lines ? asked.end() : asked.find(key);
+            s->pixels = found != asked.end() ? found->second : viewWidth(column, s->shape.text, s->shape.tag & 7);
+            if (!lines)
+                asked.emplace(key, s->pixels);
+        }
+        fit.pixels = std::max(fit.pixels, s->pixels);
+    }
+    return fit.pixels != before;
 }
 
 ListShapeTally ListRowShapes::tally() const
 {
     ListShapeTally tally;
     tally.counts.resize(columns.size());
-    tally.lastKey.assign(columns.size(), EmptyCell);
-    tally.lastCount.assign(columns.size(), nullptr);
+    tally.last.assign(columns.size(), nullptr);
     tally.seen.resize(columns.size());
     return tally;
 }
@@ -546,46 +796,48 @@ void ListColumnFit::startShapes(ListRowShapes &shapes) const
         if (counting(c))
             shapes.columns.push_back(c);
     if (!shapes.columns.empty())
-        cellShapes(0); // a fill's cells have the plain style
+        cellShapes(styleIn(0)); // a fill's cells have the list's style
 }
 
-// A cell of row (of the batch) in the k-th kept column has the shape key.
-// A column of dates in time order repeats its shapes row after row.
-void ListColumnFit::count(ListShapeTally &tally, std::size_t k, int row, std::size_t key) const
+// A cell of row (of the batch) in the k-th kept column has the shape. A
+// column of dates in time order repeats its shapes row after row.
+void ListColumnFit::count(ListShapeTally &tally, std::size_t k, int row, const QString &text,
+                          const Shape &shape) const
 {
-    if (key == EmptyCell)
+    if (shape.key == EmptyCell)
         return;
-    if (key == ToLearn) {
+    if (shape.key == ToLearn) {
         tally.toLearn.emplace_back(row, int(k));
         return;
     }
-    if (key != tally.lastKey[k]) {
-        tally.lastKey[k] = key;
-        tally.lastCount[k] = &tally.counts[k].try_emplace(key, ListShapeCount{0, row}).first->second;
-    }
-    ++tally.lastCount[k]->cells;
+    ListShapeCount *&last = tally.last[k];
+    if (!last || last->key != shape.key || !last->shape.is(shape.chars, shape.n, shape.tag))
+        last = &slotOf(tally.counts[k], shape.key, shape.chars, shape.n, shape.tag, [&] {
+            return ListShapeCount{shape.key, 0, shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded)};
+        });
+    ++last->cells;
 }
 
+// A text met again where it lies (with its size) is the text met there
+// before: a row maker hands out texts that stay as they are (ListBox.h).
 void ListColumnFit::takeShapes(const ListRowShapes &shapes, ListShapeTally &tally, int row,
                                const std::vector<QString> &cells) const
 {
+    std::array<char16_t, MaxShape> buffer;
     for (std::size_t k = 0; k < shapes.columns.size(); ++k) {
         const std::size_t c = std::size_t(shapes.columns[k]);
-        if (c >= cells.size() || cells[c].isEmpty()) {
-            count(tally, k, row, EmptyCell);
+        if (c >= cells.size() || cells[c].isEmpty())
             continue;
-        }
         const QString &text = cells[c];
         ListShapeTally::Seen &seen = tally.seen[k][(quintptr(text.constData()) >> 4) % ListShapeTally::SeenTexts];
-        if (seen.data != text.constData() || seen.size != text.size()) {
-            const std::size_t key = textKey(text, int(c), 0, false);
-            if (key == ToLearn) {
-                count(tally, k, row, key);
-                continue;
-            }
-            seen = {text.constData(), text.size(), key};
+        if (seen.data == text.constData() && seen.size == text.size()) {
+            ++seen.count->cells;
+            continue;
         }
-        count(tally, k, row, seen.key);
+        const Shape shape = shapeOf(text, int(c), 0, false, buffer.data());
+        count(tally, k, row, text, shape);
+        if (shape.key != ToLearn)
+            seen = {text.constData(), text.size(), tally.last[k]};
     }
 }
 
@@ -597,9 +849,10 @@ void ListColumnFit::findShapes(ListRowShapes &shapes, int first, int last) const
 {
     constexpr int ahead = 8;
     const std::vector<int> &columns = shapes.columns;
-    cellShapes(0); // the plain style's, made here; the others' where met
+    cellShapes(styleIn(0)); // the plain style's, made here; the others' where met
     parallelChunks(last - first + 1, [&](int begin, int end) {
         ListShapeTally tally = shapes.tally();
+        std::array<char16_t, MaxShape> buffer;
         for (int i = begin; i < end; ++i) {
             const int row = first + i;
             if (i + 2 * ahead < end)
@@ -611,39 +864,33 @@ void ListColumnFit::findShapes(ListRowShapes &shapes, int first, int last) const
                     __builtin_prefetch(cells[std::size_t(c)].constData() + 32);
                 }
             }
-            for (std::size_t k = 0; k < columns.size(); ++k)
-                count(tally, k, i, cellKey(row, columns[k], false));
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                const QString &text = m_rows[std::size_t(row)].cells[std::size_t(columns[k])];
+                count(tally, k, i, text, shapeOf(text, columns[k], styleOf(row, columns[k]), false, buffer.data()));
+            }
         }
         shapes.hand(std::move(tally));
     });
 }
 
-// Each shape is then measured here, once, with the shapes only this thread
-// could find.
+// Each shape is then counted in its column here, measured once, with the
+// shapes only this thread could find.
 void ListColumnFit::measureShapes(const ListRowShapes &shapes, int first) const
 {
+    std::array<char16_t, MaxShape> buffer;
     for (std::size_t k = 0; k < shapes.columns.size(); ++k) {
         const int column = shapes.columns[k];
-        std::unordered_map<std::size_t, ListColumnWidest::Met> met;
-        const auto take = [&](std::size_t key, int cells, int row) {
-            const auto [m, isNew] = met.try_emplace(key, ListColumnWidest::Met{0, 0, row});
-            if (isNew)
-                m->second.measure = measureKey(row, column, key);
-            m->second.cells += cells;
-        };
         for (const ListShapeTally &tally : shapes.tallies) {
-            for (const auto &[key, counted] : tally.counts[k])
-                take(key, counted.cells, first + counted.row);
+            for (const auto &[slot, counted] : tally.counts[k]) {
+                const ListShape &s = counted.shape;
+                add(column, Shape{counted.key, s.chars(), s.n, s.tag, !s.folded.isNull()}, s.text, counted.cells);
+            }
             for (const auto &[row, kk] : tally.toLearn)
                 if (std::size_t(kk) == k)
-                    take(cellKey(first + row, column, true), 1, first + row);
+                    add(column, cellShape(first + row, column, buffer.data()),
+                        m_rows[std::size_t(first + row)].cells[std::size_t(column)], 1);
         }
-        std::vector<ListColumnWidest::Met> measures;
-        measures.reserve(met.size());
-        for (const auto &[key, m] : met)
-            if (key != EmptyCell)
-                measures.push_back(m);
-        m_widest[std::size_t(column)].merge(std::move(measures), viewWidth(column));
+        settle(column);
     }
 }
 
@@ -667,8 +914,10 @@ int ListColumnFit::cellsWidth(int column) const
             if (c != column && keepsWidest(c) && !m_widest[std::size_t(c)].measured)
                 columns.push_back(c);
         }
-        for (int c : columns)
-            m_widest[std::size_t(c)] = ListColumnWidest{.measured = true};
+        for (int c : columns) {
+            m_widest[std::size_t(c)] = ListColumnWidest{};
+            m_widest[std::size_t(c)].measured = true;
+        }
         measureRows(columns, 0, int(m_rows.size()) - 1);
     }
     return m_widest[std::size_t(column)].pixels;
@@ -701,39 +950,29 @@ bool ListColumnFit::overTurn(std::size_t rows, int column)
     return true;
 }
 
-double ListColumnFit::measureBefore(int row, int column) const
-{
-    return counting(column) && m_turnMeasures < std::size_t(TurnRows) ? measure(row, column) : -1;
-}
-
-// A cell that held the widest measure and no longer does leaves the column
-// to be measured again (when no other cell is as wide); any other change
-// merges in the cell's new measure.
-bool ListColumnFit::cellChanged(int row, int column, double before)
+bool ListColumnFit::cellLeaving(int row, int column)
 {
     if (!counting(column))
         return false;
-    if (overTurn(1, column))
-        return true;
-    ListColumnWidest &fit = m_widest[std::size_t(column)];
-    const double after = measure(row, column);
-    if (after == before)
-        return false; // a colour, a tag, the same text again
-    if (after < before && before == fit.widest && --fit.atWidest == 0) {
-        fit.measured = false;
-        return true;
-    }
-    // No wider than the widest: the view need not be asked.
-    if (after <= fit.widest) {
-        fit.atWidest += after == fit.widest;
-        return false;
-    }
-    const int pixels = fit.pixels;
-    fit.merge({{after, 1, row}}, viewWidth(column));
-    return fit.pixels != pixels;
+    std::array<char16_t, MaxShape> buffer;
+    remove(column, cellShape(row, column, buffer.data()));
+    return true;
 }
 
-// A batch of rows is measured whole; rows added one by one count towards
+// The cell comes back in its new shape: the widths change when the widest
+// shapes do (the view is asked about each new one near the widest).
+bool ListColumnFit::cellChanged(int row, int column, bool counted)
+{
+    if (!counted || !counting(column))
+        return false;
+    if (overTurn(1, column))
+        return true;
+    std::array<char16_t, MaxShape> buffer;
+    add(column, cellShape(row, column, buffer.data()), m_rows[std::size_t(row)].cells[std::size_t(column)], 1);
+    return settle(column);
+}
+
+// A batch of rows is counted whole; rows added one by one count towards
 // the turn's share.
 bool ListColumnFit::rowsAdded(int first, int last, const ListRowShapes *made)
 {
@@ -758,8 +997,8 @@ bool ListColumnFit::rowsAdded(int first, int last, const ListRowShapes *made)
     return false;
 }
 
-// A batch of rows removed is looked at whole; a row removed alone counts
-// towards the turn's share.
+// Rows removed leave the counts; a row removed alone counts towards the
+// turn's share.
 bool ListColumnFit::rowsRemoving(const std::vector<int> &rows)
 {
     if (!anyCounting())
@@ -767,31 +1006,37 @@ bool ListColumnFit::rowsRemoving(const std::vector<int> &rows)
     if (rows.size() == 1 && overTurn(1))
         return true;
     bool changed = false;
+    std::array<char16_t, MaxShape> buffer;
     for (std::size_t c = 0; c < m_widest.size(); ++c) {
         if (!counting(int(c)))
             continue;
-        ListColumnWidest &fit = m_widest[c];
-        for (int row : rows) {
-            if (fit.widest >= 0 && measure(row, int(c)) == fit.widest && --fit.atWidest == 0) {
-                fit.measured = false;
-                changed = true;
-                break;
-            }
-        }
+        for (int row : rows)
+            remove(int(c), cellShape(row, int(c), buffer.data()));
+        changed = settle(int(c)) || changed;
     }
     return changed;
 }
 
+// A change of the list's font or style: the same font keeps what was
+// measured (a list's first showing sends both), but the view is asked
+// again, its margins may have changed.
 bool ListColumnFit::forget(bool emptied)
 {
     if (!emptied) {
-        // The font and style events of a list's first showing leave its font
-        // as it was: what was measured in it stands.
-        const QFont &f = m_list.font();
-        if (m_pixelSize >= 0 && f.family() == m_family && QFontInfo(f).pixelSize() == m_pixelSize)
-            return false;
+        if (m_pixelSize >= 0 && m_list.font() == m_font) {
+            bool changed = false;
+            for (std::size_t c = 0; c < m_widest.size(); ++c) {
+                if (!counting(int(c)))
+                    continue;
+                for (auto &[slot, shape] : m_widest[c].shapes)
+                    shape.pixels = -1;
+                changed = settle(int(c)) || changed;
+            }
+            return changed;
+        }
         m_measured.clear(); // another font
         m_shapes = {};
+        m_marks = {};
         m_pixelSize = -1;
     }
     bool any = false;

@@ -8,6 +8,7 @@
 // A kept column is measured again only when its widest cell narrows or the
 // list's font changes.
 
+#include <QFont>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -24,24 +25,39 @@ struct ListColumnWidest;
 struct ListColumnPlan;
 struct ListCellShapes;
 
+// What a shape key stands for: the characters measured (a cell's shown
+// text, with digits taken as 0 where the font allows), their count and the
+// cell's style. Equal keys are taken as one shape only where all of this is
+// equal too.
+struct ListShape {
+    QString text;   // a cell of the shape (its first n characters, unless folded)
+    QString folded; // the characters with digits as 0, where any digit was
+    int n = 0;
+    quint8 tag = 0; // style | cut << 3 | fits its cells << 4
+    const char16_t *chars() const { return reinterpret_cast<const char16_t *>((folded.isNull() ? text : folded).utf16()); }
+    bool is(const char16_t *s, qsizetype size, quint8 t) const;
+};
+
 // The shapes met in a batch of rows, counted column by column where the
 // rows are read (see ListColumnFit::takeShapes): the fit then measures each
 // shape once, however many cells have it.
 struct ListShapeCount {
-    int cells = 0; // cells of that shape
-    int row = 0;   // the first row of the batch that has it
+    std::size_t key = 0; // the shape's hash
+    int cells = 0;       // cells of that shape
+    ListShape shape;
 };
 struct ListShapeTally {
-    std::vector<std::unordered_map<std::size_t, ListShapeCount>> counts; // by kept column
+    // By kept column, by slot (the hash, or the next free slot after it
+    // where shapes of one hash meet).
+    std::vector<std::unordered_map<std::size_t, ListShapeCount>> counts;
     std::vector<std::pair<int, int>> toLearn; // (row, kept column): shapes the list's thread finds
-    std::vector<std::size_t> lastKey;         // by kept column: the shape met last
-    std::vector<ListShapeCount *> lastCount;
+    std::vector<ListShapeCount *> last;       // by kept column: the shape met last
     // By kept column: texts met lately, by where they lie, with their
     // shapes. A category's name is one text shared by every row showing it.
     struct Seen {
         const QChar *data = nullptr;
         qsizetype size = 0;
-        std::size_t key = 0;
+        ListShapeCount *count = nullptr;
     };
     static constexpr std::size_t SeenTexts = 8;
     std::vector<std::array<Seen, SeenTexts>> seen;
@@ -54,6 +70,11 @@ struct ListRowShapes {
     // A worker's tally, handed over once its rows are done.
     void hand(ListShapeTally &&tally);
 };
+
+// How the view sizes a cell of column holding text in style (bold 1,
+// italic 2, underline 4): what it needs to show whole what the column
+// promises.
+using ListCellHint = std::function<int(int column, const QString &text, int style)>;
 
 class ListColumnFit {
 public:
@@ -87,22 +108,34 @@ public:
     // removed alone. Beyond TurnRows rows measured one by one in one turn
     // of the event loop (a whole column of cells set one by one), the
     // columns changed since are measured again, every cell, when the widths
-    // are next applied. A cell is measured by its shape: its text with each
-    // digit taken as 0 where the font gives the ten digits one advance and
-    // the same kerning beside the characters around it (checked once for
-    // the font), else its text. A list's dates and numbers come in a few
-    // dozen shapes, each measured once, exactly; so no cell is cut, and a
-    // fill costs a pass over the shown characters of its kept columns, made
-    // where the rows are made (AddRows with a row maker).
+    // are next applied.
+    //
+    // Each kept column counts its cells by shape: a cell's shown text (a
+    // cut one as its first characters and the mark of the cut) with each
+    // digit taken as 0 where the list's font gives the ten digits one
+    // advance and the same kerning beside the characters around them,
+    // where the program's text model measures them all (no rule of the
+    // font's over three glyphs), and not in the last place, whose glyph's
+    // overhang the view counts. A list's dates and numbers then come in a
+    // few hundred shapes, each measured once by the text model (a cut name
+    // as its first characters, the mark's advance and the kerning between);
+    // the view is asked about one cell of each shape within ViewBound of
+    // the widest (the model and the view differ by a pixel of rounding and
+    // the font's sizes), so no cell is cut. A key is a hash of the shape;
+    // a shape meeting another of the same hash takes the next slot, so one
+    // key is one shape. The counts stay through edits: rows removed lower
+    // them, and the widest shapes gone leave the next ones, not a pass over
+    // the rows. A fill finds its shapes where its rows are made (AddRows
+    // with a row maker).
     static constexpr int TurnRows = 4096;
+    static constexpr double ViewBound = 2;
 
-    // The kept widest cells follow the cells that change: a cell's measure
-    // before its change (-1 when empty or not counted), and after it, rows
-    // added (first to last) and rows about to go. Each answers whether the
-    // widths must be applied again.
-    double measure(int row, int column) const;
-    double measureBefore(int row, int column) const;
-    bool cellChanged(int row, int column, double before);
+    // The counts follow the cells that change: a cell about to change
+    // leaves them (true when it was counted), and comes back after it;
+    // rows added (first to last) and rows about to go. Each answers whether
+    // the widths must be applied again.
+    bool cellLeaving(int row, int column);
+    bool cellChanged(int row, int column, bool counted);
     bool rowsAdded(int first, int last, const ListRowShapes *made = nullptr);
     // A fill whose rows are made on worker threads: startShapes before (on
     // the list's thread); each worker counts the shapes of the rows it makes
@@ -113,35 +146,53 @@ public:
     void takeShapes(const ListRowShapes &shapes, ListShapeTally &tally, int row,
                     const std::vector<QString> &cells) const;
     bool rowsRemoving(const std::vector<int> &rows);
-    // Every kept column measured again when next needed; an emptied list
-    // knows its columns hold nothing and starts a new count of measures.
+    // After a change of the list's font or style: every kept column
+    // measured again when next needed (another font), or asked of the view
+    // again (the same font); an emptied list knows its columns hold nothing
+    // and starts a new count of measures.
     bool forget(bool emptied);
     // A new turn of the event loop: the changes measured one by one start
     // counting again.
     void newTurn() { m_turnMeasures = 0; }
+    // Tests: the key of a shape of these characters and tag (style | cut << 3
+    // | fits its cells << 4), before the slot it takes.
+    static std::size_t shapeHash(QStringView shape, int tag);
+    // How the view sizes a cell (set once by the list box).
+    void setCellHint(ListCellHint hint) { m_cellHint = std::move(hint); }
 
 private:
+    struct Shape;
     bool anyFitsCells() const;
     // A kept column whose widest is up to date, which changes must reach.
     bool counting(int column) const;
     bool anyCounting() const;
     bool overTurn(std::size_t rows, int column = -1);
     int styleOf(int row, int column) const;
-    std::size_t cellKey(int row, int column, bool learn) const;
-    std::size_t textKey(const QString &text, int column, int style, bool learn) const;
-    double measureKey(int row, int column, std::size_t key) const;
+    Shape shapeOf(const QString &text, int column, int style, bool learn, char16_t *buffer) const;
+    Shape cellShape(int row, int column, char16_t *buffer) const;
+    double measureShape(const QString &text, int column, const Shape &shape) const;
+    double measureText(const QString &text, int column, int style) const;
+    double lineWidth(int style, const QString &line, bool overhang) const;
+    void add(int column, const Shape &shape, const QString &text, int cells) const;
+    void remove(int column, const Shape &shape) const;
+    double bound(double top) const;
+    bool settle(int column) const;
+    int viewWidth(int column, const QString &text, int style) const;
     void measureRows(const std::vector<int> &columns, int first, int last) const;
     void measureShapes(const ListRowShapes &shapes, int first) const;
     void findShapes(ListRowShapes &shapes, int first, int last) const;
-    void count(ListShapeTally &tally, std::size_t k, int row, std::size_t key) const;
+    void count(ListShapeTally &tally, std::size_t k, int row, const QString &text, const Shape &shape) const;
     void takeFont() const;
+    int styleIn(int style) const;
     double textWidth(int style, const QString &text) const;
+    QFont cellFont(int style) const;
+    const QString &mark(int style) const;
     ListCellShapes &cellShapes(int style) const;
     bool digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int style) const;
-    std::size_t shapeKey(QStringView shown, std::size_t seed, int style, bool cut, bool learn) const;
+    std::size_t shapeKey(QStringView shown, std::size_t seed, int style, bool learn, char16_t *shape,
+                         bool &folded) const;
     int headingWidth(int column) const;
     int cellsWidth(int column) const;
-    std::function<int(int row)> viewWidth(int column) const;
     int outsideColumns() const;
     void plan(double total, ListColumnPlan &plan) const;
 
@@ -154,12 +205,21 @@ private:
     std::vector<int> m_userWidths;        // by column: the user's width, 0 when none
     mutable std::vector<ListColumnWidest> m_widest; // by column, as far as measured
     std::size_t m_turnMeasures = 0;       // rows measured one by one in this turn
-    // The measures of the shapes shown so far, by a hash of the shape and
-    // its style: a refill of the same records measures nothing again.
-    // Kept for the list's font (its family and pixel size, taken once),
-    // with what its digits allow in each style (bold, italic, underline).
-    mutable std::unordered_map<std::size_t, double> m_measured;
+    // The measures of the shapes shown so far: a refill of the same records
+    // measures nothing again. Kept for the list's font (taken once), with
+    // what its digits allow in each style (bold, italic, underline).
+    struct Measured {
+        ListShape shape;
+        double measure = 0;
+    };
+    mutable std::unordered_map<std::size_t, Measured> m_measured;
     mutable std::array<ListCellShapes *, 8> m_shapes{}; // shared by every list of the font
+    mutable std::array<QString, 8> m_marks;             // by style: the mark of a cut
+    mutable QFont m_font;
     mutable QString m_family;
     mutable int m_pixelSize = -1;
+    mutable int m_baseStyle = 0;    // the list font's own bold, italic and underline
+    mutable bool m_modelFont = false; // the program's text model measures the list's font
+    mutable double m_sizeError = 0;  // how far the model's pixel size is from the font's
+    ListCellHint m_cellHint;
 };

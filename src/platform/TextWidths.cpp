@@ -231,7 +231,7 @@ bool reuseShapes = true;
 // Text the kept glyphs draw exactly as the painter would: left to right,
 // from Latin letters, digits and punctuation, which shape to one run of
 // one font with no tab, break or control character among them.
-bool plainText(const QString &text)
+bool plainText(QStringView text)
 {
     if (text.isEmpty())
         return false;
@@ -379,7 +379,7 @@ qint32 learntKerning(FontEntry &e, char16_t a, char16_t b, const PairModel::Glyp
 // Plain text (see plainText) shaped by the font's model: its advance in
 // engine units and, when asked for, its glyphs and their places. Nothing
 // when the model does not hold for it.
-std::optional<qint32> modelShape(FontEntry &e, const QString &text, Shaping *shape)
+std::optional<qint32> modelShape(FontEntry &e, QStringView text, Shaping *shape)
 {
     if (e.model->off || !sizedInPixels(e))
         return std::nullopt;
@@ -795,6 +795,14 @@ void forgetTexts()
     forgetMeasuredTexts();
     cache().fonts.clear();
     cache().last = nullptr;
+}
+
+std::optional<double> modelWidth(const QString &name, double pixelSize, bool bold, bool italic, QStringView text)
+{
+    if (!plainText(text))
+        return std::nullopt;
+    const std::optional<qint32> w = modelShape(entry(name, pixelSize, bold, italic, false), text, nullptr);
+    return w ? std::optional<double>(*w / 64.0) : std::nullopt;
 }
 
 bool isKept(const QString &name, double pixelSize, bool bold, bool italic, bool underline)

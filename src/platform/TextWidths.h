@@ -40,6 +40,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class ImageBlit;
 class QPainter;
@@ -94,6 +95,11 @@ void forgetMeasuredTexts();
 // Tests: whether plain text in that font is shaped by the model learnt
 // from its characters and their pairs (true) or whole, text by text.
 bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic);
+// The width of text by the model alone, where it takes it (plain, no
+// character or pair it refuses: a ligature, a rule over three or more
+// glyphs); nothing where the text must be shaped whole. Not confirmed
+// against the shaper (width is): for measuring many texts a list shows.
+std::optional<double> modelWidth(const QString &name, double pixelSize, bool bold, bool italic, QStringView text);
 // Tests: whether the font of that name, size and style is kept, without
 // asking for it.
 bool isKept(const QString &name, double pixelSize, bool bold, bool italic, bool underline);

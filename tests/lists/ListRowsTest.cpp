@@ -1,7 +1,9 @@
 // The rows of both lists: cells, hidden keys and their text order.
 
 #include "ListFixture.h"
+#include "common/ShapeKeyTexts.h"
 #include "lists/ListKeys.h"
+#include "platform/ListColumnFit.h"
 
 using namespace ListTest;
 using namespace RecordsModule;
@@ -126,3 +128,26 @@ TEST_F(ListRows, EndsBeforeTheYearZeroSortInTimeOrder)
 }
 
 } // namespace
+
+// Two names whose shape keys meet (twenty "i", and sixteen ideographs and
+// "iiii") open the Events list each shown whole, the wider one included.
+TEST_F(ListRows, EventNamesWhoseShapeKeysMeetOpenWhole)
+{
+    const QString thin(kNameChars, u'i');
+    const QString wide = TestSupport::meetingKey(thin, 1, 0);
+    ASSERT_EQ(wide.size(), thin.size());
+    ASSERT_EQ(ListColumnFit::shapeHash(thin, 0), ListColumnFit::shapeHash(wide, 0));
+    for (bool thinFirst : {true, false}) {
+        SCOPED_TRACE(thinFirst);
+        setEvents({{thinFirst ? thin : wide, QStringLiteral("2001,01,01,00,00,00"), 1},
+                   {thinFirst ? wide : thin, QStringLiteral("2002,01,01,00,00,00"), 1}});
+        Window3 *w = openEvents();
+        QCoreApplication::processEvents();
+        const ListBox &list = *w->ListBox1();
+        ASSERT_EQ(list.ListCount(), 2);
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(drawnText(list, row, 1), list.Cell(row, 1)) << "row " << row;
+        w->Close();
+        QCoreApplication::processEvents();
+    }
+}

@@ -1,0 +1,253 @@
+// The event and span lists of a document whose names are as users write
+// them: words of many lengths, 10 to 40 characters a name, so that the
+// first twenty characters a list shows of each are mostly distinct (the
+// big document's "Event number N" names come in a few shapes). 50,000
+// events and 50,000 spans, four categories of each, dates over 5,000 years.
+//
+// Each list from its menu command until the event loop is idle (the window
+// made, filled, its columns fitted, first painted); its refill when it is
+// activated again; and 10,000 of 100,000 selected events deleted. Cold
+// (arg 0): every round starts from the document just read, nothing
+// measured yet, as the user meets it. Warm (arg 1): the same round again
+// in the same process, a second figure only. "Time" is what the user
+// waits (wall), "CPU" every thread's.
+
+#include "TimelineBench.h"
+#include "lists/SpanList.h"
+#include "lists/Window3.h"
+#include "model/RecordsModule.h"
+#include "platform/ListBox.h"
+
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+#include <QTreeView>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <functional>
+#include <random>
+
+using namespace RecordsModule;
+
+namespace {
+
+// Names of 10 to 40 characters made of words, some with a number or
+// punctuation, as they are typed.
+QString nameOf(std::mt19937 &random)
+{
+    static const std::array<const char *, 96> words = {
+        "meeting", "with", "the", "board", "about", "budget", "review", "of", "Anna", "Berlin", "trip", "to",
+        "Lisbon", "birthday", "party", "for", "Mark", "dentist", "appointment", "first", "day", "at", "school",
+        "new", "job", "started", "moved", "house", "wedding", "anniversary", "concert", "in", "the", "park",
+        "launch", "project", "Phoenix", "release", "version", "quarterly", "report", "due", "holiday", "in",
+        "Crete", "visit", "grandma", "Rosa's", "garden", "opening", "night", "flight", "home", "from", "Tokyo",
+        "lecture", "on", "Roman", "history", "treaty", "signed", "king", "crowned", "battle", "near", "river",
+        "storm", "flooded", "valley", "elections", "results", "museum", "exhibition", "(draft)", "call",
+        "Jean-Luc", "about", "contract", "renewal", "team", "dinner", "Zoë", "graduation", "ceremony",
+        "marathon", "training", "week", "kitchen", "renovation", "finished", "paper", "accepted", "by", "journal"};
+    std::uniform_int_distribution<int> length(10, 40), word(0, int(words.size()) - 1), number(0, 9);
+    const int wanted = length(random);
+    QString name;
+    while (name.size() < wanted) {
+        QString next = QString::fromUtf8(words[std::size_t(word(random))]);
+        if (number(random) == 0)
+            next = QString::number(1 + word(random) * 7);
+        if (name.size() + 1 + next.size() > 40)
+            break;
+        if (!name.isEmpty())
+            name += u' ';
+        name += next;
+    }
+    while (name.size() < 10)
+        name += QStringLiteral(" again");
+    name[0] = name[0].toUpper();
+    return name.left(40);
+}
+
+void fillNamedDocument(int events, int spans)
+{
+    using namespace TimelineBench;
+    using namespace TimelineBench::BigDocument;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> year(firstYear, firstYear + years - 1), month(1, 12), day(1, 28);
+    std::uniform_int_distribution<int> length(0, 20), category(0, 4);
+    EventsRedimension(events);
+    SpansRedimension(spans);
+    const std::array<const char *, 4> kinds = {"Family", "Work and travel", "History of Europe", "Health"};
+    for (int c = 1; c <= 4; ++c) {
+        Ecategorys[std::size_t(c)] = QString::fromUtf8(kinds[std::size_t(c - 1)]);
+        SCategorys[std::size_t(c)] = QString::fromUtf8(kinds[std::size_t(4 - c)]);
+    }
+    ECategoryCount = ScategoryCount = 4;
+    for (int i = 1; i <= events; ++i) {
+        Ename[std::size_t(i)] = nameOf(random);
+        Estring[std::size_t(i)] = dateText(year(random), month(random), day(random));
+        ESeconds[std::size_t(i)] = ParametersModule::GetSeconds(Estring[std::size_t(i)]);
+        Ecategory[std::size_t(i)] = category(random);
+    }
+    for (int i = 1; i <= spans; ++i) {
+        const int from = year(random);
+        Sname[std::size_t(i)] = nameOf(random);
+        Sstring[std::size_t(i)] = {QString(), dateText(from, month(random), day(random)),
+                                   dateText(from + length(random), 12, 31)};
+        Sseconds1[std::size_t(i)] = ParametersModule::GetSeconds(Sstring[std::size_t(i)][1]);
+        Sseconds2[std::size_t(i)] = ParametersModule::GetSeconds(Sstring[std::size_t(i)][2]);
+        Scategory[std::size_t(i)] = category(random);
+    }
+    Ecount = events;
+    Scount = spans;
+    const std::vector<int> e = inOrderOf(ESeconds, events);
+    std::copy(e.begin(), e.end(), Esorted.begin());
+    const std::vector<int> s = inOrderOf(Sseconds1, spans);
+    std::copy(s.begin(), s.end(), Ssorted.begin());
+    Ssorted[0] = spans > 0 ? latestEndingSpan() : 0;
+    S_findLeastUpperBounds();
+    ParametersModule::FindGlobalEndpoints();
+}
+
+FolderItemPtr namedDocument(int events, int spans)
+{
+    return TimelineBench::savedDocument(QStringLiteral("named-%1-%2.zorv").arg(events).arg(spans),
+                                        [=] { fillNamedDocument(events, spans); });
+}
+
+void closeLists()
+{
+    if (Window3 *open = Window3::Find())
+        open->Close();
+    if (SpanList *open = SpanList::Find())
+        open->Close();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Until nothing is left to do: the widths applied, the window painted.
+void untilIdle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// What a round times, each in a function of its own that a profiler can
+// be told to count alone (valgrind --toggle-collect=timedStep).
+[[gnu::noinline]] void timedStep(const std::function<void()> &step)
+{
+    step();
+    untilIdle();
+}
+
+// Before a round: the document just read (cold), or the one in use with
+// what was measured of it (warm); no list open.
+bool startRound(benchmark::State &state, const FolderItemPtr &file, bool &opened)
+{
+    state.PauseTiming();
+    closeLists();
+    const bool cold = state.range(0) == 0;
+    if (cold || !opened) {
+        if (!TimelineBench::freshDocument(file)) {
+            state.SkipWithError("the document could not be read");
+            return false;
+        }
+        opened = true;
+    }
+    untilIdle();
+    state.ResumeTiming();
+    return true;
+}
+
+template <class List>
+void showFromMenu(benchmark::State &state, bool (*command)())
+{
+    const FolderItemPtr file = namedDocument(50000, 50000);
+    bool opened = false;
+    for (auto _ : state) {
+        if (!startRound(state, file, opened))
+            return;
+        timedStep(command);
+    }
+    state.counters["rows"] = List::Find()->ListBox1()->ListCount();
+    state.counters["list_px"] = List::Find()->ListBox1()->ReadableWidth();
+    closeLists();
+}
+
+void BM_ShowEventsListFromMenu(benchmark::State &state)
+{
+    showFromMenu<Window3>(state, &App::_WindowsEventList_Action);
+}
+BENCHMARK(BM_ShowEventsListFromMenu)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+void BM_ShowSpansListFromMenu(benchmark::State &state)
+{
+    showFromMenu<SpanList>(state, &App::_WindowsSpansList_Action);
+}
+BENCHMARK(BM_ShowSpansListFromMenu)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+// The list shown, another window activated, then the list again: its
+// activation fills it afresh.
+template <class List>
+void refillOnActivation(benchmark::State &state, bool (*command)())
+{
+    const FolderItemPtr file = namedDocument(50000, 50000);
+    bool opened = false;
+    for (auto _ : state) {
+        if (!startRound(state, file, opened))
+            return;
+        state.PauseTiming();
+        command();
+        untilIdle();
+        w_timeline[0]->systemActivated();
+        untilIdle();
+        state.ResumeTiming();
+        timedStep([] { List::Find()->systemActivated(); });
+    }
+    state.counters["rows"] = List::Find()->ListBox1()->ListCount();
+    closeLists();
+}
+
+void BM_RefillEventsListOnActivation(benchmark::State &state)
+{
+    refillOnActivation<Window3>(state, &App::_WindowsEventList_Action);
+}
+BENCHMARK(BM_RefillEventsListOnActivation)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+void BM_RefillSpansListOnActivation(benchmark::State &state)
+{
+    refillOnActivation<SpanList>(state, &App::_WindowsSpansList_Action);
+}
+BENCHMARK(BM_RefillSpansListOnActivation)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+// 10,000 of 100,000 events selected, spread over the list (every tenth
+// row, the widest cells among them), deleted: the deletion, the refill and
+// the widths that follow.
+void BM_DeleteTenThousandSelectedEvents(benchmark::State &state)
+{
+    const FolderItemPtr file = namedDocument(100000, 0);
+    bool opened = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        closeLists();
+        // The deletion changes the document: every round reads it afresh,
+        // warm rounds keep what was measured.
+        if (state.range(0) == 0)
+            TimelineBench::freshDocument(file);
+        else if (!opened || !App::openAndRead(file))
+            TimelineBench::freshDocument(file);
+        opened = true;
+        App::_WindowsEventList_Action();
+        untilIdle();
+        ListBox &list = *Window3::Find()->ListBox1();
+        QAbstractItemModel *model = list.view()->model();
+        QItemSelection selection;
+        for (int r = 0; r < list.ListCount(); r += 10)
+            selection.select(model->index(r, 0), model->index(r, model->columnCount() - 1));
+        list.view()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        untilIdle();
+        state.ResumeTiming();
+        timedStep([] { Window3::Find()->_OptionsDeleteRecord_Action(); });
+    }
+    state.counters["left"] = Ecount;
+    closeLists();
+}
+BENCHMARK(BM_DeleteTenThousandSelectedEvents)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
+} // namespace

@@ -1,0 +1,334 @@
+// The widths of a list's columns that fit their cells or show their first
+// characters, held against the view's own measure of every cell: in every
+// installed font, however the list was filled or changed, for texts whose
+// shape keys meet, and past a turn's share of cells set one by one.
+
+#include "platform/ListBox.h"
+#include "platform/ListColumnFit.h"
+#include "common/ShapeKeyTexts.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+
+namespace {
+
+constexpr int kNameChars = ListBox::NameChars;
+
+// The widest of the view's own size hints for the cells of a column.
+int widestHint(const ListBox &list, int column)
+{
+    const QTreeView &view = *list.view();
+    int widest = 0;
+    for (int r = 0; r < list.ListCount(); ++r)
+        widest = std::max(widest, view.sizeHintForIndex(view.model()->index(r, column)).width());
+    return widest;
+}
+
+// The first row whose cell the column cuts (its size hint wider than the
+// column), as "row: text"; empty when every cell is whole.
+std::string firstCut(const ListBox &list, int column)
+{
+    const QTreeView &view = *list.view();
+    for (int r = 0; r < list.ListCount(); ++r) {
+        const int hint = view.sizeHintForIndex(view.model()->index(r, column)).width();
+        if (hint > list.ColumnWidthActual(column))
+            return QStringLiteral("row %1 \"%2\" needs %3 px, column %4 px")
+                .arg(r)
+                .arg(list.Cell(r, column))
+                .arg(hint)
+                .arg(list.ColumnWidthActual(column))
+                .toStdString();
+    }
+    return {};
+}
+
+// Whether the column shows the first kNameChars characters of each cell,
+// as the view cuts it (the view's margins, then "…").
+std::string firstNameCut(const ListBox &list, int column)
+{
+    const QTreeView &view = *list.view();
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    for (int r = 0; r < list.ListCount(); ++r) {
+        QFont font = list.font();
+        font.setBold(list.CellBold(r, column));
+        font.setItalic(list.CellItalic(r, column));
+        font.setUnderline(list.CellUnderline(r, column));
+        const QString drawn = QFontMetrics(font).elidedText(list.Cell(r, column), Qt::ElideRight,
+                                                            list.ColumnWidthActual(column) - 2 * margin);
+        if (!drawn.startsWith(list.Cell(r, column).left(kNameChars)))
+            return QStringLiteral("row %1 drawn as \"%2\" in %3 px")
+                .arg(r)
+                .arg(drawn)
+                .arg(list.ColumnWidthActual(column))
+                .toStdString();
+    }
+    return {};
+}
+
+// A list of one column that fits its cells, in family at points.
+void fitOneColumn(ListBox &list, const QString &family, int points)
+{
+    list.setTextFont(family);
+    list.setTextSize(points);
+    list.setColumnCount(1);
+    list.setColumnFitsCells(0, true);
+}
+
+// The three ways a list is filled: rows made on every core, a batch of
+// rows, and cells set one by one into rows added empty.
+enum class Fill { Made, Batch, CellByCell };
+
+void fillColumn(ListBox &list, const QStringList &texts, Fill how)
+{
+    list.DeleteAllRows();
+    switch (how) {
+    case Fill::Made:
+        list.AddRows(int(texts.size()), [&](int i, std::vector<QString> &cells) { cells = {texts[i]}; });
+        break;
+    case Fill::Batch: {
+        std::vector<std::vector<QString>> rows;
+        for (const QString &t : texts)
+            rows.push_back({t});
+        list.AddRows(std::move(rows));
+        break;
+    }
+    case Fill::CellByCell:
+        list.AddRows(std::vector<std::vector<QString>>(std::size_t(texts.size()), std::vector<QString>{QString()}));
+        list.ColumnWidthActual(0); // measured empty, then every cell changed
+        for (int r = 0; r < texts.size(); ++r)
+            list.setCell(r, 0, texts[r]);
+        break;
+    }
+    QCoreApplication::processEvents();
+}
+
+const char *fillName(Fill how)
+{
+    return how == Fill::Made ? "made on every core" : how == Fill::Batch ? "a batch" : "cell by cell";
+}
+
+} // namespace
+
+// Texts whose shape keys meet are each measured as what they are: pairs
+// the hash brings together on purpose (eight "i" and eight ideographs; a
+// style whose value is the text's length, and the overlapping last block,
+// in "abWWef" and "abWWWef"), and a hash that would read only the first
+// characters ("Anna B", "Anna W"), in a column that fits its cells and one
+// that shows the first characters, each text first and last.
+TEST(ListColumnFit, TextsWhoseKeysMeetAreEachShownWhole)
+{
+    const QString eight = QStringLiteral("iiiiiiii");
+    const QString fitted = TestSupport::meetingKey(eight, 0, 16), named = TestSupport::meetingKey(eight, 0, 0);
+    ASSERT_FALSE(fitted.isEmpty());
+    ASSERT_EQ(ListColumnFit::shapeHash(eight, 16), ListColumnFit::shapeHash(fitted, 16));
+    ASSERT_EQ(ListColumnFit::shapeHash(eight, 0), ListColumnFit::shapeHash(named, 0));
+    struct Case {
+        QString a;
+        int styleA;
+        QString b;
+        int styleB;
+        bool names; // the column shows the first characters; else it fits its cells
+    };
+    const Case cases[] = {
+        {eight, 0, fitted, 0, false},
+        {eight, 0, named, 0, true},
+        {QStringLiteral("abWWef"), 6, QStringLiteral("abWWWef"), 7, false},
+        {QStringLiteral("abWWef"), 6, QStringLiteral("abWWWef"), 7, true},
+        {QStringLiteral("Anna B"), 0, QStringLiteral("Anna W"), 0, false},
+        {QStringLiteral("Anna B"), 0, QStringLiteral("Anna W"), 0, true},
+    };
+    for (const Case &c : cases) {
+        for (bool reversed : {false, true}) {
+            SCOPED_TRACE((c.a + u'/' + c.b + QString::fromLatin1(c.names ? " names" : " fitted")
+                          + QString::fromLatin1(reversed ? " reversed" : ""))
+                             .toStdString());
+            ListBox list;
+            list.setColumnCount(2);
+            list.resize(40, 200);
+            list.setColumnsFitHeadings(true);
+            list.setColumnsScrollWhenNarrow(true);
+            list.setColumnWidths(QStringLiteral("*,*"));
+            if (c.names)
+                list.setColumnShowsChars(0, kNameChars);
+            else
+                list.setColumnFitsCells(0, true);
+            const QStringList texts = reversed ? QStringList{c.b, c.a} : QStringList{c.a, c.b};
+            const int styles[] = {reversed ? c.styleB : c.styleA, reversed ? c.styleA : c.styleB};
+            list.AddRows(std::vector<QStringList>{{texts[0], QString()}, {QString(), QString()}});
+            list.ColumnWidthActual(0);
+            for (int r = 0; r < 2; ++r) {
+                list.setCellBold(r, 0, styles[r] & 1);
+                list.setCellItalic(r, 0, styles[r] & 2);
+                list.setCellUnderline(r, 0, styles[r] & 4);
+            }
+            list.setCell(1, 0, texts[1]);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(c.names ? firstNameCut(list, 0) : firstCut(list, 0), "");
+        }
+    }
+}
+
+// ---- Every installed font --------------------------------------------------------
+
+namespace {
+
+// The table of texts: '#' stands for each digit in turn. Narrow texts come
+// before wide ones of the same shape but for their digits, so that a
+// shape taken for another's is cut.
+QStringList patternTexts()
+{
+    const QStringList patterns = {
+        QStringLiteral("#/Mar/#  ##:##:##"), QStringLiteral("1450/Mar/0#  #0:00:0#"), QStringLiteral("#"),
+        QStringLiteral("##"), QStringLiteral("###0"), QStringLiteral("#.5"), QStringLiteral("A#b"),
+        QStringLiteral("W#W"), QStringLiteral("#x#"), QStringLiteral("F1#"), QStringLiteral("Anna #"),
+        // Alike in their first eight characters, not in the last few.
+        QStringLiteral("#0:00 iiiiiiix"), QStringLiteral("#0:00 WWWWWWWx"),
+    };
+    QStringList texts;
+    for (const QString &p : patterns) {
+        for (char16_t d = u'0'; d <= u'9'; ++d) {
+            QString t = p;
+            t.replace(QLatin1Char('#'), QChar(d));
+            texts << t;
+        }
+    }
+    texts << QStringLiteral("WWWW\nWWWW\nWWWW") << QStringLiteral("iiii") + QChar(QChar::LineSeparator)
+                                                       + QStringLiteral("WWWWWWW")
+          << QStringLiteral("WWWWWW") << QStringLiteral("Wolf Jazz");
+    // Ends whose glyphs reach past their advance (more so in italics).
+    for (const char *end : {"x", "f", "j", "y", "T"})
+        texts << QStringLiteral("WWWWWWWW") + QString::fromLatin1(end);
+    return texts;
+}
+
+QStringList installedFamilies()
+{
+    QStringList families;
+    for (const QString &f : QFontDatabase::families())
+        if (!QFontDatabase::isPrivateFamily(f))
+            families << f;
+    return families;
+}
+
+} // namespace
+
+// A column that fits its cells is at least as wide as the view's own size
+// hint of each of them, in every installed family at three sizes, however
+// it was filled, its cells plain or italic.
+TEST(ListColumnFit, AFittedColumnHoldsEveryCellInEveryInstalledFont)
+{
+    const QStringList texts = patternTexts();
+    for (const QString &family : installedFamilies()) {
+        for (int points : {9, 12, 17}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 pt").arg(family).arg(points).toStdString());
+            ListBox list;
+            fitOneColumn(list, family, points);
+            for (Fill how : {Fill::Made, Fill::Batch, Fill::CellByCell}) {
+                fillColumn(list, texts, how);
+                EXPECT_EQ(firstCut(list, 0), "") << fillName(how);
+            }
+            for (int r = 0; r < list.ListCount(); ++r)
+                list.setCellItalic(r, 0, true);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(firstCut(list, 0), "") << "every cell italic";
+        }
+    }
+}
+
+// After a change of the list's font that keeps its family and size (bold,
+// letter spacing, stretch) or of its style's margins, the column fits again.
+TEST(ListColumnFit, AFontOrStyleChangeKeepingFamilyAndSizeFitsAgain)
+{
+    const QStringList texts = patternTexts();
+    const auto changes = std::vector<std::pair<const char *, std::function<void(ListBox &)>>>{
+        {"bold", [](ListBox &l) { QFont f = l.font(); f.setBold(true); l.setFont(f); }},
+        {"letter spacing", [](ListBox &l) { QFont f = l.font(); f.setLetterSpacing(QFont::AbsoluteSpacing, 2); l.setFont(f); }},
+        {"stretch", [](ListBox &l) { QFont f = l.font(); f.setStretch(QFont::Expanded); l.setFont(f); }},
+        {"margins", [](ListBox &l) { l.setStyleSheet(QStringLiteral("QTreeView::item { padding: 0 9px; }")); }},
+    };
+    for (const QString &family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Nimbus Sans")}) {
+        for (const auto &[name, change] : changes) {
+            SCOPED_TRACE((family + u' ' + QString::fromLatin1(name)).toStdString());
+            ListBox list;
+            fitOneColumn(list, family, 12);
+            fillColumn(list, texts, Fill::Made);
+            ASSERT_EQ(firstCut(list, 0), "");
+            const int before = list.ColumnWidthActual(0);
+            change(list);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(firstCut(list, 0), "");
+            EXPECT_NE(list.ColumnWidthActual(0), before);
+        }
+    }
+}
+
+// A name cut to its first characters needs what the view draws of it, its
+// first characters and the mark of the cut, in every installed family.
+TEST(ListColumnFit, ACutNameGetsTheWidthTheListDrawsItAt)
+{
+    const QStringList names = {
+        QStringLiteral("Wolfgang Amadeus Mozart's birthday"), QStringLiteral("Jazz festival in Montreux, day 2"),
+        QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiii"), QStringLiteral("AVAVAVAVAVAVAVAVAVAT, yes"),
+        QStringLiteral("Zoë's first day at school"),
+    };
+    for (const QString &family : installedFamilies()) {
+        SCOPED_TRACE(family.toStdString());
+        ListBox list;
+        list.setTextFont(family);
+        list.setColumnCount(2);
+        list.resize(40, 200);
+        list.setColumnsFitHeadings(true);
+        list.setColumnsScrollWhenNarrow(true);
+        list.setColumnWidths(QStringLiteral("*,*"));
+        list.setColumnShowsChars(0, kNameChars);
+        list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], QString()}; });
+        EXPECT_EQ(firstNameCut(list, 0), "");
+    }
+}
+
+// ---- Changes one by one -----------------------------------------------------------
+
+// Cells set one by one past a turn's share: a date made wider after the
+// share is shown whole all the same, and so is a widest date set back.
+TEST(ListColumnFit, ACellChangedPastTheTurnsShareIsShownWhole)
+{
+    const QString narrow = QStringLiteral("1450/Mar/01  00:00:00"), wide = QStringLiteral("-123456789/Sep/30  23:59:59");
+    constexpr int n = ListColumnFit::TurnRows + 1000;
+    ListBox list;
+    fitOneColumn(list, QStringLiteral("DejaVu Sans"), 12);
+    list.AddRows(n, [&](int, std::vector<QString> &cells) { cells = {narrow}; });
+    const int narrowWidth = list.ColumnWidthActual(0);
+    for (int r = 0; r < n; ++r)
+        list.setCell(r, 0, r == n - 1 ? wide : narrow);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firstCut(list, 0), "");
+    EXPECT_GT(list.ColumnWidthActual(0), narrowWidth);
+}
+
+// Rows removed leave the counts: the widest rows gone, the column narrows
+// to the widest left, and it holds every cell left.
+TEST(ListColumnFit, RemovingTheWidestRowsLeavesTheNextWidest)
+{
+    const QStringList texts = patternTexts();
+    ListBox list;
+    fitOneColumn(list, QStringLiteral("DejaVu Sans"), 12);
+    fillColumn(list, texts, Fill::Made);
+    for (int round = 0; round < 6 && list.ListCount() > 1; ++round) {
+        SCOPED_TRACE(round);
+        const int widest = list.ColumnWidthActual(0);
+        std::vector<int> gone;
+        for (int r = 0; r < list.ListCount(); ++r)
+            if (list.view()->sizeHintForIndex(list.view()->model()->index(r, 0)).width() >= widest - 3)
+                gone.push_back(r);
+        list.RemoveRows(gone);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(firstCut(list, 0), "");
+        EXPECT_EQ(list.ColumnWidthActual(0), widestHint(list, 0));
+    }
+}
