@@ -444,8 +444,9 @@ void Explorer::quitProgram(QWidget *window)
         }
         [[fallthrough]];
     default:
+        // The quit of the window's own bar (the picture's has one too).
         m_target.clear();
-        for (MenuItem *i = quit; i && i->Parent(); i = i->Parent())
+        for (MenuItem *i = quitOfBar(window, quit); i && i->Parent(); i = i->Parent())
             m_target.insert(m_target.begin(), i);
         openMenuOfBar(window);
     }
@@ -599,6 +600,13 @@ void Explorer::typeIntoField(QWidget *window)
     QWidget *target = field;
     if (auto *area = qobject_cast<QAbstractScrollArea *>(field))
         target = area->viewport();
+    if (chance(10)) {
+        // Text left selected: the edit menus' Cut, Copy and Clear act on it.
+        log(QStringLiteral("select all in ") + describe(field));
+        ExplorerInput::click(target, target->rect().center());
+        ExplorerInput::key(window, Qt::Key_A, Qt::ControlModifier);
+        return;
+    }
     const bool replace = chance(60);
     const bool paste = chance(5);
     const QString text = paste ? QString(5000 + int(pick(20000)), QLatin1Char('x')) : randomText();

@@ -120,6 +120,7 @@ private:
     QAction *leastChosen(const std::vector<QAction *> &items, QMenu *menu);
     bool followTarget(QMenu *menu, const std::vector<QAction *> &items);
     void chooseAction(QMenu *menu, QAction *action);
+    MenuItem *quitOfBar(QWidget *window, MenuItem *appQuit);
 
     // The visible top-level windows a user sees, oldest shown first.
     std::vector<QWidget *> windows() const;

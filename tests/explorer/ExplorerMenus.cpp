@@ -265,6 +265,23 @@ void Explorer::actOnMenu(QMenu *menu)
     chooseAction(menu, items[favourLeast(items, [&](QAction *a) { return leastBelow(menu, a); }, m_rng)]);
 }
 
+// The quit item of the bar window shows, the application's when it shows
+// none of its own.
+MenuItem *Explorer::quitOfBar(QWidget *window, MenuItem *appQuit)
+{
+    const auto bars = visibleIn<QMenuBar>(window);
+    MenuRenderer *renderer = bars.empty() ? nullptr : rendererOf(bars.front());
+    if (!renderer || !renderer->model() || renderer->model() == MenuDispatcher::appMenuBar())
+        return appQuit;
+    std::vector<MenuItem *> leaves;
+    leavesOf(renderer->model(), leaves);
+    for (MenuItem *item : leaves) {
+        if (qobject_cast<QuitMenuItem *>(item) || item->Text().startsWith(QStringLiteral("Quit")))
+            return item;
+    }
+    return appQuit;
+}
+
 // A bar's item is chosen first, the least chosen favoured, among those
 // enabled when its menu last showed; its menus are opened towards it, one
 // step each.
@@ -281,12 +298,14 @@ void Explorer::openMenuOfBar(QWidget *window)
     offerBar(renderer->model(), name);
     // quitProgram has just aimed at the quit.
     const bool quitting = m_quitAt == m_acted && !m_target.empty() && m_target.back()
-                          && qobject_cast<QuitMenuItem *>(m_target.back().data())
+                          && m_target.back()->Text().startsWith(QStringLiteral("Quit"))
                           && m_target.front()->root() == renderer->model();
     if (!quitting) {
         std::vector<MenuItem *> leaves;
         leavesOf(renderer->model(), leaves);
-        std::erase_if(leaves, [](MenuItem *item) { return !choosable(item) || qobject_cast<QuitMenuItem *>(item); });
+        std::erase_if(leaves, [](MenuItem *item) {
+            return !choosable(item) || qobject_cast<QuitMenuItem *>(item) || item->Text().startsWith(QStringLiteral("Quit"));
+        });
         for (MenuItem *item : leaves)
             m_enabledSeen.insert(name + QStringLiteral(": ") + itemPath(item));
         if (leaves.empty()) {
