@@ -420,6 +420,8 @@ public:
     void loadprefs();
     // Gives both records panes the stored font, size and grid lines.
     void ChangeDisplay();
+    // A pane's column widths for its font.
+    static void setPaneWidths(ListBox &list);
     // Writes tabrefs, ex_im and prefs; false (with the engine's message
     // shown) when a write failed.
     bool storeprefs();

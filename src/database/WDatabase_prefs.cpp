@@ -159,6 +159,7 @@ void WDatabase::ChangeDisplay()
         if (!thetextfont.isEmpty())
             list->setTextFont(thetextfont);
         list->setTextSize(thetextsize);
+        setPaneWidths(*list);
         list->setGridLinesHorizontal(thegridH);
         list->setGridLinesVertical(thegridV);
         list->Refresh();

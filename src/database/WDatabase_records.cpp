@@ -19,8 +19,14 @@
 #include "platform/TextHelpers.h"
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTreeView>
 #include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -138,7 +144,7 @@ void WDatabase::listbox1_Open(int index)
                          ListBox::AlignRight, ListBox::AlignRight};
     for (int c = 0; c < 10; ++c)
         list->setColumnAlignment(c, align[c]);
-    list->setColumnWidths(QStringLiteral("18%,18%,8%,18%,8%,18%,8%,25,0,0, 10, 0%"));
+    setPaneWidths(*list);
     // Headings, dates and times whole and the first characters of names,
     // categories and file names (the window opens wide enough for them);
     // where the screen is narrower the list scrolls sideways.
@@ -147,10 +153,20 @@ void WDatabase::listbox1_Open(int index)
         list->setColumnShowsChars(c, ListBox::WholeCells);
     for (int c : {0, 5, 6})
         list->setColumnShowsChars(c, ListBox::NameChars);
-    // "db" or "FF" whole in the list's font and size, however wide.
-    list->setColumnFitsCells(7, true);
     list->setColumnsScrollWhenNarrow(true);
     list->setGeometry(0, 0, Width(), Height());
+}
+
+// The "is" column shows "db" or "FF" whole in the list's font: every cell
+// is one of the two, so none need be measured.
+void WDatabase::setPaneWidths(ListBox &list)
+{
+    const QTreeView &view = *list.view();
+    const int margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    const QFontMetricsF m(list.font());
+    const double widest = std::max(m.horizontalAdvance(QStringLiteral("db")), m.horizontalAdvance(QStringLiteral("FF")));
+    const int is = std::max(25, margins + int(std::ceil(widest)) + 1);
+    list.setColumnWidths(QStringLiteral("18%,18%,8%,18%,8%,18%,8%,%1,0,0, 10, 0%").arg(is));
 }
 
 // Column 10 shows the record's colour ("r,g,b") as a swatch.

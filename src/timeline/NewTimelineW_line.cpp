@@ -332,27 +332,27 @@ void NewTimelineW::placeSpan(Group2D &shapes, int s, int y, int n, const SpanPla
         return b;
     };
     const bool marked = std::any_of(label.cbegin(), label.cend(), [](QChar c) { return c != u' '; });
-    auto tick = [&](bool cut, int x, const Color &c) {
-        if (!cut)
-            shapes.Append(lineShape(x, y - 5, x, y + 5, c));
-    };
     if (drawbox_value) {
         if (w != 0)
             shapes.Append(box(w, colour));
         if (marked)
             shapes.Append(text(GraphicsModule::cinvert));
-        tick(cutStart, x1, GraphicsModule::cinvert);
-        tick(cutEnd, x2, GraphicsModule::cinvert);
+        if (!cutStart)
+            shapes.Append(lineShape(x1, y - 5, x1, y + 5, GraphicsModule::cinvert));
+        if (!cutEnd)
+            shapes.Append(lineShape(x2, y - 5, x2, y + 5, GraphicsModule::cinvert));
         return;
     }
     const double boxWidth = empty ? 0 : g.StringWidth(label);
-    tick(cutStart, x1, colour);
+    if (!cutStart)
+        shapes.Append(lineShape(x1, y - 5, x1, y + 5, colour));
     shapes.Append(lineShape(x1, y, x2, y, colour));
     if (boxWidth != 0)
         shapes.Append(box(boxWidth, RGB(255, 255, 255)));
     if (marked)
         shapes.Append(text(colour));
-    tick(cutEnd, x2, colour);
+    if (!cutEnd)
+        shapes.Append(lineShape(x2, y - 5, x2, y + 5, colour));
 }
 
 bool NewTimelineW::_timeLinedrawbox_Action()
