@@ -81,7 +81,10 @@ void NewGraph::drawStaggeredRows(const std::vector<std::vector<int>> &rows, int 
     const double h = measure.StringHeight(QStringLiteral("P"), 100);
     const double boxHeight = measure.StringHeight(QStringLiteral("Hjg"), 200);
     const int count = int(rows.size());
-    const int width = std::max(sourcelength, rightmost) + 2 * Gpicmargin;
+    // A label placed further out than a picture reaches (a damaged record,
+    // vast margins) is cut at the picture's edge rather than wrapping the sum.
+    const int width = Int32(std::min(double(std::max(sourcelength, rightmost)) + 2.0 * Gpicmargin,
+                                     double(Picture::maxVectorSide)));
     // Without rows the part is a strip of background that is never empty.
     const int height = count > 0 ? Int32(h * count + (count - 1) * Vspacing + 10) : std::max(10 - Vspacing, 10);
     eventpic = Picture::Make(std::max(1, width), std::max(1, height), 0);

@@ -227,4 +227,14 @@ TEST_F(PictureStagger, TextColoursFromTheDialogOrTheRecords)
     EXPECT_EQ(leader->BorderColor, RGB(0, 200, 0)) << "leaders follow the labels";
 }
 
+TEST_F(PictureStagger, ALabelFarPastTheEndKeepsThePartAsWideAsTheLine)
+{
+    // A damaged record (or vast page margins) can place a label further out
+    // than a pixel count holds; the part must still span the line, not wrap.
+    auto g = staggerable();
+    g->NGevent[3]->seconds = ExtFloat(1e12);
+    EXPECT_TRUE(g->_OptionsEventStaggerText_Action());
+    EXPECT_GE(g->eventpic->Width(), 600 + 2 * 30);
+}
+
 } // namespace
