@@ -322,9 +322,11 @@ int ListColumnFit::styleIn(int style) const
 double ListColumnFit::textWidth(int style, const QString &text) const
 {
     takeFont();
-    if (m_modelFont)
-        return TextWidths::width(m_family, m_pixelSize, style & 1, style & 2, style & 4, text);
-    return QFontMetricsF(cellFont(style)).horizontalAdvance(text);
+    if (!m_modelFont)
+        return QFontMetricsF(cellFont(style)).horizontalAdvance(text);
+    if (const std::optional<double> w = TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, text))
+        return *w;
+    return TextWidths::width(m_family, m_pixelSize, style & 1, style & 2, style & 4, text);
 }
 
 // Learnt once for each font and style, for every list that shows it (a

@@ -96,6 +96,9 @@ struct PairModel {
     static constexpr int confirmFirst = 64;
     static constexpr int sampleEvery = 512;
     bool off = false; // the font shapes plain text otherwise: shape whole
+    // Texts measured piece by piece (piecesWidth), confirmed the same way.
+    int piecesConfirmed = 0;
+    bool piecesOff = false;
 };
 
 } // namespace shaping
@@ -450,6 +453,104 @@ std::optional<double> modelWidth(FontEntry &e, const QString &text)
     return *w / 64.0;
 }
 
+// A text's advance shaped whole, kept with the font's widths.
+double shapedWidth(FontEntry &e, const QString &text)
+{
+    if (const auto found = e.widths.constFind(text); found != e.widths.constEnd())
+        return found.value();
+    Cache &c = cache();
+    if (c.widthCount >= maxWidths) {
+        for (FontEntry &f : c.fonts)
+            f.widths.clear();
+        c.widthCount = 0;
+    }
+    const double w = QFontMetricsF(e.font).horizontalAdvance(text);
+    e.widths.insert(text, w);
+    ++c.widthCount;
+    return w;
+}
+
+// A plain text by the model, where the model refuses a word (a ligature,
+// a rule over three glyphs) measured in pieces cut before spaces: the
+// model's pieces, each other piece shaped whole once and kept (" first",
+// " flight"), and the kerning of each cut's pair. A cut is made only where
+// the character before the space is drawn as its own glyph (its pairs with
+// the characters beside it taken by the model): the engine shapes across
+// it by that pair alone. A list's hundred thousand names then cost a
+// shaping for each distinct word the model refuses, not for each name.
+// Texts with a piece shaped whole are confirmed against whole shaping as
+// the model is; a font caught out measures them whole from then on.
+std::optional<qint32> piecewiseShape(FontEntry &e, QStringView text)
+{
+    PairModel &m = *e.model;
+    if (m.off || !sizedInPixels(e))
+        return std::nullopt;
+    qint32 x = 0;          // the pieces before the one being read
+    qint32 run = 0;        // the piece being read, by the model
+    qsizetype start = 0;   // where it starts
+    bool modelled = true;  // the model takes it
+    bool whole = false;    // a piece was shaped whole
+    bool endsOwn = false;  // the last character is drawn as its own glyph, as is its pair
+    const PairModel::Glyph *before = nullptr;
+    const auto close = [&](qsizetype end) {
+        if (modelled) {
+            x += run;
+            return true;
+        }
+        if (m.piecesOff || (start == 0 && end == text.size()))
+            return false;
+        const double shaped = shapedWidth(e, text.sliced(start, end - start).toString()) * 64;
+        whole = true;
+        x += qint32(shaped);
+        return shaped == std::trunc(shaped);
+    };
+    // What is learnt already is read here directly: a list's names are
+    // millions of characters.
+    const auto glyphOf = [&e, &m](char16_t c) -> const PairModel::Glyph & {
+        if (!m.glyphs.empty() && m.glyphs[c].glyph != PairModel::notLearnt)
+            return m.glyphs[c];
+        return learntGlyph(e, c);
+    };
+    const auto kerningOf = [&e, &m](char16_t a, char16_t b, const PairModel::Glyph &first,
+                                    const PairModel::Glyph &second) {
+        const qint32 k = m.kerning.find(a, b);
+        return k != PairModel::notLearnt ? k : learntKerning(e, a, b, first, second);
+    };
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        const PairModel::Glyph &g = glyphOf(c);
+        const bool own = g.glyph != PairModel::refused;
+        qint32 k = 0;
+        const bool ownPair =
+            own && before && (k = kerningOf(text[i - 1].unicode(), c, *before, g)) != PairModel::refused;
+        if (c == u' ' && endsOwn && ownPair) {
+            if (!close(i))
+                return std::nullopt;
+            x += k;
+            start = i;
+            run = 0;
+            modelled = true;
+        } else if (i > start) {
+            modelled = modelled && ownPair;
+            if (ownPair)
+                run += k;
+        } else {
+            modelled = own;
+        }
+        run += g.advance;
+        endsOwn = own && (i == 0 || ownPair);
+        before = own ? &g : nullptr;
+    }
+    if (!close(text.size()))
+        return std::nullopt;
+    if (whole && (++m.piecesConfirmed <= PairModel::confirmFirst || m.piecesConfirmed % PairModel::sampleEvery == 0) &&
+        QFontMetricsF(e.font).horizontalAdvance(text.toString()) * 64 != x) {
+        m.piecesOff = true;
+        return std::nullopt;
+    }
+    return x;
+}
+
 // A plain text's shape for the picture resolution, by the model when it
 // holds, else whole: in the cache's scratch shaping, or in shaped.
 const Shaping &plainShape(FontEntry &e, const QString &text, const QPaintDevice *device, Shaping &whole)
@@ -509,18 +610,7 @@ double widthIn(FontEntry &e, const QString &text)
         if (const std::optional<double> modelled = modelWidth(e, text))
             return *modelled;
     }
-    if (const auto found = e.widths.constFind(text); found != e.widths.constEnd())
-        return found.value();
-    Cache &c = cache();
-    if (c.widthCount >= maxWidths) {
-        for (FontEntry &f : c.fonts)
-            f.widths.clear();
-        c.widthCount = 0;
-    }
-    const double w = QFontMetricsF(e.font).horizontalAdvance(text);
-    e.widths.insert(text, w);
-    ++c.widthCount;
-    return w;
+    return shapedWidth(e, text);
 }
 
 void drawShaped(QPainter &painter, const QFont &font, const QString &text, double x)
@@ -776,6 +866,12 @@ bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic
     return sizedInPixels(e) && !e.model->off;
 }
 
+bool measuresByPieces(const QString &name, double pixelSize, bool bold, bool italic)
+{
+    FontEntry &e = entry(name, pixelSize, bold, italic, false);
+    return sizedInPixels(e) && !e.model->off && !e.model->piecesOff;
+}
+
 void forgetMeasuredTexts()
 {
     Cache &c = cache();
@@ -801,7 +897,7 @@ std::optional<double> modelWidth(const QString &name, double pixelSize, bool bol
 {
     if (!plainText(text))
         return std::nullopt;
-    const std::optional<qint32> w = modelShape(entry(name, pixelSize, bold, italic, false), text, nullptr);
+    const std::optional<qint32> w = piecewiseShape(entry(name, pixelSize, bold, italic, false), text);
     return w ? std::optional<double>(*w / 64.0) : std::nullopt;
 }
 

@@ -95,11 +95,18 @@ void forgetMeasuredTexts();
 // Tests: whether plain text in that font is shaped by the model learnt
 // from its characters and their pairs (true) or whole, text by text.
 bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic);
-// The width of text by the model alone, where it takes it (plain, no
-// character or pair it refuses: a ligature, a rule over three or more
-// glyphs); nothing where the text must be shaped whole. Not confirmed
-// against the shaper (width is): for measuring many texts a list shows.
+// The width of text by the model, where it takes it (plain, no character
+// or pair it refuses: a ligature, a rule over three or more glyphs), or in
+// pieces cut before spaces where the refused part lies inside a word: the
+// model's pieces, each other piece shaped whole once and kept (a list's
+// names repeat their words), and the kerning at each cut. Nothing where
+// the text must be shaped whole. The pieces are confirmed against the
+// shaper as width confirms the model; the model alone is not: for
+// measuring many texts a list shows.
 std::optional<double> modelWidth(const QString &name, double pixelSize, bool bold, bool italic, QStringView text);
+// Tests: whether texts in that font are still measured in pieces where
+// the model refuses a word (no piece caught out by whole shaping).
+bool measuresByPieces(const QString &name, double pixelSize, bool bold, bool italic);
 // Tests: whether the font of that name, size and style is kept, without
 // asking for it.
 bool isKept(const QString &name, double pixelSize, bool bold, bool italic, bool underline);

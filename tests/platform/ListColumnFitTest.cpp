@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -238,6 +239,65 @@ TEST(ListColumnFit, AFittedColumnHoldsEveryCellInEveryInstalledFont)
             QCoreApplication::processEvents();
             EXPECT_EQ(firstCut(list, 0), "") << "every cell italic";
         }
+    }
+}
+
+namespace {
+
+// The list's own delegate, but needing extra pixels for one text: a view
+// whose rounding or font sizes put that text wider than the program's
+// text model does.
+class WiderFor : public QStyledItemDelegate {
+public:
+    WiderFor(QAbstractItemDelegate *own, QString text, int extra)
+        : m_own(own), m_text(std::move(text)), m_extra(extra)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize size = m_own->sizeHint(option, index);
+        return index.data().toString() == m_text ? size + QSize(m_extra, 0) : size;
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        m_own->paint(painter, option, index);
+    }
+
+private:
+    QAbstractItemDelegate *m_own;
+    QString m_text;
+    int m_extra;
+};
+
+} // namespace
+
+// The view may need a pixel or two more than the model says for a text
+// the model puts just below the widest: the column asks the view about
+// every shape near the widest, not the widest alone.
+TEST(ListColumnFit, ATextJustBelowTheWidestIsAskedOfTheViewToo)
+{
+    // Two texts the model puts less than a pixel and a half apart.
+    const QFont font(QStringLiteral("DejaVu Sans"), 12);
+    const QFontMetricsF metrics(font);
+    QString widest, below;
+    for (char16_t a = u'a'; a <= u'z' && below.isEmpty(); ++a) {
+        for (char16_t b = u'a'; b <= u'z' && below.isEmpty(); ++b) {
+            const QString x = QStringLiteral("Wolf ") + QChar(a), y = QStringLiteral("Wolf ") + QChar(b);
+            const double gap = metrics.horizontalAdvance(x) - metrics.horizontalAdvance(y);
+            if (gap > 0.2 && gap < 1.5) {
+                widest = x;
+                below = y;
+            }
+        }
+    }
+    ASSERT_FALSE(below.isEmpty());
+    for (const bool belowFirst : {false, true}) {
+        SCOPED_TRACE((widest + u'/' + below + (belowFirst ? u'<' : u'>')).toStdString());
+        ListBox list;
+        fitOneColumn(list, font.family(), 12);
+        list.view()->setItemDelegate(new WiderFor(list.view()->itemDelegate(), below, 2));
+        fillColumn(list, belowFirst ? QStringList{below, widest} : QStringList{widest, below}, Fill::Made);
+        EXPECT_EQ(firstCut(list, 0), "");
     }
 }
 

@@ -152,6 +152,46 @@ TEST_P(TextWidthsFont, NamesMeasureAndDrawAsShapedWhole)
     }
 }
 
+// What a list measures its names by (the model, or pieces cut before
+// spaces where a word holds a ligature or a longer rule) is what the text
+// engine gives the whole name, in every installed family, upright and
+// italic: names as users write them, and names whose words begin, end and
+// hold ligatures beside single, double and leading spaces.
+TEST(TextWidthsFonts, ListMeasuresAreTheShapedWidthInEveryInstalledFont)
+{
+    const QStringList edged = {QStringLiteral("first flight off"), QStringLiteral("a staff  cliff fifth"),
+                               QStringLiteral(" office affluent "), QStringLiteral("T fi. Yffi, f f"),
+                               QStringLiteral("coffee  --> waffle ... fjord"), QStringLiteral("Th st ff www fl")};
+    int piecesTaken = 0;
+    for (const QString &family : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(family))
+            continue;
+        for (const bool italic : {false, true}) {
+            for (const double size : {13.0, 17.0}) {
+                TextWidths::forgetTexts();
+                const QFontMetricsF metrics(Graphics::makeFont(family, size, false, italic));
+                NameMaker maker;
+                QStringList names = edged;
+                for (int i = 0; i < 400; ++i)
+                    names << maker.next();
+                for (const QString &name : names) {
+                    const std::optional<double> w = TextWidths::modelWidth(family, size, false, italic, name);
+                    if (!w)
+                        continue;
+                    piecesTaken += name.contains(QStringLiteral("f")) ? 1 : 0;
+                    ASSERT_EQ(*w, metrics.horizontalAdvance(name))
+                        << family.toStdString() << ' ' << size << (italic ? " italic: " : ": ") << name.toStdString();
+                }
+                // Never caught out by whole shaping where it was confirmed.
+                EXPECT_EQ(TextWidths::measuresByPieces(family, size, false, italic),
+                          TextWidths::shapesByModel(family, size, false, italic))
+                    << family.toStdString() << ' ' << size << (italic ? " italic" : "");
+            }
+        }
+    }
+    EXPECT_GT(piecesTaken, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fonts, TextWidthsFont,
     ::testing::Values(FontUnderTest{"DejaVu Sans", "fonts-dejavu-core"},
