@@ -470,6 +470,32 @@ double shapedWidth(FontEntry &e, const QString &text)
     return w;
 }
 
+// A plain text's advance from what the model has learnt already, when it
+// holds every character and pair of it: a list's names are millions of
+// characters, nearly all learnt after the first hundred names.
+std::optional<qint32> learntWidth(const PairModel &m, QStringView text)
+{
+    if (m.glyphs.empty())
+        return std::nullopt;
+    qint32 x = 0;
+    char16_t before = 0;
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        const PairModel::Glyph &g = m.glyphs[c];
+        if (g.glyph < 0) // not learnt, or refused
+            return std::nullopt;
+        if (i > 0) {
+            const qint32 k = m.kerning.find(before, c);
+            if (k == PairModel::notLearnt || k == PairModel::refused)
+                return std::nullopt;
+            x += k;
+        }
+        x += g.advance;
+        before = c;
+    }
+    return x;
+}
+
 // A plain text by the model, where the model refuses a word (a ligature,
 // a rule over three glyphs) measured in pieces cut before spaces: the
 // model's pieces, each other piece shaped whole once and kept (" first",
@@ -485,6 +511,8 @@ std::optional<qint32> piecewiseShape(FontEntry &e, QStringView text)
     PairModel &m = *e.model;
     if (m.off || !sizedInPixels(e))
         return std::nullopt;
+    if (const std::optional<qint32> learnt = learntWidth(m, text))
+        return learnt;
     qint32 x = 0;          // the pieces before the one being read
     qint32 run = 0;        // the piece being read, by the model
     qsizetype start = 0;   // where it starts
