@@ -678,11 +678,15 @@ void Explorer::useCanvas(QWidget *window)
     }
     default: {
         const QPoint to = randomPointIn(canvas);
-        log(QStringLiteral("drag %1,%2 to %3,%4 on ").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()) + describe(canvas));
-        ExplorerInput::press(canvas, from);
+        // With Control held a timeline zooms to what was dragged over.
+        const Qt::KeyboardModifiers mods = chance(25) ? Qt::ControlModifier : Qt::NoModifier;
+        log(QStringLiteral("%1drag %2,%3 to %4,%5 on ")
+                .arg(mods ? QStringLiteral("Ctrl+") : QString())
+                .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()) + describe(canvas));
+        ExplorerInput::press(canvas, from, mods);
         for (int i = 1; i <= 4 && guard; ++i)
-            ExplorerInput::moveTo(canvas, from + (to - from) * i / 4);
-        ExplorerInput::release(guard, to);
+            ExplorerInput::moveTo(canvas, from + (to - from) * i / 4, mods);
+        ExplorerInput::release(guard, to, mods);
     }
     }
 }

@@ -69,14 +69,14 @@ void press(QWidget *target, QPoint at, Qt::KeyboardModifiers modifiers)
     mouse(target, at, Qt::LeftButton, QEvent::MouseButtonPress, modifiers, nextTime());
 }
 
-void moveTo(QWidget *target, QPoint at)
+void moveTo(QWidget *target, QPoint at, Qt::KeyboardModifiers modifiers)
 {
-    mouse(target, at, Qt::NoButton, QEvent::MouseMove, Qt::NoModifier, nextTime(40));
+    mouse(target, at, Qt::NoButton, QEvent::MouseMove, modifiers, nextTime(40));
 }
 
-void release(QWidget *target, QPoint at)
+void release(QWidget *target, QPoint at, Qt::KeyboardModifiers modifiers)
 {
-    mouse(target, at, Qt::LeftButton, QEvent::MouseButtonRelease, Qt::NoModifier, nextTime(40));
+    mouse(target, at, Qt::LeftButton, QEvent::MouseButtonRelease, modifiers, nextTime(40));
     g_buttons = Qt::NoButton;
 }
 

@@ -19,8 +19,8 @@ void click(QWidget *target, QPoint at, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void doubleClick(QWidget *target, QPoint at);
 void press(QWidget *target, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-void moveTo(QWidget *target, QPoint at);
-void release(QWidget *target, QPoint at);
+void moveTo(QWidget *target, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void release(QWidget *target, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // A key pressed and released in window (its focus widget gets it).
 void key(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = QString());

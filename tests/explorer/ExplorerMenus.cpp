@@ -10,6 +10,7 @@
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuItem.h"
 #include "platform/MenuRenderer.h"
+#include "platform/Window.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -301,6 +302,11 @@ void Explorer::openMenuOfBar(QWidget *window)
                           && m_target.back()->Text().startsWith(QStringLiteral("Quit"))
                           && m_target.front()->root() == renderer->model();
     if (!quitting) {
+        // What the menus would show now: items are enabled for the front
+        // window as its menu opens, so the states left by another window
+        // would hide what only this one enables (Paste of the media window).
+        if (MenuDispatcher::frontWindow() == window)
+            MenuDispatcher::runEnabling(renderer->model());
         std::vector<MenuItem *> leaves;
         leavesOf(renderer->model(), leaves);
         std::erase_if(leaves, [](MenuItem *item) {
