@@ -361,6 +361,10 @@ bool NewTimelineW::_timeLinedrawbox_Action()
     MenuItem &item = deref(TimeLinedrawbox());
     drawbox_value = item.Text().compare(QStringLiteral("draw box"), Qt::CaseInsensitive) == 0;
     item.setText(drawbox_value ? QStringLiteral("no box") : QStringLiteral("draw box"));
+    // A window not drawn yet (no records, no range) has no line picture:
+    // the mode waits for its first drawing.
+    if (!PictureToGo)
+        return false;
     // The levels are counted afresh for what is drawn now: a count kept
     // from an earlier drawing would no longer match the drawn spans.
     psperlevel.clear();

@@ -11,11 +11,12 @@
 
 namespace MenuClicks {
 
-// The action whose caption, without its shortcut, is text.
+// The shown action whose caption, without its shortcut, is text (the bar
+// holds a hidden menu of the same title for each other kind of window).
 inline QAction *actionTitled(const QList<QAction *> &actions, const QString &text)
 {
     for (QAction *a : actions) {
-        if (a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == text)
+        if (a->isVisible() && a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == text)
             return a;
     }
     return nullptr;
