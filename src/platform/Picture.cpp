@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "platform/LargeImage.h"
+#include "platform/PagePixels.h"
 
 #include <QPainter>
 
@@ -217,10 +218,11 @@ void Picture::makeWhitelessPixels(int first, int last) const
 
 void Picture::makeWhitelessRows(const QImage &source, int begin, int end) const
 {
+    const int width = source.width();
     for (int y = begin; y < end; ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         auto *line = reinterpret_cast<QRgb *>(m_whiteless.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb pixel = from[x];
             const QRgb alpha = pixel >> 24;
             line[x] = (alpha != 0 && pixel == alpha * 0x01010101u) ? 0 : pixel;
@@ -308,6 +310,16 @@ std::pair<int, int> rowsReached(const QPainter &painter, const QRectF &dest, con
 
 void Picture::drawInto(QPainter &painter, const QRectF &dest, const QRectF &source) const
 {
+    draw(painter, dest, source, false);
+}
+
+void Picture::drawOntoBlankPage(QPainter &painter, const QRectF &dest, const QRectF &source) const
+{
+    draw(painter, dest, source, true);
+}
+
+void Picture::draw(QPainter &painter, const QRectF &dest, const QRectF &source, bool blankPage) const
+{
     if (source.width() <= 0 || source.height() <= 0)
         return;
     painter.save();
@@ -324,8 +336,14 @@ void Picture::drawInto(QPainter &painter, const QRectF &dest, const QRectF &sour
         // copied or printed) are blended, not picked one in so many.
         if (r != 1 && std::abs(painter.combinedTransform().m22() * dest.height() - r * source.height()) > 1e-6)
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(dest, pixelsForDrawing(int(std::floor(first * r)), int(std::ceil(last * r))),
-                          QRectF(source.x() * r, source.y() * r, source.width() * r, source.height() * r));
+        const QRectF pixelSource(source.x() * r, source.y() * r, source.width() * r, source.height() * r);
+        if (blankPage && !m_mask && QRectF(pixelSource.toRect()) == pixelSource) {
+            PagePixels::draw(painter, dest, pixels(), pixelSource.toRect(),
+                             [this](int from, int to) -> const QImage & { return pixelsForDrawing(from, to); });
+        } else {
+            painter.drawImage(dest, pixelsForDrawing(int(std::floor(first * r)), int(std::ceil(last * r))),
+                              pixelSource);
+        }
     }
     // The retained drawing and the objects are in the picture's own
     // coordinates: map the source rectangle onto the destination.

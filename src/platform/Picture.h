@@ -102,6 +102,10 @@ public:
     // rectangle: pixels (white left out when Transparent) or the retained
     // drawing, then the object group.
     void drawInto(QPainter &painter, const QRectF &dest, const QRectF &source) const;
+    // The same onto a printed page nothing has been drawn on yet, where
+    // white and transparent look alike: its pixels go into a PDF in far
+    // fewer bytes (PagePixels.h).
+    void drawOntoBlankPage(QPainter &painter, const QRectF &dest, const QRectF &source) const;
 
     // The largest number of pixels a pixel picture made by Make may have,
     // 64 MB (a larger one cannot be made).
@@ -111,6 +115,7 @@ public:
 
 private:
     Picture(int width, int height, int depth, double ratio);
+    void draw(QPainter &painter, const QRectF &dest, const QRectF &source, bool blankPage) const;
     // The pixels to draw, made current at least in rows first to last.
     const QImage &pixelsForDrawing(int first, int last) const;
     // The pixels, whitened if they still wait for it.

@@ -65,16 +65,23 @@ void PagedPrinterGraphics::NextPage()
 {
     if (isActive())
         m_device.newPage();
+    m_pageBlank = true;
 }
 
 void PagedPrinterGraphics::DrawPicture(const Picture &picture, double x, double y, double w, double h, double sx,
                                        double sy, double sw, double sh)
 {
-    if (m_graphics)
+    if (!m_graphics)
+        return;
+    if (m_pageBlank)
+        picture.drawOntoBlankPage(*m_painter, QRectF(x, y, w, h), QRectF(sx, sy, sw, sh));
+    else
         m_graphics->DrawPicture(picture, x, y, w, h, sx, sy, sw, sh);
+    m_pageBlank = false;
 }
 
 QPainter *PagedPrinterGraphics::painter()
 {
+    m_pageBlank = false; // what is drawn through it is not known
     return isActive() ? m_painter.get() : nullptr;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Where a print job goes: pages of a printable size in device dots, with
 // NextPage and the scaled drawing of pictures (a vector picture is replayed
-// as shapes, so a PDF stays vector; pixels go into a PDF losslessly). The styled-text printer lays its text
-// out for layoutDevice() and draws through painter(); every block it prints
-// is reported to blockPrinted.
+// as shapes, so a PDF stays vector; pixels go into a PDF losslessly, and the
+// first picture on a blank page in far fewer bytes, see PagePixels.h). The
+// styled-text printer lays its text out for layoutDevice() and draws through
+// painter(); every block it prints is reported to blockPrinted.
 //
 // PagedPrinterGraphics prints onto a QPrinter or a QPdfWriter;
 // RecordingPrinter (RecordingPrinter.h) logs what a job did, for tests.
@@ -74,4 +75,6 @@ private:
     QPagedPaintDevice &m_device;
     std::unique_ptr<QPainter> m_painter;
     std::unique_ptr<Graphics> m_graphics;
+    // Nothing drawn on the page yet: white printed opaque looks as paper.
+    bool m_pageBlank = true;
 };

@@ -5,7 +5,8 @@
 // object after another, each stream's length given in its dictionary,
 // directly or as a reference to an object holding the number.
 //
-// Also `pdfimages -list`, poppler's own account of the images, as a reader
+// Also where each image is drawn, and what the images of a picture show
+// together; and `pdfimages -list`, poppler's own account of the images, as a reader
 // that shares nothing with this one.
 
 #include <QByteArray>
@@ -14,8 +15,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
+#include <QTransform>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -27,7 +30,20 @@ struct PdfImage {
     QByteArray colors;  // "/DeviceRGB", "/DeviceGray"
     QByteArray filter;  // "/DCTDecode", "/FlateDecode", empty for none
     int softMask = 0;   // the object of its alpha image, 0 for none
+    int mask = 0;       // the object of its 1-bit mask (/Mask), 0 for none
+    bool imageMask = false; // a 1-bit mask itself (/ImageMask true)
     QByteArray data;    // decoded; empty where the filter is lossy or unknown
+
+    int bytesPerRow() const
+    {
+        const int channels = colors == "/DeviceRGB" ? 3 : 1;
+        return bits == 1 || imageMask ? (width + 7) / 8 : width * channels;
+    }
+    // Whether the 1-bit sample at x, y is set.
+    bool bit(int x, int y) const
+    {
+        return (uchar(data.at(qsizetype(y) * bytesPerRow() + x / 8)) >> (7 - x % 8)) & 1;
+    }
 
     // The pixels as an image (RGB or gray, 8 bits each), null when not decoded.
     QImage pixels() const
@@ -107,6 +123,8 @@ inline std::vector<PdfImage> read(const QByteArray &pdf)
         image.colors = nameAfter(dict, "/ColorSpace");
         image.filter = nameAfter(dict, "/Filter");
         image.softMask = numberAfter(dict, "/SMask");
+        image.mask = numberAfter(dict, "/Mask");
+        image.imageMask = dict.contains("/ImageMask true");
         bool indirect = false;
         int length = numberAfter(dict, "/Length", &indirect);
         if (indirect)
@@ -117,7 +135,7 @@ inline std::vector<PdfImage> read(const QByteArray &pdf)
         else if (pdf.at(dataAt) == '\n' || pdf.at(dataAt) == '\r')
             dataAt += 1;
         const QByteArray raw = length > 0 ? pdf.mid(dataAt, length) : QByteArray();
-        const qsizetype expected = qsizetype(image.width) * image.height * (image.colors == "/DeviceRGB" ? 3 : 1);
+        const qsizetype expected = qsizetype(image.bytesPerRow()) * image.height;
         if (image.filter.isEmpty())
             image.data = raw;
         else if (image.filter == "/FlateDecode")
@@ -125,6 +143,135 @@ inline std::vector<PdfImage> read(const QByteArray &pdf)
         images.push_back(std::move(image));
     }
     return images;
+}
+
+// Where each image is drawn, in drawing order: the image's object (Qt names
+// an image /Im and its object's number) and the page's transformation of
+// the image's unit square. Read from the pages' content streams, following
+// q, Q and cm.
+struct Placement {
+    int object = 0;
+    QTransform matrix;
+};
+
+inline std::vector<Placement> placements(const QByteArray &pdf)
+{
+    using namespace detail;
+    std::vector<Placement> out;
+    const QRegularExpression contents(QStringLiteral("/Contents\\s+(\\d+)\\s+0\\s+R"));
+    for (auto it = contents.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const QByteArray head = QByteArray::number(it.next().captured(1).toInt()) + " 0 obj";
+        const qsizetype at = pdf.indexOf("\n" + head) + 1;
+        const qsizetype streamAt = pdf.indexOf("stream", at);
+        if (at <= 0 || streamAt < 0)
+            continue;
+        const QByteArray dict = pdf.mid(at, streamAt - at);
+        bool indirect = false;
+        int length = numberAfter(dict, "/Length", &indirect);
+        if (indirect) {
+            const qsizetype lengthAt = pdf.indexOf("\n" + QByteArray::number(length) + " 0 obj");
+            length = pdf.mid(lengthAt + 1, 64).split('\n').value(1).trimmed().toInt();
+        }
+        qsizetype dataAt = streamAt + 6;
+        while (pdf.at(dataAt) == '\r' || pdf.at(dataAt) == '\n')
+            ++dataAt;
+        QByteArray text = pdf.mid(dataAt, length);
+        if (dict.contains("/FlateDecode"))
+            text = inflate(text, length * 20);
+        std::vector<QTransform> saved;
+        QTransform ctm;
+        std::vector<double> operands;
+        QByteArray name;
+        for (const QByteArray &token : text.simplified().split(' ')) {
+            bool number = false;
+            const double value = token.toDouble(&number);
+            if (number) {
+                operands.push_back(value);
+                continue;
+            }
+            if (token == "q") {
+                saved.push_back(ctm);
+            } else if (token == "Q" && !saved.empty()) {
+                ctm = saved.back();
+                saved.pop_back();
+            } else if (token == "cm" && operands.size() >= 6) {
+                const double *m = operands.data() + operands.size() - 6;
+                ctm = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * ctm;
+            } else if (token == "Do" && name.startsWith("/Im")) {
+                out.push_back({name.mid(3).toInt(), ctm});
+            }
+            name = token.startsWith('/') ? token : QByteArray();
+            operands.clear();
+        }
+    }
+    return out;
+}
+
+// What the page's images show of a picture of the given size in pixels,
+// on white paper: from the first image of that size drawn (the picture's
+// frame), every image drawn in it pasted at its place, one of its pixels a
+// pixel of the frame, masked pixels leaving what lies beneath. Null when an
+// image cannot be decoded or does not sit on the frame's pixels.
+inline QImage composite(const QByteArray &pdf, const QSize &size, QString *why = nullptr)
+{
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return QImage();
+    };
+    std::map<int, PdfImage> images;
+    for (PdfImage &image : read(pdf))
+        images[image.object] = std::move(image);
+    QImage paper(size, QImage::Format_RGB888);
+    paper.fill(Qt::white);
+    std::optional<QTransform> toFrame;
+    for (const Placement &placed : placements(pdf)) {
+        const auto found = images.find(placed.object);
+        if (found == images.end())
+            return fail(QStringLiteral("no image object %1").arg(placed.object));
+        const PdfImage &image = found->second;
+        if (!toFrame && QSize(image.width, image.height) == size)
+            toFrame = placed.matrix.inverted();
+        if (!toFrame)
+            continue;
+        // The image's top left and bottom right corners in the frame's pixels.
+        const QTransform unit = placed.matrix * *toFrame;
+        const QPointF topLeft = unit.map(QPointF(0, 1)), bottomRight = unit.map(QPointF(1, 0));
+        const double left = topLeft.x() * size.width(), top = (1 - topLeft.y()) * size.height();
+        const double right = bottomRight.x() * size.width(), bottom = (1 - bottomRight.y()) * size.height();
+        const int x0 = qRound(left), y0 = qRound(top);
+        if (std::abs(left - x0) > 1e-3 || std::abs(top - y0) > 1e-3 || std::abs(right - left - image.width) > 1e-3 ||
+            std::abs(bottom - top - image.height) > 1e-3)
+            return fail(QStringLiteral("image %1 at %2,%3 to %4,%5 is off the frame's pixels")
+                            .arg(image.object).arg(left).arg(top).arg(right).arg(bottom));
+        const PdfImage *mask = image.mask ? &images[image.mask] : nullptr;
+        if (image.data.isEmpty() || (mask && mask->data.isEmpty()) || image.softMask)
+            return fail(QStringLiteral("image %1 (filter %2) not decoded").arg(image.object)
+                            .arg(QString::fromLatin1(image.filter)));
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                // Qt's masks paint where a sample is 1 (/Decode [1 0]).
+                if (mask && !mask->bit(x, y))
+                    continue;
+                const QPoint to(x0 + x, y0 + y);
+                if (!paper.rect().contains(to))
+                    continue;
+                if (image.bits == 1) {
+                    paper.setPixel(to, image.bit(x, y) ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+                } else if (image.colors == "/DeviceRGB") {
+                    const auto *p = reinterpret_cast<const uchar *>(image.data.constData()) +
+                                    qsizetype(y) * image.bytesPerRow() + 3 * x;
+                    paper.setPixel(to, qRgb(p[0], p[1], p[2]));
+                } else {
+                    const int grey = uchar(image.data.at(qsizetype(y) * image.bytesPerRow() + x));
+                    paper.setPixel(to, qRgb(grey, grey, grey));
+                }
+            }
+        }
+    }
+    if (!toFrame)
+        return fail(QStringLiteral("no image of %1 x %2").arg(size.width()).arg(size.height()));
+    return paper;
 }
 
 // The "enc" column of `pdfimages -list` for each image of the file, in its

@@ -392,50 +392,151 @@ TEST_F(PrintCommands, PdfJobsHaveThePagesTheRecordingPrinterCounted)
     EXPECT_EQ(pdfPages(), recorded);
 }
 
-// A picture of coloured labels, drawn scaled onto a PDF page at screen
-// and at printer resolution, is in the file pixel for pixel.
-TEST(PrintedPicture, APictureScaledOntoAPdfPageKeepsEveryPixel)
+// How printed differs from expected: empty when in nothing.
+std::string differences(const QImage &printed, const QImage &expected)
+{
+    if (printed.size() != expected.size())
+        return "the sizes differ";
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (printed.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
+    if (differing == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ, the first at %2,%3: printed %4, expected %5")
+        .arg(differing)
+        .arg(first.x())
+        .arg(first.y())
+        .arg(printed.pixel(first), 8, 16)
+        .arg(expected.pixel(first), 8, 16)
+        .toStdString();
+}
+
+// Coloured labels with black lines down from them, all over the picture.
+QImage labelsPicture()
 {
     QImage labels(654, 436, QImage::Format_RGB32);
     labels.fill(Qt::white);
-    {
-        QPainter p(&labels);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor colors[] = {QColor(200, 30, 30), QColor(20, 120, 220), QColor(250, 200, 0), QColor(0, 150, 70)};
-        for (int i = 0; i < 12; ++i) {
-            const QRect label(20 + (i % 4) * 155, 30 + (i / 4) * 130, 140, 40);
-            p.fillRect(label, colors[i % 4]);
-            p.setPen(i % 2 ? Qt::white : Qt::black);
-            p.drawText(label, Qt::AlignCenter, QStringLiteral("Kickoff %1").arg(i));
-            p.drawLine(label.center().x(), label.bottom(), label.center().x(), label.bottom() + 60);
-        }
+    QPainter p(&labels);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor colors[] = {QColor(200, 30, 30), QColor(20, 120, 220), QColor(250, 200, 0), QColor(0, 150, 70)};
+    for (int i = 0; i < 12; ++i) {
+        const QRect label(20 + (i % 4) * 155, 30 + (i / 4) * 130, 140, 40);
+        p.fillRect(label, colors[i % 4]);
+        p.setPen(i % 2 ? Qt::white : Qt::black);
+        p.drawText(label, Qt::AlignCenter, QStringLiteral("Kickoff %1").arg(i));
+        p.drawLine(label.center().x(), label.bottom(), label.center().x(), label.bottom() + 60);
     }
-    const std::shared_ptr<Picture> picture = Picture::FromImage(labels);
-    ASSERT_TRUE(picture);
+    return labels;
+}
+
+// A tall timeline's look: rows of black marks on white, one band of coloured
+// labels among them, and marks touching the band's rows.
+QImage linesPicture()
+{
+    QImage lines(654, 1200, QImage::Format_RGB32);
+    lines.fill(Qt::white);
+    QPainter p(&lines);
+    for (int y = 0; y < 1200; y += 5)
+        for (int x = (y / 5) % 7; x < 654; x += 9)
+            p.fillRect(x, y, 1 + (x + y) % 4, 3, Qt::black);
+    p.fillRect(0, 400, 654, 60, Qt::white);
+    p.fillRect(40, 405, 200, 20, QColor(20, 120, 220));
+    p.fillRect(300, 440, 200, 20, QColor(250, 200, 0));
+    p.setPen(QColor(128, 128, 128));
+    p.drawText(QRect(40, 405, 200, 20), Qt::AlignCenter, QStringLiteral("Beta release"));
+    p.fillRect(600, 380, 3, 100, Qt::black);
+    return lines;
+}
+
+// Colours on every row, in a gradient.
+QImage colourPicture()
+{
+    QImage colours(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < colours.height(); ++y)
+        for (int x = 0; x < colours.width(); ++x)
+            colours.setPixel(x, y, qRgb(x % 256, y, (x + y) % 256));
+    return colours;
+}
+
+// Pictures drawn scaled onto a blank PDF page, at screen and at printer
+// resolution, are on it pixel for pixel, their white printed white, whether
+// they are opaque or leave their white transparent: read back from the
+// file's images where the page draws them.
+TEST(PrintedPicture, APictureScaledOntoAPdfPageKeepsEveryPixel)
+{
+    const struct {
+        const char *name;
+        QImage image;
+    } cases[] = {{"labels", labelsPicture()}, {"lines", linesPicture()}, {"colours", colourPicture()}};
     QTemporaryDir folder;
-    for (const int dpi : {72, 300}) {
-        SCOPED_TRACE(dpi);
-        const QString path = folder.filePath(QStringLiteral("labels%1.pdf").arg(dpi));
-        {
-            QPdfWriter pdf(path);
-            pdf.setResolution(dpi);
-            PagedPrinterGraphics page(pdf);
-            const double scale = 1.5 * dpi / 72;
-            page.DrawPicture(*picture, 10, 10, 654 * scale / 2, 436 * scale / 2, 0, 0, 654, 436);
+    for (const auto &c : cases) {
+        for (const bool transparent : {false, true}) {
+            const std::shared_ptr<Picture> picture = Picture::FromImage(c.image);
+            ASSERT_TRUE(picture);
+            picture->setTransparent(transparent);
+            for (const int dpi : {72, 300}) {
+                SCOPED_TRACE(testing::Message() << c.name << (transparent ? ", transparent, " : ", opaque, ") << dpi);
+                const QString path = folder.filePath(QStringLiteral("picture.pdf"));
+                {
+                    QPdfWriter pdf(path);
+                    pdf.setResolution(dpi);
+                    PagedPrinterGraphics page(pdf);
+                    const double scale = 1.5 * dpi / 72;
+                    const QSize size = c.image.size();
+                    page.DrawPicture(*picture, 10, 10, size.width() * scale / 2, size.height() * scale / 2, 0, 0,
+                                     size.width(), size.height());
+                }
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                const QByteArray bytes = file.readAll();
+                for (const PdfImage &image : PdfImages::read(bytes))
+                    EXPECT_NE(image.filter, "/DCTDecode") << "object " << image.object;
+                QString why;
+                const QImage printed = PdfImages::composite(bytes, c.image.size(), &why);
+                ASSERT_FALSE(printed.isNull()) << why.toStdString();
+                EXPECT_EQ(differences(printed, c.image.convertToFormat(QImage::Format_RGB888)), "");
+            }
         }
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const std::vector<PdfImage> images = PdfImages::read(file.readAll());
-        ASSERT_EQ(images.size(), 1u);
-        EXPECT_NE(images[0].filter, "/DCTDecode");
-        EXPECT_EQ(images[0].pixels(), labels.convertToFormat(QImage::Format_RGB888));
     }
+}
+
+// A picture drawn over another on the page (the line view's overlay) leaves
+// its white transparent: the picture beneath shows through it.
+TEST(PrintedPicture, APictureOverAnotherShowsItThroughItsWhite)
+{
+    const QImage under = labelsPicture();
+    QImage marks(under.size(), QImage::Format_RGB32);
+    marks.fill(Qt::white);
+    QPainter(&marks).fillRect(100, 0, 4, marks.height(), Qt::black);
+    const std::shared_ptr<Picture> base = Picture::FromImage(under), overlay = Picture::FromImage(marks);
+    ASSERT_TRUE(base && overlay);
+    overlay->setTransparent(1);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("overlay.pdf"));
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(72);
+        PagedPrinterGraphics page(pdf);
+        for (const Picture *picture : {base.get(), overlay.get()})
+            page.DrawPicture(*picture, 10, 10, 327, 218, 0, 0, 654, 436);
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString why;
+    const QImage printed = PdfImages::composite(file.readAll(), under.size(), &why);
+    ASSERT_FALSE(printed.isNull()) << why.toStdString();
+    QImage expected = under.convertToFormat(QImage::Format_RGB888);
+    QPainter(&expected).fillRect(100, 0, 4, expected.height(), Qt::black);
+    EXPECT_EQ(differences(printed, expected), "");
 }
 
 // The line picture printed into a PDF at screen and at printer resolution
 // is scaled to the page, and put on it as it is on the screen: no image of
-// the file is a JPEG, for this reader and for poppler's, and the pixels the
-// picture draws come back from the file exactly.
+// the file is a JPEG, for this reader and for poppler's, and what the
+// images show together on the paper is the picture, pixel for pixel.
 TEST_F(PrintCommands, APrintedTimelineKeepsEveryPixelOfItsPicture)
 {
     const Picture &picture = *main().PictureToGo;
@@ -450,35 +551,16 @@ TEST_F(PrintCommands, APrintedTimelineKeepsEveryPixelOfItsPicture)
         main()._fileprint_Action();
         QFile file(pdfPath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const std::vector<PdfImage> images = PdfImages::read(file.readAll());
+        const QByteArray bytes = file.readAll();
+        const std::vector<PdfImage> images = PdfImages::read(bytes);
         ASSERT_FALSE(images.empty());
-        bool found = false;
-        for (const PdfImage &image : images) {
+        for (const PdfImage &image : images)
             EXPECT_NE(image.filter, "/DCTDecode") << "object " << image.object << ", " << image.width << " x "
                                                   << image.height;
-            if (image.width == shown.width() && image.height == shown.height() && image.colors == "/DeviceRGB") {
-                found = true;
-                // White prints transparent (masked out), so the drawn pixels are compared.
-                const QImage printed = image.pixels();
-                int compared = 0, differing = 0;
-                QPoint first(-1, -1);
-                for (int y = 0; y < shown.height() && !printed.isNull(); ++y) {
-                    for (int x = 0; x < shown.width(); ++x) {
-                        if (shown.pixel(x, y) == qRgb(255, 255, 255))
-                            continue;
-                        ++compared;
-                        if (printed.pixel(x, y) != shown.pixel(x, y) && differing++ == 0)
-                            first = QPoint(x, y);
-                    }
-                }
-                EXPECT_FALSE(printed.isNull()) << "object " << image.object << " not decoded";
-                EXPECT_GT(compared, 1000) << "the picture shows records";
-                EXPECT_EQ(differing, 0) << "of " << compared << ", first at " << first.x() << "," << first.y()
-                                        << ": printed " << std::hex << printed.pixel(first) << ", shown "
-                                        << shown.pixel(first);
-            }
-        }
-        EXPECT_TRUE(found) << "no image of the picture's size, " << shown.width() << " x " << shown.height();
+        QString why;
+        const QImage printed = PdfImages::composite(bytes, shown.size(), &why);
+        ASSERT_FALSE(printed.isNull()) << why.toStdString();
+        EXPECT_EQ(differences(printed, shown), "");
         if (const auto encodings = PdfImages::popplerEncodings(pdfPath())) {
             ASSERT_EQ(encodings->size(), qsizetype(images.size())) << encodings->join(' ').toStdString();
             for (const QString &e : *encodings)

@@ -1,0 +1,112 @@
+#include "platform/PagePixels.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr QRgb black = 0xff000000u;
+// White rows between two coloured ones that still join them into one band:
+// an image costs a few objects and a compressor's set-up.
+constexpr int joinedGap = 8;
+
+// What a row holds besides black.
+struct Row {
+    bool colour = false; // colours other than black and white
+    bool paper = true;   // nothing but white
+};
+
+// Marks the row's black pixels on the layer (white elsewhere) and says what
+// else it holds. White at any opacity is the paper's.
+Row scanRow(const QRgb *line, int width, uchar *bits)
+{
+    Row row;
+    for (int x = 0; x < width; ++x) {
+        const QRgb pixel = line[x];
+        if (pixel == black) {
+            bits[x >> 3] &= uchar(~(0x80u >> (x & 7)));
+            row.paper = false;
+        } else if (pixel != (pixel >> 24) * 0x01010101u) {
+            row.colour = true;
+            row.paper = false;
+        }
+    }
+    return row;
+}
+
+// The bands of rows (first, last) holding the coloured rows, each from a
+// white row to a white row (or the picture's edge), so that where a band and
+// the layer meet only white meets white; bands near each other are joined.
+std::vector<std::pair<int, int>> colourBands(const std::vector<Row> &rows)
+{
+    std::vector<std::pair<int, int>> bands;
+    const int height = int(rows.size());
+    const auto paper = [&](int y) { return rows[std::size_t(y)].paper; };
+    for (int y = 0; y < height; ++y) {
+        if (!rows[std::size_t(y)].colour)
+            continue;
+        int first = y;
+        while (first > 0 && !paper(first))
+            --first;
+        int last = y;
+        for (int gap = 0; last + 1 < height && (gap < joinedGap || !paper(last));) {
+            ++last;
+            gap = rows[std::size_t(last)].colour ? 0 : gap + 1;
+        }
+        while (last > y && paper(last) && paper(last - 1) && !rows[std::size_t(last - 1)].colour)
+            --last; // back to the first white row after the band's colours
+        if (!bands.empty() && first <= bands.back().second + 1)
+            bands.back().second = last;
+        else
+            bands.emplace_back(first, last);
+        y = last;
+    }
+    return bands;
+}
+
+} // namespace
+
+namespace PagePixels {
+
+void draw(QPainter &painter, const QRectF &dest, const QImage &image, const QRect &source,
+          const std::function<const QImage &(int first, int last)> &shown)
+{
+    const auto whole = [&] { painter.drawImage(dest, shown(source.top(), source.bottom()), QRectF(source)); };
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || !image.rect().contains(source))
+        return whole();
+    const int width = source.width(), height = source.height();
+    QImage layer(width, height, QImage::Format_Mono);
+    if (layer.isNull())
+        return whole();
+    layer.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    layer.fill(1);
+    std::vector<Row> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(source.top() + y)) + source.left();
+        rows[std::size_t(y)] = scanRow(line, width, layer.scanLine(y));
+    }
+    const std::vector<std::pair<int, int>> bands = colourBands(rows);
+    qint64 banded = 0;
+    for (const auto &[first, last] : bands)
+        banded += last - first + 1;
+    if (banded * 4 > qint64(height) * 3)
+        return whole();
+    // Under a band only the band shows: its own black is not drawn twice
+    // where a viewer places the two images a fraction of a dot apart.
+    for (const auto &[first, last] : bands)
+        for (int y = first; y <= last; ++y)
+            std::memset(layer.scanLine(y), 0xff, size_t(layer.bytesPerLine()));
+    painter.drawImage(dest, layer, QRectF(layer.rect()));
+    const double rowHeight = dest.height() / height;
+    for (const auto &[first, last] : bands) {
+        const QRectF to(dest.x(), dest.y() + first * rowHeight, dest.width(), (last - first + 1) * rowHeight);
+        const QRect from(source.left(), source.top() + first, width, last - first + 1);
+        painter.drawImage(to, shown(from.top(), from.bottom()), QRectF(from));
+    }
+}
+
+} // namespace PagePixels
