@@ -235,11 +235,13 @@ void NewTimelineW::enableCategoryItems()
     }
 }
 
-// The stretch items stay below the widest picture the drawing may make.
+// The stretch items stay below the widest picture the drawing may make. A
+// picture is built from the line picture, which a window not drawn yet
+// lacks.
 void NewTimelineW::enableLineViewItems()
 {
     enable(ZORVOptionsaxiscolor);
-    enable(TimeLinePicture);
+    enable(TimeLinePicture, PictureToGo != nullptr);
     for (int i = 0; i <= 4; ++i) {
         MenuItem &item = deref(StretchLineX1(i));
         item.setEnabled((i + 1) * CLine->width() <= 4091);

@@ -8,6 +8,7 @@
 #include "TimelineFixture.h"
 
 #include "app/Menu.h"
+#include "picture/NewGraph.h"
 #include "platform/Application.h"
 #include "platform/MenuItem.h"
 #include "platform/RectShape.h"
@@ -70,4 +71,24 @@ TEST_F(NotDrawnWindow, DrawBoxSetsTheModeOfTheFirstDrawing)
     const auto *box = dynamic_cast<const RectShape *>(w.Sbuffer->Objects().items().front().get());
     ASSERT_TRUE(box) << "a span drawn as a box begins with its rectangle";
     EXPECT_GT(box->Width, 0);
+}
+
+// Picture... builds its picture from the window's line picture: it is not
+// offered, by menu or key, until there is one to build from.
+TEST_F(NotDrawnWindow, PictureIsOfferedOnceThereIsALinePicture)
+{
+    NewTimelineW &w = main();
+    const int pictures = RecordsModule::w_LinePicsCount;
+    key(Qt::Key_P);
+    EXPECT_EQ(failures, QStringList());
+    EXPECT_FALSE(MenuClicks::choose(w, QStringLiteral("Options"), QStringLiteral("Picture...")));
+    EXPECT_EQ(RecordsModule::w_LinePicsCount, pictures) << "no picture window of nothing";
+
+    draw();
+    w.Show();
+    ASSERT_TRUE(MenuClicks::choose(w, QStringLiteral("Options"), QStringLiteral("Picture...")));
+    EXPECT_EQ(failures, QStringList());
+    ASSERT_EQ(RecordsModule::w_LinePicsCount, pictures + 1);
+    const NewGraph &picture = deref(RecordsModule::w_LinePics.back().get());
+    EXPECT_EQ(picture.sourcelength, w.PictureToGo->Width() - 2 * w.marginL);
 }
