@@ -259,6 +259,10 @@ void NewTimelineW::stretchline(int factor)
     ScrollBar1->setPageStep(int(Width() - double(Width()) / 3));
     ScrollBar1->setVisible(factor != 1);
     ScrollBar1->setEnabled(factor != 1);
+    // A window not drawn yet (no records, no range) has no line picture and
+    // memory is not what it lacks: its first drawing is made at this width.
+    if (!PictureToGo && !rangeIsDrawable())
+        return;
     if (!Ebuffer || !Sbuffer || !PictureToGo || !drawbuffer) {
         Dialogs::MsgBox(QStringLiteral("Not enough memory to create picture"));
         return;

@@ -92,3 +92,19 @@ TEST_F(NotDrawnWindow, PictureIsOfferedOnceThereIsALinePicture)
     const NewGraph &picture = deref(RecordsModule::w_LinePics.back().get());
     EXPECT_EQ(picture.sourcelength, w.PictureToGo->Width() - 2 * w.marginL);
 }
+
+// A stretch has nothing to redraw yet, and no lack of memory to report:
+// the first drawing is made at the stretched width.
+TEST_F(NotDrawnWindow, StretchSetsTheWidthOfTheFirstDrawing)
+{
+    NewTimelineW &w = main();
+    ScriptedDialogs::clear();
+    QTest::keyClick(w.windowHandle(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(failures, QStringList());
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList());
+    EXPECT_EQ(w.imageMultiply, 2);
+
+    draw();
+    ASSERT_TRUE(w.PictureToGo);
+    EXPECT_EQ(w.PictureToGo->Width(), 2 * w.CLine->width());
+}
