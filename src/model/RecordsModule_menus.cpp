@@ -185,6 +185,10 @@ void UpdateNoteList()
     }
     std::copy(names.begin(), names.end(), notenames.begin());
     std::copy(texts.begin(), texts.end(), filenotes.begin());
+    std::vector<int> newIndexOf(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        newIndexOf[order[k]] = int(k);
+    renumberPanelNotes(newIndexOf);
 
     App::theErrorMethod = QStringLiteral("R11");
     deref(::thenotes(0)).setText(at(notenames, 0));
@@ -192,6 +196,11 @@ void UpdateNoteList()
         thenotesdummy = new MenuGroups::thenotes;
         thenotesdummy->setText(at(notenames, k));
     }
+}
+
+void renumberPanelNotes(const std::vector<int> &newIndexOf)
+{
+    forEachOpenTimeline([&](NewTimelineW &w) { w.panelNoteRenumbered(newIndexOf); });
 }
 
 void EraseNoteList()

@@ -32,6 +32,9 @@ void UpdateCategoryListMenu();
 void UpdateNoteList();
 // Removes the "use note" items 1 to the notes' upper bound.
 void EraseNoteList();
+// Tells the timeline windows that the notes moved: newIndexOf[old] is the
+// note's new index, -1 when it was deleted.
+void renumberPanelNotes(const std::vector<int> &newIndexOf);
 
 // ---- Saved views ------------------------------------------------------------
 

@@ -681,6 +681,9 @@ public:
     bool _makeanote_Action();
     // A "use note" item: note index (0-based) in the record panel.
     bool _thenotes_Action(int index);
+    // The notes were renumbered (newIndexOf[old], -1 for a deleted note): a
+    // note in the panel keeps pointing at itself.
+    void panelNoteRenumbered(const std::vector<int> &newIndexOf);
     bool _zorvhelpwindow_Action();
     // Hides or shows this window's vertical scroll bar by the shared item's
     // text, and retitles the item.
@@ -709,7 +712,7 @@ public:
     int tabrecord = 0;              // drawn position stepping starts from
     int panelRecord = 0;            // event or span index of the panel's record: found again when the drawn lists change
     int chosenSpan = 0;             // span index of the span last marked in either view
-    int thenoteindex = 0;           // note ("N") or stamp ("R") shown in the panel
+    int thenoteindex = 0;           // note ("N", -1 once deleted) or stamp ("R") shown in the panel
     bool recordisselectedL = false; // the last band press on the line view hit a record
     bool ShouldiDrag = false;       // the press being handled may still drag the picture out
     bool POPuPisEdit = false;       // the panel is in edit mode (else move mode)

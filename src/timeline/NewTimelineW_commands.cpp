@@ -43,6 +43,14 @@ bool NewTimelineW::_thenotes_Action(int index)
     return false;
 }
 
+void NewTimelineW::panelNoteRenumbered(const std::vector<int> &newIndexOf)
+{
+    if (mytype != QLatin1String("N"))
+        return;
+    const bool known = thenoteindex >= 0 && thenoteindex < int(newIndexOf.size());
+    thenoteindex = known ? newIndexOf[size_t(thenoteindex)] : -1;
+}
+
 bool NewTimelineW::_zorvhelpwindow_Action()
 {
     WHelp::ShowText(QStringLiteral("timeline Help"), Htimeline());

@@ -125,6 +125,8 @@ bool NewTimelineW::nudgePanel()
 void NewTimelineW::openPanelRecord()
 {
     if (sameText(mytype, "N")) {
+        if (thenoteindex < 0 || thenoteindex > ubound(RecordsModule::notenames))
+            return; // the panel's note was deleted: the panel keeps its text, there is none to edit
         Wnotes *notes = Wnotes::Instance();
         notes->isanedit = true;
         notes->holdthecontent = false;

@@ -210,8 +210,12 @@ void Wnotes::PushButton3_Action()
     }
     at(filenotes, theedit); // a stale index fails as out of bounds, never erases another note
     RecordsModule::EraseNoteList();
+    std::vector<int> newIndexOf(filenotes.size());
+    for (int k = 0; k < int(newIndexOf.size()); ++k)
+        newIndexOf[size_t(k)] = k < theedit ? k : k == theedit ? -1 : k - 1;
     filenotes.erase(filenotes.begin() + theedit);
     notenames.erase(notenames.begin() + theedit);
+    RecordsModule::renumberPanelNotes(newIndexOf);
     RecordsModule::UpdateNoteList();
     App::theFileIsChanged = true;
     Hide();

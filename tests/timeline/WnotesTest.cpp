@@ -4,12 +4,14 @@
 #include "TimelineFixture.h"
 
 #include "model/RecordsModule_menus.h"
+#include "platform/Application.h"
 #include "platform/ShapeControl.h"
 #include "platform/TextArea.h"
 #include "platform/TextField.h"
 #include "timeline/Wnotes.h"
 
 #include <QPushButton>
+#include <QTest>
 
 using namespace RecordsModule;
 
@@ -25,6 +27,12 @@ protected:
         notenames.assign(1, QStringLiteral("where they go"));
         filenotes.assign(1, QStringLiteral("the notes go in pop up boxes"));
         UpdateNoteList();
+    }
+    void TearDown() override
+    {
+        Window::setModalHook(nullptr);
+        Application::setUnhandledExceptionHandler(nullptr);
+        TimelineFixture::TearDown();
     }
     // The window as an opener leaves it: mode set, then shown (activated).
     Wnotes &open(bool edit, int note = 0)
@@ -167,4 +175,70 @@ TEST_F(Notes, TheSwatchStartsFromTheNoteColourAndCancelKeepsIt)
     EXPECT_EQ(w.Rectangle1()->FillColor(), RGB(0, 0, 255));
     EXPECT_FALSE(App::theFileIsChanged);
     thenotecolor = RGB(0, 0, 0);
+}
+
+// Return on a note in the record panel edits that note, whatever the notes
+// window did to the list since it was picked (the sort moves notes, a
+// delete shifts them), and edits nothing once the note is gone.
+class NotesInThePanel : public Notes {
+protected:
+    void SetUp() override
+    {
+        Notes::SetUp();
+        addNote(QStringLiteral("b"), QStringLiteral("bee"));
+        Wnotes::Instance()->Hide();
+        buildMain();
+        main()._thenotes_Action(1); // "where they go"
+        Application::setUnhandledExceptionHandler([this](const RuntimeException &e) {
+            failures << e.Message();
+            return true;
+        });
+    }
+    // Return in the timeline window; the notes window that opens modal gets
+    // a click on the button the test names ("Delete" or "cancel"). The name
+    // the window shows for editing, empty when it did not open.
+    QString returnOpens(bool pressDelete)
+    {
+        QString editing;
+        Window::setModalHook([&](Window *shown) {
+            auto &notes = dynamic_cast<Wnotes &>(*shown);
+            editing = notes.EditField1()->text();
+            QTest::mouseClick(pressDelete ? notes.PushButton3() : notes.PushButton2(), Qt::LeftButton);
+        });
+        QTest::keyClick(&main(), Qt::Key_Return);
+        Window::setModalHook(nullptr);
+        return editing;
+    }
+    static void deleteNote(int note)
+    {
+        Wnotes &w = *Wnotes::Instance();
+        w.isanedit = true;
+        w.theedit = note;
+        w.holdthecontent = false;
+        w.Show();
+        QTest::mouseClick(w.PushButton3(), Qt::LeftButton);
+    }
+    QStringList failures;
+};
+
+TEST_F(NotesInThePanel, ReturnEditsThePanelsNoteWhereverTheListMovedIt)
+{
+    ASSERT_EQ(returnOpens(false), QStringLiteral("where they go"));
+    addNote(QStringLiteral("a"), QStringLiteral("ay")); // sorts in before it
+    Wnotes::Instance()->Hide();
+    EXPECT_EQ(returnOpens(false), QStringLiteral("where they go"));
+    deleteNote(0); // "a": the notes after it shift down
+    EXPECT_EQ(notenames, (std::vector<QString>{"b", "where they go"}));
+    EXPECT_EQ(returnOpens(false), QStringLiteral("where they go"));
+    EXPECT_EQ(failures, QStringList());
+}
+
+TEST_F(NotesInThePanel, ReturnAfterThePanelsNoteWasDeletedEditsNothing)
+{
+    ASSERT_EQ(returnOpens(true), QStringLiteral("where they go"));
+    EXPECT_EQ(notenames, std::vector<QString>{"b"});
+    EXPECT_EQ(returnOpens(true), QString()) << "the panel still shows the deleted note; there is none to edit";
+    EXPECT_EQ(notenames, std::vector<QString>{"b"}) << "no other note deleted";
+    EXPECT_FALSE(Wnotes::Instance()->isVisible());
+    EXPECT_EQ(failures, QStringList());
 }
