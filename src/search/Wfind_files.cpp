@@ -14,6 +14,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/ProgressWheel.h"
+#include "platform/QuestionScope.h"
 #include "platform/TextArea.h"
 #include "platform/TextHelpers.h"
 #include "search/FoundRows.h"
@@ -193,6 +194,7 @@ void Wfind::DragSearch(bool newList, bool isFolder, const QString &path)
 {
     if (m_running)
         return;
+    const QuestionScope run(this); // as a run's: the window outlives the search
     m_running = true;
     showControl(m_ListBox2, false);
     showControl(m_ListBox1, true);

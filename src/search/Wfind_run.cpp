@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/ProgressWheel.h"
+#include "platform/QuestionScope.h"
 #include "platform/ScreenPlacement.h"
 #include "search/WSearch.h"
 #include "search/FoundRows.h"
@@ -45,6 +46,9 @@ void Wfind::wakeup(bool reindex)
         dialog->Close();
     if (m_running)
         return;
+    // The run pumps events, and a command there may close or delete this
+    // window: it goes for good only once the run has unwound.
+    const QuestionScope run(this);
     Show();
     if (reindex) {
         showControl(m_StaticText2, true);

@@ -3,6 +3,7 @@
 // re-indexing, sorting and bands, Stop and closing during a run.
 
 #include "SearchFixture.h"
+#include "MenuClicks.h"
 
 #include "app/WHelp.h"
 #include "editors/Window1.h"
@@ -10,12 +11,19 @@
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
 #include "platform/ProgressWheel.h"
+#include "platform/QtDialogsBackend.h"
 #include "platform/TextArea.h"
+#include "platform/TextField.h"
+#include "timeline/NewTimelineW.h"
+#include "timeline/Wnotes.h"
 
+#include <QEventLoop>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
@@ -29,6 +37,29 @@ protected:
         addEvent(QStringLiteral("cat cat"));
         addEvent(QStringLiteral("cat, cat"));
         addSpan(QStringLiteral("Cat"));
+    }
+
+    // A run watched turn by turn: act runs once, at the first turn of a
+    // run of the Found window; later turns count those taken after the
+    // window went.
+    struct RunWatch {
+        QPointer<Wfind> found;
+        bool acted = false;
+        int turnsAfterItWent = 0;
+    };
+    static void watchRun(RunWatch &watch, const std::function<void(Wfind &)> &act)
+    {
+        EventPump::setHook([&watch, act] {
+            if (watch.acted) {
+                watch.turnsAfterItWent += watch.found.isNull() ? 1 : 0;
+                return;
+            }
+            watch.found = Wfind::Find();
+            if (!watch.found || !watch.found->Running())
+                return;
+            watch.acted = true;
+            act(*watch.found);
+        });
     }
 };
 
@@ -251,6 +282,85 @@ TEST_F(FoundWindow, ClosingMidRunStopsTheRunAndClosesAfterIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(closedDuringRun);
     EXPECT_TRUE(alive.isNull()) << "the window closed once the run had unwound";
+}
+
+// File > Revert chosen in the Found window while its run is under way (Edit >
+// Find..., Search): the document goes and the window is asked to close, so
+// the run stops and the window closes once the run has unwound; no turn of
+// the run comes after the window is gone.
+TEST_F(FoundWindow, RevertDuringARunClosesTheWindowAfterTheRun)
+{
+    std::vector<DocRecord> cats;
+    for (int i = 0; i < 20; ++i)
+        cats.push_back({QStringLiteral("cat %1").arg(i)});
+    App::Event_OpenDocument(writeDocument(QStringLiteral("saved.zorv"), cats));
+    ASSERT_EQ(RecordsModule::Ecount, 20);
+    addEvent(QStringLiteral("cat unsaved"));
+    App::thefileissaved = true; // saved since it was opened: Revert is offered
+    App::theFileIsChanged = true;
+    NewTimelineW &main = *RecordsModule::w_timeline[0];
+    main.systemActivated();
+    RunWatch run;
+    watchRun(run, [](Wfind &found) {
+        Wnotes::Instance()->Show();
+        found.systemActivated();
+        EXPECT_TRUE(MenuClicks::choose(found, QStringLiteral("File"), QStringLiteral("Revert")));
+    });
+    // The revert question is Qt's own box, with a loop of its own; the user
+    // takes its default button.
+    auto scripted = Dialogs::setBackend(std::make_unique<QtDialogsBackend>());
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible() && !box->buttons().isEmpty())
+                QTest::mouseClick(box->defaultButton() ? box->defaultButton() : box->buttons().first(), Qt::LeftButton);
+    });
+    answer.start();
+    Window::setModalHook([](Window *dialog) {
+        auto &find = dynamic_cast<WSearch &>(*dialog);
+        find.EditField1()->setText(QStringLiteral("cat"));
+        QTest::mouseClick(find.PushButton1(), Qt::LeftButton);
+    });
+    ASSERT_TRUE(MenuClicks::choose(main, QStringLiteral("Edit"), QStringLiteral("Find...")));
+    answer.stop();
+    Dialogs::setBackend(std::move(scripted));
+    Window::setModalHook(nullptr);
+    EventPump::setHook(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(run.acted);
+    EXPECT_EQ(run.turnsAfterItWent, 0) << "the run went on after its window was deleted";
+    EXPECT_TRUE(run.found.isNull()) << "the window closed once the run had unwound";
+    EXPECT_EQ(RecordsModule::Ecount, 20) << "the saved document is back";
+}
+
+// The window deleted by the program while its run pumps events (the
+// campaign's File > Revert from the Found window): the run finishes on a
+// window that is still there, closed for the program, and the window goes
+// once the run has unwound.
+TEST_F(FoundWindow, AWindowDeletedDuringItsRunGoesOnceTheRunHasUnwound)
+{
+    for (int i = 0; i < 20; ++i)
+        addEvent(QStringLiteral("cat %1").arg(i));
+    RunWatch run;
+    watchRun(run, [](Wfind &found) {
+        // From a loop of its own, as from a message box's: the deletion is
+        // due at the run's next turn.
+        QEventLoop box;
+        QTimer::singleShot(0, [&] {
+            found.deleteLater();
+            box.quit();
+        });
+        box.exec();
+    });
+    search(QStringLiteral("cat"));
+    EventPump::setHook(nullptr);
+    EXPECT_TRUE(run.acted);
+    EXPECT_EQ(run.turnsAfterItWent, 0) << "the run went on after its window was deleted";
+    ASSERT_FALSE(run.found.isNull()) << "deleted before the run had unwound";
+    EXPECT_FALSE(run.found->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(run.found.isNull()) << "the window went once the run had unwound";
 }
 
 TEST_F(FoundWindow, AFindOrADropDuringARunStartsNothing)
