@@ -5,12 +5,22 @@
 #include "AppStartFixture.h"
 
 #include "common/TestSupport.h"
+#include "lists/Window3.h"
 #include "platform/ApplicationWindow.h"
+#include "platform/QtDialogsBackend.h"
+#include "platform/ScriptedDialogs.h"
+#include "model/RecordsModule_menus.h"
+#include "timeline/NewTimelineW.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -114,4 +124,54 @@ TEST_F(AlwaysAWindow, ASliverOrAWindowOffEveryScreenDoesNotCount)
     settle();
     EXPECT_FALSE(mainWindow()->reallyOnScreen());
     EXPECT_TRUE(appWindow->isVisible());
+}
+
+// File > New chosen in another window while the main window's settings sheet
+// and a sub window's sheet wait in their own event loops: the save question
+// and its dialog (Qt's, each with its loop) come and go, the reset replaces
+// the main window under the sheets, and when the loops unwind a window with
+// the menu bar must still be there.
+TEST_F(AlwaysAWindow, NewFromTheEventsListWhileSettingsSheetsWaitLeavesAWindow)
+{
+    App::Event_OpenDocument(document);
+    settle();
+    auto scripted = Dialogs::setBackend(std::make_unique<QtDialogsBackend>());
+    const QString saved = dir.filePath("saved.zorv"); // should the save ask where
+    bool saveClicked = false;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text().contains(QStringLiteral("save"), Qt::CaseInsensitive)) {
+                    saveClicked = true;
+                    QTest::mouseClick(b, Qt::LeftButton);
+                }
+            }
+        } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            files->selectFile(saved);
+            QMetaObject::invokeMethod(files, "accept");
+        }
+    });
+    answerer.start(5);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            Window3::Instance()->showFor(-1);
+            QCoreApplication::processEvents();
+            App::theFileIsChanged = true;
+            App::_FileNew_Action();
+            chosen = true;
+        });
+        NewTimelineW *sub = RecordsModule::appendSubTimeline();
+        sub->Wakemeup(mainWindow()->W_tlstart, mainWindow()->W_tlend, false, QStringLiteral("sub: 1"));
+    });
+    NewTimelineW *main = mainWindow();
+    main->Wakemeup(main->W_tlstart, main->W_tlend, false, QStringLiteral("main"));
+    answerer.stop();
+    Dialogs::setBackend(std::move(scripted));
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(saveClicked);
+    EXPECT_FALSE(App::theFileIsChanged);
+    settle();
 }
