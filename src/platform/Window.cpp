@@ -170,6 +170,13 @@ Window::~Window()
     if (m_modalLoop)
         m_modalLoop->quit();
     WindowList::remove(this);
+    // A window deleted while it shows goes out of sight as a hidden one
+    // does: the application window must hear of it, or the user may be
+    // left with no window and no menu bar.
+    if (isVisible()) {
+        WindowList::visibilityLost();
+        WindowList::visibilityChanged();
+    }
 }
 
 void Window::guardedEvent(const std::function<void()> &raise)

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -174,4 +175,29 @@ TEST_F(AlwaysAWindow, NewFromTheEventsListWhileSettingsSheetsWaitLeavesAWindow)
     EXPECT_TRUE(saveClicked);
     EXPECT_FALSE(App::theFileIsChanged);
     settle();
+}
+
+// A document window deleted while it shows (its owner gone, a reset's
+// deferred delete) takes the menu bar with it: the application window
+// comes back, as when the window hides or closes.
+TEST_F(AlwaysAWindow, ADocumentWindowDeletedWhileItShowsBringsTheApplicationWindowBack)
+{
+    App::Event_OpenDocument(document);
+    mainWindow()->setSize(654, 314);
+    settle();
+    App::_WindowsEventList_Action();
+    QPointer<Window> list = Window3::Find();
+    ASSERT_TRUE(list);
+    settle();
+    ASSERT_TRUE(list->reallyOnScreen());
+    mainWindow()->Hide();
+    settle();
+    ASSERT_FALSE(appWindow->isVisible()) << "the Events list holds the menu bar";
+
+    list->deleteLater();
+    for (int i = 0; i < 5 && list; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(list);
+    settle();
+    EXPECT_TRUE(appWindow->isVisible());
 }
