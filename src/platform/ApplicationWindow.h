@@ -11,7 +11,8 @@
 // A document window counts only while really on screen
 // (Window::reallyOnScreen: visible, not minimised, at least 64 x 32, on a
 // screen). This window then hides from the event loop, and shows again
-// synchronously when the last one hides, closes or is minimised.
+// synchronously when the last one hides, closes, is minimised or is
+// deleted while it shows.
 
 #include <QWidget>
 
