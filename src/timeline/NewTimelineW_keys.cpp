@@ -137,7 +137,11 @@ void NewTimelineW::openPanelRecord()
     const bool event = sameText(mytype, "E");
     if (!event && !sameText(mytype, "S"))
         return;
-    const int record = event ? at(etoprint, tabrecord) : at(z1isALine ? printedspans : printedCspans, tabrecord);
+    // A redraw since the panel was filled may have drawn fewer records.
+    const std::vector<int> &drawn = event ? etoprint : z1isALine ? printedspans : printedCspans;
+    if (tabrecord < 0 || tabrecord >= int(drawn.size()))
+        return;
+    const int record = drawn[std::size_t(tabrecord)];
     const int place = event ? timeOrderPlace(RecordsModule::Esorted, RecordsModule::Ecount, record)
                             : timeOrderPlace(RecordsModule::Ssorted, RecordsModule::Scount, record);
     if (place == 0)

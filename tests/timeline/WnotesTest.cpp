@@ -242,3 +242,19 @@ TEST_F(NotesInThePanel, ReturnAfterThePanelsNoteWasDeletedEditsNothing)
     EXPECT_FALSE(Wnotes::Instance()->isVisible());
     EXPECT_EQ(failures, QStringList());
 }
+
+// The panel shows a record by its place among the drawn ones; a redraw that
+// drew fewer leaves that place empty, and Return then opens nothing.
+TEST_F(NotesInThePanel, ReturnOnARecordNoLongerDrawnOpensNothing)
+{
+    for (const char *type : {"E", "S"}) {
+        SCOPED_TRACE(type);
+        main().mytype = QString::fromLatin1(type);
+        main().tabrecord = 3;
+        main().etoprint = {0};
+        main().printedspans = {0};
+        main().printedCspans = {0};
+        EXPECT_EQ(returnOpens(false), QString());
+        EXPECT_EQ(failures, QStringList());
+    }
+}
