@@ -17,9 +17,12 @@
 #include "platform/PrinterSetup.h"
 #include "platform/StyledTextPrinter.h"
 #include "platform/TextArea.h"
+#include "platform/Window.h"
 #include "printing/Window4.h"
+#include "picture/NewGraph.h"
 #include "timeline/NewTimelineW.h"
 
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -44,6 +47,28 @@ JobPictures picturesOf(int source, int index, const std::shared_ptr<Picture> &th
     if (w.z1isALine)
         return {w.PictureToGo, w.drawbuffer};
     return {w.cbuffer, w.cdrawbuffer};
+}
+
+// The window a job prints from (0 a timeline, 1 a picture window), by its
+// place in the list of its kind.
+Window *sourceWindow(int source, int index)
+{
+    if (source == 0)
+        return index >= 0 && index < int(RecordsModule::w_timeline.size()) ? RecordsModule::w_timeline[std::size_t(index)]
+                                                                            : nullptr;
+    const auto &pictures = RecordsModule::w_LinePics;
+    return index >= 0 && index < int(pictures.size()) ? pictures[std::size_t(index)].get() : nullptr;
+}
+
+// Its place in that list now; -1 once it has gone.
+int placeNow(int source, const Window *window)
+{
+    const int count = source == 0 ? int(RecordsModule::w_timeline.size()) : int(RecordsModule::w_LinePics.size());
+    for (int i = 0; window && i < count; ++i) {
+        if (sourceWindow(source, i) == window)
+            return i;
+    }
+    return -1;
 }
 
 void drawPictures(PrinterGraphics &g, const JobPictures &pictures, const PlacedPicture &at)
@@ -261,10 +286,16 @@ void PrintThis(int source, int index, bool isline, const std::vector<int> &theev
     Q_UNUSED(isline);
     App::theErrorMethod = QStringLiteral("T10");
     const JobPictures pictures = picturesOf(source, index, thepicture);
+    const QPointer<Window> from = sourceWindow(source, index);
     std::unique_ptr<PrinterGraphics> g = Dialogs::OpenPrinterDialog(deref(theps.get()));
     storeprintsettings();
     if (!g)
         return;
+    // Other windows stay live while the print dialog asks: the window printed
+    // from may have gone, or another of its kind closed and moved it up the
+    // list. Its pictures are the job's already; its text goes only with it.
+    index = placeNow(source, from);
+    const bool withText = PrintDataForTimelines && index >= 0;
     const PlacedPicture placed = pictures.base ? placePicture(pictures.base->Width(), pictures.base->Height(),
                                                               thePageWidth, thePageHeight)
                                                : PlacedPicture();
@@ -277,13 +308,13 @@ void PrintThis(int source, int index, bool isline, const std::vector<int> &theev
     auto buffer = std::make_unique<QTextDocument>();
     buffer->setUndoRedoEnabled(false);
     buffer->setDocumentMargin(0);
-    if (PrintDataForTimelines && source == 0)
+    if (withText && source == 0)
         writeTimelineText(*buffer, index, theevents, thespans);
-    else if (PrintDataForTimelines && source == 1)
+    else if (withText && source == 1)
         writePictureText(*buffer, index);
     // The text size follows the print settings for either source.
     setTextSize(*buffer, float(double(printsize * theHRdpi) / 72.0), g->Resolution());
-    if (PrintDataForTimelines)
+    if (withText)
         printTextPages(*g, *buffer, placed);
     g.reset(); // the job ends here
     Window4::Instance()->takeBuffer(std::move(buffer));

@@ -5,11 +5,13 @@
 
 #include "common/PdfImages.h"
 
+#include "model/RecordsModule_menus.h"
 #include "model/ZORVtimezone.h"
 #include "picture/wPicText.h"
 #include "platform/CheckBox.h"
 #include "platform/Clipboard.h"
 #include "platform/RadioButton.h"
+#include "platform/ScriptedDialogs.h"
 #include "platform/Slider.h"
 #include "platform/Picture.h"
 #include "platform/PopupMenu.h"
@@ -572,3 +574,31 @@ TEST_F(PrintCommands, APrintedTimelineKeepsEveryPixelOfItsPicture)
 }
 
 } // namespace
+
+// Other windows stay live while the print dialog asks. A timeline window
+// closed meanwhile moves the ones after it up the list: the job still
+// prints the text of the window it was asked in, and a job whose window
+// has gone prints its picture alone.
+TEST_F(PrintCommands, AWindowGoneWhileThePrintDialogAsksLeavesTheJobItsOwnText)
+{
+    using namespace PrintingModule;
+    storePage(72);
+    PrintDataForTimelines = true;
+    ptitle = QStringLiteral("Printed");
+    for (const bool printedGoes : {false, true}) {
+        SCOPED_TRACE(printedGoes ? "the printed window goes" : "a window before it goes");
+        NewTimelineW *before = RecordsModule::appendSubTimeline();
+        NewTimelineW *printed = RecordsModule::appendSubTimeline();
+        printed->setTitle(QStringLiteral("printed"));
+        const int index = printed->index;
+        ScriptedDialogs::answerYes(true);
+        ScriptedDialogs::whileOpen([&] { delete (printedGoes ? printed : before); });
+        EXPECT_NO_THROW(PrintThis(0, index, true, {0}, {0}, nullptr));
+        const QStringList lines = bufferLines();
+        if (printedGoes)
+            EXPECT_FALSE(lines.contains(QStringLiteral("***** Printed *****"))) << lines.join(u'|').toStdString();
+        else
+            EXPECT_TRUE(lines.contains(QStringLiteral("***** Printed *****"))) << lines.join(u'|').toStdString();
+        delete (printedGoes ? before : printed);
+    }
+}
