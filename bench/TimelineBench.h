@@ -53,6 +53,21 @@ inline std::vector<int> inOrderOf(const std::vector<ExtFloat> &seconds, int coun
     return order;
 }
 
+// After a fill of events 1..events and spans 1..spans: their counts, time
+// orders and the spans' bounds, as reading a document leaves them.
+inline void settleRecords(int events, int spans)
+{
+    using namespace RecordsModule;
+    Ecount = events;
+    Scount = spans;
+    const std::vector<int> e = inOrderOf(ESeconds, events);
+    std::copy(e.begin(), e.end(), Esorted.begin());
+    const std::vector<int> s = inOrderOf(Sseconds1, spans);
+    std::copy(s.begin(), s.end(), Ssorted.begin());
+    Ssorted[0] = spans > 0 ? latestEndingSpan() : 0;
+    S_findLeastUpperBounds();
+}
+
 // The document fill makes, saved once under name in a temporary folder;
 // null when it could not be saved.
 inline FolderItemPtr savedDocument(const QString &name, const std::function<void()> &fill)
@@ -120,13 +135,7 @@ inline void fillDocument(int spanYears, bool allOverlapping, int count = records
         Sseconds2[std::size_t(i)] = ParametersModule::GetSeconds(Sstring[std::size_t(i)][2]);
         Scategory[std::size_t(i)] = category(random);
     }
-    Ecount = Scount = count;
-    const std::vector<int> e = inOrderOf(ESeconds, count);
-    std::copy(e.begin(), e.end(), Esorted.begin());
-    const std::vector<int> s = inOrderOf(Sseconds1, count);
-    std::copy(s.begin(), s.end(), Ssorted.begin());
-    Ssorted[0] = latestEndingSpan();
-    S_findLeastUpperBounds();
+    settleRecords(count, count);
     ParametersModule::FindGlobalEndpoints();
 }
 

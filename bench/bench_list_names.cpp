@@ -94,14 +94,7 @@ void fillNamedDocument(int events, int spans)
         Sseconds2[std::size_t(i)] = ParametersModule::GetSeconds(Sstring[std::size_t(i)][2]);
         Scategory[std::size_t(i)] = category(random);
     }
-    Ecount = events;
-    Scount = spans;
-    const std::vector<int> e = inOrderOf(ESeconds, events);
-    std::copy(e.begin(), e.end(), Esorted.begin());
-    const std::vector<int> s = inOrderOf(Sseconds1, spans);
-    std::copy(s.begin(), s.end(), Ssorted.begin());
-    Ssorted[0] = spans > 0 ? latestEndingSpan() : 0;
-    S_findLeastUpperBounds();
+    settleRecords(events, spans);
     ParametersModule::FindGlobalEndpoints();
 }
 

@@ -52,14 +52,7 @@ void fillDocument()
         Sseconds1[std::size_t(i)] = ParametersModule::GetSeconds(Sstring[std::size_t(i)][1]);
         Sseconds2[std::size_t(i)] = ParametersModule::GetSeconds(Sstring[std::size_t(i)][2]);
     }
-    Ecount = events;
-    Scount = spans;
-    const std::vector<int> e = inOrderOf(ESeconds, events);
-    std::copy(e.begin(), e.end(), Esorted.begin());
-    const std::vector<int> s = inOrderOf(Sseconds1, spans);
-    std::copy(s.begin(), s.end(), Ssorted.begin());
-    Ssorted[0] = latestEndingSpan();
-    S_findLeastUpperBounds();
+    settleRecords(events, spans);
     ParametersModule::FindGlobalEndpoints();
 }
 
