@@ -23,6 +23,7 @@
 #include "timeline/NewTimelineW.h"
 
 #include <QBuffer>
+#include <QPointer>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QTextEdit>
@@ -160,15 +161,18 @@ bool NewGraph::_fileprint_Action()
     g.DrawPicture(*spanpic, spanL, spanT);
     g.DrawPicture(*picstart, title1L, title1T);
     g.DrawPicture(*picend, title2L, title2T);
-    Window4 *settings = Window4::Instance();
+    QPointer<NewGraph> self(this);
+    QPointer<Window4> settings(Window4::Instance());
     settings->isfrompicture = true;
     settings->EFtitle->setText(mytitle);
     settings->ngdisplaytime = ngdisplaytime;
     settings->addtext = listedTextWindow().addtext;
     settings->answered = false;
     settings->ShowModalWithin(this);
-    // Closed rather than answered (Escape, its close box, Quit): nothing is printed.
-    if (!settings->answered)
+    // Other windows stay live while the settings ask: this window (and the
+    // sheet with it) may have been closed meanwhile. Closed rather than
+    // answered (Escape, its close box, Quit): nothing is printed.
+    if (!self || isClosed() || !settings || !settings->answered)
         return false;
     PrintThis(1, index, true, {0}, {0}, output);
     return false;

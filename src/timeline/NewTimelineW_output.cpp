@@ -15,6 +15,8 @@
 #include "printing/PrintingModule.h"
 #include "printing/Window4.h"
 
+#include <QPointer>
+
 namespace {
 
 // The counted entries of a drawn list, entry 0 the count.
@@ -23,6 +25,14 @@ std::vector<int> counted(const std::vector<int> &list)
     const int n = at(list, 0);
     at(list, n);
     return std::vector<int>(list.begin(), list.begin() + n + 1);
+}
+
+// Still one of the timeline windows, at the place it knows (File > New
+// drops every window from the list before it deletes them).
+bool isListedTimeline(const NewTimelineW *w)
+{
+    const auto &list = RecordsModule::w_timeline;
+    return w->index >= 0 && std::size_t(w->index) < list.size() && list[std::size_t(w->index)] == w;
 }
 
 } // namespace
@@ -115,13 +125,18 @@ bool NewTimelineW::_fileprint_Action()
     if (panel)
         dumpselections();
     if (readyPrinterSetup()) {
-        Window4 *settings = Window4::Instance();
+        QPointer<NewTimelineW> self(this);
+        QPointer<Window4> settings(Window4::Instance());
         settings->isfrompicture = false;
         settings->EFtitle->setText(W_Name);
         settings->answered = false;
         settings->ShowModalWithin(this);
+        // Other windows stay live while the settings ask: this window (and
+        // the sheet with it) may have been closed or dropped by File > New.
+        if (!self || !isListedTimeline(this))
+            return false;
         // Closed rather than answered (Escape, its close box, Quit): nothing is printed.
-        if (settings->answered)
+        if (settings && settings->answered)
             PrintThis(0, index, z1isALine, counted(etoprint),
                       counted(ShowallFlagSpans ? ssorted2 : printedspans), nullptr);
     }

@@ -602,3 +602,46 @@ TEST_F(PrintCommands, AWindowGoneWhileThePrintDialogAsksLeavesTheJobItsOwnText)
         delete (printedGoes ? before : printed);
     }
 }
+
+// Other windows stay live while the Print Settings ask too: the window
+// printed from may be closed (a document opened elsewhere closes it) or
+// deleted, its sheet with it, before the answer comes back. Nothing is
+// printed and nothing of the window is read again.
+TEST_F(PrintCommands, AWindowGoneWhileItsPrintSettingsAskPrintsNothing)
+{
+    storePage(72);
+    struct Case {
+        const char *what;
+        std::function<void(Window *)> goes;
+    } const cases[] = {
+        {"closed", [](Window *w) { w->Close(); }},
+        {"deleted", [](Window *w) { delete w; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedDialogs::clear();
+        clearLog();
+        RecordsModule::appendSubTimeline(); // the printed window is not the last
+        NewTimelineW *printed = RecordsModule::appendSubTimeline();
+        ASSERT_EQ(printed->index, 2);
+        Window::setModalHook([&](Window *w) {
+            auto *settings = qobject_cast<Window4 *>(w);
+            ASSERT_TRUE(settings);
+            settings->Event_Activate();
+            settings->PushButton1_Action();
+            delete RecordsModule::w_timeline[1]; // the list is shorter now
+            c.goes(printed);
+        });
+        EXPECT_NO_THROW(printed->_fileprint_Action());
+        EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "a printer dialog for a window gone";
+        EXPECT_TRUE(log().entries.empty());
+    }
+    NewGraph &picture = pictureOfMain();
+    Window::setModalHook([&picture](Window *w) {
+        qobject_cast<Window4 *>(w)->PushButton1_Action();
+        picture.Close(); // the list held it: it goes now
+    });
+    ScriptedDialogs::clear();
+    EXPECT_NO_THROW(picture._fileprint_Action());
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "a printer dialog for a picture window gone";
+}
