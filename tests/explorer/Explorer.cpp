@@ -296,6 +296,23 @@ std::vector<QWidget *> Explorer::windows() const
     return shown;
 }
 
+// Every top-level widget as the first step with no window to act on finds
+// it: the state a run left with nothing on screen is read from these lines.
+void Explorer::noteTopLevels() const
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const auto *window = qobject_cast<const Window *>(w);
+        ExplorerLog::note(QStringLiteral("top level %1: visible %2, hidden %3, handle %4, type 0x%5, modality %6%7")
+                              .arg(describe(w))
+                              .arg(int(w->isVisible()))
+                              .arg(int(w->isHidden()))
+                              .arg(int(w->windowHandle() != nullptr))
+                              .arg(int(w->windowType()), 0, 16)
+                              .arg(int(w->windowModality()))
+                              .arg(window ? QStringLiteral(", closed %1").arg(int(window->isClosed())) : QString()));
+    }
+}
+
 bool Explorer::blocked(QWidget *window) const
 {
     std::vector<QWidget *> modals;
@@ -355,6 +372,7 @@ void Explorer::act()
         actOnPopup(popup);
         return;
     }
+    m_heldInMenus = Qt::NoModifier; // the keys come up once the menus have gone
     if (m_depth > maxDepth) {
         answerTopModal();
         return;
@@ -366,8 +384,12 @@ void Explorer::act()
     }
     if (open.empty()) {
         log(QStringLiteral("no window to act on"));
+        if (!m_noWindowNoted)
+            noteTopLevels();
+        m_noWindowNoted = true;
         return;
     }
+    m_noWindowNoted = false;
     QWidget *active = activeWindow();
     const bool activeOpen = std::find(open.begin(), open.end(), active) != open.end();
     // After a few steps that changed nothing, no more bringing to front:

@@ -74,6 +74,7 @@ public:
     // application-modal one blocking all else, a window-modal one its
     // parent's family.
     bool blocked(QWidget *window) const;
+    void noteTopLevels() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -154,6 +155,9 @@ private:
 
     // The bar item a chain of menus is being opened towards.
     std::vector<QPointer<MenuItem>> m_target;
+    // Alt or Shift held from the bar's menu opening to the item's choice.
+    Qt::KeyboardModifiers m_heldInMenus = Qt::NoModifier;
+    bool m_noWindowNoted = false; // the top levels noted since a window was last open
     QHash<const MenuItem *, bool> m_offered;
     QSet<QString> m_enabledSeen; // bar items seen enabled in the run
     QString m_contextOf; // the window whose contextual menu shows

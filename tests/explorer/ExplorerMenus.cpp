@@ -240,7 +240,7 @@ void Explorer::chooseAction(QMenu *menu, QAction *a)
     const QString key = menuKey(menu, a);
     m_reach.count(QStringLiteral("menu"), key);
     log(QStringLiteral("choose menu item ") + key);
-    ExplorerInput::click(menu, menu->actionGeometry(a).center());
+    ExplorerInput::click(menu, menu->actionGeometry(a).center(), Qt::LeftButton, m_heldInMenus);
 }
 
 void Explorer::actOnMenu(QMenu *menu)
@@ -301,7 +301,13 @@ void Explorer::openMenuOfBar(QWidget *window)
     const bool quitting = m_quitAt == m_acted && !m_target.empty() && m_target.back()
                           && m_target.back()->Text().startsWith(QStringLiteral("Quit"))
                           && m_target.front()->root() == renderer->model();
+    m_heldInMenus = Qt::NoModifier;
     if (!quitting) {
+        // Now and then Alt or Shift is held as the pointer comes to the bar,
+        // as a user does for the items whose caption follows them (Delete
+        // View, Show View in Me). It also clears what a shortcut's keys left.
+        m_heldInMenus = chance(12) ? Qt::AltModifier : chance(6) ? Qt::ShiftModifier : Qt::NoModifier;
+        ExplorerInput::moveTo(bar, bar->rect().center(), m_heldInMenus);
         // What the menus would show now: items are enabled for the front
         // window as its menu opens, so the states left by another window
         // would hide what only this one enables (Paste of the media window).
@@ -331,7 +337,10 @@ void Explorer::openMenuOfBar(QWidget *window)
         pressButton(window);
         return;
     }
-    log(QStringLiteral("open menu '") + textOf(title) + QStringLiteral("' of ") + describe(window) + QStringLiteral(" towards ")
-        + itemPath(m_target.back()));
-    ExplorerInput::click(bar, bar->actionGeometry(title).center());
+    const QString held = m_heldInMenus == Qt::AltModifier     ? QStringLiteral(" with Alt held")
+                         : m_heldInMenus == Qt::ShiftModifier ? QStringLiteral(" with Shift held")
+                                                              : QString();
+    log(QStringLiteral("open menu '") + textOf(title) + QStringLiteral("' of ") + describe(window) + held
+        + QStringLiteral(" towards ") + itemPath(m_target.back()));
+    ExplorerInput::click(bar, bar->actionGeometry(title).center(), Qt::LeftButton, m_heldInMenus);
 }
