@@ -14,6 +14,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -66,15 +67,28 @@ void leavesOf(MenuItem *container, std::vector<MenuItem *> &out)
     }
 }
 
+// The button a bar shows for the titles too wide for it; its menu lists them.
+const QLatin1String extensionName("qt_menubar_ext_button");
+
 QMenuBar *barAbove(QWidget *menu)
 {
     for (QWidget *w = menu; w; w = w->parentWidget()) {
         if (auto *bar = qobject_cast<QMenuBar *>(w))
             return bar;
-        if (!qobject_cast<QMenu *>(w))
+        if (!qobject_cast<QMenu *>(w) && w->objectName() != extensionName)
             return nullptr;
     }
     return nullptr;
+}
+
+// The bar's extension button when title lies under it or past the bar's end.
+QToolButton *extensionFor(QMenuBar *bar, QAction *title)
+{
+    auto *button = bar->findChild<QToolButton *>(extensionName, Qt::FindDirectChildrenOnly);
+    if (!button || !button->isVisible())
+        return nullptr;
+    const QRect at = bar->actionGeometry(title);
+    return at.isEmpty() || at.right() >= button->geometry().left() ? button : nullptr;
 }
 
 MenuRenderer *rendererOf(QMenuBar *bar)
@@ -214,6 +228,10 @@ bool Explorer::followTarget(QMenu *menu, const std::vector<QAction *> &items)
     QMenuBar *bar = barAbove(menu);
     MenuRenderer *renderer = rendererOf(bar);
     QAction *next = nullptr;
+    // The extension's menu holds the title itself.
+    if (QAction *title = renderer && m_target.front() ? renderer->actionFor(m_target.front()) : nullptr;
+        title && m_target.size() > 1 && std::find(items.begin(), items.end(), title) != items.end())
+        next = title;
     for (std::size_t i = 0; renderer && i + 1 < m_target.size(); ++i) {
         if (m_target[i] && m_target[i + 1] && renderer->menuFor(m_target[i]) == menu)
             next = renderer->actionFor(m_target[i + 1]);
@@ -311,15 +329,23 @@ void Explorer::openMenuOfBar(QWidget *window)
         // What the menus would show now: items are enabled for the front
         // window as its menu opens, so the states left by another window
         // would hide what only this one enables (Paste of the media window).
-        if (MenuDispatcher::frontWindow() == window)
+        const bool enabled = MenuDispatcher::frontWindow() == window;
+        if (enabled)
             MenuDispatcher::runEnabling(renderer->model());
         std::vector<MenuItem *> leaves;
         leavesOf(renderer->model(), leaves);
         std::erase_if(leaves, [](MenuItem *item) {
             return !choosable(item) || qobject_cast<QuitMenuItem *>(item) || item->Text().startsWith(QStringLiteral("Quit"));
         });
-        for (MenuItem *item : leaves)
-            m_enabledSeen.insert(name + QStringLiteral(": ") + itemPath(item));
+        // Only states the front window's enabling has just set count as
+        // seen: a bar behind it still shows another window's.
+        for (MenuItem *item : leaves) {
+            if (!enabled)
+                break;
+            const QString key = name + QStringLiteral(": ") + itemPath(item);
+            m_enabledSeen.insert(key);
+            m_reach.offered(QStringLiteral("menu"), key); // menus shown by one window only
+        }
         if (leaves.empty()) {
             pressButton(window);
             return;
@@ -332,6 +358,14 @@ void Explorer::openMenuOfBar(QWidget *window)
             m_target.insert(m_target.begin(), i);
     }
     QAction *title = m_target.empty() ? nullptr : renderer->actionFor(m_target.front());
+    // A narrow window's bar lists the titles that do not fit in its
+    // extension's menu: the way to them goes through its button.
+    if (QToolButton *extension = title ? extensionFor(bar, title) : nullptr) {
+        log(QStringLiteral("open the bar's extension of ") + describe(window) + QStringLiteral(" towards ")
+            + itemPath(m_target.back()));
+        ExplorerInput::click(extension, extension->rect().center(), Qt::LeftButton, m_heldInMenus);
+        return;
+    }
     if (!title || bar->actionGeometry(title).isEmpty()) {
         m_target.clear();
         pressButton(window);
