@@ -449,6 +449,15 @@ void Explorer::quitProgram(QWidget *window)
             Application::Quit();
         return;
     }
+    // The picture's bar has a quit of its own, and a run quits once: most
+    // times one shows, the quit is taken there.
+    if (QWidget *own = windowWithOwnQuit(quit); own && chance(75)) {
+        m_target.clear();
+        for (MenuItem *i = quitOfBar(own, quit); i && i->Parent(); i = i->Parent())
+            m_target.insert(m_target.begin(), i);
+        openMenuOfBar(own);
+        return;
+    }
     switch (pick(3)) {
     case 0:
         if (auto *app = qobject_cast<ApplicationWindow *>(window)) {
@@ -472,6 +481,15 @@ void Explorer::quitProgram(QWidget *window)
             m_target.insert(m_target.begin(), i);
         openMenuOfBar(window);
     }
+}
+
+QWidget *Explorer::windowWithOwnQuit(MenuItem *appQuit)
+{
+    for (QWidget *w : windows()) {
+        if (!blocked(w) && quitOfBar(w, appQuit) != appQuit)
+            return w;
+    }
+    return nullptr;
 }
 
 void Explorer::answerTopModal()

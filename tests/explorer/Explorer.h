@@ -122,6 +122,7 @@ private:
     bool followTarget(QMenu *menu, const std::vector<QAction *> &items);
     void chooseAction(QMenu *menu, QAction *action);
     MenuItem *quitOfBar(QWidget *window, MenuItem *appQuit);
+    QWidget *windowWithOwnQuit(MenuItem *appQuit);
 
     // The visible top-level windows a user sees, oldest shown first.
     std::vector<QWidget *> windows() const;
