@@ -520,6 +520,7 @@ private:
     void fillSideList(const QString &sql, const QStringList &columns);
     void backToAllRecords();
     void leaveSideView(int mode);
+    void leaveOtherSideView(bool &showing, MenuItem *(*showItem)());
     // A file's records in zorv_records and deleted_R, by name and exact path.
     bool hasRecordsOf(const QString &table, const QString &name, const QString &path, bool &found);
     // Rewrites filepath and filename of every row whose path is oldPath.

@@ -91,6 +91,7 @@ bool WDatabase::_CategoriesShow_Action()
         return false;
     }
     CategoriesShowing = true;
+    leaveOtherSideView(filesshowing, &FilesShow);
     if (hasMenus())
         CategoriesShow()->setText(QStringLiteral("Hide"));
     backToAllRecords();

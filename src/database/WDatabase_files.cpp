@@ -136,6 +136,7 @@ bool WDatabase::_FilesShow_Action()
         return false;
     }
     filesshowing = true;
+    leaveOtherSideView(CategoriesShowing, &CategoriesShow);
     backToAllRecords();
     if (hasMenus())
         FilesShow()->setText(QStringLiteral("Hide"));
@@ -144,6 +145,19 @@ bool WDatabase::_FilesShow_Action()
     showfiles(0);
     ProcessCheck();
     return false;
+}
+
+// The side list shows files or categories, never both: the view shown
+// last replaces the other even when another mode (the subset) came
+// between, which the mode change alone does not see. Left on, the other
+// view's commands would act on rows of the wrong kind.
+void WDatabase::leaveOtherSideView(bool &showing, MenuItem *(*showItem)())
+{
+    if (!showing)
+        return;
+    showing = false;
+    if (hasMenus())
+        showItem()->setText(QStringLiteral("Show"));
 }
 
 // Files > Hide and Categories > Hide: back to the mode before, all records
@@ -163,6 +177,8 @@ void WDatabase::leaveSideView(int mode)
 
 bool WDatabase::_FilesStatus_Action()
 {
+    if (!filesshowing)
+        return false; // the side list holds no files to give a status
     if (FileStatusIsShowing) {
         showfiles(0);
         FileStatusIsShowing = false;

@@ -220,3 +220,39 @@ TEST_F(WDatabaseModes, ACreatedDatabaseIsTheOneInUse)
 }
 
 } // namespace
+
+// The side list shows files or categories. With the subset shown between
+// them, the change of mode alone left the other view's flag on, so its
+// commands stayed enabled over rows of the wrong kind: Files > Status over
+// the categories wrote a fourth column the list does not have.
+TEST_F(WDatabaseModes, TheSideListsViewShownLastTurnsTheOtherOffWhateverCameBetween)
+{
+    ASSERT_TRUE(RecordsModule::db->SQLExecute("insert into zorv_files values ('f.zorv', '/nowhere/f.zorv')"));
+    w->CategoryNewProcess(QStringLiteral("trips"));
+    struct Case {
+        const char *what;
+        bool (WDatabase::*first)();
+        bool (WDatabase::*last)();
+        bool WDatabase::*firstShowing;
+        MenuItem *(*firstItem)();
+    } const cases[] = {
+        {"files, then categories", &WDatabase::_FilesShow_Action, &WDatabase::_CategoriesShow_Action,
+         &WDatabase::filesshowing, &FilesShow},
+        {"categories, then files", &WDatabase::_CategoriesShow_Action, &WDatabase::_FilesShow_Action,
+         &WDatabase::CategoriesShowing, &CategoriesShow},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        (w->*c.first)();
+        w->_DatabaseShowSubset_Action();
+        (w->*c.last)();
+        EXPECT_FALSE(w->*c.firstShowing);
+        EXPECT_EQ(c.firstItem()->Text(), "Show");
+        openMenus();
+        if (w->CategoriesShowing) {
+            EXPECT_FALSE(FilesStatus()->Enabled());
+            EXPECT_NO_THROW(w->_FilesStatus_Action());
+        }
+        w->WindowUnSplit();
+    }
+}
