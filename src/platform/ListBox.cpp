@@ -765,7 +765,7 @@ void ListBox::AddRows(int count, const RowMaker &make)
     ListRowShapes shapes;
     m_fit->startShapes(shapes);
     const std::size_t columns = std::size_t(ColumnCount());
-    parallelChunks(count, [&](int begin, int end) {
+    const auto makeRows = [&](int begin, int end) {
         ListShapeTally tally = shapes.tally();
         for (int i = begin; i < end; ++i) {
             std::vector<QString> &cells = added[std::size_t(i)].cells;
@@ -775,7 +775,13 @@ void ListBox::AddRows(int count, const RowMaker &make)
             m_fit->takeShapes(shapes, tally, i, cells);
         }
         shapes.hand(std::move(tally));
-    });
+    };
+    // The first rows here: their cells teach the text model what the
+    // workers then measure the others' by.
+    const int lead = std::clamp(count, 0, ListColumnFit::LeadRows);
+    makeRows(0, lead);
+    m_fit->learnShapes(shapes);
+    parallelChunks(count - lead, [&](int begin, int end) { makeRows(lead + begin, lead + end); });
     appendRows(std::move(added), &shapes);
 }
 

@@ -43,6 +43,26 @@ struct ListColumnWidest {
     bool topGone = false;     // the widest shape lost its last cell: found again from shapes
     std::vector<Shape *> near; // shapes within the bound of top (some may have lost their cells)
     int pixels = 0;           // the view's width for the widest cells
+
+    // Counted again from no cells, in the same font: the shapes met keep
+    // their measures, so a refill of the same records measures nothing
+    // again (let go when they grow many). The view is asked again.
+    void restart()
+    {
+        constexpr std::size_t kMaxKept = 1 << 20;
+        if (shapes.size() >= kMaxKept)
+            shapes.clear();
+        for (auto &[slot, s] : shapes) {
+            s.cells = 0;
+            s.pixels = -1;
+            s.near = false;
+        }
+        top = -1;
+        topGone = false;
+        near.clear();
+        pixels = 0;
+        measured = true;
+    }
 };
 
 // Each column's width, its need, and whether it is hidden or flexible.
@@ -103,6 +123,21 @@ typename Map::mapped_type &slotOf(Map &map, std::size_t key, const char16_t *cha
             return map.emplace(slot, make()).first->second;
         if (found->second.shape.is(chars, n, tag))
             return found->second;
+    }
+}
+
+// The entry of map for the shape, or null where it has none (any thread
+// may look while none writes).
+template <class Map>
+const typename Map::mapped_type *foundSlot(const Map &map, std::size_t key, const char16_t *chars, qsizetype n,
+                                           quint8 tag)
+{
+    for (std::size_t slot = key;; slot = nextSlot(slot)) {
+        const auto found = map.find(slot);
+        if (found == map.end())
+            return nullptr;
+        if (found->second.shape.is(chars, n, tag))
+            return &found->second;
     }
 }
 
@@ -656,21 +691,59 @@ double ListColumnFit::measureText(const QString &text, int column, int style) co
     return *advance + after;
 }
 
-// A shape's measure for the list's font, kept: a refill of the same records
-// measures nothing again (the kept measures are let go when they grow many).
-double ListColumnFit::measureShape(const QString &text, int column, const Shape &shape) const
+// What measureText gives a cell of the shape: the column's kept measure,
+// or from what the list's thread had learnt when the workers started
+// (takeModel); NaN where that thread must learn (a character, a pair, the
+// mark after a last character or its overhang not met yet, another style,
+// a text the model does not take).
+double ListColumnFit::learntMeasure(const ListRowShapes &shapes, const QString &text, int column,
+                                    const Shape &shape) const
 {
-    constexpr std::size_t kMaxKept = 1 << 20;
-    if (m_measured.size() >= kMaxKept)
-        m_measured.clear();
-    bool made = false;
-    Measured &kept = slotOf(m_measured, shape.key, shape.chars, shape.n, shape.tag, [&] {
-        made = true;
-        return Measured{shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded), 0};
-    });
-    if (made)
-        kept.measure = measureText(text, column, shape.tag & 7);
-    return kept.measure;
+    constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
+    const ListColumnWidest &fit = m_widest[std::size_t(column)];
+    if (const ListColumnWidest::Shape *kept = foundSlot(fit.shapes, shape.key, shape.chars, shape.n, shape.tag))
+        return kept->measure;
+    if (!shapes.model)
+        return unknown;
+    const int chars = showsChars(column);
+    const bool cut = chars > 0 && text.size() > chars;
+    if ((shape.tag & 7) != shapes.style || (chars <= 0 && breaksLines(text)))
+        return unknown;
+    const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
+    const char16_t last = shown.back().unicode();
+    if (last >= ListCellShapes::Plain)
+        return unknown;
+    const float after = cut ? shapes.cell->beforeMark[last] : chars <= 0 ? shapes.cell->overhang[last] : 0.0f;
+    if (std::isnan(after))
+        return unknown;
+    const std::optional<double> advance = TextWidths::learntWidth(*shapes.model, shown);
+    return advance ? *advance + after : unknown;
+}
+
+// What the workers measure from: the model of the list's font in its own
+// style as learnt so far. A font the model does not measure leaves every
+// shape to this thread.
+void ListColumnFit::takeModel(ListRowShapes &shapes) const
+{
+    takeFont();
+    shapes.style = m_baseStyle;
+    shapes.cell = &cellShapes(m_baseStyle);
+    shapes.model = m_modelFont ? TextWidths::learntModel(m_family, m_pixelSize, m_baseStyle & 1, m_baseStyle & 2)
+                               : nullptr;
+}
+
+void ListColumnFit::learnShapes(ListRowShapes &shapes) const
+{
+    if (shapes.columns.empty())
+        return;
+    for (ListShapeTally &tally : shapes.tallies) {
+        for (std::size_t k = 0; k < shapes.columns.size(); ++k) {
+            for (auto &[slot, counted] : tally.counts[k])
+                if (std::isnan(counted.measure))
+                    counted.measure = measureText(counted.shape.text, shapes.columns[k], counted.shape.tag & 7);
+        }
+    }
+    takeModel(shapes);
 }
 
 // How far below the widest measure a shape may need as many pixels of the
@@ -681,7 +754,7 @@ double ListColumnFit::bound(double top) const
 }
 
 // cells more cells of a shape in column (text one of them); fewer, below.
-void ListColumnFit::add(int column, const Shape &shape, const QString &text, int cells) const
+void ListColumnFit::add(int column, const Shape &shape, const QString &text, int cells, double known) const
 {
     if (shape.key == EmptyCell)
         return;
@@ -689,7 +762,7 @@ void ListColumnFit::add(int column, const Shape &shape, const QString &text, int
     ListColumnWidest::Shape &counted = slotOf(fit.shapes, shape.key, shape.chars, shape.n, shape.tag, [&] {
         ListColumnWidest::Shape made;
         made.shape = shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded);
-        made.measure = measureShape(text, column, shape);
+        made.measure = std::isnan(known) ? measureText(text, column, shape.tag & 7) : known;
         return made;
     });
     counted.cells += cells;
@@ -714,9 +787,8 @@ void ListColumnFit::remove(int column, const Shape &shape) const
     if (shape.key == EmptyCell)
         return;
     ListColumnWidest &fit = m_widest[std::size_t(column)];
-    ListColumnWidest::Shape &counted =
-        slotOf(fit.shapes, shape.key, shape.chars, shape.n, shape.tag, [] { return ListColumnWidest::Shape{}; });
-    if (counted.cells > 0 && --counted.cells == 0 && counted.measure == fit.top)
+    auto *counted = const_cast<ListColumnWidest::Shape *>(foundSlot(fit.shapes, shape.key, shape.chars, shape.n, shape.tag));
+    if (counted && counted->cells > 0 && --counted->cells == 0 && counted->measure == fit.top)
         fit.topGone = true;
 }
 
@@ -803,8 +875,8 @@ void ListColumnFit::startShapes(ListRowShapes &shapes) const
 
 // A cell of row (of the batch) in the k-th kept column has the shape. A
 // column of dates in time order repeats its shapes row after row.
-void ListColumnFit::count(ListShapeTally &tally, std::size_t k, int row, const QString &text,
-                          const Shape &shape) const
+void ListColumnFit::count(const ListRowShapes &shapes, ListShapeTally &tally, std::size_t k, int row,
+                          const QString &text, const Shape &shape) const
 {
     if (shape.key == EmptyCell)
         return;
@@ -815,7 +887,8 @@ void ListColumnFit::count(ListShapeTally &tally, std::size_t k, int row, const Q
     ListShapeCount *&last = tally.last[k];
     if (!last || last->key != shape.key || !last->shape.is(shape.chars, shape.n, shape.tag))
         last = &slotOf(tally.counts[k], shape.key, shape.chars, shape.n, shape.tag, [&] {
-            return ListShapeCount{shape.key, 0, shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded)};
+            return ListShapeCount{shape.key, 0, shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded),
+                                  learntMeasure(shapes, text, shapes.columns[k], shape)};
         });
     ++last->cells;
 }
@@ -837,7 +910,7 @@ void ListColumnFit::takeShapes(const ListRowShapes &shapes, ListShapeTally &tall
             continue;
         }
         const Shape shape = shapeOf(text, int(c), 0, false, buffer.data());
-        count(tally, k, row, text, shape);
+        count(shapes, tally, k, row, text, shape);
         if (shape.key != ToLearn)
             seen = {text.constData(), text.size(), tally.last[k]};
     }
@@ -852,6 +925,7 @@ void ListColumnFit::findShapes(ListRowShapes &shapes, int first, int last) const
     constexpr int ahead = 8;
     const std::vector<int> &columns = shapes.columns;
     cellShapes(styleIn(0)); // the plain style's, made here; the others' where met
+    takeModel(shapes);
     parallelChunks(last - first + 1, [&](int begin, int end) {
         ListShapeTally tally = shapes.tally();
         std::array<char16_t, MaxShape> buffer;
@@ -868,7 +942,8 @@ void ListColumnFit::findShapes(ListRowShapes &shapes, int first, int last) const
             }
             for (std::size_t k = 0; k < columns.size(); ++k) {
                 const QString &text = m_rows[std::size_t(row)].cells[std::size_t(columns[k])];
-                count(tally, k, i, text, shapeOf(text, columns[k], styleOf(row, columns[k]), false, buffer.data()));
+                count(shapes, tally, k, i, text,
+                      shapeOf(text, columns[k], styleOf(row, columns[k]), false, buffer.data()));
             }
         }
         shapes.hand(std::move(tally));
@@ -885,7 +960,8 @@ void ListColumnFit::measureShapes(const ListRowShapes &shapes, int first) const
         for (const ListShapeTally &tally : shapes.tallies) {
             for (const auto &[slot, counted] : tally.counts[k]) {
                 const ListShape &s = counted.shape;
-                add(column, Shape{counted.key, s.chars(), s.n, s.tag, !s.folded.isNull()}, s.text, counted.cells);
+                add(column, Shape{counted.key, s.chars(), s.n, s.tag, !s.folded.isNull()}, s.text, counted.cells,
+                    counted.measure);
             }
             for (const auto &[row, kk] : tally.toLearn)
                 if (std::size_t(kk) == k)
@@ -916,10 +992,8 @@ int ListColumnFit::cellsWidth(int column) const
             if (c != column && keepsWidest(c) && !m_widest[std::size_t(c)].measured)
                 columns.push_back(c);
         }
-        for (int c : columns) {
-            m_widest[std::size_t(c)] = ListColumnWidest{};
-            m_widest[std::size_t(c)].measured = true;
-        }
+        for (int c : columns)
+            m_widest[std::size_t(c)].restart();
         measureRows(columns, 0, int(m_rows.size()) - 1);
     }
     return m_widest[std::size_t(column)].pixels;
@@ -1036,7 +1110,7 @@ bool ListColumnFit::forget(bool emptied)
             }
             return changed;
         }
-        m_measured.clear(); // another font
+        m_widest.clear(); // another font: nothing measured holds
         m_shapes = {};
         m_marks = {};
         m_pixelSize = -1;
@@ -1046,12 +1120,13 @@ bool ListColumnFit::forget(bool emptied)
         any = any || keepsWidest(c);
     if (!any)
         return false;
-    m_widest.assign(std::size_t(m_list.ColumnCount()), ListColumnWidest{});
-    if (emptied) {
-        for (ListColumnWidest &fit : m_widest)
-            fit.measured = true;
-        m_turnMeasures = 0; // a new fill counts its own rows
+    m_widest.resize(std::size_t(m_list.ColumnCount()));
+    for (ListColumnWidest &fit : m_widest) {
+        fit.restart();
+        fit.measured = emptied;
     }
+    if (emptied)
+        m_turnMeasures = 0; // a new fill counts its own rows
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QStringView>
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -24,6 +25,9 @@ struct ListBoxRow;
 struct ListColumnWidest;
 struct ListColumnPlan;
 struct ListCellShapes;
+namespace TextWidths {
+struct LearntModel;
+}
 
 // What a shape key stands for: the characters measured (a cell's shown
 // text, with digits taken as 0 where the font allows), their count and the
@@ -45,6 +49,9 @@ struct ListShapeCount {
     std::size_t key = 0; // the shape's hash
     int cells = 0;       // cells of that shape
     ListShape shape;
+    // Measured where the shape was found, from what the list's thread had
+    // learnt (see ListRowShapes::model); NaN where that thread must measure it.
+    double measure = std::numeric_limits<double>::quiet_NaN();
 };
 struct ListShapeTally {
     // By kept column, by slot (the hash, or the next free slot after it
@@ -65,6 +72,13 @@ struct ListShapeTally {
 struct ListRowShapes {
     std::vector<int> columns; // the kept columns
     std::vector<ListShapeTally> tallies;
+    // What the text model had learnt of the list's font in its own style
+    // when the workers started, and what the list knows of that style's
+    // last characters (ListColumnFit::learnShapes): read by every worker
+    // while no thread learns. Null: the list's thread measures every shape.
+    std::shared_ptr<const TextWidths::LearntModel> model;
+    const ListCellShapes *cell = nullptr;
+    int style = 0;
     std::mutex handing;
     ListShapeTally tally() const;
     // A worker's tally, handed over once its rows are done.
@@ -143,6 +157,13 @@ public:
     // core's cache (fetching them again afterwards is what a pass over a
     // long list costs most) and hands it over; then rowsAdded with them.
     void startShapes(ListRowShapes &shapes) const;
+    // The shapes of the tallies handed so far (the first LeadRows rows of
+    // a fill, made on the list's thread) measured here, teaching the text
+    // model what the names use; then what it has learnt is handed to the
+    // workers (ListRowShapes::model), which measure the other rows' new
+    // shapes from it alone, leaving this thread only what it must learn.
+    void learnShapes(ListRowShapes &shapes) const;
+    static constexpr int LeadRows = 256;
     void takeShapes(const ListRowShapes &shapes, ListShapeTally &tally, int row,
                     const std::vector<QString> &cells) const;
     bool rowsRemoving(const std::vector<int> &rows);
@@ -170,10 +191,12 @@ private:
     int styleOf(int row, int column) const;
     Shape shapeOf(const QString &text, int column, int style, bool learn, char16_t *buffer) const;
     Shape cellShape(int row, int column, char16_t *buffer) const;
-    double measureShape(const QString &text, int column, const Shape &shape) const;
+    double learntMeasure(const ListRowShapes &shapes, const QString &text, int column, const Shape &shape) const;
+    void takeModel(ListRowShapes &shapes) const;
     double measureText(const QString &text, int column, int style) const;
     double lineWidth(int style, const QString &line, bool overhang) const;
-    void add(int column, const Shape &shape, const QString &text, int cells) const;
+    void add(int column, const Shape &shape, const QString &text, int cells,
+             double known = std::numeric_limits<double>::quiet_NaN()) const;
     void remove(int column, const Shape &shape) const;
     double bound(double top) const;
     bool settle(int column) const;
@@ -181,7 +204,8 @@ private:
     void measureRows(const std::vector<int> &columns, int first, int last) const;
     void measureShapes(const ListRowShapes &shapes, int first) const;
     void findShapes(ListRowShapes &shapes, int first, int last) const;
-    void count(ListShapeTally &tally, std::size_t k, int row, const QString &text, const Shape &shape) const;
+    void count(const ListRowShapes &shapes, ListShapeTally &tally, std::size_t k, int row, const QString &text,
+               const Shape &shape) const;
     void takeFont() const;
     int styleIn(int style) const;
     double textWidth(int style, const QString &text) const;
@@ -203,16 +227,10 @@ private:
     std::vector<bool> m_fitCells;         // by column: as wide as its widest cell
     std::vector<int> m_showChars;         // by column: the characters of each cell it needs
     std::vector<int> m_userWidths;        // by column: the user's width, 0 when none
-    mutable std::vector<ListColumnWidest> m_widest; // by column, as far as measured
+    // By column, as far as measured; the measures stay through refills in one font.
+    mutable std::vector<ListColumnWidest> m_widest;
     std::size_t m_turnMeasures = 0;       // rows measured one by one in this turn
-    // The measures of the shapes shown so far: a refill of the same records
-    // measures nothing again. Kept for the list's font (taken once), with
-    // what its digits allow in each style (bold, italic, underline).
-    struct Measured {
-        ListShape shape;
-        double measure = 0;
-    };
-    mutable std::unordered_map<std::size_t, Measured> m_measured;
+    // What the list's font allows in each style (bold, italic, underline).
     mutable std::array<ListCellShapes *, 8> m_shapes{}; // shared by every list of the font
     mutable std::array<QString, 8> m_marks;             // by style: the mark of a cut
     mutable QFont m_font;

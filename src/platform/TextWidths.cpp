@@ -929,6 +929,26 @@ std::optional<double> modelWidth(const QString &name, double pixelSize, bool bol
     return w ? std::optional<double>(*w / 64.0) : std::nullopt;
 }
 
+struct LearntModel {
+    std::shared_ptr<const PairModel> pairs;
+};
+
+std::shared_ptr<const LearntModel> learntModel(const QString &name, double pixelSize, bool bold, bool italic)
+{
+    FontEntry &e = entry(name, pixelSize, bold, italic, false);
+    if (e.model->off || !sizedInPixels(e))
+        return nullptr;
+    return std::make_shared<const LearntModel>(LearntModel{e.model});
+}
+
+std::optional<double> learntWidth(const LearntModel &model, QStringView text)
+{
+    if (!plainText(text) || model.pairs->off)
+        return std::nullopt;
+    const std::optional<qint32> w = learntWidth(*model.pairs, text);
+    return w ? std::optional<double>(*w / 64.0) : std::nullopt;
+}
+
 bool isKept(const QString &name, double pixelSize, bool bold, bool italic, bool underline)
 {
     return cache().fonts.contains(keyOf(name, pixelSize, bold, italic, underline));

@@ -104,6 +104,16 @@ bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic
 // shaper as width confirms the model; the model alone is not: for
 // measuring many texts a list shows.
 std::optional<double> modelWidth(const QString &name, double pixelSize, bool bold, bool italic, QStringView text);
+// What the model of that font has learnt so far, to measure from on other
+// threads while no thread learns (a big list's row makers measure the
+// names they make). Null where the font's plain text is not measured by
+// its model.
+struct LearntModel;
+std::shared_ptr<const LearntModel> learntModel(const QString &name, double pixelSize, bool bold, bool italic);
+// A plain text's width from what model holds alone: what modelWidth gives
+// where every character and pair of the text is learnt, nothing where one
+// is not (modelWidth then learns it, on the thread that may).
+std::optional<double> learntWidth(const LearntModel &model, QStringView text);
 // Tests: whether texts in that font are still measured in pieces where
 // the model refuses a word (no piece caught out by whole shaping).
 bool measuresByPieces(const QString &name, double pixelSize, bool bold, bool italic);

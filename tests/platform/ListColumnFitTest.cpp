@@ -16,6 +16,9 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+
 
 namespace {
 
@@ -328,6 +331,23 @@ TEST(ListColumnFit, AFontOrStyleChangeKeepingFamilyAndSizeFitsAgain)
     }
 }
 
+namespace {
+
+// A narrow list of two columns in family, the first showing the first
+// kNameChars characters of its names.
+void nameList(ListBox &list, const QString &family)
+{
+    list.setTextFont(family);
+    list.setColumnCount(2);
+    list.resize(40, 200);
+    list.setColumnsFitHeadings(true);
+    list.setColumnsScrollWhenNarrow(true);
+    list.setColumnWidths(QStringLiteral("*,*"));
+    list.setColumnShowsChars(0, kNameChars);
+}
+
+} // namespace
+
 // A name cut to its first characters needs what the view draws of it, its
 // first characters and the mark of the cut, in every installed family.
 TEST(ListColumnFit, ACutNameGetsTheWidthTheListDrawsItAt)
@@ -340,15 +360,53 @@ TEST(ListColumnFit, ACutNameGetsTheWidthTheListDrawsItAt)
     for (const QString &family : installedFamilies()) {
         SCOPED_TRACE(family.toStdString());
         ListBox list;
-        list.setTextFont(family);
-        list.setColumnCount(2);
-        list.resize(40, 200);
-        list.setColumnsFitHeadings(true);
-        list.setColumnsScrollWhenNarrow(true);
-        list.setColumnWidths(QStringLiteral("*,*"));
-        list.setColumnShowsChars(0, kNameChars);
+        nameList(list, family);
         list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], QString()}; });
         EXPECT_EQ(firstNameCut(list, 0), "");
+    }
+}
+
+namespace {
+
+// Names as users write them: words of many widths, numbers, punctuation
+// and ligatures, 10 to 40 characters, each likely new.
+QStringList wordNames(int count)
+{
+    const char *words[] = {"meeting", "with", "Anna", "WAVE", "trip", "to", "Lisbon", "office", "first",
+                           "flight", "iii", "Zoë's", "(draft)", "Jean-Luc", "quarterly", "WWW", "jazz",
+                           "fjord", "report", "T.", "yes,", "My", "Av", "waffle"};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> length(10, 40), word(0, int(std::size(words)) - 1), number(0, 9);
+    QStringList names;
+    while (names.size() < count) {
+        QString name;
+        for (const int wanted = length(random); name.size() < wanted;) {
+            const QString next = number(random) == 0 ? QString::number(word(random) * 37)
+                                                     : QString::fromUtf8(words[word(random)]);
+            name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + next;
+        }
+        names << name.left(40);
+    }
+    return names;
+}
+
+} // namespace
+
+// The rows of a fill past its first ones are measured where they are made,
+// from what the first ones taught the text model: their cells are whole,
+// cut or fitted, in every installed family.
+TEST(ListColumnFit, RowsMeasuredWhereTheyAreMadeAreWhole)
+{
+    const QStringList names = wordNames(ListColumnFit::LeadRows + 1500);
+    for (const QString &family : installedFamilies()) {
+        SCOPED_TRACE(family.toStdString());
+        ListBox list;
+        nameList(list, family);
+        list.setColumnFitsCells(1, true);
+        list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], names[i]}; });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(firstNameCut(list, 0), "");
+        EXPECT_EQ(firstCut(list, 1), "");
     }
 }
 
