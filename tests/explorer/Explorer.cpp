@@ -93,6 +93,7 @@ Explorer::Explorer(const Settings &settings)
     : m_settings(settings), m_rng(settings.seed), m_files(settings.scratch, [this](std::size_t n) { return pick(n); })
 {
     m_nextQuit = std::uint64_t(m_settings.quitEvery / 2) + pick(std::size_t(std::max(1, m_settings.quitEvery)));
+    m_quitWait = chance(50) ? std::uint64_t(m_settings.quitEvery / 3) : 0;
     qApp->installEventFilter(this);
 }
 
@@ -439,6 +440,7 @@ void Explorer::quitProgram(QWidget *window)
     if (window)
         m_quitAt = m_acted;
     m_nextQuit = m_acted + std::uint64_t(m_settings.quitEvery / 2) + pick(std::size_t(std::max(1, m_settings.quitEvery)));
+    m_quitWait = chance(50) ? std::uint64_t(m_settings.quitEvery / 3) : 0;
     m_reach.count(QStringLiteral("quit"), window ? QStringLiteral("chosen") : QStringLiteral("at the end of the steps"));
     QuitMenuItem *quit = FileQuit();
     if (!window || !quit) {
@@ -551,7 +553,9 @@ void Explorer::actOnWindow(QWidget *window)
         actOnFileDialog(files);
         return;
     }
-    if (m_acted >= m_nextQuit) {
+    // Half the quits wait a while for a window whose bar has a quit of its
+    // own (the picture's): a run quits once, and such windows come and go.
+    if (m_acted >= m_nextQuit && (m_acted >= m_nextQuit + m_quitWait || windowWithOwnQuit(FileQuit()))) {
         quitProgram(window);
         return;
     }

@@ -146,6 +146,7 @@ private:
     std::uint64_t m_acted = 0, m_futile = 0, m_slow = 0, m_futileInARow = 0;
     std::uint64_t m_ending = 0; // steps since the run's end began
     std::uint64_t m_nextQuit = 0, m_quitAt = 0;
+    std::uint64_t m_quitWait = 0; // steps a quit may wait for the picture's bar
     bool m_stopped = false, m_quitting = false;
     int m_depth = 0;
     Scene m_scene;
