@@ -785,7 +785,7 @@ void ListBox::AddRows(int count, const RowMaker &make)
     appendRows(std::move(added), &shapes);
 }
 
-void ListBox::appendRows(std::vector<ListBoxRow> &&added, const ListRowShapes *shapes)
+void ListBox::appendRows(std::vector<ListBoxRow> &&added, ListRowShapes *shapes)
 {
     if (added.empty())
         return;

@@ -259,7 +259,7 @@ private:
     int cellHint(int column, const QString &text, int style) const;
     void refitLater();
     void countInTurn();
-    void appendRows(std::vector<ListBoxRow> &&added, const ListRowShapes *shapes);
+    void appendRows(std::vector<ListBoxRow> &&added, ListRowShapes *shapes);
     void postOnce(bool &posted, void (ListBox::*then)());
     void newFitTurn();
     void applyPostedWidths();

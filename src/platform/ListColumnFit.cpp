@@ -31,13 +31,7 @@
 // shapes near the widest, the view's width for a cell of it.
 struct ListColumnWidest {
     bool measured = false; // false: measured whole when next needed
-    struct Shape {
-        ListShape shape;
-        double measure = 0;
-        int cells = 0;
-        int pixels = -1;   // the view's width for a cell of the shape; -1 not yet asked
-        bool near = false; // in near
-    };
+    using Shape = ListShapeCount; // measured, with its pixels and near
     std::unordered_map<std::size_t, Shape> shapes; // by slot (see ListShapeTally)
     double top = -1;          // the widest measure a cell has; -1 when none
     bool topGone = false;     // the widest shape lost its last cell: found again from shapes
@@ -570,10 +564,11 @@ int ListColumnFit::styleOf(int row, int column) const
     return extra ? int(extra->bold) | int(extra->italic) << 1 | int(extra->underline) << 2 : 0;
 }
 
-// A cell's shape in the style it shows, and the characters the shape stands
-// for; with learn false (any thread may ask) ToLearn where the font must be
-// asked first. buffer holds MaxShape characters.
-ListColumnFit::Shape ListColumnFit::shapeOf(const QString &text, int column, int style, bool learn,
+// A cell's shape in the style it shows, in a column of that kind (kindOf),
+// and the characters the shape stands for; with learn false (any thread
+// may ask) ToLearn where the font must be asked first. buffer holds
+// MaxShape characters.
+ListColumnFit::Shape ListColumnFit::shapeOf(const QString &text, std::pair<int, bool> kind, int style, bool learn,
                                             char16_t *buffer) const
 {
     Shape shape;
@@ -582,10 +577,10 @@ ListColumnFit::Shape ListColumnFit::shapeOf(const QString &text, int column, int
         return shape;
     }
     style = learn ? styleIn(style) : style ? style : m_baseStyle;
-    const int chars = showsChars(column);
+    const int chars = kind.first;
     const bool cut = chars > 0 && text.size() > chars;
     const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
-    shape.tag = quint8(style | int(cut) << 3 | int(fitsCells(column)) << 4);
+    shape.tag = quint8(style | int(cut) << 3 | int(kind.second) << 4);
     const std::size_t seed = std::size_t(shape.tag) * 0x9E3779B97F4A7C15ull;
     shape.key = shapeKey(shown, seed, style, learn, buffer, shape.folded);
     shape.chars = shape.folded ? buffer : shown.utf16();
@@ -595,7 +590,7 @@ ListColumnFit::Shape ListColumnFit::shapeOf(const QString &text, int column, int
 
 ListColumnFit::Shape ListColumnFit::cellShape(int row, int column, char16_t *buffer) const
 {
-    return shapeOf(m_rows[std::size_t(row)].cells[std::size_t(column)], column, styleOf(row, column), true,
+    return shapeOf(m_rows[std::size_t(row)].cells[std::size_t(column)], kindOf(column), styleOf(row, column), true,
                    buffer);
 }
 
@@ -761,10 +756,45 @@ void ListColumnFit::add(int column, const Shape &shape, const QString &text, int
     ListColumnWidest &fit = m_widest[std::size_t(column)];
     ListColumnWidest::Shape &counted = slotOf(fit.shapes, shape.key, shape.chars, shape.n, shape.tag, [&] {
         ListColumnWidest::Shape made;
+        made.key = shape.key;
         made.shape = shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded);
         made.measure = std::isnan(known) ? measureText(text, column, shape.tag & 7) : known;
         return made;
     });
+    tallyIn(column, counted, cells);
+}
+
+// A tally's entry for a shape (node): the column's own where the column
+// has the shape, else the entry itself, measured, moved into the column's
+// counts at the first free slot.
+void ListColumnFit::take(int column, std::unordered_map<std::size_t, ListShapeCount>::node_type node) const
+{
+    ListColumnWidest &fit = m_widest[std::size_t(column)];
+    ListShapeCount &met = node.mapped();
+    const int cells = met.cells;
+    for (std::size_t slot = met.key;; slot = nextSlot(slot)) {
+        const auto found = fit.shapes.find(slot);
+        if (found != fit.shapes.end()) {
+            if (!found->second.shape.is(met.shape.chars(), met.shape.n, met.shape.tag))
+                continue;
+            tallyIn(column, found->second, cells);
+            return;
+        }
+        if (std::isnan(met.measure))
+            met.measure = measureText(met.shape.text, column, met.shape.tag & 7);
+        met.cells = 0;
+        met.pixels = -1;
+        met.near = false;
+        node.key() = slot;
+        tallyIn(column, fit.shapes.insert(std::move(node)).position->second, cells);
+        return;
+    }
+}
+
+// cells more cells of a shape counted in column.
+void ListColumnFit::tallyIn(int column, ListShapeCount &counted, int cells) const
+{
+    ListColumnWidest &fit = m_widest[std::size_t(column)];
     counted.cells += cells;
     if (fit.topGone || counted.measure < fit.top - bound(fit.top))
         return;
@@ -863,12 +893,21 @@ void ListRowShapes::hand(ListShapeTally &&tally)
     tallies.push_back(std::move(tally));
 }
 
+void ListColumnFit::keepColumns(ListRowShapes &shapes, std::vector<int> columns) const
+{
+    shapes.kinds.clear();
+    for (int c : columns)
+        shapes.kinds.push_back(kindOf(c));
+    shapes.columns = std::move(columns);
+}
+
 void ListColumnFit::startShapes(ListRowShapes &shapes) const
 {
-    shapes.columns.clear();
+    std::vector<int> columns;
     for (int c = 0; c < int(m_widest.size()); ++c)
         if (counting(c))
-            shapes.columns.push_back(c);
+            columns.push_back(c);
+    keepColumns(shapes, std::move(columns));
     if (!shapes.columns.empty())
         cellShapes(styleIn(0)); // a fill's cells have the list's style
 }
@@ -909,7 +948,7 @@ void ListColumnFit::takeShapes(const ListRowShapes &shapes, ListShapeTally &tall
             ++seen.count->cells;
             continue;
         }
-        const Shape shape = shapeOf(text, int(c), 0, false, buffer.data());
+        const Shape shape = shapeOf(text, shapes.kinds[k], 0, false, buffer.data());
         count(shapes, tally, k, row, text, shape);
         if (shape.key != ToLearn)
             seen = {text.constData(), text.size(), tally.last[k]};
@@ -943,7 +982,7 @@ void ListColumnFit::findShapes(ListRowShapes &shapes, int first, int last) const
             for (std::size_t k = 0; k < columns.size(); ++k) {
                 const QString &text = m_rows[std::size_t(row)].cells[std::size_t(columns[k])];
                 count(shapes, tally, k, i, text,
-                      shapeOf(text, columns[k], styleOf(row, columns[k]), false, buffer.data()));
+                      shapeOf(text, shapes.kinds[k], styleOf(row, columns[k]), false, buffer.data()));
             }
         }
         shapes.hand(std::move(tally));
@@ -952,17 +991,20 @@ void ListColumnFit::findShapes(ListRowShapes &shapes, int first, int last) const
 
 // Each shape is then counted in its column here, measured once, with the
 // shapes only this thread could find.
-void ListColumnFit::measureShapes(const ListRowShapes &shapes, int first) const
+void ListColumnFit::measureShapes(ListRowShapes &shapes, int first) const
 {
     std::array<char16_t, MaxShape> buffer;
     for (std::size_t k = 0; k < shapes.columns.size(); ++k) {
         const int column = shapes.columns[k];
-        for (const ListShapeTally &tally : shapes.tallies) {
-            for (const auto &[slot, counted] : tally.counts[k]) {
-                const ListShape &s = counted.shape;
-                add(column, Shape{counted.key, s.chars(), s.n, s.tag, !s.folded.isNull()}, s.text, counted.cells,
-                    counted.measure);
-            }
+        std::unordered_map<std::size_t, ListColumnWidest::Shape> &counts = m_widest[std::size_t(column)].shapes;
+        std::size_t met = counts.size();
+        for (const ListShapeTally &tally : shapes.tallies)
+            met += tally.counts[k].size();
+        if (counts.empty())
+            counts.reserve(met); // a refill finds its shapes kept
+        for (ListShapeTally &tally : shapes.tallies) {
+            while (!tally.counts[k].empty())
+                take(column, tally.counts[k].extract(tally.counts[k].begin()));
             for (const auto &[row, kk] : tally.toLearn)
                 if (std::size_t(kk) == k)
                     add(column, cellShape(first + row, column, buffer.data()),
@@ -977,7 +1019,7 @@ void ListColumnFit::measureRows(const std::vector<int> &columns, int first, int 
     if (last < first || columns.empty())
         return;
     ListRowShapes shapes;
-    shapes.columns = columns;
+    keepColumns(shapes, columns);
     findShapes(shapes, first, last);
     measureShapes(shapes, first);
 }
@@ -1050,7 +1092,7 @@ bool ListColumnFit::cellChanged(int row, int column, bool counted)
 
 // A batch of rows is counted whole; rows added one by one count towards
 // the turn's share.
-bool ListColumnFit::rowsAdded(int first, int last, const ListRowShapes *made)
+bool ListColumnFit::rowsAdded(int first, int last, ListRowShapes *made)
 {
     if (!anyCounting())
         return false;

@@ -42,9 +42,11 @@ struct ListShape {
     bool is(const char16_t *s, qsizetype size, quint8 t) const;
 };
 
-// The shapes met in a batch of rows, counted column by column where the
-// rows are read (see ListColumnFit::takeShapes): the fit then measures each
-// shape once, however many cells have it.
+// A shape met in a batch of rows, counted column by column where the rows
+// are read (see ListColumnFit::takeShapes): the fit then measures each
+// shape once, however many cells have it. The entry of a shape new to its
+// column moves on to the column's own counts (ListColumnWidest), so each
+// shape has one entry.
 struct ListShapeCount {
     std::size_t key = 0; // the shape's hash
     int cells = 0;       // cells of that shape
@@ -52,6 +54,10 @@ struct ListShapeCount {
     // Measured where the shape was found, from what the list's thread had
     // learnt (see ListRowShapes::model); NaN where that thread must measure it.
     double measure = std::numeric_limits<double>::quiet_NaN();
+    // In the column's counts: the view's width for a cell of the shape
+    // (-1: not yet asked), and whether it is near the widest.
+    int pixels = -1;
+    bool near = false;
 };
 struct ListShapeTally {
     // By kept column, by slot (the hash, or the next free slot after it
@@ -71,6 +77,7 @@ struct ListShapeTally {
 };
 struct ListRowShapes {
     std::vector<int> columns; // the kept columns
+    std::vector<std::pair<int, bool>> kinds; // by kept column: the characters it shows, whether it fits its cells
     std::vector<ListShapeTally> tallies;
     // What the text model had learnt of the list's font in its own style
     // when the workers started, and what the list knows of that style's
@@ -150,7 +157,7 @@ public:
     // the widths must be applied again.
     bool cellLeaving(int row, int column);
     bool cellChanged(int row, int column, bool counted);
-    bool rowsAdded(int first, int last, const ListRowShapes *made = nullptr);
+    bool rowsAdded(int first, int last, ListRowShapes *made = nullptr);
     // A fill whose rows are made on worker threads: startShapes before (on
     // the list's thread); each worker counts the shapes of the rows it makes
     // (takeShapes) in a tally of its own while their texts are still in its
@@ -189,7 +196,9 @@ private:
     bool anyCounting() const;
     bool overTurn(std::size_t rows, int column = -1);
     int styleOf(int row, int column) const;
-    Shape shapeOf(const QString &text, int column, int style, bool learn, char16_t *buffer) const;
+    std::pair<int, bool> kindOf(int column) const { return {showsChars(column), fitsCells(column)}; }
+    void keepColumns(ListRowShapes &shapes, std::vector<int> columns) const;
+    Shape shapeOf(const QString &text, std::pair<int, bool> kind, int style, bool learn, char16_t *buffer) const;
     Shape cellShape(int row, int column, char16_t *buffer) const;
     double learntMeasure(const ListRowShapes &shapes, const QString &text, int column, const Shape &shape) const;
     void takeModel(ListRowShapes &shapes) const;
@@ -202,7 +211,9 @@ private:
     bool settle(int column) const;
     int viewWidth(int column, const QString &text, int style) const;
     void measureRows(const std::vector<int> &columns, int first, int last) const;
-    void measureShapes(const ListRowShapes &shapes, int first) const;
+    void measureShapes(ListRowShapes &shapes, int first) const;
+    void take(int column, std::unordered_map<std::size_t, ListShapeCount>::node_type node) const;
+    void tallyIn(int column, ListShapeCount &counted, int cells) const;
     void findShapes(ListRowShapes &shapes, int first, int last) const;
     void count(const ListRowShapes &shapes, ListShapeTally &tally, std::size_t k, int row, const QString &text,
                const Shape &shape) const;
