@@ -729,6 +729,7 @@ void ListColumnFit::takeModel(ListRowShapes &shapes) const
 
 void ListColumnFit::learnShapes(ListRowShapes &shapes) const
 {
+    shapes.learning = false;
     if (shapes.columns.empty())
         return;
     for (ListShapeTally &tally : shapes.tallies) {
@@ -908,6 +909,7 @@ void ListColumnFit::startShapes(ListRowShapes &shapes) const
         if (counting(c))
             columns.push_back(c);
     keepColumns(shapes, std::move(columns));
+    shapes.learning = true;
     if (!shapes.columns.empty())
         cellShapes(styleIn(0)); // a fill's cells have the list's style
 }
@@ -948,7 +950,7 @@ void ListColumnFit::takeShapes(const ListRowShapes &shapes, ListShapeTally &tall
             ++seen.count->cells;
             continue;
         }
-        const Shape shape = shapeOf(text, shapes.kinds[k], 0, false, buffer.data());
+        const Shape shape = shapeOf(text, shapes.kinds[k], 0, shapes.learning, buffer.data());
         count(shapes, tally, k, row, text, shape);
         if (shape.key != ToLearn)
             seen = {text.constData(), text.size(), tally.last[k]};

@@ -86,6 +86,10 @@ struct ListRowShapes {
     std::shared_ptr<const TextWidths::LearntModel> model;
     const ListCellShapes *cell = nullptr;
     int style = 0;
+    // From startShapes to learnShapes, only the list's thread counts rows
+    // (the lead rows), learning what the font's digits allow beside the
+    // characters met.
+    bool learning = false;
     std::mutex handing;
     ListShapeTally tally() const;
     // A worker's tally, handed over once its rows are done.
