@@ -229,24 +229,26 @@ TEST_F(WDatabaseModes, TheSideListsViewShownLastTurnsTheOtherOffWhateverCameBetw
 {
     ASSERT_TRUE(RecordsModule::db->SQLExecute("insert into zorv_files values ('f.zorv', '/nowhere/f.zorv')"));
     w->CategoryNewProcess(QStringLiteral("trips"));
+    const auto showFiles = [](WDatabase &d) { d._FilesShow_Action(); };
+    const auto showCategories = [](WDatabase &d) { d._CategoriesShow_Action(); };
     struct Case {
         const char *what;
-        bool (WDatabase::*first)();
-        bool (WDatabase::*last)();
-        bool WDatabase::*firstShowing;
+        void (*first)(WDatabase &);
+        void (*last)(WDatabase &);
+        bool (*firstShowing)(const WDatabase &);
         MenuItem *(*firstItem)();
     } const cases[] = {
-        {"files, then categories", &WDatabase::_FilesShow_Action, &WDatabase::_CategoriesShow_Action,
-         &WDatabase::filesshowing, &FilesShow},
-        {"categories, then files", &WDatabase::_CategoriesShow_Action, &WDatabase::_FilesShow_Action,
-         &WDatabase::CategoriesShowing, &CategoriesShow},
+        {"files, then categories", showFiles, showCategories, [](const WDatabase &d) { return d.filesshowing; },
+         &FilesShow},
+        {"categories, then files", showCategories, showFiles, [](const WDatabase &d) { return d.CategoriesShowing; },
+         &CategoriesShow},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        (w->*c.first)();
+        c.first(*w);
         w->_DatabaseShowSubset_Action();
-        (w->*c.last)();
-        EXPECT_FALSE(w->*c.firstShowing);
+        c.last(*w);
+        EXPECT_FALSE(c.firstShowing(*w));
         EXPECT_EQ(c.firstItem()->Text(), "Show");
         openMenus();
         if (w->CategoriesShowing) {
