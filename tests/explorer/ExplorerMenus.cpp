@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -257,8 +258,27 @@ void Explorer::chooseAction(QMenu *menu, QAction *a)
     }
     const QString key = menuKey(menu, a);
     m_reach.count(QStringLiteral("menu"), key);
-    log(QStringLiteral("choose menu item ") + key);
-    ExplorerInput::click(menu, menu->actionGeometry(a).center(), Qt::LeftButton, m_heldInMenus);
+    // Its command is queued from the action's signal: a choice that does
+    // not trigger it reached nothing, whatever the count says.
+    bool triggered = false;
+    const QMetaObject::Connection watch = connect(a, &QAction::triggered, this, [&triggered] { triggered = true; });
+    const QRect at = menu->actionGeometry(a);
+    if (menu->rect().contains(at)) {
+        log(QStringLiteral("choose menu item ") + key);
+        ExplorerInput::click(menu, at.center(), Qt::LeftButton, m_heldInMenus);
+    } else {
+        // Past the end of a menu taller than the screen: the menu scrolls
+        // to it as its arrow keys do, and Return takes it.
+        log(QStringLiteral("choose menu item ") + key + QStringLiteral(" (scrolled to, Return)"));
+        menu->setActiveAction(a);
+        ExplorerInput::key(menu, Qt::Key_Return, m_heldInMenus, QStringLiteral("\r"));
+    }
+    disconnect(watch);
+    if (!triggered) {
+        ExplorerLog::note(QStringLiteral("the chosen item did not act: ") + key);
+        std::fprintf(stderr, "explorer: a chosen menu item did not act: %s\n", qPrintable(key));
+        m_reach.count(QStringLiteral("menu item chosen that did not act"), key);
+    }
 }
 
 void Explorer::actOnMenu(QMenu *menu)
