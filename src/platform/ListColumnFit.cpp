@@ -15,6 +15,8 @@
 #include <QTreeView>
 #include <QtAlgorithms>
 #include <algorithm>
+#include <bit>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -32,31 +34,39 @@
 struct ListColumnWidest {
     bool measured = false; // false: measured whole when next needed
     using Shape = ListShapeCount; // measured, with its pixels and near
-    std::unordered_map<std::size_t, Shape> shapes; // by slot (see ListShapeTally)
+    ListShapeTable shapes;
+    // The count the shapes' cells stand for, and the view's answers (both
+    // never 0: a tally's entries are of generation 0, and a shape made
+    // asked of none).
+    quint32 generation = 1;
+    quint32 viewGeneration = 1;
     double top = -1;          // the widest measure a cell has; -1 when none
     bool topGone = false;     // the widest shape lost its last cell: found again from shapes
     std::vector<Shape *> near; // shapes within the bound of top (some may have lost their cells)
     int pixels = 0;           // the view's width for the widest cells
 
+    static quint32 next(quint32 g) { return g + 1 == 0 ? 1 : g + 1; }
     // Counted again from no cells, in the same font: the shapes met keep
     // their measures, so a refill of the same records measures nothing
-    // again (let go when they grow many). The view is asked again.
+    // again (let go when they grow many). The view is asked again. A new
+    // generation empties every shape at once: a refill visits only the
+    // shapes it meets.
     void restart()
     {
         constexpr std::size_t kMaxKept = 1 << 20;
+        for (Shape *s : near)
+            s->near = false;
+        near.clear();
         if (shapes.size() >= kMaxKept)
             shapes.clear();
-        for (auto &[slot, s] : shapes) {
-            s.cells = 0;
-            s.pixels = -1;
-            s.near = false;
-        }
+        generation = next(generation);
+        viewGeneration = next(viewGeneration);
         top = -1;
         topGone = false;
-        near.clear();
         pixels = 0;
         measured = true;
     }
+    int cells(const Shape &s) const { return s.cells(generation); }
 };
 
 // Each column's width, its need, and whether it is hidden or flexible.
@@ -80,6 +90,15 @@ bool ListShape::is(const char16_t *s, qsizetype size, quint8 t) const
     return n == size && tag == t && std::memcmp(chars(), s, std::size_t(size) * sizeof(char16_t)) == 0;
 }
 
+void ListShapeCount::addCells(quint32 generation, int more)
+{
+    std::atomic_ref<quint64> shared(counted);
+    quint64 was = shared.load(std::memory_order_relaxed);
+    while (!shared.compare_exchange_weak(was, quint64(generation) << 32 | quint32(cellsIn(was, generation) + more),
+                                         std::memory_order_relaxed)) {
+    }
+}
+
 namespace {
 QString pair(char16_t a, char16_t b)
 {
@@ -94,45 +113,18 @@ constexpr std::size_t ToLearn = ~std::size_t(0) - 1;
 constexpr char16_t Ellipsis = 0x2026;
 constexpr qsizetype MaxShape = 64; // a shape's characters, one bit each in DigitPass
 
-// The slot after slot where shapes of one hash meet.
-std::size_t nextSlot(std::size_t slot)
-{
-    return slot * 0x9E3779B97F4A7C15ull + 1;
-}
-
 ListShape shapeFor(const QString &text, const char16_t *chars, qsizetype n, quint8 tag, bool folded)
 {
     return {text, folded ? QString(reinterpret_cast<const QChar *>(chars), n) : QString(), int(n), tag};
 }
 
-// The entry of map for the shape: found by its hash, then slot after slot
-// while another shape holds it; made by make where none is.
-template <class Map, class Make>
-typename Map::mapped_type &slotOf(Map &map, std::size_t key, const char16_t *chars, qsizetype n, quint8 tag,
-                                  Make make)
+// The entry of table for the shape, made by make where none is.
+template <class Make>
+ListShapeCount &entryOf(ListShapeTable &table, std::size_t key, const char16_t *chars, qsizetype n, quint8 tag,
+                        Make make)
 {
-    for (std::size_t slot = key;; slot = nextSlot(slot)) {
-        const auto found = map.find(slot);
-        if (found == map.end())
-            return map.emplace(slot, make()).first->second;
-        if (found->second.shape.is(chars, n, tag))
-            return found->second;
-    }
-}
-
-// The entry of map for the shape, or null where it has none (any thread
-// may look while none writes).
-template <class Map>
-const typename Map::mapped_type *foundSlot(const Map &map, std::size_t key, const char16_t *chars, qsizetype n,
-                                           quint8 tag)
-{
-    for (std::size_t slot = key;; slot = nextSlot(slot)) {
-        const auto found = map.find(slot);
-        if (found == map.end())
-            return nullptr;
-        if (found->second.shape.is(chars, n, tag))
-            return &found->second;
-    }
+    ListShapeCount *found = table.find(key, chars, n, tag);
+    return found ? *found : table.insert(make());
 }
 
 // Where a text breaks into lines as the view draws it.
@@ -141,6 +133,61 @@ bool breaksLines(QStringView text)
     return text.contains(u'\n') || text.contains(QChar::LineSeparator) || text.contains(QChar::ParagraphSeparator);
 }
 } // namespace
+
+ListShapeCount *ListShapeTable::find(std::size_t key, const char16_t *chars, qsizetype n, quint8 tag) const
+{
+    if (m_index.empty())
+        return nullptr;
+    const std::size_t mask = m_index.size() - 1;
+    const quint32 check = quint32(key >> 32);
+    for (std::size_t i = key & mask;; i = (i + 1) & mask) {
+        const Slot slot = m_index[i];
+        if (!slot.entry)
+            return nullptr;
+        if (slot.check != check)
+            continue;
+        ListShapeCount &entry = at(slot.entry - 1);
+        if (entry.key == key && entry.shape.is(chars, n, tag))
+            return &entry;
+    }
+}
+
+ListShapeCount &ListShapeTable::insert(ListShapeCount &&entry)
+{
+    reserve(m_count + 1);
+    if (m_count == m_blocks.size() * Block)
+        m_blocks.push_back(std::make_unique<ListShapeCount[]>(Block));
+    ListShapeCount &placed = at(m_count);
+    placed = std::move(entry);
+    place(m_count++);
+    return placed;
+}
+
+// At most half the slots taken: a probe mostly ends at its first slot.
+void ListShapeTable::reserve(std::size_t count)
+{
+    if (2 * count <= m_index.size())
+        return;
+    m_index.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * count)), Slot{});
+    for (std::size_t i = 0; i < m_count; ++i)
+        place(i);
+}
+
+void ListShapeTable::place(std::size_t i)
+{
+    const std::size_t key = at(i).key, mask = m_index.size() - 1;
+    std::size_t s = key & mask;
+    while (m_index[s].entry)
+        s = (s + 1) & mask;
+    m_index[s] = {quint32(key >> 32), quint32(i + 1)};
+}
+
+void ListShapeTable::clear()
+{
+    m_blocks.clear();
+    m_count = 0;
+    m_index.clear();
+}
 
 // What lets cells of one style of the list's font be measured by their
 // shapes: whether its ten digits have one advance and one kerning between
@@ -686,18 +733,15 @@ double ListColumnFit::measureText(const QString &text, int column, int style) co
     return *advance + after;
 }
 
-// What measureText gives a cell of the shape: the column's kept measure,
-// or from what the list's thread had learnt when the workers started
-// (takeModel); NaN where that thread must learn (a character, a pair, the
-// mark after a last character or its overhang not met yet, another style,
-// a text the model does not take).
+// What measureText gives a cell of a shape new to its column, from what
+// the list's thread had learnt when the workers started (takeModel); NaN
+// where that thread must learn (a character, a pair, the mark after a last
+// character or its overhang not met yet, another style, a text the model
+// does not take).
 double ListColumnFit::learntMeasure(const ListRowShapes &shapes, const QString &text, int column,
                                     const Shape &shape) const
 {
     constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
-    const ListColumnWidest &fit = m_widest[std::size_t(column)];
-    if (const ListColumnWidest::Shape *kept = foundSlot(fit.shapes, shape.key, shape.chars, shape.n, shape.tag))
-        return kept->measure;
     if (!shapes.model)
         return unknown;
     const int chars = showsChars(column);
@@ -734,8 +778,8 @@ void ListColumnFit::learnShapes(ListRowShapes &shapes) const
         return;
     for (ListShapeTally &tally : shapes.tallies) {
         for (std::size_t k = 0; k < shapes.columns.size(); ++k) {
-            for (auto &[slot, counted] : tally.counts[k])
-                if (std::isnan(counted.measure))
+            for (std::size_t i = 0; i < tally.counts[k].size(); ++i)
+                if (ListShapeCount &counted = tally.counts[k].at(i); std::isnan(counted.measure))
                     counted.measure = measureText(counted.shape.text, shapes.columns[k], counted.shape.tag & 7);
         }
     }
@@ -755,8 +799,9 @@ void ListColumnFit::add(int column, const Shape &shape, const QString &text, int
     if (shape.key == EmptyCell)
         return;
     ListColumnWidest &fit = m_widest[std::size_t(column)];
-    ListColumnWidest::Shape &counted = slotOf(fit.shapes, shape.key, shape.chars, shape.n, shape.tag, [&] {
+    ListColumnWidest::Shape &counted = entryOf(fit.shapes, shape.key, shape.chars, shape.n, shape.tag, [&] {
         ListColumnWidest::Shape made;
+        made.setCells(fit.generation, 0);
         made.key = shape.key;
         made.shape = shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded);
         made.measure = std::isnan(known) ? measureText(text, column, shape.tag & 7) : known;
@@ -765,38 +810,30 @@ void ListColumnFit::add(int column, const Shape &shape, const QString &text, int
     tallyIn(column, counted, cells);
 }
 
-// A tally's entry for a shape (node): the column's own where the column
-// has the shape, else the entry itself, measured, moved into the column's
-// counts at the first free slot.
-void ListColumnFit::take(int column, std::unordered_map<std::size_t, ListShapeCount>::node_type node) const
+// A tally's entry for a shape: the column's own takes its cells where the
+// column has the shape, else the entry itself, measured, moves into the
+// column's counts.
+void ListColumnFit::take(int column, ListShapeCount &&met) const
 {
     ListColumnWidest &fit = m_widest[std::size_t(column)];
-    ListShapeCount &met = node.mapped();
-    const int cells = met.cells;
-    for (std::size_t slot = met.key;; slot = nextSlot(slot)) {
-        const auto found = fit.shapes.find(slot);
-        if (found != fit.shapes.end()) {
-            if (!found->second.shape.is(met.shape.chars(), met.shape.n, met.shape.tag))
-                continue;
-            tallyIn(column, found->second, cells);
-            return;
-        }
-        if (std::isnan(met.measure))
-            met.measure = measureText(met.shape.text, column, met.shape.tag & 7);
-        met.cells = 0;
-        met.pixels = -1;
-        met.near = false;
-        node.key() = slot;
-        tallyIn(column, fit.shapes.insert(std::move(node)).position->second, cells);
+    const int cells = met.cells(0);
+    if (ListShapeCount *found = fit.shapes.find(met.key, met.shape.chars(), met.shape.n, met.shape.tag)) {
+        tallyIn(column, *found, cells);
         return;
     }
+    if (std::isnan(met.measure))
+        met.measure = measureText(met.shape.text, column, met.shape.tag & 7);
+    met.setCells(fit.generation, 0);
+    met.asked = 0;
+    met.near = false;
+    tallyIn(column, fit.shapes.insert(std::move(met)), cells);
 }
 
 // cells more cells of a shape counted in column.
 void ListColumnFit::tallyIn(int column, ListShapeCount &counted, int cells) const
 {
     ListColumnWidest &fit = m_widest[std::size_t(column)];
-    counted.cells += cells;
+    counted.setCells(fit.generation, fit.cells(counted) + cells);
     if (fit.topGone || counted.measure < fit.top - bound(fit.top))
         return;
     if (counted.measure > fit.top) {
@@ -818,8 +855,11 @@ void ListColumnFit::remove(int column, const Shape &shape) const
     if (shape.key == EmptyCell)
         return;
     ListColumnWidest &fit = m_widest[std::size_t(column)];
-    auto *counted = const_cast<ListColumnWidest::Shape *>(foundSlot(fit.shapes, shape.key, shape.chars, shape.n, shape.tag));
-    if (counted && counted->cells > 0 && --counted->cells == 0 && counted->measure == fit.top)
+    ListShapeCount *counted = fit.shapes.find(shape.key, shape.chars, shape.n, shape.tag);
+    if (!counted || fit.cells(*counted) <= 0)
+        return;
+    counted->setCells(fit.generation, fit.cells(*counted) - 1);
+    if (fit.cells(*counted) == 0 && counted->measure == fit.top)
         fit.topGone = true;
 }
 
@@ -847,14 +887,14 @@ bool ListColumnFit::settle(int column) const
     if (fit.topGone) {
         fit.topGone = false;
         fit.top = -1;
-        for (const auto &[slot, s] : fit.shapes)
-            if (s.cells > 0)
+        for (std::size_t i = 0; i < fit.shapes.size(); ++i)
+            if (const ListShapeCount &s = fit.shapes.at(i); fit.cells(s) > 0)
                 fit.top = std::max(fit.top, s.measure);
         for (ListColumnWidest::Shape *s : fit.near)
             s->near = false;
         fit.near.clear();
-        for (auto &[slot, s] : fit.shapes) {
-            if (s.cells > 0 && s.measure >= fit.top - bound(fit.top)) {
+        for (std::size_t i = 0; i < fit.shapes.size(); ++i) {
+            if (ListShapeCount &s = fit.shapes.at(i); fit.cells(s) > 0 && s.measure >= fit.top - bound(fit.top)) {
                 s.near = true;
                 fit.near.push_back(&s);
             }
@@ -864,13 +904,14 @@ bool ListColumnFit::settle(int column) const
     fit.pixels = 0;
     std::map<std::tuple<double, char16_t, int>, int> asked;
     for (ListColumnWidest::Shape *s : fit.near) {
-        if (s->cells <= 0)
+        if (fit.cells(*s) <= 0)
             continue;
-        if (s->pixels < 0) {
+        if (s->asked != fit.viewGeneration) {
             const bool lines = breaksLines(s->shape.text);
             const auto key = std::make_tuple(s->measure, s->shape.chars()[s->shape.n - 1], int(s->shape.tag));
             const auto found = lines ? asked.end() : asked.find(key);
             s->pixels = found != asked.end() ? found->second : viewWidth(column, s->shape.text, s->shape.tag & 7);
+            s->asked = fit.viewGeneration;
             if (!lines)
                 asked.emplace(key, s->pixels);
         }
@@ -883,13 +924,20 @@ ListShapeTally ListRowShapes::tally() const
 {
     ListShapeTally tally;
     tally.counts.resize(columns.size());
-    tally.last.assign(columns.size(), nullptr);
+    tally.last.resize(columns.size());
     tally.seen.resize(columns.size());
+    tally.keptNear.resize(columns.size());
+    tally.keptTop.assign(columns.size(), -1);
     return tally;
 }
 
 void ListRowShapes::hand(ListShapeTally &&tally)
 {
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        flush(k, tally.last[k]);
+        for (ListShapeTally::Seen &seen : tally.seen[k])
+            flush(k, seen.hit);
+    }
     const std::lock_guard<std::mutex> lock(handing);
     tallies.push_back(std::move(tally));
 }
@@ -897,8 +945,11 @@ void ListRowShapes::hand(ListShapeTally &&tally)
 void ListColumnFit::keepColumns(ListRowShapes &shapes, std::vector<int> columns) const
 {
     shapes.kinds.clear();
-    for (int c : columns)
+    shapes.generations.clear();
+    for (int c : columns) {
         shapes.kinds.push_back(kindOf(c));
+        shapes.generations.push_back(m_widest[std::size_t(c)].generation);
+    }
     shapes.columns = std::move(columns);
 }
 
@@ -925,13 +976,66 @@ void ListColumnFit::count(const ListRowShapes &shapes, ListShapeTally &tally, st
         tally.toLearn.emplace_back(row, int(k));
         return;
     }
-    ListShapeCount *&last = tally.last[k];
-    if (!last || last->key != shape.key || !last->shape.is(shape.chars, shape.n, shape.tag))
-        last = &slotOf(tally.counts[k], shape.key, shape.chars, shape.n, shape.tag, [&] {
-            return ListShapeCount{shape.key, 0, shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded),
-                                  learntMeasure(shapes, text, shapes.columns[k], shape)};
-        });
-    ++last->cells;
+    ListShapeTally::Hit &last = tally.last[k];
+    if (!last.count || last.count->key != shape.key || !last.count->shape.is(shape.chars, shape.n, shape.tag)) {
+        shapes.flush(k, last);
+        last = hitOf(shapes, tally, k, text, shape);
+    }
+    ++last.pending;
+}
+
+// The entry a shape is counted in: the column's own where it has the
+// shape (a refill meets the shapes it had), else the tally's.
+ListShapeTally::Hit ListColumnFit::hitOf(const ListRowShapes &shapes, ListShapeTally &tally, std::size_t k,
+                                         const QString &text, const Shape &shape) const
+{
+    const int column = shapes.columns[k];
+    const ListColumnWidest &fit = m_widest[std::size_t(column)];
+    // No thread writes the column's entries while rows are counted but
+    // their counts, and those only through addCells.
+    if (ListShapeCount *kept = fit.shapes.find(shape.key, shape.chars, shape.n, shape.tag)) {
+        noteKept(tally, k, *kept);
+        return {kept, true, 0};
+    }
+    ListShapeCount &made = entryOf(tally.counts[k], shape.key, shape.chars, shape.n, shape.tag, [&] {
+        ListShapeCount entry;
+        entry.key = shape.key;
+        entry.shape = shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded);
+        entry.measure = learntMeasure(shapes, text, column, shape);
+        return entry;
+    });
+    return {&made, false, 0};
+}
+
+// A column's entry met here, kept where it may be near the column's
+// widest: within the bound of the widest of those met here (whatever the
+// other threads meet can only raise the widest). Pruned as it grows, as a
+// column of dates meets its few shapes again and again.
+void ListColumnFit::noteKept(ListShapeTally &tally, std::size_t k, ListShapeCount &kept) const
+{
+    double &top = tally.keptTop[k];
+    if (kept.measure < top - bound(top))
+        return;
+    top = std::max(top, kept.measure);
+    std::vector<ListShapeCount *> &near = tally.keptNear[k];
+    near.push_back(&kept);
+    if (near.size() >= 64 && (near.size() & (near.size() - 1)) == 0) {
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        const double floor = top - bound(top);
+        std::erase_if(near, [floor](const ListShapeCount *s) { return s->measure < floor; });
+    }
+}
+
+void ListRowShapes::flush(std::size_t k, ListShapeTally::Hit &hit) const
+{
+    if (!hit.pending)
+        return;
+    if (hit.kept)
+        hit.count->addCells(generations[k], hit.pending);
+    else
+        hit.count->setCells(0, hit.count->cells(0) + hit.pending);
+    hit.pending = 0;
 }
 
 // A text met again where it lies (with its size) is the text met there
@@ -947,13 +1051,16 @@ void ListColumnFit::takeShapes(const ListRowShapes &shapes, ListShapeTally &tall
         const QString &text = cells[c];
         ListShapeTally::Seen &seen = tally.seen[k][(quintptr(text.constData()) >> 4) % ListShapeTally::SeenTexts];
         if (seen.data == text.constData() && seen.size == text.size()) {
-            ++seen.count->cells;
+            ++seen.hit.pending;
             continue;
         }
         const Shape shape = shapeOf(text, shapes.kinds[k], 0, shapes.learning, buffer.data());
         count(shapes, tally, k, row, text, shape);
-        if (shape.key != ToLearn)
-            seen = {text.constData(), text.size(), tally.last[k]};
+        if (shape.key != ToLearn) {
+            shapes.flush(k, seen.hit);
+            const ListShapeTally::Hit &last = tally.last[k];
+            seen = {text.constData(), text.size(), {last.count, last.kept, 0}};
+        }
     }
 }
 
@@ -998,19 +1105,21 @@ void ListColumnFit::measureShapes(ListRowShapes &shapes, int first) const
     std::array<char16_t, MaxShape> buffer;
     for (std::size_t k = 0; k < shapes.columns.size(); ++k) {
         const int column = shapes.columns[k];
-        std::unordered_map<std::size_t, ListColumnWidest::Shape> &counts = m_widest[std::size_t(column)].shapes;
+        ListShapeTable &counts = m_widest[std::size_t(column)].shapes;
         std::size_t met = counts.size();
         for (const ListShapeTally &tally : shapes.tallies)
             met += tally.counts[k].size();
-        if (counts.empty())
-            counts.reserve(met); // a refill finds its shapes kept
+        counts.reserve(met);
         for (ListShapeTally &tally : shapes.tallies) {
-            while (!tally.counts[k].empty())
-                take(column, tally.counts[k].extract(tally.counts[k].begin()));
+            for (std::size_t i = 0; i < tally.counts[k].size(); ++i)
+                take(column, std::move(tally.counts[k].at(i)));
+            tally.counts[k].clear();
             for (const auto &[row, kk] : tally.toLearn)
                 if (std::size_t(kk) == k)
                     add(column, cellShape(first + row, column, buffer.data()),
                         m_rows[std::size_t(first + row)].cells[std::size_t(column)], 1);
+            for (ListShapeCount *kept : tally.keptNear[k])
+                tallyIn(column, *kept, 0); // counted already, by the workers
         }
         settle(column);
     }
@@ -1148,8 +1257,7 @@ bool ListColumnFit::forget(bool emptied)
             for (std::size_t c = 0; c < m_widest.size(); ++c) {
                 if (!counting(int(c)))
                     continue;
-                for (auto &[slot, shape] : m_widest[c].shapes)
-                    shape.pixels = -1;
+                m_widest[c].viewGeneration = ListColumnWidest::next(m_widest[c].viewGeneration);
                 changed = settle(int(c)) || changed;
             }
             return changed;

@@ -16,7 +16,6 @@
 #include <limits>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,39 +43,96 @@ struct ListShape {
 
 // A shape met in a batch of rows, counted column by column where the rows
 // are read (see ListColumnFit::takeShapes): the fit then measures each
-// shape once, however many cells have it. The entry of a shape new to its
-// column moves on to the column's own counts (ListColumnWidest), so each
-// shape has one entry.
+// shape once, however many cells have it. A shape the column already has
+// is counted in the column's own entry (ListColumnWidest), by every worker
+// at once; the entry of a shape new to its column moves on to the
+// column's counts, so each shape has one entry.
 struct ListShapeCount {
+    // The cells of the shape, with the count of the column they stand for
+    // (its generation): a column emptied starts a new generation, and a
+    // count of another is no cells, so that an emptied column need not
+    // visit every shape it keeps. A tally's own entries are of generation 0.
+    quint64 counted = 0;
     std::size_t key = 0; // the shape's hash
-    int cells = 0;       // cells of that shape
     ListShape shape;
     // Measured where the shape was found, from what the list's thread had
     // learnt (see ListRowShapes::model); NaN where that thread must measure it.
     double measure = std::numeric_limits<double>::quiet_NaN();
-    // In the column's counts: the view's width for a cell of the shape
-    // (-1: not yet asked), and whether it is near the widest.
+    // In the column's counts: the view's width for a cell of the shape,
+    // where asked is the column's generation of the view's answers (else
+    // not yet asked), and whether it is near the widest.
     int pixels = -1;
+    quint32 asked = 0;
     bool near = false;
+
+    static int cellsIn(quint64 counted, quint32 generation)
+    {
+        return quint32(counted >> 32) == generation ? int(quint32(counted)) : 0;
+    }
+    int cells(quint32 generation) const { return cellsIn(counted, generation); }
+    void setCells(quint32 generation, int cells) { counted = quint64(generation) << 32 | quint32(cells); }
+    // From any thread: a column's entry met by several workers at once.
+    void addCells(quint32 generation, int cells);
 };
+// Shapes, each once, found by key and characters: entries that stay where
+// they are (blocks of them), and an open table of keys looked up by every
+// kept cell of a fill. A probe mostly finds its key at once, and the
+// entry's characters are compared: two shapes of one key take two slots.
+class ListShapeTable {
+public:
+    ListShapeCount *find(std::size_t key, const char16_t *chars, qsizetype n, quint8 tag) const;
+    ListShapeCount &insert(ListShapeCount &&entry);
+    void reserve(std::size_t count);
+    void clear();
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    ListShapeCount &at(std::size_t i) const { return m_blocks[i / Block][i % Block]; }
+
+private:
+    static constexpr std::size_t Block = 256;
+    // Eight bytes a slot, so that the table of a long list's names stays
+    // small beside its entries: the key's high half, and the entry's place
+    // plus one (0: free).
+    struct Slot {
+        quint32 check = 0;
+        quint32 entry = 0;
+    };
+    void place(std::size_t i);
+    std::vector<std::unique_ptr<ListShapeCount[]>> m_blocks;
+    std::size_t m_count = 0;
+    std::vector<Slot> m_index; // a power of two long, at most half full
+};
+
 struct ListShapeTally {
-    // By kept column, by slot (the hash, or the next free slot after it
-    // where shapes of one hash meet).
-    std::vector<std::unordered_map<std::size_t, ListShapeCount>> counts;
+    // By kept column: the shapes new to the column.
+    std::vector<ListShapeTable> counts;
     std::vector<std::pair<int, int>> toLearn; // (row, kept column): shapes the list's thread finds
-    std::vector<ListShapeCount *> last;       // by kept column: the shape met last
+    // An entry met, and cells of it not yet added there: an entry of the
+    // column (kept) is added to once for a run of its cells, not once a cell.
+    struct Hit {
+        ListShapeCount *count = nullptr;
+        bool kept = false;
+        int pending = 0;
+    };
+    std::vector<Hit> last; // by kept column: the shape met last
     // By kept column: texts met lately, by where they lie, with their
     // shapes. A category's name is one text shared by every row showing it.
     struct Seen {
         const QChar *data = nullptr;
         qsizetype size = 0;
-        ListShapeCount *count = nullptr;
+        Hit hit;
     };
     static constexpr std::size_t SeenTexts = 8;
     std::vector<std::array<Seen, SeenTexts>> seen;
+    // By kept column: the column's entries met that may be near its widest
+    // (within the bound of the widest of them met here), for the list's
+    // thread to place among its widest.
+    std::vector<std::vector<ListShapeCount *>> keptNear;
+    std::vector<double> keptTop;
 };
 struct ListRowShapes {
     std::vector<int> columns; // the kept columns
+    std::vector<quint32> generations; // by kept column: the count its entries stand for
     std::vector<std::pair<int, bool>> kinds; // by kept column: the characters it shows, whether it fits its cells
     std::vector<ListShapeTally> tallies;
     // What the text model had learnt of the list's font in its own style
@@ -92,6 +148,8 @@ struct ListRowShapes {
     bool learning = false;
     std::mutex handing;
     ListShapeTally tally() const;
+    // A hit's cells not yet added, added where they belong.
+    void flush(std::size_t k, ListShapeTally::Hit &hit) const;
     // A worker's tally, handed over once its rows are done.
     void hand(ListShapeTally &&tally);
 };
@@ -147,8 +205,8 @@ public:
     // the view is asked about one cell of each shape within ViewBound of
     // the widest (the model and the view differ by a pixel of rounding and
     // the font's sizes), so no cell is cut. A key is a hash of the shape;
-    // a shape meeting another of the same hash takes the next slot, so one
-    // key is one shape. The counts stay through edits: rows removed lower
+    // a shape is found by its key and its characters, so two shapes of one
+    // key stay two. The counts stay through edits: rows removed lower
     // them, and the widest shapes gone leave the next ones, not a pass over
     // the rows. A fill finds its shapes where its rows are made (AddRows
     // with a row maker).
@@ -187,7 +245,7 @@ public:
     // counting again.
     void newTurn() { m_turnMeasures = 0; }
     // Tests: the key of a shape of these characters and tag (style | cut << 3
-    // | fits its cells << 4), before the slot it takes.
+    // | fits its cells << 4).
     static std::size_t shapeHash(QStringView shape, int tag);
     // How the view sizes a cell (set once by the list box).
     void setCellHint(ListCellHint hint) { m_cellHint = std::move(hint); }
@@ -216,11 +274,14 @@ private:
     int viewWidth(int column, const QString &text, int style) const;
     void measureRows(const std::vector<int> &columns, int first, int last) const;
     void measureShapes(ListRowShapes &shapes, int first) const;
-    void take(int column, std::unordered_map<std::size_t, ListShapeCount>::node_type node) const;
+    void take(int column, ListShapeCount &&met) const;
     void tallyIn(int column, ListShapeCount &counted, int cells) const;
     void findShapes(ListRowShapes &shapes, int first, int last) const;
     void count(const ListRowShapes &shapes, ListShapeTally &tally, std::size_t k, int row, const QString &text,
                const Shape &shape) const;
+    ListShapeTally::Hit hitOf(const ListRowShapes &shapes, ListShapeTally &tally, std::size_t k, const QString &text,
+                              const Shape &shape) const;
+    void noteKept(ListShapeTally &tally, std::size_t k, ListShapeCount &kept) const;
     void takeFont() const;
     int styleIn(int style) const;
     double textWidth(int style, const QString &text) const;

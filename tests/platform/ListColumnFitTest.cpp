@@ -410,6 +410,51 @@ TEST(ListColumnFit, RowsMeasuredWhereTheyAreMadeAreWhole)
     }
 }
 
+// A list refilled meets the shapes it kept, on every core, and counts them
+// afresh: refilled without its widest names the column narrows to the
+// widest left (and to the next widest left when that goes), and refilled
+// with them again it holds them.
+TEST(ListColumnFit, ARefillCountsTheShapesItKeptAfresh)
+{
+    const QStringList names = wordNames(ListColumnFit::LeadRows + 3 * 4096);
+    ListBox list;
+    nameList(list, QStringLiteral("DejaVu Sans"));
+    list.setColumnFitsCells(1, true);
+    const auto refill = [&](const QStringList &texts) {
+        list.DeleteAllRows();
+        list.AddRows(int(texts.size()), [&](int i, std::vector<QString> &cells) { cells = {texts[i], texts[i]}; });
+        QCoreApplication::processEvents();
+    };
+    refill(names);
+    const int full = list.ColumnWidthActual(1);
+    const QTreeView &view = *list.view();
+    QStringList narrower;
+    for (int r = 0; r < list.ListCount(); ++r)
+        if (view.sizeHintForIndex(view.model()->index(r, 1)).width() < full - 3)
+            narrower << names[r];
+    ASSERT_LT(narrower.size(), names.size());
+
+    refill(narrower);
+    EXPECT_EQ(firstCut(list, 1), "");
+    EXPECT_EQ(list.ColumnWidthActual(1), widestHint(list, 1));
+    EXPECT_LT(list.ColumnWidthActual(1), full);
+    // Its widest row removed, the next widest is found among what this
+    // fill counted: none of the names the refill left out.
+    const int left = list.ColumnWidthActual(1);
+    std::vector<int> widest;
+    for (int r = 0; r < list.ListCount(); ++r)
+        if (view.sizeHintForIndex(view.model()->index(r, 1)).width() == left)
+            widest.push_back(r);
+    list.RemoveRows(widest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list.ColumnWidthActual(1), widestHint(list, 1));
+
+    refill(names);
+    EXPECT_EQ(firstCut(list, 1), "");
+    EXPECT_EQ(list.ColumnWidthActual(1), full);
+    EXPECT_EQ(firstNameCut(list, 0), "");
+}
+
 // ---- Changes one by one -----------------------------------------------------------
 
 // Cells set one by one past a turn's share: a date made wider after the
