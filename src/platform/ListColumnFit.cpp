@@ -739,7 +739,7 @@ double ListColumnFit::measureText(const QString &text, int column, int style) co
 // character or its overhang not met yet, another style, a text the model
 // does not take).
 double ListColumnFit::learntMeasure(const ListRowShapes &shapes, const QString &text, int column,
-                                    const Shape &shape) const
+                                    const Shape &shape, double &pieced) const
 {
     constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
     if (!shapes.model)
@@ -755,7 +755,10 @@ double ListColumnFit::learntMeasure(const ListRowShapes &shapes, const QString &
     const float after = cut ? shapes.cell->beforeMark[last] : chars <= 0 ? shapes.cell->overhang[last] : 0.0f;
     if (std::isnan(after))
         return unknown;
-    const std::optional<double> advance = TextWidths::learntWidth(*shapes.model, shown);
+    bool byPieces = false;
+    const std::optional<double> advance = TextWidths::learntWidth(*shapes.model, shown, &byPieces);
+    if (advance && byPieces)
+        pieced = *advance;
     return advance ? *advance + after : unknown;
 }
 
@@ -821,6 +824,10 @@ void ListColumnFit::take(int column, ListShapeCount &&met) const
         tallyIn(column, *found, cells);
         return;
     }
+    if (!std::isnan(met.pieced) &&
+        !TextWidths::piecesHold(m_family, m_pixelSize, m_baseStyle & 1, m_baseStyle & 2,
+                                QStringView(met.shape.text).left(met.shape.n), met.pieced))
+        met.measure = std::numeric_limits<double>::quiet_NaN(); // the font's pieces do not add up: measured whole
     if (std::isnan(met.measure))
         met.measure = measureText(met.shape.text, column, met.shape.tag & 7);
     met.setCells(fit.generation, 0);
@@ -1001,7 +1008,7 @@ ListShapeTally::Hit ListColumnFit::hitOf(const ListRowShapes &shapes, ListShapeT
         ListShapeCount entry;
         entry.key = shape.key;
         entry.shape = shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded);
-        entry.measure = learntMeasure(shapes, text, column, shape);
+        entry.measure = learntMeasure(shapes, text, column, shape, entry.pieced);
         return entry;
     });
     return {&made, false, 0};
@@ -1102,6 +1109,7 @@ void ListColumnFit::findShapes(ListRowShapes &shapes, int first, int last) const
 // shapes only this thread could find.
 void ListColumnFit::measureShapes(ListRowShapes &shapes, int first) const
 {
+    shapes.model.reset(); // let go before this thread learns: it shares what the font had learnt
     std::array<char16_t, MaxShape> buffer;
     for (std::size_t k = 0; k < shapes.columns.size(); ++k) {
         const int column = shapes.columns[k];

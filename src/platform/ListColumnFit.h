@@ -58,6 +58,9 @@ struct ListShapeCount {
     // Measured where the shape was found, from what the list's thread had
     // learnt (see ListRowShapes::model); NaN where that thread must measure it.
     double measure = std::numeric_limits<double>::quiet_NaN();
+    // The advance of a measure made there in pieces, which the list's
+    // thread confirms (TextWidths::piecesHold); NaN where none.
+    double pieced = std::numeric_limits<double>::quiet_NaN();
     // In the column's counts: the view's width for a cell of the shape,
     // where asked is the column's generation of the view's answers (else
     // not yet asked), and whether it is near the widest.
@@ -262,7 +265,8 @@ private:
     void keepColumns(ListRowShapes &shapes, std::vector<int> columns) const;
     Shape shapeOf(const QString &text, std::pair<int, bool> kind, int style, bool learn, char16_t *buffer) const;
     Shape cellShape(int row, int column, char16_t *buffer) const;
-    double learntMeasure(const ListRowShapes &shapes, const QString &text, int column, const Shape &shape) const;
+    double learntMeasure(const ListRowShapes &shapes, const QString &text, int column, const Shape &shape,
+                         double &pieced) const;
     void takeModel(ListRowShapes &shapes) const;
     double measureText(const QString &text, int column, int style) const;
     double lineWidth(int style, const QString &line, bool overhang) const;

@@ -496,6 +496,87 @@ std::optional<qint32> learntWidth(const PairModel &m, QStringView text)
     return x;
 }
 
+// Whether a text measured with a piece shaped whole measures so: the
+// font's first such texts, and one in every sampleEvery after, are shaped
+// whole to confirm it; a font caught out measures them whole from then on.
+bool piecesAddUp(FontEntry &e, QStringView text, double advance)
+{
+    PairModel &m = *e.model;
+    if ((++m.piecesConfirmed <= PairModel::confirmFirst || m.piecesConfirmed % PairModel::sampleEvery == 0) &&
+        QFontMetricsF(e.font).horizontalAdvance(text.toString()) != advance) {
+        m.piecesOff = true;
+        return false;
+    }
+    return true;
+}
+
+// The walk of a plain text in pieces cut before spaces (piecewiseShape),
+// with what it looks up given: glyph(c) and kerning(a, b, first, second)
+// as the model has them, and shaped(piece) for a piece shaped whole; each
+// may come back empty (a null glyph, notLearnt, nullopt) where it is not
+// to be had, and the walk gives up. whole tells whether a piece was
+// shaped whole.
+template <class GlyphOf, class KerningOf, class ShapedOf>
+std::optional<qint32> piecesWidth(const PairModel &m, QStringView text, GlyphOf glyphOf, KerningOf kerningOf,
+                                  ShapedOf shapedOf, bool &whole)
+{
+    qint32 x = 0;          // the pieces before the one being read
+    qint32 run = 0;        // the piece being read, by the model
+    qsizetype start = 0;   // where it starts
+    bool modelled = true;  // the model takes it
+    bool endsOwn = false;  // the last character is drawn as its own glyph, as is its pair
+    const PairModel::Glyph *before = nullptr;
+    const auto close = [&](qsizetype end) {
+        if (modelled) {
+            x += run;
+            return true;
+        }
+        if (m.piecesOff || (start == 0 && end == text.size()))
+            return false;
+        const std::optional<double> shaped = shapedOf(text.sliced(start, end - start));
+        if (!shaped)
+            return false;
+        whole = true;
+        x += qint32(*shaped * 64);
+        return *shaped * 64 == std::trunc(*shaped * 64);
+    };
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        const PairModel::Glyph *g = glyphOf(c);
+        if (!g)
+            return std::nullopt;
+        const bool own = g->glyph != PairModel::refused;
+        qint32 k = 0;
+        bool ownPair = false;
+        if (own && before) {
+            k = kerningOf(text[i - 1].unicode(), c, *before, *g);
+            if (k == PairModel::notLearnt)
+                return std::nullopt;
+            ownPair = k != PairModel::refused;
+        }
+        if (c == u' ' && endsOwn && ownPair) {
+            if (!close(i))
+                return std::nullopt;
+            x += k;
+            start = i;
+            run = 0;
+            modelled = true;
+        } else if (i > start) {
+            modelled = modelled && ownPair;
+            if (ownPair)
+                run += k;
+        } else {
+            modelled = own;
+        }
+        run += g->advance;
+        endsOwn = own && (i == 0 || ownPair);
+        before = own ? g : nullptr;
+    }
+    if (!close(text.size()))
+        return std::nullopt;
+    return x;
+}
+
 // A plain text by the model, where the model refuses a word (a ligature,
 // a rule over three glyphs) measured in pieces cut before spaces: the
 // model's pieces, each other piece shaped whole once and kept (" first",
@@ -513,69 +594,23 @@ std::optional<qint32> piecewiseShape(FontEntry &e, QStringView text)
         return std::nullopt;
     if (const std::optional<qint32> learnt = learntWidth(m, text))
         return learnt;
-    qint32 x = 0;          // the pieces before the one being read
-    qint32 run = 0;        // the piece being read, by the model
-    qsizetype start = 0;   // where it starts
-    bool modelled = true;  // the model takes it
-    bool whole = false;    // a piece was shaped whole
-    bool endsOwn = false;  // the last character is drawn as its own glyph, as is its pair
-    const PairModel::Glyph *before = nullptr;
-    const auto close = [&](qsizetype end) {
-        if (modelled) {
-            x += run;
-            return true;
-        }
-        if (m.piecesOff || (start == 0 && end == text.size()))
-            return false;
-        const double shaped = shapedWidth(e, text.sliced(start, end - start).toString()) * 64;
-        whole = true;
-        x += qint32(shaped);
-        return shaped == std::trunc(shaped);
-    };
     // What is learnt already is read here directly: a list's names are
     // millions of characters.
-    const auto glyphOf = [&e, &m](char16_t c) -> const PairModel::Glyph & {
+    const auto glyphOf = [&e, &m](char16_t c) -> const PairModel::Glyph * {
         if (!m.glyphs.empty() && m.glyphs[c].glyph != PairModel::notLearnt)
-            return m.glyphs[c];
-        return learntGlyph(e, c);
+            return &m.glyphs[c];
+        return &learntGlyph(e, c);
     };
     const auto kerningOf = [&e, &m](char16_t a, char16_t b, const PairModel::Glyph &first,
                                     const PairModel::Glyph &second) {
         const qint32 k = m.kerning.find(a, b);
         return k != PairModel::notLearnt ? k : learntKerning(e, a, b, first, second);
     };
-    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        const PairModel::Glyph &g = glyphOf(c);
-        const bool own = g.glyph != PairModel::refused;
-        qint32 k = 0;
-        const bool ownPair =
-            own && before && (k = kerningOf(text[i - 1].unicode(), c, *before, g)) != PairModel::refused;
-        if (c == u' ' && endsOwn && ownPair) {
-            if (!close(i))
-                return std::nullopt;
-            x += k;
-            start = i;
-            run = 0;
-            modelled = true;
-        } else if (i > start) {
-            modelled = modelled && ownPair;
-            if (ownPair)
-                run += k;
-        } else {
-            modelled = own;
-        }
-        run += g.advance;
-        endsOwn = own && (i == 0 || ownPair);
-        before = own ? &g : nullptr;
-    }
-    if (!close(text.size()))
+    const auto shapedOf = [&e](QStringView piece) { return std::optional<double>(shapedWidth(e, piece.toString())); };
+    bool whole = false;
+    const std::optional<qint32> x = piecesWidth(m, text, glyphOf, kerningOf, shapedOf, whole);
+    if (x && whole && !piecesAddUp(e, text, *x / 64.0))
         return std::nullopt;
-    if (whole && (++m.piecesConfirmed <= PairModel::confirmFirst || m.piecesConfirmed % PairModel::sampleEvery == 0) &&
-        QFontMetricsF(e.font).horizontalAdvance(text.toString()) * 64 != x) {
-        m.piecesOff = true;
-        return std::nullopt;
-    }
     return x;
 }
 
@@ -931,6 +966,7 @@ std::optional<double> modelWidth(const QString &name, double pixelSize, bool bol
 
 struct LearntModel {
     std::shared_ptr<const PairModel> pairs;
+    QHash<QString, double> widths; // the pieces shaped whole so far (shared, as it stood)
 };
 
 std::shared_ptr<const LearntModel> learntModel(const QString &name, double pixelSize, bool bold, bool italic)
@@ -938,15 +974,40 @@ std::shared_ptr<const LearntModel> learntModel(const QString &name, double pixel
     FontEntry &e = entry(name, pixelSize, bold, italic, false);
     if (e.model->off || !sizedInPixels(e))
         return nullptr;
-    return std::make_shared<const LearntModel>(LearntModel{e.model});
+    return std::make_shared<const LearntModel>(LearntModel{e.model, e.widths});
 }
 
-std::optional<double> learntWidth(const LearntModel &model, QStringView text)
+// By the model's pairs, else in pieces whose shapes were kept (byPieces
+// then set: piecesHold confirms such a text on the thread that learns).
+std::optional<double> learntWidth(const LearntModel &model, QStringView text, bool *byPieces)
 {
-    if (!plainText(text) || model.pairs->off)
+    const PairModel &m = *model.pairs;
+    if (!plainText(text) || m.off)
         return std::nullopt;
-    const std::optional<qint32> w = learntWidth(*model.pairs, text);
-    return w ? std::optional<double>(*w / 64.0) : std::nullopt;
+    if (const std::optional<qint32> w = learntWidth(m, text))
+        return *w / 64.0;
+    if (m.glyphs.empty() || m.piecesOff || !byPieces)
+        return std::nullopt;
+    const auto glyphOf = [&m](char16_t c) { return m.glyphs[c].glyph != PairModel::notLearnt ? &m.glyphs[c] : nullptr; };
+    const auto kerningOf = [&m](char16_t a, char16_t b, const PairModel::Glyph &, const PairModel::Glyph &) {
+        return m.kerning.find(a, b);
+    };
+    const auto shapedOf = [&model](QStringView piece) -> std::optional<double> {
+        const auto found = model.widths.constFind(piece.toString());
+        return found != model.widths.constEnd() ? std::optional<double>(found.value()) : std::nullopt;
+    };
+    bool whole = false;
+    const std::optional<qint32> x = piecesWidth(m, text, glyphOf, kerningOf, shapedOf, whole);
+    if (!x)
+        return std::nullopt;
+    *byPieces = whole;
+    return *x / 64.0;
+}
+
+bool piecesHold(const QString &name, double pixelSize, bool bold, bool italic, QStringView text, double advance)
+{
+    FontEntry &e = entry(name, pixelSize, bold, italic, false);
+    return !e.model->piecesOff && piecesAddUp(e, text, advance);
 }
 
 bool isKept(const QString &name, double pixelSize, bool bold, bool italic, bool underline)

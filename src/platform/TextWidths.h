@@ -112,8 +112,12 @@ struct LearntModel;
 std::shared_ptr<const LearntModel> learntModel(const QString &name, double pixelSize, bool bold, bool italic);
 // A plain text's width from what model holds alone: what modelWidth gives
 // where every character and pair of the text is learnt, nothing where one
-// is not (modelWidth then learns it, on the thread that may).
-std::optional<double> learntWidth(const LearntModel &model, QStringView text);
+// is not (modelWidth then learns it, on the thread that may). Given
+// byPieces, also a text whose words the model refuses where each was
+// shaped already, with byPieces set: such a text is taken once piecesHold
+// confirms it on the thread that learns (as modelWidth confirms its own).
+std::optional<double> learntWidth(const LearntModel &model, QStringView text, bool *byPieces = nullptr);
+bool piecesHold(const QString &name, double pixelSize, bool bold, bool italic, QStringView text, double advance);
 // Tests: whether texts in that font are still measured in pieces where
 // the model refuses a word (no piece caught out by whole shaping).
 bool measuresByPieces(const QString &name, double pixelSize, bool bold, bool italic);

@@ -192,6 +192,33 @@ TEST(TextWidthsFonts, ListMeasuresAreTheShapedWidthInEveryInstalledFont)
     EXPECT_GT(piecesTaken, 0);
 }
 
+// Off the thread that learns (a list's row makers), a name whose words the
+// model refuses is measured from the pieces shaped already, and taken only
+// as that thread confirms it: a measure that does not add up turns pieces
+// off for the font, and such names are then left to whole shaping.
+TEST(TextWidthsFonts, PiecesMeasuredOffTheLearningThreadAreConfirmedThere)
+{
+    const QString family = QStringLiteral("DejaVu Sans"), name = QStringLiteral("first flight off");
+    const double size = 13;
+    TextWidths::forgetTexts();
+    ASSERT_TRUE(TextWidths::modelWidth(family, size, false, false, name)); // its pieces shaped and kept
+    const std::shared_ptr<const TextWidths::LearntModel> model = TextWidths::learntModel(family, size, false, false);
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(TextWidths::learntWidth(*model, name)) << "by pieces only where they are confirmed";
+    bool byPieces = false;
+    const std::optional<double> w = TextWidths::learntWidth(*model, name, &byPieces);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(byPieces);
+    EXPECT_EQ(*w, QFontMetricsF(Graphics::makeFont(family, size, false, false)).horizontalAdvance(name));
+    EXPECT_TRUE(TextWidths::piecesHold(family, size, false, false, name, *w));
+
+    EXPECT_FALSE(TextWidths::piecesHold(family, size, false, false, name, *w + 1));
+    EXPECT_FALSE(TextWidths::measuresByPieces(family, size, false, false));
+    byPieces = false;
+    EXPECT_FALSE(TextWidths::learntWidth(*TextWidths::learntModel(family, size, false, false), name, &byPieces));
+    TextWidths::forgetTexts();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fonts, TextWidthsFont,
     ::testing::Values(FontUnderTest{"DejaVu Sans", "fonts-dejavu-core"},
