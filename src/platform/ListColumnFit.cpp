@@ -90,6 +90,15 @@ bool ListShape::is(const char16_t *s, qsizetype size, quint8 t) const
     return n == size && tag == t && std::memcmp(chars(), s, std::size_t(size) * sizeof(char16_t)) == 0;
 }
 
+void ListShapeCount::takeCell(quint32 generation)
+{
+    std::atomic_ref<quint64> shared(counted);
+    quint64 was = shared.load(std::memory_order_relaxed);
+    while (cellsIn(was, generation) > 0 &&
+           !shared.compare_exchange_weak(was, was - 1, std::memory_order_relaxed)) {
+    }
+}
+
 void ListShapeCount::addCells(quint32 generation, int more)
 {
     std::atomic_ref<quint64> shared(counted);
@@ -115,7 +124,7 @@ constexpr qsizetype MaxShape = 64; // a shape's characters, one bit each in Digi
 
 ListShape shapeFor(const QString &text, const char16_t *chars, qsizetype n, quint8 tag, bool folded)
 {
-    return {text, folded ? QString(reinterpret_cast<const QChar *>(chars), n) : QString(), int(n), tag};
+    return {int(n), tag, text, folded ? QString(reinterpret_cast<const QChar *>(chars), n) : QString()};
 }
 
 // The entry of table for the shape, made by make where none is.
@@ -892,20 +901,24 @@ bool ListColumnFit::settle(int column) const
 {
     ListColumnWidest &fit = m_widest[std::size_t(column)];
     if (fit.topGone) {
+        // One pass over the shapes: those near the widest so far, then
+        // those near the widest of all.
         fit.topGone = false;
         fit.top = -1;
-        for (std::size_t i = 0; i < fit.shapes.size(); ++i)
-            if (const ListShapeCount &s = fit.shapes.at(i); fit.cells(s) > 0)
-                fit.top = std::max(fit.top, s.measure);
         for (ListColumnWidest::Shape *s : fit.near)
             s->near = false;
         fit.near.clear();
         for (std::size_t i = 0; i < fit.shapes.size(); ++i) {
-            if (ListShapeCount &s = fit.shapes.at(i); fit.cells(s) > 0 && s.measure >= fit.top - bound(fit.top)) {
-                s.near = true;
-                fit.near.push_back(&s);
-            }
+            ListShapeCount &s = fit.shapes.at(i);
+            if (fit.cells(s) <= 0 || s.measure < fit.top - bound(fit.top))
+                continue;
+            fit.top = std::max(fit.top, s.measure);
+            fit.near.push_back(&s);
         }
+        const double floor = fit.top - bound(fit.top);
+        std::erase_if(fit.near, [floor](const ListColumnWidest::Shape *s) { return s->measure < floor; });
+        for (ListColumnWidest::Shape *s : fit.near)
+            s->near = true;
     }
     const int before = fit.pixels;
     fit.pixels = 0;
@@ -1234,22 +1247,56 @@ bool ListColumnFit::rowsAdded(int first, int last, ListRowShapes *made)
     return false;
 }
 
-// Rows removed leave the counts; a row removed alone counts towards the
-// turn's share.
+// Rows removed leave the counts, on every core (each row's cells lie
+// elsewhere in memory, and fetching them is what a removal costs most),
+// every kept column of a row at once; a row removed alone counts towards
+// the turn's share.
 bool ListColumnFit::rowsRemoving(const std::vector<int> &rows)
 {
     if (!anyCounting())
         return false;
     if (rows.size() == 1 && overTurn(1))
         return true;
-    bool changed = false;
+    std::vector<int> columns;
+    for (int c = 0; c < int(m_widest.size()); ++c)
+        if (counting(c))
+            columns.push_back(c);
+    cellShapes(styleIn(0));
+    std::mutex handing;
+    std::vector<std::pair<int, int>> toLearn; // (row, column): shapes only this thread may find
+    parallelChunks(int(rows.size()), [&](int begin, int end) {
+        constexpr int ahead = 8;
+        std::array<char16_t, MaxShape> buffer;
+        std::vector<std::pair<int, int>> mine;
+        for (int i = begin; i < end; ++i) {
+            if (i + ahead < end)
+                __builtin_prefetch(m_rows[std::size_t(rows[std::size_t(i + ahead)])].cells.data());
+            const int row = rows[std::size_t(i)];
+            for (int c : columns) {
+                const Shape shape = shapeOf(m_rows[std::size_t(row)].cells[std::size_t(c)], kindOf(c), styleOf(row, c),
+                                            false, buffer.data());
+                if (shape.key == ToLearn)
+                    mine.emplace_back(row, c);
+                else if (shape.key != EmptyCell)
+                    if (ListShapeCount *counted = m_widest[std::size_t(c)].shapes.find(shape.key, shape.chars, shape.n, shape.tag))
+                        counted->takeCell(m_widest[std::size_t(c)].generation);
+            }
+        }
+        const std::lock_guard<std::mutex> lock(handing);
+        toLearn.insert(toLearn.end(), mine.begin(), mine.end());
+    }, 1024);
     std::array<char16_t, MaxShape> buffer;
-    for (std::size_t c = 0; c < m_widest.size(); ++c) {
-        if (!counting(int(c)))
-            continue;
-        for (int row : rows)
-            remove(int(c), cellShape(row, int(c), buffer.data()));
-        changed = settle(int(c)) || changed;
+    for (const auto &[row, c] : toLearn)
+        remove(c, cellShape(row, c, buffer.data()));
+    bool changed = false;
+    for (int c : columns) {
+        ListColumnWidest &fit = m_widest[std::size_t(c)];
+        // The widest measure gone where no shape of it keeps a cell (each
+        // is among the shapes near the widest).
+        fit.topGone = fit.topGone || (fit.top >= 0 && std::none_of(fit.near.begin(), fit.near.end(), [&](const ListShapeCount *s) {
+                                          return s->measure == fit.top && fit.cells(*s) > 0;
+                                      }));
+        changed = settle(c) || changed;
     }
     return changed;
 }

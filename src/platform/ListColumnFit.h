@@ -33,10 +33,10 @@ struct LearntModel;
 // cell's style. Equal keys are taken as one shape only where all of this is
 // equal too.
 struct ListShape {
-    QString text;   // a cell of the shape (its first n characters, unless folded)
-    QString folded; // the characters with digits as 0, where any digit was
     int n = 0;
     quint8 tag = 0; // style | cut << 3 | fits its cells << 4
+    QString text;   // a cell of the shape (its first n characters, unless folded)
+    QString folded; // the characters with digits as 0, where any digit was
     const char16_t *chars() const { return reinterpret_cast<const char16_t *>((folded.isNull() ? text : folded).utf16()); }
     bool is(const char16_t *s, qsizetype size, quint8 t) const;
 };
@@ -53,11 +53,13 @@ struct ListShapeCount {
     // count of another is no cells, so that an emptied column need not
     // visit every shape it keeps. A tally's own entries are of generation 0.
     quint64 counted = 0;
-    std::size_t key = 0; // the shape's hash
-    ListShape shape;
     // Measured where the shape was found, from what the list's thread had
     // learnt (see ListRowShapes::model); NaN where that thread must measure it.
+    // Beside the count: the widest is found again from both alone, in the
+    // first bytes of each entry.
     double measure = std::numeric_limits<double>::quiet_NaN();
+    std::size_t key = 0; // the shape's hash
+    ListShape shape;
     // The advance of a measure made there in pieces, which the list's
     // thread confirms (TextWidths::piecesHold); NaN where none.
     double pieced = std::numeric_limits<double>::quiet_NaN();
@@ -76,6 +78,8 @@ struct ListShapeCount {
     void setCells(quint32 generation, int cells) { counted = quint64(generation) << 32 | quint32(cells); }
     // From any thread: a column's entry met by several workers at once.
     void addCells(quint32 generation, int cells);
+    void takeCell(quint32 generation); // one cell fewer, where it has any
+
 };
 // Shapes, each once, found by key and characters: entries that stay where
 // they are (blocks of them), and an open table of keys looked up by every

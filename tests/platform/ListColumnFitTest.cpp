@@ -455,6 +455,31 @@ TEST(ListColumnFit, ARefillCountsTheShapesItKeptAfresh)
     EXPECT_EQ(firstNameCut(list, 0), "");
 }
 
+// Thousands of rows removed at once (a selection deleted) leave the counts
+// on every core: with the widest among them, the column narrows to the
+// widest left and holds every cell left.
+TEST(ListColumnFit, ManyRowsRemovedAtOnceLeaveTheWidestLeft)
+{
+    const QStringList names = wordNames(ListColumnFit::LeadRows + 3 * 4096);
+    ListBox list;
+    nameList(list, QStringLiteral("DejaVu Sans"));
+    list.setColumnFitsCells(1, true);
+    list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], names[i]}; });
+    QCoreApplication::processEvents();
+    const int full = list.ColumnWidthActual(1);
+    const QTreeView &view = *list.view();
+    std::vector<int> gone;
+    for (int r = 0; r < list.ListCount(); ++r)
+        if (r % 3 == 0 || view.sizeHintForIndex(view.model()->index(r, 1)).width() >= full - 3)
+            gone.push_back(r);
+    list.RemoveRows(gone);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firstCut(list, 1), "");
+    EXPECT_EQ(list.ColumnWidthActual(1), widestHint(list, 1));
+    EXPECT_LT(list.ColumnWidthActual(1), full);
+    EXPECT_EQ(firstNameCut(list, 0), "");
+}
+
 // ---- Changes one by one -----------------------------------------------------------
 
 // Cells set one by one past a turn's share: a date made wider after the
