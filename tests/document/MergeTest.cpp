@@ -338,6 +338,32 @@ TEST_F(Merge, DuplicatesAreWalkedInTheEditorOnlyWhenAsked)
     EXPECT_EQ(App::Mergedupevents, 0);
 }
 
+// The event editor, open since before a merge that brings new event
+// categories, shows each duplicate in its category, one the merge added.
+// Its menu had no rows for them: a duplicate in the third category fell
+// on "New Category", which asked for a new one (a category further on was
+// past the menu's last row).
+TEST_F(Merge, DuplicatesInCategoriesTheMergeAddedShowInAnEditorOpenBefore)
+{
+    Doc a;
+    a.ecats = {{QStringLiteral("Home")}};
+    a.events = {{date(2000), QStringLiteral("Caesar"), 1}, {date(2001), QStringLiteral("Brutus"), 1}};
+    Doc b;
+    b.ecats = {{QStringLiteral("Rome")}, {QStringLiteral("Gaul")}, {QStringLiteral("Iberia")}};
+    b.events = {{date(2000), QStringLiteral("Ides"), 2}, {date(2001), QStringLiteral("Pompey"), 3}};
+    openDocument(a);
+    Window1::Instance()->Show(); // its menu: the open document's categories alone
+    Window1::Instance()->Hide();
+    QStringList categories;
+    editorStep = [&](Window1 &w) {
+        categories << w.EditField2()->Text() + QStringLiteral(": ") + w.PopupMenu6()->Text();
+        w.cancel_Action();
+    };
+    answerShift();
+    merge(writeMerged(b.bytes(font).bytes()));
+    EXPECT_EQ(categories, (QStringList{QStringLiteral("Ides: Gaul"), QStringLiteral("Pompey: Iberia")}));
+}
+
 TEST_F(Merge, MergeSaveReloadSaveGivesTheSameBytes)
 {
     openDocument(aDoc());
