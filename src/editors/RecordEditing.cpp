@@ -176,6 +176,16 @@ void fillCategoryRows(PopupMenu &menu, const std::vector<QString> &names, int co
     menu.AddRow(QStringLiteral("New Category"));
 }
 
+int selectCategoryRow(PopupMenu &menu, const std::vector<QString> &names, int count, int k)
+{
+    if (menu.ListCount() != count + 4) // "No Category", "New Category", two separators
+        fillCategoryRows(menu, names, count);
+    if (k < 0 || k > count || categoryRow(k) >= menu.ListCount())
+        k = 0;
+    menu.setListIndex(categoryRow(k));
+    return k;
+}
+
 int refillKeepingCategory(PopupMenu &menu, const std::vector<QString> &names, int count)
 {
     const int row = menu.ListIndex();

@@ -70,6 +70,10 @@ void fillCategoryRows(PopupMenu &menu, const std::vector<QString> &names, int co
 // has now: the same number while no category went, else the category of
 // its name; one deleted, or none shown, is 0.
 int refillKeepingCategory(PopupMenu &menu, const std::vector<QString> &names, int count);
+// Selects category k's row (k outside the list: "No Category") and returns
+// the category shown. Rows that are not the list's are made afresh first:
+// categories come while an editor waits hidden (a merge adds its own).
+int selectCategoryRow(PopupMenu &menu, const std::vector<QString> &names, int count, int k);
 // When the last row ("New Category") is chosen: the category dialog for cue
 // ("addEventCategory", "addSpanCategory") modal on parent, then the rows
 // made again from names 1..count (with the category added, if any) and the

@@ -142,9 +142,7 @@ void Window1::fillCategoryRows()
 // A category number the tables do not hold shows as "No Category".
 void Window1::showCategory(int k)
 {
-    if (k < 0 || k > RecordsModule::ECategoryCount)
-        k = 0;
-    m_PopupMenu6->setListIndex(categoryRow(k));
+    k = RecordEditing::selectCategoryRow(*m_PopupMenu6, RecordsModule::Ecategorys, RecordsModule::ECategoryCount, k);
     m_Rectangle2->setFillColor(at(RecordsModule::EcategoryColor, k));
 }
 

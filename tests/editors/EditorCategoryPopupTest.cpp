@@ -168,3 +168,22 @@ TYPED_TEST(EditorCategoryPopup, AnUnsavedEditKeepsItsColourAndCategoryAcrossActi
 }
 
 } // namespace
+
+// A merge adds its categories while the event editor waits hidden, then
+// shows a duplicate event of one of them before the editor is activated.
+using EventCategoryPopup = EditorCategoryPopup<EventKind>;
+
+TEST_F(EventCategoryPopup, ACategoryAddedWhileTheEditorWaitsShowsOnItsRecord)
+{
+    setCategories({"a"});
+    editor->Show();
+    editor->Hide();
+    Ecategorys[2] = QStringLiteral("b");
+    Ecategorys[3] = QStringLiteral("c");
+    EcategoryColor[3] = Color(3, 3, 3);
+    ECategoryCount = 3;
+    editor->showCategory(3);
+    EXPECT_EQ(shownCategory(), "c");
+    EXPECT_EQ(editor->Rectangle2()->FillColor(), Color(3, 3, 3));
+    EXPECT_EQ(popup().List(popup().ListCount() - 1), "New Category");
+}
