@@ -24,10 +24,6 @@ void loadDuplicate(Window1 &editor, int n)
 {
     TheRecordToEdit = n;
     editor.filltheeditevent();
-    // The editor may have filled its rows before the merge added its
-    // categories: a stale menu has no row for them, or puts the event on
-    // "New Category".
-    editor.fillCategoryRows();
     editor.showCategory(Ecategory[std::size_t(n)]);
     editor.messagefrom = QStringLiteral("EditList");
 }

@@ -181,8 +181,6 @@ public:
     void setEventDate(const QString &date, bool zeroIsFirstRow);
     // Selects the category row of k and paints Rectangle2 in its colour.
     void showCategory(int k);
-    // The category menu's rows: the document's categories as they are now.
-    void fillCategoryRows();
     // Text dropped on the window is read for a date like a paste.
     void Event_DropObject(const QMimeData *data, int x, int y) override;
     // The parsed date of the last paste or drop; none before the first.
@@ -217,6 +215,7 @@ private:
     void BindControlEvents();
     void AddMenuHandlers();
     // Steps shared by the handlers.
+    void fillCategoryRows();
     void readControlsForStore();
     bool yearMissing();
     bool askDuplicate(const QString &otherName);
