@@ -90,12 +90,13 @@ bool ListShape::is(const char16_t *s, qsizetype size, quint8 t) const
     return n == size && tag == t && std::memcmp(chars(), s, std::size_t(size) * sizeof(char16_t)) == 0;
 }
 
-void ListShapeCount::takeCell(quint32 generation)
+void ListShapeCount::takeCells(quint32 generation, int fewer)
 {
     std::atomic_ref<quint64> shared(counted);
     quint64 was = shared.load(std::memory_order_relaxed);
     while (cellsIn(was, generation) > 0 &&
-           !shared.compare_exchange_weak(was, was - 1, std::memory_order_relaxed)) {
+           !shared.compare_exchange_weak(was, was - quint64(std::min(fewer, cellsIn(was, generation))),
+                                         std::memory_order_relaxed)) {
     }
 }
 
@@ -1268,23 +1269,49 @@ bool ListColumnFit::rowsRemoving(const std::vector<int> &rows)
         constexpr int ahead = 8;
         std::array<char16_t, MaxShape> buffer;
         std::vector<std::pair<int, int>> mine;
+        // Cells leaving a shape, gathered here a while: a column's few
+        // dates and categories would have every core take turns at one
+        // count after another.
+        struct Leaving {
+            ListShapeCount *count = nullptr;
+            int cells = 0;
+        };
+        std::vector<std::array<Leaving, 8>> leaving(columns.size());
+        const auto flush = [&](std::size_t k, Leaving &l) {
+            if (l.count)
+                l.count->takeCells(m_widest[std::size_t(columns[k])].generation, l.cells);
+            l = {};
+        };
         for (int i = begin; i < end; ++i) {
             if (i + ahead < end)
                 __builtin_prefetch(m_rows[std::size_t(rows[std::size_t(i + ahead)])].cells.data());
             const int row = rows[std::size_t(i)];
-            for (int c : columns) {
+            for (std::size_t k = 0; k < columns.size(); ++k) {
+                const int c = columns[k];
                 const Shape shape = shapeOf(m_rows[std::size_t(row)].cells[std::size_t(c)], kindOf(c), styleOf(row, c),
                                             false, buffer.data());
-                if (shape.key == ToLearn)
+                if (shape.key == ToLearn) {
                     mine.emplace_back(row, c);
-                else if (shape.key != EmptyCell)
-                    if (ListShapeCount *counted = m_widest[std::size_t(c)].shapes.find(shape.key, shape.chars, shape.n, shape.tag))
-                        counted->takeCell(m_widest[std::size_t(c)].generation);
+                    continue;
+                }
+                ListShapeCount *counted = shape.key == EmptyCell ? nullptr
+                                              : m_widest[std::size_t(c)].shapes.find(shape.key, shape.chars, shape.n, shape.tag);
+                if (!counted)
+                    continue;
+                Leaving &l = leaving[k][(quintptr(counted) >> 4) % 8];
+                if (l.count != counted) {
+                    flush(k, l);
+                    l.count = counted;
+                }
+                ++l.cells;
             }
         }
+        for (std::size_t k = 0; k < columns.size(); ++k)
+            for (Leaving &l : leaving[k])
+                flush(k, l);
         const std::lock_guard<std::mutex> lock(handing);
         toLearn.insert(toLearn.end(), mine.begin(), mine.end());
-    }, 1024);
+    });
     std::array<char16_t, MaxShape> buffer;
     for (const auto &[row, c] : toLearn)
         remove(c, cellShape(row, c, buffer.data()));

@@ -78,7 +78,7 @@ struct ListShapeCount {
     void setCells(quint32 generation, int cells) { counted = quint64(generation) << 32 | quint32(cells); }
     // From any thread: a column's entry met by several workers at once.
     void addCells(quint32 generation, int cells);
-    void takeCell(quint32 generation); // one cell fewer, where it has any
+    void takeCells(quint32 generation, int fewer); // as many fewer as it has
 
 };
 // Shapes, each once, found by key and characters: entries that stay where

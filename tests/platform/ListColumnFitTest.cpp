@@ -470,7 +470,7 @@ TEST(ListColumnFit, ManyRowsRemovedAtOnceLeaveTheWidestLeft)
     const QTreeView &view = *list.view();
     std::vector<int> gone;
     for (int r = 0; r < list.ListCount(); ++r)
-        if (r % 3 == 0 || view.sizeHintForIndex(view.model()->index(r, 1)).width() >= full - 3)
+        if (r % 3 != 2 || view.sizeHintForIndex(view.model()->index(r, 1)).width() >= full - 3)
             gone.push_back(r);
     list.RemoveRows(gone);
     QCoreApplication::processEvents();
