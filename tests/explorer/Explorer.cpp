@@ -403,7 +403,11 @@ void Explorer::act()
         actOnWindow(active);
         return;
     }
-    QWidget *other = open[pick(open.size())];
+    // Half the time the kind of window acted on least so far: a window
+    // that opens rarely and briefly (the media viewer) gets its turns while
+    // it is open, and its bar's items their choices.
+    QWidget *other = open[chance(50) ? favourLeast(open, [this](QWidget *w) { return m_actedOnKind.value(kindOf(w)); }, m_rng)
+                                     : pick(open.size())];
     if (other == active) {
         actOnWindow(other);
         return;
@@ -532,9 +536,15 @@ void Explorer::actOnPopup(QWidget *popup)
     ExplorerInput::click(view->viewport(), view->visualRect(index).center());
 }
 
+QString Explorer::kindOf(const QWidget *w)
+{
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
 void Explorer::actedOn(QWidget *window)
 {
     m_reach.count(QStringLiteral("window"), windowKey(window));
+    ++m_actedOnKind[kindOf(window)];
     // A question passed over now is answered late when a step answers it.
     for (QWidget *w : windows()) {
         if (w != window && qobject_cast<QMessageBox *>(w))

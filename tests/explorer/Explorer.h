@@ -138,6 +138,7 @@ private:
     void actedOn(QWidget *window);
     static QString describe(const QWidget *w);
     static QString windowKey(const QWidget *w);
+    static QString kindOf(const QWidget *w);
 
     Settings m_settings;
     std::mt19937_64 m_rng;
@@ -166,6 +167,7 @@ private:
 
     // Questions: acted on elsewhere since shown; one being answered late.
     QHash<const QWidget *, bool> m_passedOver;
+    QHash<QString, qint64> m_actedOnKind; // steps acted on windows of each class
     QPointer<QWidget> m_lateQuestion;
     QString m_lateKey;
     // A file dialog's answer waiting for what follows it.

@@ -17,7 +17,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -160,16 +159,6 @@ QString contextPath(QMenu *menu)
             path.prepend(QString(m->title()).remove(QLatin1Char('&')));
     }
     return path.join(QStringLiteral(" > "));
-}
-
-// Least chosen first: weights fall with the square of the count.
-template <class T, class Count> std::size_t favourLeast(const std::vector<T> &items, Count count, std::mt19937_64 &rng)
-{
-    std::vector<double> weights;
-    for (const T &item : items)
-        weights.push_back(1.0 / std::pow(1.0 + double(count(item)), 2.0));
-    std::discrete_distribution<std::size_t> d(weights.begin(), weights.end());
-    return d(rng);
 }
 
 } // namespace

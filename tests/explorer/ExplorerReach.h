@@ -10,7 +10,10 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
+#include <random>
+#include <vector>
 
 class ExplorerReach {
 public:
@@ -28,3 +31,13 @@ public:
 private:
     QMap<QPair<QString, QString>, qint64> m_counts;
 };
+
+// Least reached first: weights fall with the square of the count.
+template <class T, class Count> std::size_t favourLeast(const std::vector<T> &items, Count count, std::mt19937_64 &rng)
+{
+    std::vector<double> weights;
+    for (const T &item : items)
+        weights.push_back(1.0 / std::pow(1.0 + double(count(item)), 2.0));
+    std::discrete_distribution<std::size_t> d(weights.begin(), weights.end());
+    return d(rng);
+}
