@@ -159,10 +159,15 @@ public:
             return;
         const int at = int(rows.size());
         beginInsertRows({}, at, at + int(added.size()) - 1);
-        rows.reserve(rows.size() + added.size());
-        for (ListBoxRow &row : added) {
+        for (ListBoxRow &row : added)
             row.cells.resize(std::size_t(columns));
-            rows.push_back(std::move(row));
+        if (rows.empty()) {
+            // A fill's rows become the list's where they lie: a long list's
+            // rows are not moved, nor their memory met a second time.
+            rows = std::move(added);
+        } else {
+            rows.reserve(rows.size() + added.size());
+            std::move(added.begin(), added.end(), std::back_inserter(rows));
         }
         endInsertRows();
     }

@@ -41,6 +41,9 @@ struct ListColumnWidest {
     quint32 generation = 1;
     quint32 viewGeneration = 1;
     double top = -1;          // the widest measure a cell has; -1 when none
+    // The widest measure of the shapes a fill let go (cells with no entry:
+    // see ListColumnFit::keepsAbove); -inf when every shape has one.
+    double floor = -std::numeric_limits<double>::infinity();
     bool topGone = false;     // the widest shape lost its last cell: found again from shapes
     std::vector<Shape *> near; // shapes within the bound of top (some may have lost their cells)
     int pixels = 0;           // the view's width for the widest cells
@@ -62,6 +65,7 @@ struct ListColumnWidest {
         generation = next(generation);
         viewGeneration = next(viewGeneration);
         top = -1;
+        floor = -std::numeric_limits<double>::infinity();
         topGone = false;
         pixels = 0;
         measured = true;
@@ -180,7 +184,25 @@ void ListShapeTable::reserve(std::size_t count)
         return;
     m_index.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * count)), Slot{});
     for (std::size_t i = 0; i < m_count; ++i)
-        place(i);
+        if (!hole(at(i)))
+            place(i);
+}
+
+std::pair<std::size_t, std::size_t> ListShapeTable::adoptBlocks(ListShapeTable &from)
+{
+    const std::size_t full = from.m_count / Block;
+    if (full == 0)
+        return {m_count, m_count};
+    m_count = m_blocks.size() * Block; // the rest of the last block: holes
+    const std::size_t first = m_count;
+    for (std::size_t b = 0; b < full; ++b)
+        m_blocks.push_back(std::move(from.m_blocks[b]));
+    m_count += full * Block;
+    from.m_blocks.erase(from.m_blocks.begin(), from.m_blocks.begin() + std::ptrdiff_t(full));
+    from.m_count -= full * Block;
+    from.m_index.clear(); // the entries it keeps moved to its first places
+    from.reserve(from.m_count);
+    return {first, m_count};
 }
 
 void ListShapeTable::place(std::size_t i)
@@ -806,6 +828,16 @@ double ListColumnFit::bound(double top) const
     return ViewBound + top * m_sizeError;
 }
 
+// Below this, a fill keeps no entry of a shape measured off the list's
+// thread. It rises with top, so what a worker lets go stays below what the
+// column keeps whatever the others meet; a thirty-second of the widest
+// (about a wide character) beyond the view's bound, so that a removal
+// seldom leaves the column's widest among the shapes let go.
+double ListColumnFit::keepsAbove(double top) const
+{
+    return top - bound(top) - top / 32;
+}
+
 // cells more cells of a shape in column (text one of them); fewer, below.
 void ListColumnFit::add(int column, const Shape &shape, const QString &text, int cells, double known) const
 {
@@ -828,22 +860,55 @@ void ListColumnFit::add(int column, const Shape &shape, const QString &text, int
 // column's counts.
 void ListColumnFit::take(int column, ListShapeCount &&met) const
 {
-    ListColumnWidest &fit = m_widest[std::size_t(column)];
-    const int cells = met.cells(0);
-    if (ListShapeCount *found = fit.shapes.find(met.key, met.shape.chars(), met.shape.n, met.shape.tag)) {
-        tallyIn(column, *found, cells);
+    if (keptFor(column, met))
         return;
+    const int cells = met.cells(0);
+    makeKept(column, met);
+    tallyIn(column, m_widest[std::size_t(column)].shapes.insert(std::move(met)), cells);
+}
+
+// A tally's entries in blocks the column took whole: each becomes the
+// column's where it lies, or a hole where the column had its shape.
+void ListColumnFit::takeAdopted(int column, std::pair<std::size_t, std::size_t> places) const
+{
+    ListShapeTable &shapes = m_widest[std::size_t(column)].shapes;
+    for (std::size_t i = places.first; i < places.second; ++i) {
+        ListShapeCount &met = shapes.at(i);
+        if (keptFor(column, met)) {
+            met = ListShapeCount{};
+            continue;
+        }
+        const int cells = met.cells(0);
+        makeKept(column, met);
+        shapes.place(i);
+        tallyIn(column, met, cells);
     }
+}
+
+// The column's entry for the shape of a tally's entry, with its cells
+// added; null where the column has none.
+ListShapeCount *ListColumnFit::keptFor(int column, const ListShapeCount &met) const
+{
+    ListShapeCount *found =
+        m_widest[std::size_t(column)].shapes.find(met.key, met.shape.chars(), met.shape.n, met.shape.tag);
+    if (found)
+        tallyIn(column, *found, met.cells(0));
+    return found;
+}
+
+// A tally's entry made ready to be the column's: measured here where the
+// worker could not, of the column's generation with no cells yet.
+void ListColumnFit::makeKept(int column, ListShapeCount &met) const
+{
     if (!std::isnan(met.pieced) &&
         !TextWidths::piecesHold(m_family, m_pixelSize, m_baseStyle & 1, m_baseStyle & 2,
                                 QStringView(met.shape.text).left(met.shape.n), met.pieced))
         met.measure = std::numeric_limits<double>::quiet_NaN(); // the font's pieces do not add up: measured whole
     if (std::isnan(met.measure))
         met.measure = measureText(met.shape.text, column, met.shape.tag & 7);
-    met.setCells(fit.generation, 0);
+    met.setCells(m_widest[std::size_t(column)].generation, 0);
     met.asked = 0;
     met.near = false;
-    tallyIn(column, fit.shapes.insert(std::move(met)), cells);
 }
 
 // cells more cells of a shape counted in column.
@@ -920,6 +985,11 @@ bool ListColumnFit::settle(int column) const
         std::erase_if(fit.near, [floor](const ListColumnWidest::Shape *s) { return s->measure < floor; });
         for (ListColumnWidest::Shape *s : fit.near)
             s->near = true;
+        // Shapes let go may now be near the widest: measured whole again.
+        if (fit.floor >= floor) {
+            fit.measured = false;
+            return true;
+        }
     }
     const int before = fit.pixels;
     fit.pixels = 0;
@@ -949,6 +1019,8 @@ ListShapeTally ListRowShapes::tally() const
     tally.seen.resize(columns.size());
     tally.keptNear.resize(columns.size());
     tally.keptTop.assign(columns.size(), -1);
+    tally.dropped.assign(columns.size(), -std::numeric_limits<double>::infinity());
+    tally.sinks.resize(columns.size());
     return tally;
 }
 
@@ -1018,14 +1090,27 @@ ListShapeTally::Hit ListColumnFit::hitOf(const ListRowShapes &shapes, ListShapeT
         noteKept(tally, k, *kept);
         return {kept, true, 0};
     }
-    ListShapeCount &made = entryOf(tally.counts[k], shape.key, shape.chars, shape.n, shape.tag, [&] {
-        ListShapeCount entry;
-        entry.key = shape.key;
-        entry.shape = shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded);
-        entry.measure = learntMeasure(shapes, text, column, shape, entry.pieced);
-        return entry;
-    });
-    return {&made, false, 0};
+    if (ListShapeCount *found = tally.counts[k].find(shape.key, shape.chars, shape.n, shape.tag))
+        return {found, false, 0};
+    ListShapeCount entry;
+    entry.key = shape.key;
+    entry.shape = shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded);
+    entry.measure = learntMeasure(shapes, text, column, shape, entry.pieced);
+    // A measure in pieces is let go only as the list's thread would take
+    // it: once the font's first ones were confirmed there.
+    if (std::isnan(entry.measure) || (!std::isnan(entry.pieced) && !TextWidths::piecesConfirmed(*shapes.model)))
+        return {&tally.counts[k].insert(std::move(entry)), false, 0};
+    // Far below the widest met here, a shape is let go: a long list's
+    // names are mostly one cell each, and an entry for each is memory the
+    // fill would meet for nothing. The column knows how high those went.
+    double &top = tally.keptTop[k];
+    if (entry.measure < keepsAbove(top)) {
+        tally.dropped[k] = std::max(tally.dropped[k], entry.measure);
+        tally.sinks[k] = std::move(entry); // a run of it is met as one
+        return {&tally.sinks[k], false, 0};
+    }
+    top = std::max(top, entry.measure);
+    return {&tally.counts[k].insert(std::move(entry)), false, 0};
 }
 
 // A column's entry met here, kept where it may be near the column's
@@ -1132,6 +1217,13 @@ void ListColumnFit::measureShapes(ListRowShapes &shapes, int first) const
         for (const ListShapeTally &tally : shapes.tallies)
             met += tally.counts[k].size();
         counts.reserve(met);
+        // The tallies' full blocks become the column's where they lie: a
+        // long list's names are not copied, nor their memory met twice.
+        ListColumnWidest &fit = m_widest[std::size_t(column)];
+        for (ListShapeTally &tally : shapes.tallies) {
+            takeAdopted(column, counts.adoptBlocks(tally.counts[k]));
+            fit.floor = std::max(fit.floor, tally.dropped[k]);
+        }
         for (ListShapeTally &tally : shapes.tallies) {
             for (std::size_t i = 0; i < tally.counts[k].size(); ++i)
                 take(column, std::move(tally.counts[k].at(i)));

@@ -45,8 +45,10 @@ struct ListShape {
 // are read (see ListColumnFit::takeShapes): the fit then measures each
 // shape once, however many cells have it. A shape the column already has
 // is counted in the column's own entry (ListColumnWidest), by every worker
-// at once; the entry of a shape new to its column moves on to the
-// column's counts, so each shape has one entry.
+// at once; the entry of a shape new to its column becomes one of the
+// column's counts (in the block it lies in, where the column takes the
+// block whole), so each shape has one entry. A shape measured far below
+// the widest met may have none (ListColumnFit::keepsAbove).
 struct ListShapeCount {
     // The cells of the shape, with the count of the column they stand for
     // (its generation): a column emptied starts a new generation, and a
@@ -85,15 +87,25 @@ struct ListShapeCount {
 // they are (blocks of them), and an open table of keys looked up by every
 // kept cell of a fill. A probe mostly finds its key at once, and the
 // entry's characters are compared: two shapes of one key take two slots.
+// A place may hold no shape (a hole: no characters, no cells), where
+// blocks were taken whole from another table.
 class ListShapeTable {
 public:
     ListShapeCount *find(std::size_t key, const char16_t *chars, qsizetype n, quint8 tag) const;
     ListShapeCount &insert(ListShapeCount &&entry);
+    // Takes from's full blocks as they lie, after this table's last (whose
+    // rest is left as holes), so that their entries need not be copied;
+    // from keeps the entries of its last block, if not full. The places
+    // taken are returned, found by no key until each is placed (or made a
+    // hole).
+    std::pair<std::size_t, std::size_t> adoptBlocks(ListShapeTable &from);
+    void place(std::size_t i); // found by its key from now on (room reserved)
     void reserve(std::size_t count);
     void clear();
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
     ListShapeCount &at(std::size_t i) const { return m_blocks[i / Block][i % Block]; }
+    static bool hole(const ListShapeCount &entry) { return entry.shape.n == 0; }
 
 private:
     static constexpr std::size_t Block = 256;
@@ -104,7 +116,6 @@ private:
         quint32 check = 0;
         quint32 entry = 0;
     };
-    void place(std::size_t i);
     std::vector<std::unique_ptr<ListShapeCount[]>> m_blocks;
     std::size_t m_count = 0;
     std::vector<Slot> m_index; // a power of two long, at most half full
@@ -135,7 +146,11 @@ struct ListShapeTally {
     // (within the bound of the widest of them met here), for the list's
     // thread to place among its widest.
     std::vector<std::vector<ListShapeCount *>> keptNear;
-    std::vector<double> keptTop;
+    std::vector<double> keptTop; // by kept column: the widest measure met here
+    // By kept column: the widest measure of the shapes let go here, and
+    // the last of them, which a run of its cells is counted in (for nothing).
+    std::vector<double> dropped;
+    std::vector<ListShapeCount> sinks;
 };
 struct ListRowShapes {
     std::vector<int> columns; // the kept columns
@@ -282,7 +297,11 @@ private:
     int viewWidth(int column, const QString &text, int style) const;
     void measureRows(const std::vector<int> &columns, int first, int last) const;
     void measureShapes(ListRowShapes &shapes, int first) const;
+    double keepsAbove(double top) const;
     void take(int column, ListShapeCount &&met) const;
+    void takeAdopted(int column, std::pair<std::size_t, std::size_t> places) const;
+    ListShapeCount *keptFor(int column, const ListShapeCount &met) const;
+    void makeKept(int column, ListShapeCount &met) const;
     void tallyIn(int column, ListShapeCount &counted, int cells) const;
     void findShapes(ListRowShapes &shapes, int first, int last) const;
     void count(const ListRowShapes &shapes, ListShapeTally &tally, std::size_t k, int row, const QString &text,

@@ -977,6 +977,11 @@ std::shared_ptr<const LearntModel> learntModel(const QString &name, double pixel
     return std::make_shared<const LearntModel>(LearntModel{e.model, e.widths});
 }
 
+bool piecesConfirmed(const LearntModel &model)
+{
+    return !model.pairs->piecesOff && model.pairs->piecesConfirmed >= PairModel::confirmFirst;
+}
+
 // By the model's pairs, else in pieces whose shapes were kept (byPieces
 // then set: piecesHold confirms such a text on the thread that learns).
 std::optional<double> learntWidth(const LearntModel &model, QStringView text, bool *byPieces)

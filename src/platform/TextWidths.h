@@ -118,6 +118,9 @@ std::shared_ptr<const LearntModel> learntModel(const QString &name, double pixel
 // confirms it on the thread that learns (as modelWidth confirms its own).
 std::optional<double> learntWidth(const LearntModel &model, QStringView text, bool *byPieces = nullptr);
 bool piecesHold(const QString &name, double pixelSize, bool bold, bool italic, QStringView text, double advance);
+// Whether the model's font has had its first texts measured in pieces
+// confirmed, so that piecesHold samples only now and then from here on.
+bool piecesConfirmed(const LearntModel &model);
 // Tests: whether texts in that font are still measured in pieces where
 // the model refuses a word (no piece caught out by whole shaping).
 bool measuresByPieces(const QString &name, double pixelSize, bool bold, bool italic);

@@ -390,6 +390,16 @@ QStringList wordNames(int count)
     return names;
 }
 
+// Each name cut in the first column and whole in the second, which fits
+// its cells; the widths applied.
+void fillNames(ListBox &list, const QStringList &names)
+{
+    nameList(list, QStringLiteral("DejaVu Sans"));
+    list.setColumnFitsCells(1, true);
+    list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], names[i]}; });
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 // The rows of a fill past its first ones are measured where they are made,
@@ -462,10 +472,7 @@ TEST(ListColumnFit, ManyRowsRemovedAtOnceLeaveTheWidestLeft)
 {
     const QStringList names = wordNames(ListColumnFit::LeadRows + 3 * 4096);
     ListBox list;
-    nameList(list, QStringLiteral("DejaVu Sans"));
-    list.setColumnFitsCells(1, true);
-    list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], names[i]}; });
-    QCoreApplication::processEvents();
+    fillNames(list, names);
     const int full = list.ColumnWidthActual(1);
     const QTreeView &view = *list.view();
     std::vector<int> gone;
@@ -478,6 +485,34 @@ TEST(ListColumnFit, ManyRowsRemovedAtOnceLeaveTheWidestLeft)
     EXPECT_EQ(list.ColumnWidthActual(1), widestHint(list, 1));
     EXPECT_LT(list.ColumnWidthActual(1), full);
     EXPECT_EQ(firstNameCut(list, 0), "");
+}
+
+// A fill keeps no count of the shapes far below the widest it met. With
+// the widest gone, whether its row is removed or its cell set narrow, the
+// column is measured whole again rather than sized by the shapes it kept:
+// here those are the lead rows' alone, the worker having met the widest first.
+TEST(ListColumnFit, TheWidestGoneLeavesTheShapesAFillLetGoWhole)
+{
+    constexpr int wideRow = ListColumnFit::LeadRows;
+    QStringList names = wordNames(wideRow + 4000);
+    names[wideRow] = QString(60, QLatin1Char('W'));
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "row removed" : "cell set narrow");
+        ListBox list;
+        fillNames(list, names);
+        const int full = list.ColumnWidthActual(1);
+        if (removed) {
+            list.RemoveRows({wideRow, wideRow + 1});
+        } else {
+            list.setCell(wideRow, 0, QStringLiteral("x"));
+            list.setCell(wideRow, 1, QStringLiteral("x"));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(firstNameCut(list, 0), "");
+        EXPECT_EQ(firstCut(list, 1), "");
+        EXPECT_EQ(list.ColumnWidthActual(1), widestHint(list, 1));
+        EXPECT_LT(list.ColumnWidthActual(1), full);
+    }
 }
 
 // ---- Changes one by one -----------------------------------------------------------
