@@ -120,6 +120,7 @@ private:
     // Copying. The rows whose files are copied: found files that are the
     // media their entry says; refused gets "name: why" of each other file.
     std::vector<int> copiedRows(QStringList &refused) const;
+    std::vector<QStringList> copiedCells(const std::vector<int> &rows) const;
     double totalSize(const std::vector<int> &rows) const;
     QString copyQuestion(const std::vector<int> &rows, const QStringList &refused) const;
     bool copyChecks(FolderItemPtr &folder, const std::vector<int> &rows, const QStringList &refused);

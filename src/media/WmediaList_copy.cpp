@@ -58,6 +58,17 @@ std::vector<int> WmediaList::copiedRows(QStringList &refused) const
     return rows;
 }
 
+// What a copy takes from each row: the file, its kind, and the entry it
+// stands for.
+std::vector<QStringList> WmediaList::copiedCells(const std::vector<int> &rows) const
+{
+    std::vector<QStringList> cells;
+    for (const int row : rows)
+        cells.push_back({m_ListBox1->Cell(row, ColName), m_ListBox1->Cell(row, ColPath), m_ListBox1->Cell(row, ColKind),
+                         m_ListBox1->Cell(row, ColKey)});
+    return cells;
+}
+
 // Megabytes of the files copied; a listed web address counts as 456 bytes.
 double WmediaList::totalSize(const std::vector<int> &rows) const
 {
@@ -128,9 +139,17 @@ void WmediaList::PBMakeFiles_Action()
 {
     QStringList refused;
     const std::vector<int> rows = copiedRows(refused);
+    const std::vector<QStringList> asked = copiedCells(rows);
     FolderItemPtr folder;
     if (!copyChecks(folder, rows, refused))
         return;
+    // Other windows stay live while the questions are open, and may have
+    // refilled the list: only what the user agreed to is copied.
+    QStringList refusedNow;
+    if (copiedRows(refusedNow) != rows || copiedCells(rows) != asked) {
+        Dialogs::MsgBox(QStringLiteral("The media list changed while the question was open: nothing was copied."));
+        return;
+    }
     using RecordsModule::getfileinfodic;
     const auto before = getfileinfodic; // what "Original" restores
     WMessage *progress = WMessage::Instance();

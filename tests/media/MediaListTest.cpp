@@ -290,6 +290,36 @@ TEST_F(MediaList, CopiesGoIntoTheFolderAndTheAnswerDecidesWhatTheDocumentUses)
     EXPECT_EQ(w->ListBox1()->Cell(0, WmediaList::ColPath), folder("out2") + "/a.jpg");
 }
 
+// Other windows stay live while the copy's questions are open: a list
+// refilled meanwhile, with fewer rows or another file in a row, copies
+// nothing the user was not shown, and says so.
+TEST_F(MediaList, AListRefilledWhileTheCopyAsksCopiesNothing)
+{
+    for (const bool fewer : {true, false}) {
+        SCOPED_TRACE(fewer ? "a row gone" : "another file");
+        records({"one", "two"});
+        media("E1", {{"p", "a.jpg", picture("a.jpg", "orig")}});
+        media("E2", {{"p", "b.jpg", picture("b.jpg", "orig")}});
+        App::f = std::make_shared<FolderItem>(folder("orig") + "/doc.zorv");
+        App::fname = "doc.zorv";
+        WmediaList *w = listed();
+        const QString out = folder(fewer ? "out1" : "out2");
+        QDir().mkpath(out);
+        ScriptedDialogs::whileOpen([&] {
+            RecordsModule::MediaDic.SetValue("E2", fewer ? QString()
+                                                         : MediaRefs::mediaString({{"p", "c.jpg"}}));
+            RecordsModule::getfileinfodic.SetValue("E2pc.jpg", picture("c.jpg", "orig"));
+            w->setmeup();
+        });
+        ScriptedDialogs::answerYes(true);
+        ScriptedDialogs::answerPath(out);
+        EXPECT_NO_THROW(w->PBMakeFiles_Action());
+        EXPECT_EQ(ScriptedDialogs::lastMessage(),
+                  "The media list changed while the question was open: nothing was copied.");
+        EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList());
+    }
+}
+
 // A merged document's copy is a file File > Open lists.
 TEST_F(MediaList, TheCopyOfAMergedDocumentIsADocumentFile)
 {
