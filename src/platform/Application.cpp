@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/FocusHandover.h"
 #include "platform/KeyArrival.h"
 #include "platform/Keyboard.h"
 #include "platform/MenuDispatcher.h"
@@ -112,6 +113,7 @@ bool Application::notify(QObject *receiver, QEvent *event)
     std::optional<QuestionScope> running;
     if (startsWindowCode(event->type()) && receiver->isWidgetType())
         running.emplace(static_cast<QWidget *>(receiver));
+    FocusHandover::noteEvent(receiver, event);
     bool result = false;
     guarded([&] { result = QApplication::notify(receiver, event); });
     return result;

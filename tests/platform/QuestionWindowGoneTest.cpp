@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QPrinter>
 #include <QTimer>
@@ -270,6 +272,63 @@ TEST_F(QuestionWindowGone, AModalWindowsOwnerOutlivesItsLoop)
     deleteWhatWasLeft();
     EXPECT_TRUE(owner.isNull());
     EXPECT_TRUE(sheet.isNull());
+}
+
+// Qt hands the focus from one window to another in one routine: it runs the
+// program's activation code and uses the window it hands from once that code
+// has returned. A question asked there runs a loop in which the window handed
+// from may close; before, its deletion ran in that loop and the hand-over
+// then read the freed window (a crash after a document opened over a help
+// window's question). The window outlives the hand-over, also when the focus
+// leaves a menu of it (one just chosen from keeps the focus offscreen).
+TEST_F(QuestionWindowGone, TheWindowTheFocusLeavesOutlivesAQuestionAskedOnActivation)
+{
+    struct AsksOnActivate : Window {
+        std::function<void()> ask;
+        void Event_Activate() override
+        {
+            if (const auto f = std::exchange(ask, nullptr))
+                f();
+        }
+    };
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    for (const bool fromItsMenu : {false, true}) {
+        SCOPED_TRACE(fromItsMenu ? "the focus leaves a menu of the window" : "the focus leaves the window");
+        QPointer<AsksOnActivate> to = Window::Make<AsksOnActivate>();
+        to->Show();
+        QPointer<Window> from = Window::Make<Window>();
+        from->Show();
+        settle();
+        QWindow *leaving = from->windowHandle();
+        if (fromItsMenu) {
+            auto *menu = new QMenu(from);
+            menu->addAction(QStringLiteral("Open..."));
+            menu->popup(from->mapToGlobal(QPoint(10, 10)));
+            settle();
+            leaving = menu->windowHandle();
+            menu->hide();
+            settle();
+        }
+        ASSERT_EQ(QGuiApplication::focusWindow(), leaving);
+        bool aliveAfterQuestion = false;
+        to->ask = [&] {
+            ScriptedDialogs::whileOpen([&] { from->Close(); }); // the window manager's close of it, say
+            ScriptedDialogs::answerYes(true);
+            Dialogs::YesNo(QStringLiteral("Keep the changes?"), to);
+            aliveAfterQuestion = !from.isNull();
+        };
+        to->activateWindow(); // a click on it: the system activates it
+        settle();
+        ASSERT_FALSE(to->ask) << "the activation ran";
+        EXPECT_EQ(QGuiApplication::focusWindow(), to->windowHandle());
+        EXPECT_TRUE(aliveAfterQuestion) << "deleted while the focus was handed from it";
+        deleteWhatWasLeft();
+        EXPECT_TRUE(from.isNull()) << "deleted once the hand-over has ended";
+        delete to.data();
+    }
 }
 
 } // namespace
