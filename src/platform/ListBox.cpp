@@ -176,17 +176,19 @@ public:
     void removeRowsAt(const std::vector<int> &sortedRows)
     {
         beginResetModel();
-        std::vector<ListBoxRow> kept;
-        kept.reserve(rows.size() - sortedRows.size());
-        std::size_t next = 0;
+        // Closed up where they lie: a second array of a long list's rows
+        // would be megabytes of memory met for the first time.
+        std::size_t next = 0, to = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (next < sortedRows.size() && sortedRows[next] == int(i)) {
                 ++next;
                 continue;
             }
-            kept.push_back(std::move(rows[i]));
+            if (to != i)
+                rows[to] = std::move(rows[i]);
+            ++to;
         }
-        rows = std::move(kept);
+        rows.erase(rows.begin() + std::ptrdiff_t(to), rows.end());
         endResetModel();
     }
 

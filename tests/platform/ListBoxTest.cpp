@@ -461,6 +461,45 @@ TEST(ListBoxRows, CellsTagsAndCountsFollowAddInsertAndRemove)
     EXPECT_EQ(list.LastIndex(), -1);
 }
 
+// Rows removed together are closed up where they lie: what stays keeps its
+// order, its tags and its selection, whichever rows go.
+TEST(ListBoxRows, RowsRemovedTogetherLeaveTheRestInOrderWithTheirTagsAndSelection)
+{
+    const struct {
+        std::vector<int> gone;
+        QStringList left;
+    } cases[] = {
+        {{0}, {"b", "c", "d", "e", "f"}},
+        {{5}, {"a", "b", "c", "d", "e"}},
+        {{1, 3, 5}, {"a", "c", "e"}},
+        {{4, 1, 2, 1}, {"a", "d", "f"}}, // in any order, a row named twice
+        {{0, 1, 2, 3, 4}, {"f"}},
+        {{0, 1, 2, 3, 4, 5}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringList(c.left).join(QLatin1Char(',')).toStdString());
+        ListBox list;
+        list.setColumnCount(2);
+        list.setMultipleSelection(true);
+        fill(list, {{"a", "a1"}, {"b", "b1"}, {"c", "c1"}, {"d", "d1"}, {"e", "e1"}, {"f", "f1"}});
+        for (int r = 0; r < 6; ++r) {
+            list.setRowTag(r, QString(QChar(u'a' + r)));
+            list.setCellTag(r, 1, r);
+            list.setSelected(r, r % 2 == 0); // a, c, e
+        }
+        list.RemoveRows(c.gone);
+        ASSERT_EQ(column(list, 0), c.left);
+        for (int r = 0; r < list.ListCount(); ++r) {
+            const QString name = list.Cell(r, 0);
+            const int was = name.at(0).unicode() - u'a';
+            EXPECT_EQ(list.Cell(r, 1), name + QLatin1Char('1'));
+            EXPECT_EQ(list.RowTag(r).toString(), name);
+            EXPECT_EQ(list.CellTag(r, 1).toInt(), was);
+            EXPECT_EQ(list.Selected(r), was % 2 == 0) << "row " << r;
+        }
+    }
+}
+
 TEST(ListBoxRows, ColumnCountChangeKeepsTheColumnsThatRemain)
 {
     ListBox list;
