@@ -54,6 +54,14 @@ bool choosable(const MenuItem *item)
     return !item->isSeparator() && item->effectivelyVisible() && item->effectivelyEnabled() && !item->Text().isEmpty();
 }
 
+// Whether a handler takes the item with the front window as it is: the
+// window's own, or the application's.
+bool takenInFront(const MenuItem *item)
+{
+    const Window *front = MenuDispatcher::frontWindow();
+    return (front && front->hasMenuHandler(item->Name())) || MenuDispatcher::hasAppMenuHandler(item->Name());
+}
+
 void leavesOf(MenuItem *container, std::vector<MenuItem *> &out)
 {
     for (int i = 0; i < container->Count(); ++i) {
@@ -354,6 +362,16 @@ void Explorer::openMenuOfBar(QWidget *window)
             const QString key = name + QStringLiteral(": ") + itemPath(item);
             m_enabledSeen.insert(key);
             m_reach.offered(QStringLiteral("menu"), key); // menus shown by one window only
+        }
+        // A user soon learns what the front window leaves undone: mostly
+        // an item its handlers take is chosen, so that an item another
+        // window left enabled (Options > Media over the settings) does not
+        // use up the choices it gets where it acts.
+        if (enabled && chance(90)) {
+            std::vector<MenuItem *> taken = leaves;
+            std::erase_if(taken, [](MenuItem *item) { return !takenInFront(item); });
+            if (!taken.empty())
+                leaves = std::move(taken);
         }
         if (leaves.empty()) {
             pressButton(window);
