@@ -163,6 +163,8 @@ private:
     bool m_noWindowNoted = false; // the top levels noted since a window was last open
     QHash<const MenuItem *, bool> m_offered;
     QSet<QString> m_enabledSeen; // bar items seen enabled in the run
+    QHash<QString, qint64> m_timesEnabled; // bar openings each item was enabled in
+    qint64 m_barsEnabled = 0;             // bar openings whose enabling ran
     QString m_contextOf; // the window whose contextual menu shows
 
     // Questions: acted on elsewhere since shown; one being answered late.

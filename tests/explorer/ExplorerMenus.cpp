@@ -356,11 +356,14 @@ void Explorer::openMenuOfBar(QWidget *window)
         });
         // Only states the front window's enabling has just set count as
         // seen: a bar behind it still shows another window's.
+        if (enabled)
+            ++m_barsEnabled;
         for (MenuItem *item : leaves) {
             if (!enabled)
                 break;
             const QString key = name + QStringLiteral(": ") + itemPath(item);
             m_enabledSeen.insert(key);
+            ++m_timesEnabled[key];
             m_reach.offered(QStringLiteral("menu"), key); // menus shown by one window only
         }
         // A user soon learns what the front window leaves undone: mostly
@@ -377,9 +380,16 @@ void Explorer::openMenuOfBar(QWidget *window)
             pressButton(window);
             return;
         }
-        MenuItem *leaf = leaves[favourLeast(
-            leaves, [&](MenuItem *item) { return m_reach.value(QStringLiteral("menu"), name + QStringLiteral(": ") + itemPath(item)); },
-            m_rng)];
+        // The least chosen favoured, each count weighed by how often the
+        // item is enabled when a bar opens: an item only a rare state
+        // enables (Options > Media over a record, the media viewer's own
+        // menu over a picture) gets its turn while that state lasts.
+        const auto chosen = [&](MenuItem *item) {
+            const QString key = name + QStringLiteral(": ") + itemPath(item);
+            const double share = m_barsEnabled ? double(m_timesEnabled.value(key)) / double(m_barsEnabled) : 1.0;
+            return double(m_reach.value(QStringLiteral("menu"), key)) * std::min(1.0, share);
+        };
+        MenuItem *leaf = leaves[favourLeast(leaves, chosen, m_rng)];
         m_target.clear();
         for (MenuItem *i = leaf; i && i != renderer->model(); i = i->Parent())
             m_target.insert(m_target.begin(), i);
