@@ -6,6 +6,8 @@
 #include "ExplorerInput.h"
 #include "ExplorerLog.h"
 
+#include "app/Menu.h"
+#include "platform/ApplicationWindow.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuItem.h"
@@ -347,7 +349,11 @@ void Explorer::openMenuOfBar(QWidget *window)
         // window as its menu opens, so the states left by another window
         // would hide what only this one enables (Paste of the media window).
         const bool enabled = MenuDispatcher::frontWindow() == window;
-        if (enabled)
+        // With every document window hidden or closed, the application's
+        // slim bar shows, enabled for no window: its items that only a
+        // document window takes (Options > Media) do nothing there.
+        const bool slim = !MenuDispatcher::frontWindow() && qobject_cast<ApplicationWindow *>(window);
+        if (enabled || slim)
             MenuDispatcher::runEnabling(renderer->model());
         std::vector<MenuItem *> leaves;
         leavesOf(renderer->model(), leaves);
@@ -370,11 +376,17 @@ void Explorer::openMenuOfBar(QWidget *window)
         // an item its handlers take is chosen, so that an item another
         // window left enabled (Options > Media over the settings) does not
         // use up the choices it gets where it acts.
-        if (enabled && chance(90)) {
+        if ((enabled || slim) && chance(90)) {
             std::vector<MenuItem *> taken = leaves;
             std::erase_if(taken, [](MenuItem *item) { return !takenInFront(item); });
             if (!taken.empty())
                 leaves = std::move(taken);
+        }
+        // A user who finds every window hidden mostly brings them back.
+        if (slim && chance(50)) {
+            MenuItem *back = ZORVwindowsBATF();
+            if (std::find(leaves.begin(), leaves.end(), back) != leaves.end())
+                leaves = {back};
         }
         if (leaves.empty()) {
             pressButton(window);
