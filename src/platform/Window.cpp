@@ -313,23 +313,41 @@ void Window::leaveFront(bool raiseDeactivate)
         guardedEvent([this] { Event_Deactivate(); });
 }
 
+namespace {
+
+struct DeletionHold {
+    DeletionHold() { WindowList::holdDeletions(); }
+    ~DeletionHold() { WindowList::releaseDeletions(); }
+    DeletionHold(const DeletionHold &) = delete;
+    DeletionHold &operator=(const DeletionHold &) = delete;
+};
+
+} // namespace
+
 bool Window::event(QEvent *e)
 {
     // Deleted (a closed window's deleteLater, or a replaced window's) while
-    // a question's code still runs on it: it goes for the program now and
-    // for good once that code has returned.
-    if (e->type() == QEvent::DeferredDelete && WindowList::questionsOpen(this) > 0) {
+    // a question's code still runs on it, or while a window's activation
+    // code runs (Qt may still tell this one of the activation): it goes
+    // for the program now and for good once that code has returned.
+    const bool questions = e->type() == QEvent::DeferredDelete && WindowList::questionsOpen(this) > 0;
+    if (e->type() == QEvent::DeferredDelete && (questions || WindowList::deletionsHeld())) {
         // Qt drops a deleteLater while it takes one to be pending; this one
-        // is not done, so the one to come after the questions must count.
+        // is not done, so the one to come after must count.
         d_ptr->deleteLaterCalled = false;
-        WindowList::deleteAfterQuestions(this);
+        if (questions)
+            WindowList::deleteAfterQuestions(this);
+        else
+            WindowList::deleteWhenReleased(this);
         if (!m_closed)
             forgetOnClose();
         hide();
         return true;
     }
-    if (e->type() == QEvent::WindowActivate && !m_closed)
+    if (e->type() == QEvent::WindowActivate && !m_closed) {
+        const DeletionHold hold;
         systemActivated();
+    }
     // Minimising or restoring a window changes whether the application
     // window must stand in for it.
     if (e->type() == QEvent::WindowStateChange) {

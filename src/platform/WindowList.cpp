@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,8 @@ struct State {
     };
     std::map<Window *, Questions> questions; // windows with questions open
     unsigned documentsReplaced = 0;          // documents replaced so far
+    int deletionHolds = 0;                   // activations whose code runs
+    std::vector<QPointer<Window>> heldDeletions;
     std::function<void(Window *)> modalHook;
     std::function<void()> visibilityListener;
     bool inVisibilityListener = false;   // the listener runs; no nested call
@@ -203,6 +206,31 @@ void deleteAfterQuestions(Window *w)
     auto found = state().questions.find(w);
     if (found != state().questions.end())
         found->second.deleteAfter = true;
+}
+
+void holdDeletions()
+{
+    ++state().deletionHolds;
+}
+
+void releaseDeletions()
+{
+    if (--state().deletionHolds > 0)
+        return;
+    for (const QPointer<Window> &w : std::exchange(state().heldDeletions, {})) {
+        if (w)
+            w->deleteLater();
+    }
+}
+
+bool deletionsHeld()
+{
+    return state().deletionHolds > 0;
+}
+
+void deleteWhenReleased(Window *w)
+{
+    state().heldDeletions.emplace_back(w);
 }
 
 std::function<void(Window *)> modalHook()

@@ -47,6 +47,16 @@ int questionsOpen(Window *w);
 // w is to be deleted once its last question has returned.
 void deleteAfterQuestions(Window *w);
 
+// Qt activates a window in one routine: it runs the program's activation
+// code, then tells the windows it deactivates by pointers taken before. A
+// question asked in that code runs a loop in which another window may close
+// and be deleted, so deletions are held while activation code runs.
+void holdDeletions();
+// The last hold ended: each window held is deleted later, as it asked.
+void releaseDeletions();
+bool deletionsHeld();
+void deleteWhenReleased(Window *w);
+
 std::function<void(Window *)> modalHook();
 void setModalHook(std::function<void(Window *)> hook);
 

@@ -331,4 +331,51 @@ TEST_F(QuestionWindowGone, TheWindowTheFocusLeavesOutlivesAQuestionAskedOnActiva
     }
 }
 
+// The widget layer keeps an active window of its own, which may be another
+// than the window the focus leaves (a window hidden while a message box
+// had the focus stays active there). Qt deactivates that one last, after
+// the program's activation code: a question asked there, in whose loop
+// that window closed, left it freed under the hand-over (a crash after the
+// media list was closed over an axis window's colour question).
+TEST_F(QuestionWindowGone, TheWidgetLayersActiveWindowOutlivesAQuestionAskedOnActivation)
+{
+    struct AsksOnActivate : Window {
+        std::function<void()> ask;
+        void Event_Activate() override
+        {
+            if (const auto f = std::exchange(ask, nullptr))
+                f();
+        }
+    };
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    };
+    QPointer<AsksOnActivate> to = Window::Make<AsksOnActivate>();
+    to->Show();
+    QPointer<Window> active = Window::Make<Window>();
+    active->Show();
+    QPointer<Window> from = Window::Make<Window>();
+    from->Show();
+    settle();
+    QApplication::setActiveWindow(active);
+    ASSERT_EQ(QGuiApplication::focusWindow(), from->windowHandle());
+    ASSERT_EQ(QApplication::activeWindow(), active.data());
+    bool aliveAfterQuestion = false;
+    to->ask = [&] {
+        ScriptedDialogs::whileOpen([&] { active->Close(); });
+        ScriptedDialogs::answerYes(true);
+        Dialogs::YesNo(QStringLiteral("Keep the changes?"), to);
+        aliveAfterQuestion = !active.isNull();
+    };
+    to->activateWindow();
+    settle();
+    ASSERT_FALSE(to->ask) << "the activation ran";
+    EXPECT_TRUE(aliveAfterQuestion) << "deleted while the widget layer still deactivated it";
+    deleteWhatWasLeft();
+    EXPECT_TRUE(active.isNull()) << "deleted once the hand-over has ended";
+    delete from.data();
+    delete to.data();
+}
+
 } // namespace
