@@ -1,6 +1,7 @@
 #include "lists/ListKeys.h"
 
 #include "model/DateFields.h"
+#include "platform/TextHelpers.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ int positionWidth(int rowCount)
 
 QString positionKey(int p, int width)
 {
-    return QString::number(p).rightJustified(width, u'0');
+    return decimalText(p, width);
 }
 
 QString endKey(QStringView seconds)

@@ -14,6 +14,7 @@
 #include "model/RecordsModule_menus.h"
 #include "model/RecordsModule_prompts.h"
 #include "platform/ListBox.h"
+#include "platform/TextHelpers.h"
 #include "timeline/NewTimelineW.h"
 
 using namespace RecordsModule;
@@ -93,7 +94,7 @@ void SpanList::rowCells(int s, int p, int keyWidth, std::vector<QString> &cells)
     const std::array<QString, 3> &dates = s >= 0 && s < int(Sstring.size()) ? Sstring[std::size_t(s)] : noDates();
     const QString lengthText = SubtractDates(dates[2], dates[1]);
     const std::array<QStringView, 6> length = DateFields::fields(lengthText);
-    cells.push_back(QString::number(p));
+    cells.push_back(decimalText(p));
     cells.push_back(ListRows::at(Sname, s));
     cells.push_back(ListRows::categoryName(SCategorys, ListRows::at(Scategory, s)));
     cells.push_back(makedatestring(dates[1], ListUseMonths, CBtimeValue));
@@ -103,7 +104,7 @@ void SpanList::rowCells(int s, int p, int keyWidth, std::vector<QString> &cells)
     cells.push_back(ListKeys::endKey(s >= 0 && s < int(Sseconds2.size()) ? Sseconds2[std::size_t(s)].ToString()
                                                                           : ExtFloat().ToString()));
     cells.push_back(ListKeys::lengthKey(length));
-    cells.push_back(QString::number(s));
+    cells.push_back(decimalText(s));
 }
 
 const ZORVtimezone *SpanList::zoneOf(int s) const

@@ -12,6 +12,7 @@
 #include "model/RecordsModule_dates.h"
 #include "model/RecordsModule_prompts.h"
 #include "platform/ListBox.h"
+#include "platform/TextHelpers.h"
 #include "timeline/NewTimelineW.h"
 
 #include <QPushButton>
@@ -47,13 +48,13 @@ const std::vector<int> &Window3::windowOrder(const NewTimelineW &w) const
 
 void Window3::rowCells(int e, int p, int keyWidth, std::vector<QString> &cells) const
 {
-    cells.push_back(QString::number(p));
+    cells.push_back(decimalText(p));
     cells.push_back(ListRows::at(Ename, e));
     cells.push_back(ListRows::categoryName(Ecategorys, ListRows::at(Ecategory, e)));
     cells.push_back(makedatestring(ListRows::at(Estring, e), ListUseMonths, CBtimeValue));
     cells.push_back(QStringLiteral("B"));
     cells.push_back(ListKeys::positionKey(p, keyWidth));
-    cells.push_back(QString::number(e));
+    cells.push_back(decimalText(e));
 }
 
 // Every run of events with exactly equal seconds, neighbours in time

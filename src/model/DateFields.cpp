@@ -11,17 +11,19 @@ QString field(const QString &date, int n)
 
 std::array<QStringView, 6> fields(QStringView date)
 {
+    // One pass over the characters: a list reads the fields of every row's dates.
     std::array<QStringView, 6> f{};
-    if (date.isEmpty())
-        return f;
+    const char16_t *s = date.utf16();
     qsizetype start = 0;
-    for (QStringView &field : f) {
-        const qsizetype end = date.indexOf(u',', start);
-        field = date.sliced(start, (end < 0 ? date.size() : end) - start);
-        if (end < 0)
-            break;
-        start = end + 1;
+    std::size_t k = 0;
+    for (qsizetype i = 0; i < date.size() && k < f.size(); ++i) {
+        if (s[i] == u',') {
+            f[k++] = date.sliced(start, i - start);
+            start = i + 1;
+        }
     }
+    if (k < f.size() && !date.isEmpty())
+        f[k] = date.sliced(start);
     return f;
 }
 

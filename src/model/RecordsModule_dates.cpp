@@ -265,34 +265,70 @@ QString CommatheNumber(const QString &number)
     return sign + text + fraction;
 }
 
-// The fields are read in one pass and written into one text: the lists make
-// this for every row.
+namespace {
+
+// A month field's value as DateFields::value reads it: one or two ASCII
+// digits, the usual case, read here without the general number reader.
+int monthValue(QStringView field)
+{
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    if (field.size() == 1 && digit(field[0].unicode()))
+        return field[0].unicode() - u'0';
+    if (field.size() == 2 && digit(field[0].unicode()) && digit(field[1].unicode()))
+        return (field[0].unicode() - u'0') * 10 + (field[1].unicode() - u'0');
+    return DateFields::value(field);
+}
+
+// Where a field is written: its characters, after a "0" where it has one.
+char16_t *putTwo(char16_t *out, QStringView field)
+{
+    if (field.size() == 1)
+        *out++ = u'0';
+    return std::copy(field.utf16(), field.utf16() + field.size(), out);
+}
+
+char16_t *put(char16_t *out, QStringView text)
+{
+    return std::copy(text.utf16(), text.utf16() + text.size(), out);
+}
+
+// A year that CommatheNumber leaves as it is: no sign, no point, too short to group.
+bool plainYear(QStringView year)
+{
+    return year.size() < 5 && std::none_of(year.begin(), year.end(), [](QChar c) { return c == u'-' || c == u'.'; });
+}
+
+} // namespace
+
+// The fields are read in one pass and written straight into one text of
+// its exact size: the lists make this for every row, and it was most of
+// the time a long list takes to fill.
 QString makedatestring(const QString &date, bool monthNames, bool showTime)
 {
     const std::array<QStringView, 6> f = DateFields::fields(date);
-    const QString year = CommatheNumber(f[0].toString());
+    const bool plain = plainYear(f[0]);
+    const QString grouped = plain ? QString() : CommatheNumber(f[0].toString());
+    const QStringView year = plain ? f[0] : QStringView(grouped);
     // A month outside the table keeps its number rather than failing the display.
-    const int m = monthNames ? DateFields::value(f[1]) : -1;
+    const int m = monthNames ? monthValue(f[1]) : -1;
     const QString *name = m >= 0 && m <= ubound(monthstr) ? &monthstr[static_cast<std::size_t>(m)] : nullptr;
-    // The exact size: a list holds this text for every row.
-    QString text;
-    text.reserve(year.size() + 1 + (name ? name->size() : twoSize(f[1])) + 1 + twoSize(f[2]) +
-                 (showTime ? 2 + f[3].size() + 1 + twoSize(f[4]) + 1 + twoSize(f[5]) : 0));
-    text += year;
-    text += u'/';
-    if (name)
-        text += *name;
-    else
-        appendTwo(text, f[1]);
-    text += u'/';
-    appendTwo(text, f[2]);
+    QString text(year.size() + 1 + (name ? name->size() : twoSize(f[1])) + 1 + twoSize(f[2]) +
+                     (showTime ? 2 + f[3].size() + 1 + twoSize(f[4]) + 1 + twoSize(f[5]) : 0),
+                 Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    out = put(out, year);
+    *out++ = u'/';
+    out = name ? put(out, *name) : putTwo(out, f[1]);
+    *out++ = u'/';
+    out = putTwo(out, f[2]);
     if (showTime) {
-        text += QLatin1StringView("  ");
-        text += f[3];
-        text += u':';
-        appendTwo(text, f[4]);
-        text += u':';
-        appendTwo(text, f[5]);
+        *out++ = u' ';
+        *out++ = u' ';
+        out = put(out, f[3]);
+        *out++ = u':';
+        out = putTwo(out, f[4]);
+        *out++ = u':';
+        putTwo(out, f[5]);
     }
     return text;
 }

@@ -286,6 +286,26 @@ QString twoDigits(int v)
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
+QString decimalText(long long n, int width)
+{
+    // The digits written last first into a buffer, then the text made once.
+    char16_t digits[20];
+    char16_t *first = std::end(digits);
+    unsigned long long rest = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    do {
+        *--first = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest);
+    const qsizetype size = (std::end(digits) - first) + (n < 0 ? 1 : 0);
+    const qsizetype pad = std::max<qsizetype>(0, width - size);
+    QString text(pad + size, Qt::Uninitialized);
+    char16_t *out = std::fill_n(reinterpret_cast<char16_t *>(text.data()), pad, u'0');
+    if (n < 0)
+        *out++ = u'-';
+    std::copy(first, std::end(digits), out);
+    return text;
+}
+
 bool sameText(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;

@@ -13,6 +13,11 @@ bool isAsciiDigit(QChar c);
 // A number of at least two digits, zero-padded ("07"; "-5" stays as it is).
 QString twoDigits(int v);
 
+// n in decimal, zero-filled on the left to at least width characters: what
+// QString::number(n).rightJustified(width, '0') gives, made in one
+// allocation (a list makes a few for every row).
+QString decimalText(long long n, int width = 0);
+
 // Whether two texts are equal apart from letter case.
 bool sameText(const QString &a, const QString &b);
 bool sameText(const QString &a, const char *b); // b in UTF-8

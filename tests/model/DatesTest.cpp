@@ -122,6 +122,20 @@ TEST(MakeDateString, ShowsYearMonthDayAndTime)
         {"2005,3", false, true, "2005/03/  ::"}, // missing fields are empty
         {"2005,03,07,14,05,09,77", false, true, "2005/03/07  14:05:09"}, // a seventh field is no part of the time
         {"", true, true, "/Jan/  ::"}, // month 0 is named as January
+        // A month is read as a number is: blanks, a sign and what follows the digits.
+        {"2005, 3,07,00,00,00", true, false, "2005/Mar/07"},
+        {"2005,+3,07,00,00,00", true, false, "2005/Mar/07"},
+        {"2005,3x,07,00,00,00", true, false, "2005/Mar/07"},
+        {"2005,11.9,07,00,00,00", true, false, "2005/Nov/07"},
+        {"2005,x,07,00,00,00", true, false, "2005/Jan/07"},
+        {"2005,012,07,00,00,00", true, false, "2005/Dec/07"},
+        {"2005,\xb3,07,00,00,00", true, false, "2005/Jan/07"}, // a superscript three is no number
+        // Years grouped, signed or with a point as CommatheNumber shows them.
+        {"-5,01,02,00,00,00", false, false, "-5/01/02"},
+        {"12.5,01,02,00,00,00", false, false, "12.5/01/02"},
+        {"99999,01,02,00,00,00", false, false, "99,999/01/02"},
+        {"9999,1,2,3,4,5", false, true, "9999/01/02  3:04:05"},
+        {",,,,,", false, true, "//  ::"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(makedatestring(t(c.date), c.names, c.time), t(c.expected)) << c.date;

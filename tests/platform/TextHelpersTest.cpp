@@ -182,6 +182,23 @@ TEST(TextHelpers, Int32SaturatesAndTruncates)
     EXPECT_EQ(Int64(std::nan("")), 0);
 }
 
+TEST(TextHelpers, DecimalIsZeroFilledToItsWidth)
+{
+    struct Case {
+        long long n;
+        int width;
+        const char *expected;
+    } const cases[] = {
+        {0, 0, "0"},         {7, 4, "0007"},        {12345, 4, "12345"},
+        {-5, 4, "00-5"}, // as rightJustified fills a sign
+        {1000000, 0, "1000000"},
+        {std::numeric_limits<long long>::min(), 0, "-9223372036854775808"},
+        {std::numeric_limits<long long>::max(), 22, "0009223372036854775807"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(decimalText(c.n, c.width), QString::fromLatin1(c.expected)) << c.n << " " << c.width;
+}
+
 TEST(TextHelpers, HexIsUpperCaseWithoutLeadingZeros)
 {
     EXPECT_EQ(Hex(0), QStringLiteral("0"));
