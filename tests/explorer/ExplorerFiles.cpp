@@ -151,8 +151,11 @@ QStringList ExplorerFiles::forDrop(bool media)
                                                 "truncated.zorv"};
     QStringList paths;
     for (std::size_t i = 0, n = 1 + m_pick(3); i < n; ++i) {
-        if (m_pick(100) < 15) {
-            const QStringList all = fixtures();
+        // The folder may have lost its files meanwhile (another process
+        // cleaned the scratch folder up): a name is dropped then, whether
+        // it exists or not.
+        const QStringList all = m_pick(100) < 15 ? fixtures() : QStringList();
+        if (!all.isEmpty()) {
             paths << all[qsizetype(m_pick(std::size_t(all.size())))];
         } else if (media) {
             paths << m_files + QLatin1Char('/') + QString::fromLatin1(mediaNames[m_pick(std::size(mediaNames))]);
