@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -286,23 +288,64 @@ QString twoDigits(int v)
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
+namespace {
+
+constexpr std::array<unsigned long long, 20> powersOfTen = [] {
+    std::array<unsigned long long, 20> p{};
+    unsigned long long v = 1;
+    for (unsigned long long &x : p) {
+        x = v;
+        v *= 10;
+    }
+    return p;
+}();
+
+// The decimal digits of n (at least one): from its bits, a power of ten
+// to tell the two counts they allow apart.
+qsizetype decimalDigits(unsigned long long n)
+{
+    n |= 1;
+    const int below = (std::bit_width(n) * 1233) >> 12; // bits times log10(2), rounded down
+    return below + 1 - (n < powersOfTen[std::size_t(below)] ? 1 : 0);
+}
+
+// Writes n's digits before last, last first, two at a time.
+template <class Unsigned>
+char16_t *writeDigits(char16_t *last, Unsigned n)
+{
+    while (n >= 100) {
+        const unsigned two = unsigned(n % 100);
+        n /= 100;
+        *--last = char16_t(u'0' + two % 10);
+        *--last = char16_t(u'0' + two / 10);
+    }
+    if (n >= 10) {
+        *--last = char16_t(u'0' + n % 10);
+        n /= 10;
+    }
+    *--last = char16_t(u'0' + n);
+    return last;
+}
+
+} // namespace
+
 QString decimalText(long long n, int width)
 {
-    // The digits written last first into a buffer, then the text made once.
-    char16_t digits[20];
-    char16_t *first = std::end(digits);
-    unsigned long long rest = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    do {
-        *--first = char16_t(u'0' + rest % 10);
-        rest /= 10;
-    } while (rest);
-    const qsizetype size = (std::end(digits) - first) + (n < 0 ? 1 : 0);
+    // A long list's row numbers and keys: the digits counted, then written
+    // straight into the text, in 32 bits where they fit.
+    const unsigned long long magnitude =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    const qsizetype digits = decimalDigits(magnitude);
+    const qsizetype size = digits + (n < 0 ? 1 : 0);
     const qsizetype pad = std::max<qsizetype>(0, width - size);
     QString text(pad + size, Qt::Uninitialized);
     char16_t *out = std::fill_n(reinterpret_cast<char16_t *>(text.data()), pad, u'0');
     if (n < 0)
         *out++ = u'-';
-    std::copy(first, std::end(digits), out);
+    if (magnitude <= std::numeric_limits<quint32>::max())
+        writeDigits(out + digits, quint32(magnitude));
+    else
+        writeDigits(out + digits, magnitude);
     return text;
 }
 

@@ -234,15 +234,18 @@ bool reuseShapes = true;
 // Text the kept glyphs draw exactly as the painter would: left to right,
 // from Latin letters, digits and punctuation, which shape to one run of
 // one font with no tab, break or control character among them.
+constexpr bool plainCharacter(char16_t u)
+{
+    return !(u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u > 0x24f);
+}
+
 bool plainText(QStringView text)
 {
     if (text.isEmpty())
         return false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u > 0x24f)
+    for (const QChar c : text)
+        if (!plainCharacter(c.unicode()))
             return false;
-    }
     return true;
 }
 
@@ -319,6 +322,7 @@ bool sizedInPixels(const FontEntry &e)
 }
 
 static_assert(PairTable::absent == PairModel::notLearnt);
+static_assert(plainCharacter(PairModel::characters - 1) && !plainCharacter(PairModel::characters));
 
 // Marks what the font's tables shape beyond pairs as refused, before any
 // of it is learnt.
@@ -342,9 +346,13 @@ const PairModel::Glyph &learntGlyph(FontEntry &e, char16_t c)
     PairModel::Glyph &g = m.glyphs[c];
     if (g.glyph != PairModel::notLearnt)
         return g;
+    // Never learnt: a text holding one is not plain, which learntWidth
+    // then tells without reading the text twice.
+    g.glyph = PairModel::refused;
+    if (!plainCharacter(c))
+        return g;
     const Shaping alone = shapeOf(e.font, QString(QChar(c)), const_cast<QImage *>(&pictureResolution()));
     const double advance = alone.width * 64;
-    g.glyph = PairModel::refused;
     if (alone.font.isValid() && alone.glyphs.size() == 1 && alone.glyphs[0].place == 0 &&
         advance == std::trunc(advance)) {
         if (!m.font.isValid()) {
@@ -472,15 +480,18 @@ double shapedWidth(FontEntry &e, const QString &text)
 
 // A plain text's advance from what the model has learnt already, when it
 // holds every character and pair of it: a list's names are millions of
-// characters, nearly all learnt after the first hundred names.
+// characters, nearly all learnt after the first hundred names. A text with
+// a character outside plain text has none: no such character is learnt.
 std::optional<qint32> learntWidth(const PairModel &m, QStringView text)
 {
-    if (m.glyphs.empty())
+    if (m.glyphs.empty() || text.isEmpty())
         return std::nullopt;
     qint32 x = 0;
     char16_t before = 0;
     for (qsizetype i = 0, n = text.size(); i < n; ++i) {
         const char16_t c = text[i].unicode();
+        if (c >= PairModel::characters)
+            return std::nullopt;
         const PairModel::Glyph &g = m.glyphs[c];
         if (g.glyph < 0) // not learnt, or refused
             return std::nullopt;
@@ -987,11 +998,11 @@ bool piecesConfirmed(const LearntModel &model)
 std::optional<double> learntWidth(const LearntModel &model, QStringView text, bool *byPieces)
 {
     const PairModel &m = *model.pairs;
-    if (!plainText(text) || m.off)
+    if (m.off)
         return std::nullopt;
     if (const std::optional<qint32> w = learntWidth(m, text))
         return *w / 64.0;
-    if (m.glyphs.empty() || m.piecesOff || !byPieces)
+    if (!plainText(text) || m.glyphs.empty() || m.piecesOff || !byPieces)
         return std::nullopt;
     const auto glyphOf = [&m](char16_t c) { return m.glyphs[c].glyph != PairModel::notLearnt ? &m.glyphs[c] : nullptr; };
     const auto kerningOf = [&m](char16_t a, char16_t b, const PairModel::Glyph &, const PairModel::Glyph &) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 TEST(TextHelpers, NthFieldIsOneBasedAndEmptyWhenMissing)
 {
@@ -191,12 +192,19 @@ TEST(TextHelpers, DecimalIsZeroFilledToItsWidth)
     } const cases[] = {
         {0, 0, "0"},         {7, 4, "0007"},        {12345, 4, "12345"},
         {-5, 4, "00-5"}, // as rightJustified fills a sign
-        {1000000, 0, "1000000"},
+        {1000000, 0, "1000000"}, {99, 3, "099"}, {-100, 5, "0-100"}, {50001, 5, "50001"},
         {std::numeric_limits<long long>::min(), 0, "-9223372036854775808"},
         {std::numeric_limits<long long>::max(), 22, "0009223372036854775807"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(decimalText(c.n, c.width), QString::fromLatin1(c.expected)) << c.n << " " << c.width;
+    // Each count of digits, at its edges and around the 32-bit limit.
+    std::vector<long long> edges = {4294967295LL, 4294967296LL, 4294967297LL};
+    for (long long power = 1; power <= 1000000000000000000LL; power *= 10)
+        for (const long long n : {power - 1, power, power + 1, 2 * power - 1})
+            edges.insert(edges.end(), {n, -n});
+    for (const long long n : edges)
+        EXPECT_EQ(decimalText(n), QString::number(n)) << n;
 }
 
 TEST(TextHelpers, HexIsUpperCaseWithoutLeadingZeros)

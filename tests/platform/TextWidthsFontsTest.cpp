@@ -219,6 +219,34 @@ TEST(TextWidthsFonts, PiecesMeasuredOffTheLearningThreadAreConfirmedThere)
     TextWidths::forgetTexts();
 }
 
+// Off the thread that learns, a text is measured in the one pass that sums
+// its characters: one that is not plain text (empty, a control character,
+// a soft hyphen, a character beyond the Latin ones) has no learnt width,
+// however much of the rest the model holds.
+TEST(TextWidthsFonts, ATextNotPlainHasNoLearntWidth)
+{
+    const QString family = QStringLiteral("DejaVu Sans");
+    const double size = 13;
+    TextWidths::forgetTexts();
+    ASSERT_TRUE(TextWidths::modelWidth(family, size, false, false, QStringLiteral("Anna Berg ~")));
+    const std::shared_ptr<const TextWidths::LearntModel> model = TextWidths::learntModel(family, size, false, false);
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(TextWidths::learntWidth(*model, QStringLiteral("Anna Berg")));
+    for (const QString &text : {QString(), QStringLiteral("Anna\tBerg"), QStringLiteral("Anna\nBerg"),
+                                QStringLiteral("Anna\u00adBerg"), QStringLiteral("Anna\u007fBerg"),
+                                QStringLiteral("Anna\u0085Berg"), QStringLiteral("Anna\u0250"),
+                                QStringLiteral("Anna \u4e00"), QStringLiteral("\U0001F600")}) {
+        bool byPieces = false;
+        EXPECT_FALSE(TextWidths::learntWidth(*model, text, &byPieces)) << text.toStdString();
+        EXPECT_FALSE(TextWidths::modelWidth(family, size, false, false, text)) << text.toStdString();
+    }
+    // What the model learnt meanwhile still keeps those characters out.
+    const std::shared_ptr<const TextWidths::LearntModel> after = TextWidths::learntModel(family, size, false, false);
+    EXPECT_FALSE(TextWidths::learntWidth(*after, QStringLiteral("Anna\u00adBerg")));
+    EXPECT_FALSE(TextWidths::learntWidth(*after, QStringLiteral("Anna\tBerg")));
+    TextWidths::forgetTexts();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fonts, TextWidthsFont,
     ::testing::Values(FontUnderTest{"DejaVu Sans", "fonts-dejavu-core"},
