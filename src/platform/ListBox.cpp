@@ -75,6 +75,22 @@ struct SortPrefix {
 } // namespace sorting
 using namespace sorting;
 
+namespace {
+
+// A long list's texts freed on every core: one by one on the list's
+// thread, they were a third of what a refill kept that thread busy with
+// while the other cores waited. Only the texts go there (any thread may
+// free them); the rows' tags and styles stay with the list's thread.
+void releaseCells(std::vector<ListBoxRow> &rows)
+{
+    parallelChunks(int(rows.size()), [&rows](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            std::vector<QString>().swap(rows[std::size_t(i)].cells);
+    });
+}
+
+} // namespace
+
 class ListBoxModel : public QAbstractTableModel {
 public:
     explicit ListBoxModel(ListBox *list) : QAbstractTableModel(list), m_list(list) {}
@@ -202,6 +218,7 @@ public:
     void clearRows()
     {
         beginResetModel();
+        releaseCells(rows);
         rows.clear();
         endResetModel();
     }
