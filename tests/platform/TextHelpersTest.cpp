@@ -200,9 +200,12 @@ TEST(TextHelpers, DecimalIsZeroFilledToItsWidth)
         EXPECT_EQ(decimalText(c.n, c.width), QString::fromLatin1(c.expected)) << c.n << " " << c.width;
     // Each count of digits, at its edges and around the 32-bit limit.
     std::vector<long long> edges = {4294967295LL, 4294967296LL, 4294967297LL};
-    for (long long power = 1; power <= 1000000000000000000LL; power *= 10)
+    for (long long power = 1;; power *= 10) {
         for (const long long n : {power - 1, power, power + 1, 2 * power - 1})
             edges.insert(edges.end(), {n, -n});
+        if (power > std::numeric_limits<long long>::max() / 10)
+            break;
+    }
     for (const long long n : edges)
         EXPECT_EQ(decimalText(n), QString::number(n)) << n;
 }
