@@ -3,7 +3,8 @@
 ZORV_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   # qt6-declarative-dev: Debian's TextToSpeech CMake package needs its QmlIntegration module.
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
+  # qt6-base-private-dev: the tests drop through Qt's window-system interface.
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
   qt6-image-formats-plugins
   libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb desktop-file-utils

@@ -17,6 +17,7 @@
 #include "timeline/NewTimelineW.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 namespace {
 
@@ -66,15 +67,17 @@ bool standStacked(const std::vector<NewTimelineW *> &windows)
 
 } // namespace
 
-// Backmost first, so each visible window keeps its place in the order.
+// Backmost first, so each visible window keeps its place in the order. A
+// window's activation code may let another window close one still to come.
 bool App::_ZORVwindowsBATF_Action()
 {
-    std::vector<Window *> visible;
+    std::vector<QPointer<Window>> visible;
     for (int i = Window::WindowCount() - 1; i >= 0; --i)
         if (Window *w = Window::WindowAt(i); w && w->Visible())
-            visible.push_back(w);
-    for (Window *w : visible)
-        w->Show();
+            visible.emplace_back(w);
+    for (const QPointer<Window> &w : visible)
+        if (w && !w->isClosed())
+            w->Show();
     return false;
 }
 

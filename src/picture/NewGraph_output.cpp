@@ -148,6 +148,10 @@ bool NewGraph::_filesaveasPicture_Action()
 bool NewGraph::_fileprint_Action()
 {
     using namespace PrintingModule;
+    QPointer<NewGraph> self(this);
+    if (Window4::waitForTurn(this, &NewGraph::_fileprint_Action))
+        return false;
+    const Window4::Turn turn;
     if (!readyPrinterSetup())
         return false;
     std::shared_ptr<Picture> output = Picture::Make(picwidth, picheight, 0);
@@ -161,18 +165,16 @@ bool NewGraph::_fileprint_Action()
     g.DrawPicture(*spanpic, spanL, spanT);
     g.DrawPicture(*picstart, title1L, title1T);
     g.DrawPicture(*picend, title2L, title2T);
-    QPointer<NewGraph> self(this);
-    QPointer<Window4> settings(Window4::Instance());
+    Window4 *settings = Window4::Instance();
     settings->isfrompicture = true;
     settings->EFtitle->setText(mytitle);
     settings->ngdisplaytime = ngdisplaytime;
     settings->addtext = listedTextWindow().addtext;
-    settings->answered = false;
-    settings->ShowModalWithin(this);
+    const bool answered = Window4::askWithin(this);
     // Other windows stay live while the settings ask: this window (and the
     // sheet with it) may have been closed meanwhile. Closed rather than
     // answered (Escape, its close box, Quit): nothing is printed.
-    if (!self || isClosed() || !settings || !settings->answered)
+    if (!self || isClosed() || !answered)
         return false;
     PrintThis(1, index, true, {0}, {0}, output);
     return false;

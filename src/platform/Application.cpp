@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <typeinfo>
+#include <vector>
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -144,6 +145,17 @@ void Application::setQuitHook(std::function<void()> hook)
 bool Application::Quit()
 {
     quitting() = true;
+    // A window that would refuse (one stopping a run first) stops the quit
+    // before any other has closed.
+    std::vector<QPointer<Window>> windows;
+    for (int i = 0; i < Window::WindowCount(); ++i)
+        windows.emplace_back(Window::WindowAt(i));
+    for (const QPointer<Window> &w : windows) {
+        if (w && w->refusesQuit()) {
+            quitting() = false;
+            return false;
+        }
+    }
     // Each round closes the front window; a refusal stops the quit. The
     // bound guards against a window that leaves the list only later.
     for (int rounds = Window::WindowCount() * 2 + 2; Window::WindowCount() > 0 && rounds > 0; --rounds) {

@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include "platform/EventDelivery.h"
 #include "platform/PrinterGraphics.h"
 #include "platform/PrinterSetup.h"
 #include "platform/QtDialogsBackend.h"
@@ -14,9 +15,14 @@ namespace {
 // no printer), so the code after it takes its cancel path and never acts
 // on a window or a document that is gone. A question that code asks over
 // a window that has gone is not shown at all: it reads as cancelled.
+//
+// No question runs inside an event Qt is still delivering (EventDelivery.h):
+// a message that only informs waits for the event loop, anything else is
+// refused before its loop starts.
 template <class Answer, class Ask>
 Answer asked(QWidget *parent, const Answer &cancelled, Ask &&ask)
 {
+    EventDelivery::refuseNestedLoop("A question");
     const QuestionScope question(parent);
     if (question.overClosedWindow())
         return cancelled;
@@ -53,6 +59,10 @@ void Dialogs::MsgBox(const QString &text, QWidget *parent)
 
 void Dialogs::MsgBox(const QString &text, const QString &explanation, QWidget *parent)
 {
+    if (EventDelivery::inProgress()) {
+        EventDelivery::later(parent, [=] { MsgBox(text, explanation, parent); });
+        return;
+    }
     asked(parent, true, [&] {
         backend().messageBox(text, explanation, parent);
         return true;
@@ -71,6 +81,12 @@ bool Dialogs::OkCancel(const QString &text, QWidget *parent)
 
 MessageDialogButton Dialogs::ShowMessageDialog(const MessageDialog &d, QWidget *parent)
 {
+    // With its one button it only informs: the answer is known already.
+    const bool informs = !d.AlternateActionButton.Visible && !d.CancelButton.Visible;
+    if (informs && EventDelivery::inProgress()) {
+        EventDelivery::later(parent, [=] { ShowMessageDialog(d, parent); });
+        return MessageDialogButton::Action;
+    }
     return asked(parent, MessageDialogButton::Cancel, [&] { return backend().messageDialog(d, parent); });
 }
 

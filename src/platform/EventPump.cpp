@@ -1,5 +1,7 @@
 #include "platform/EventPump.h"
 
+#include "platform/EventDelivery.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -32,6 +34,7 @@ bool EventPump::Pump()
 
 void EventPump::DoEvents()
 {
+    EventDelivery::refuseNestedLoop("A pump of events");
     QCoreApplication::processEvents();
     if (hook()) {
         const std::function<void()> h = hook(); // the hook may replace itself

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/CaptionFit.h"
 #include "platform/DefaultButtons.h"
+#include "platform/EventDelivery.h"
 #include "platform/FileType.h"
 #include "platform/Keyboard.h"
 #include "platform/MenuBar.h"
@@ -44,6 +45,7 @@ protected:
 
     void paintEvent(QPaintEvent *) override
     {
+        const EventDelivery delivery("a paint");
         QPainter painter(this);
         m_window->guardedEvent([&] { m_window->Event_Paint(painter); });
     }
@@ -120,13 +122,31 @@ protected:
             e->acceptProposedAction();
     }
 
+    // The window hears of the drop from the event loop after it: the drop's
+    // question or search must not run while Qt's drop code waits to go on.
+    // What was dropped is copied now, while the drag source still serves it.
     void dropEvent(QDropEvent *e) override
     {
+        const EventDelivery delivery("a drop");
         if (!m_window->acceptsDrop(e->mimeData()))
             return;
         const QPoint p = e->position().toPoint();
-        m_window->guardedEvent([&] { m_window->Event_DropObject(e->mimeData(), p.x(), p.y()); });
+        std::shared_ptr<QMimeData> dropped = copiedDrop(*e->mimeData());
+        Window *window = m_window;
+        EventDelivery::later(window, [window, dropped, p] { window->Event_DropObject(dropped.get(), p.x(), p.y()); });
         e->acceptProposedAction();
+    }
+
+    static std::shared_ptr<QMimeData> copiedDrop(const QMimeData &data)
+    {
+        auto copy = std::make_shared<QMimeData>();
+        if (data.hasUrls())
+            copy->setUrls(data.urls());
+        if (data.hasText())
+            copy->setText(data.text());
+        if (data.hasImage())
+            copy->setImageData(data.imageData());
+        return copy;
     }
 
     void contextMenuEvent(QContextMenuEvent *e) override
@@ -346,6 +366,7 @@ bool Window::event(QEvent *e)
     }
     if (e->type() == QEvent::WindowActivate && !m_closed) {
         const DeletionHold hold;
+        const EventDelivery delivery("an activation");
         systemActivated();
     }
     // Minimising or restoring a window changes whether the application
@@ -402,6 +423,11 @@ void Window::Show()
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
     activateWindow();
+    // The activation code runs as when the window system activates the
+    // window: a caller showing several windows in turn finds none deleted
+    // by a question asked in between.
+    const DeletionHold hold;
+    const EventDelivery delivery("a show");
     systemActivated();
 }
 
@@ -419,6 +445,7 @@ bool Window::Close()
 
 void Window::showEvent(QShowEvent *e)
 {
+    const EventDelivery delivery("a show");
     QWidget::showEvent(e);
     if (e->spontaneous() || m_closed)
         return;
@@ -481,6 +508,14 @@ void Window::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
+bool Window::refusesQuit()
+{
+    bool refuse = false;
+    if (!m_closed)
+        guardedEvent([&] { refuse = Event_CancelClose(true); });
+    return refuse;
+}
+
 void Window::forgetOnClose()
 {
     m_closed = true;
@@ -509,6 +544,7 @@ void Window::forgetOnClose()
 
 void Window::runModalLoop()
 {
+    EventDelivery::refuseNestedLoop("A window shown modally");
     // The loop is a question of the window it serves: neither goes under it.
     const QuestionScope question(this, m_owner);
     QPointer<Window> self(this);

@@ -105,6 +105,9 @@ public:
     void ShowWithin(Window *parent, int edge = EdgeDefault);
     bool Visible() const { return isVisible(); }
     bool isClosed() const { return m_closed; }
+    // Asked of every window before a quit closes any: true when this one
+    // would refuse (Event_CancelClose), so that a quit never half-closes.
+    bool refusesQuit();
     // Called instead of a nested event loop whenever a window is shown
     // modally; tests drive the modal window from it and close or hide it.
     static void setModalHook(std::function<void(Window *)> hook);

@@ -14,6 +14,7 @@
 #include "platform/Window.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CheckBox;
@@ -82,6 +83,31 @@ public:
     void AddMenuHandlers();
     bool _zorvhelpWindow_Action();
     bool _filequit_Action();
+
+    // One print at a time, from its settings to its job: a print chosen
+    // while another runs would take the sheet from it, and one print would
+    // run on the other's settings. It waits instead: waitForTurn keeps it
+    // (true) to run again from the event loop once the print under way has
+    // ended (not at all if window has closed by then). A print holds a Turn
+    // for its length.
+    static bool waitForTurn(QWidget *window, std::function<void()> print);
+    // The same for a window's print command, run again on it if it is still there.
+    template <class W> static bool waitForTurn(W *window, bool (W::*print)())
+    {
+        return waitForTurn(window, [held = QPointer<W>(window), print] {
+            if (held)
+                (held.data()->*print)();
+        });
+    }
+    struct Turn {
+        Turn();
+        ~Turn();
+        Turn(const Turn &) = delete;
+        Turn &operator=(const Turn &) = delete;
+    };
+    // Shows the sheet within window; true when it was answered ("Yes" or
+    // "No"). The sheet may be gone afterwards.
+    static bool askWithin(Window *window);
 
     // The print job's text, kept until the next job replaces it (none:
     // the area is emptied, as a job does before it writes its text).

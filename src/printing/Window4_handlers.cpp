@@ -11,6 +11,7 @@
 #include "model/ParametersModule.h"
 #include "platform/CheckBox.h"
 #include "platform/DefaultButtons.h"
+#include "platform/EventDelivery.h"
 #include "platform/FontList.h"
 #include "platform/Keyboard.h"
 #include "platform/Label.h"
@@ -24,11 +25,14 @@
 #include "platform/TextField.h"
 #include "printing/PrintingModule.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace PrintingModule;
 
@@ -38,6 +42,52 @@ namespace {
 constexpr float marginOfItem[] = {0.0f, 0.5f, 1.0f};
 
 } // namespace
+
+namespace {
+
+struct PrintTurns {
+    bool taken = false;
+    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> waiting;
+};
+
+PrintTurns &printTurns()
+{
+    static PrintTurns turns;
+    return turns;
+}
+
+} // namespace
+
+bool Window4::waitForTurn(QWidget *window, std::function<void()> print)
+{
+    PrintTurns &turns = printTurns();
+    if (!turns.taken)
+        return false;
+    turns.waiting.emplace_back(window, std::move(print));
+    return true;
+}
+
+Window4::Turn::Turn()
+{
+    printTurns().taken = true;
+}
+
+Window4::Turn::~Turn()
+{
+    PrintTurns &turns = printTurns();
+    turns.taken = false;
+    for (auto &[window, print] : std::exchange(turns.waiting, {}))
+        if (window)
+            EventDelivery::later(window, std::move(print));
+}
+
+bool Window4::askWithin(Window *window)
+{
+    QPointer<Window4> sheet(Instance());
+    sheet->answered = false;
+    sheet->ShowModalWithin(window);
+    return sheet && sheet->answered;
+}
 
 void Window4::Event_Activate()
 {

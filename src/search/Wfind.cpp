@@ -4,6 +4,7 @@
 #include "app/Menu.h"
 #include "app/WHelp.h"
 #include "platform/Application.h"
+#include "platform/EventDelivery.h"
 #include "platform/Keyboard.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
@@ -14,6 +15,8 @@
 
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <utility>
 
 namespace {
 
@@ -151,10 +154,15 @@ void Wfind::Event_Resized()
 
 // Records of the open timeline were deleted: the rows point at records by
 // index, so the search runs again. During a run that waits for its end.
+// The run pumps events: it starts after the activation, not inside it.
 void Wfind::Event_Activate()
 {
-    if (!m_running && (eventschanged || spanschanged))
-        wakeup(true);
+    if (m_running || !(eventschanged || spanschanged))
+        return;
+    EventDelivery::later(this, [this] {
+        if (!m_running && (eventschanged || spanschanged))
+            wakeup(true);
+    });
 }
 
 bool Wfind::Event_KeyDown(const QString &key)
@@ -166,13 +174,25 @@ bool Wfind::Event_KeyDown(const QString &key)
 
 // Closing mid-run stops the run; the window closes once it has unwound, so
 // that no step goes on in a window that is gone.
-bool Wfind::Event_CancelClose(bool)
+bool Wfind::Event_CancelClose(bool appQuitting)
 {
     if (!m_running)
         return false;
     StopSearch = true;
     m_closeAfterRun = true;
+    m_quitAfterRun = m_quitAfterRun || appQuitting;
     return true;
+}
+
+// A quit asked during the run goes on once the run has stopped: the quit
+// never leaves the user with some windows closed and the program running.
+void Wfind::closeAfterRun()
+{
+    m_closeAfterRun = false;
+    const bool quit = std::exchange(m_quitAfterRun, false);
+    Close();
+    if (quit)
+        EventDelivery::later(nullptr, [] { Application::Quit(); });
 }
 
 void Wfind::applyPointer()

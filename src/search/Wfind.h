@@ -188,6 +188,7 @@ private:
     void CreateControls();
     void AddMenuHandlers();
     void applyPointer();
+    void closeAfterRun();
     // Run bookkeeping (Wfind_run.cpp).
     void beginRun();
     void endRun();
@@ -221,6 +222,7 @@ private:
 
     bool m_running = false;        // a run (or a drop's search) is active
     bool m_closeAfterRun = false;  // the window was asked to close during the run
+    bool m_quitAfterRun = false;   // ... by a quit, which goes on after the run
     bool m_widenAfterRun = false;  // opened: widened to read its rows once the first run ends
     quint64 m_generation = 0;      // the document generation when the run began
     EventPump m_pump;

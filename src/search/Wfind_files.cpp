@@ -237,7 +237,6 @@ void Wfind::DragSearch(bool newList, bool isFolder, const QString &path)
     showControl(m_ProgressWheel1, false);
     m_running = false;
     if (m_closeAfterRun) {
-        m_closeAfterRun = false;
-        Close();
+        closeAfterRun();
     }
 }

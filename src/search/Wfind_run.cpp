@@ -133,8 +133,7 @@ void Wfind::endRun()
     m_PBTEXT->setDefault(true);
     m_running = false;
     if (m_closeAfterRun) {
-        m_closeAfterRun = false;
-        Close();
+        closeAfterRun();
         return;
     }
     // The window opens wide enough to read what the first run found.

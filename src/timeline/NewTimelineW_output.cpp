@@ -124,19 +124,21 @@ bool NewTimelineW::_fileprint_Action()
     const bool panel = !EditField1->isHidden();
     if (panel)
         dumpselections();
+    QPointer<NewTimelineW> self(this);
+    if (Window4::waitForTurn(this, &NewTimelineW::_fileprint_Action))
+        return false;
+    const Window4::Turn turn;
     if (readyPrinterSetup()) {
-        QPointer<NewTimelineW> self(this);
-        QPointer<Window4> settings(Window4::Instance());
+        Window4 *settings = Window4::Instance();
         settings->isfrompicture = false;
         settings->EFtitle->setText(W_Name);
-        settings->answered = false;
-        settings->ShowModalWithin(this);
+        const bool answered = Window4::askWithin(this);
         // Other windows stay live while the settings ask: this window (and
         // the sheet with it) may have been closed or dropped by File > New.
         if (!self || !isListedTimeline(this))
             return false;
         // Closed rather than answered (Escape, its close box, Quit): nothing is printed.
-        if (settings && settings->answered)
+        if (answered)
             PrintThis(0, index, z1isALine, counted(etoprint),
                       counted(ShowallFlagSpans ? ssorted2 : printedspans), nullptr);
     }

@@ -276,11 +276,11 @@ TEST_F(QuestionWindowGone, AModalWindowsOwnerOutlivesItsLoop)
 
 // Qt hands the focus from one window to another in one routine: it runs the
 // program's activation code and uses the window it hands from once that code
-// has returned. A question asked there runs a loop in which the window handed
-// from may close; before, its deletion ran in that loop and the hand-over
-// then read the freed window (a crash after a document opened over a help
-// window's question). The window outlives the hand-over, also when the focus
-// leaves a menu of it (one just chosen from keeps the focus offscreen).
+// has returned. A box the activation code shows waits for the hand-over to
+// end, so the window handed from, closed from the box (a crash once, after a
+// document opened over a help window's question), goes only after it; also
+// when the focus leaves a menu of it (one just chosen from keeps the focus
+// offscreen).
 TEST_F(QuestionWindowGone, TheWindowTheFocusLeavesOutlivesAQuestionAskedOnActivation)
 {
     struct AsksOnActivate : Window {
@@ -314,15 +314,19 @@ TEST_F(QuestionWindowGone, TheWindowTheFocusLeavesOutlivesAQuestionAskedOnActiva
         }
         ASSERT_EQ(QGuiApplication::focusWindow(), leaving);
         bool aliveAfterQuestion = false;
+        bool boxShown = false;
         to->ask = [&] {
-            ScriptedDialogs::whileOpen([&] { from->Close(); }); // the window manager's close of it, say
-            ScriptedDialogs::answerYes(true);
-            Dialogs::YesNo(QStringLiteral("Keep the changes?"), to);
+            ScriptedDialogs::whileOpen([&] {
+                boxShown = true;
+                from->Close(); // the window manager's close of it, say
+            });
+            Dialogs::MsgBox(QStringLiteral("A record has been deleted or changed"), to);
             aliveAfterQuestion = !from.isNull();
         };
         to->activateWindow(); // a click on it: the system activates it
         settle();
         ASSERT_FALSE(to->ask) << "the activation ran";
+        EXPECT_TRUE(boxShown);
         EXPECT_EQ(QGuiApplication::focusWindow(), to->windowHandle());
         EXPECT_TRUE(aliveAfterQuestion) << "deleted while the focus was handed from it";
         deleteWhatWasLeft();
@@ -336,7 +340,9 @@ TEST_F(QuestionWindowGone, TheWindowTheFocusLeavesOutlivesAQuestionAskedOnActiva
 // had the focus stays active there). Qt deactivates that one last, after
 // the program's activation code: a question asked there, in whose loop
 // that window closed, left it freed under the hand-over (a crash after the
-// media list was closed over an axis window's colour question).
+// media list was closed over an axis window's colour question). A box the
+// activation shows now waits for the hand-over, and the window closed from
+// it goes after.
 TEST_F(QuestionWindowGone, TheWidgetLayersActiveWindowOutlivesAQuestionAskedOnActivation)
 {
     struct AsksOnActivate : Window {
@@ -362,15 +368,19 @@ TEST_F(QuestionWindowGone, TheWidgetLayersActiveWindowOutlivesAQuestionAskedOnAc
     ASSERT_EQ(QGuiApplication::focusWindow(), from->windowHandle());
     ASSERT_EQ(QApplication::activeWindow(), active.data());
     bool aliveAfterQuestion = false;
+    bool boxShown = false;
     to->ask = [&] {
-        ScriptedDialogs::whileOpen([&] { active->Close(); });
-        ScriptedDialogs::answerYes(true);
-        Dialogs::YesNo(QStringLiteral("Keep the changes?"), to);
+        ScriptedDialogs::whileOpen([&] {
+            boxShown = true;
+            active->Close();
+        });
+        Dialogs::MsgBox(QStringLiteral("A record has been deleted or changed"), to);
         aliveAfterQuestion = !active.isNull();
     };
     to->activateWindow();
     settle();
     ASSERT_FALSE(to->ask) << "the activation ran";
+    EXPECT_TRUE(boxShown);
     EXPECT_TRUE(aliveAfterQuestion) << "deleted while the widget layer still deactivated it";
     deleteWhatWasLeft();
     EXPECT_TRUE(active.isNull()) << "deleted once the hand-over has ended";

@@ -645,3 +645,35 @@ TEST_F(PrintCommands, AWindowGoneWhileItsPrintSettingsAskPrintsNothing)
     EXPECT_NO_THROW(picture._fileprint_Action());
     EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "a printer dialog for a picture window gone";
 }
+
+// File > Print in the picture window while the timeline's Print Settings
+// wait: the second print does not take the sheet from the first, nor run
+// on its settings; it asks its own once the first print has ended.
+TEST_F(PrintCommands, ASecondPrintWaitsForTheFirstToEnd)
+{
+    storePage(72);
+    NewGraph &picture = pictureOfMain();
+    std::vector<bool> fromPicture;
+    bool secondReturnedAtOnce = false;
+    Window::setModalHook([&](Window *w) {
+        auto *settings = qobject_cast<Window4 *>(w);
+        ASSERT_TRUE(settings);
+        settings->Event_Activate();
+        fromPicture.push_back(settings->isfrompicture);
+        if (fromPicture.size() == 1) {
+            picture._fileprint_Action();
+            secondReturnedAtOnce = settings->isVisible() && !settings->isfrompicture;
+        }
+        settings->PushButton2_Action();
+    });
+    ScriptedDialogs::answerYes(true); // the timeline's printer dialog
+    main()._fileprint_Action();
+    EXPECT_TRUE(secondReturnedAtOnce) << "the second print took the sheet";
+    ASSERT_EQ(fromPicture, std::vector<bool>{false});
+    EXPECT_EQ(log().pages(), 1) << "the timeline printed on its own settings";
+    clearLog();
+    ScriptedDialogs::answerYes(true); // the picture's printer dialog
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fromPicture, (std::vector<bool>{false, true})) << "the picture asked its own settings afterwards";
+    EXPECT_EQ(log().pages(), 1);
+}

@@ -8,6 +8,7 @@
 #include "app/WHelp.h"
 #include "editors/Window1.h"
 #include "model/RecordsModule_dates.h"
+#include "platform/Application.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
 #include "platform/ProgressWheel.h"
@@ -177,6 +178,10 @@ TEST_F(FoundWindow, ADeletedEventReindexesAtTheNextActivation)
     bool indexingShown = false;
     EventPump::setHook([&] { indexingShown = indexingShown || w->StaticText2()->isVisible(); });
     w->Event_Activate();
+    // The run pumps events: it starts from the event loop, not inside the
+    // activation Qt is still delivering.
+    EXPECT_FALSE(indexingShown);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(indexingShown);
     EXPECT_EQ(column(w, CellName), QStringList({"cats", "cat cat", "cat, cat", "Cat"}));
     EXPECT_EQ(column(w, CellIndex), QStringList({"1", "2", "3", "1"}));
@@ -256,6 +261,7 @@ TEST_F(FoundWindow, StopDuringAReindexReportsAndClosesTheWindow)
     w->eventschanged = true;
     EventPump::setHook([w] { w->PushButton1_Action(); });
     w->Event_Activate();
+    QCoreApplication::processEvents(); // the run starts after the activation
     EventPump::setHook(nullptr);
     ASSERT_EQ(ScriptedDialogs::messages().size(), 1);
     EXPECT_EQ(ScriptedDialogs::messages().first(),
@@ -282,6 +288,55 @@ TEST_F(FoundWindow, ClosingMidRunStopsTheRunAndClosesAfterIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(closedDuringRun);
     EXPECT_TRUE(alive.isNull()) << "the window closed once the run had unwound";
+}
+
+// The window system activates the Found window after a delete: the run
+// starts after the activation, and a window closed from it meanwhile is
+// not deleted under the activation.
+TEST_F(FoundWindow, ARunAfterADeleteStartsOnlyOnceTheActivationHasReturned)
+{
+    Wfind *w = search(QStringLiteral("cat"));
+    QPointer<Window> other = Window::Make<Window>();
+    other->Show(); // the Found window goes behind it
+    w->eventschanged = true;
+    bool ranInsideShow = false, inShow = false;
+    EventPump::setHook([&] { ranInsideShow = ranInsideShow || inShow; });
+    inShow = true;
+    w->Show();
+    inShow = false;
+    EXPECT_FALSE(ranInsideShow);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->eventschanged) << "the run came after the show";
+    delete other.data();
+}
+
+// Quit (Ctrl+Q) while the run pumps: nothing closes then; the run stops,
+// and the quit goes on after it, closing every window.
+TEST_F(FoundWindow, AQuitDuringARunStopsItAndThenQuitsWhole)
+{
+    for (int i = 0; i < 20; ++i)
+        addEvent(QStringLiteral("cat %1").arg(i));
+    QPointer<NewTimelineW> main = RecordsModule::w_timeline[0];
+    main->Show();
+    int quits = 0;
+    Application::setQuitHook([&] { ++quits; });
+    RunWatch run;
+    bool refused = false, mainOpenAfterRefusal = false;
+    watchRun(run, [&](Wfind &) {
+        refused = !Application::Quit();
+        mainOpenAfterRefusal = !RecordsModule::w_timeline.empty() && !RecordsModule::w_timeline[0]->isClosed();
+    });
+    search(QStringLiteral("cat"));
+    EventPump::setHook(nullptr);
+    EXPECT_TRUE(run.acted);
+    EXPECT_TRUE(refused) << "the quit waits for the run to stop";
+    EXPECT_TRUE(mainOpenAfterRefusal) << "nothing closed while the run went on";
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Application::setQuitHook(nullptr);
+    EXPECT_EQ(quits, 1) << "the quit went on once the run had stopped";
+    EXPECT_TRUE(main.isNull() || main->isClosed());
+    EXPECT_TRUE(run.found.isNull());
 }
 
 // File > Revert chosen in the Found window while its run is under way (Edit >

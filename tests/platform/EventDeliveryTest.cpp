@@ -1,0 +1,166 @@
+// No question or run starts inside an event Qt is still delivering: a drop
+// made through the window system's entry point returns before its
+// question shows, the window may close while the question waits, and a
+// show or activation that would ask or pump leaves it for the event loop.
+
+#include "platform/Dialogs.h"
+#include "platform/EventDelivery.h"
+#include "platform/EventPump.h"
+#include "platform/Exceptions.h"
+#include "platform/ScriptedDialogs.h"
+#include "platform/Window.h"
+
+#include <QCoreApplication>
+#include <QMimeData>
+#include <QPointer>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <utility>
+#include <qpa/qplatformdrag.h>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+
+// A window whose drop asks, as the Found window and the editors do.
+struct AskingDrop : Window {
+    AskingDrop() { AcceptTextDrop(); }
+    void Event_DropObject(const QMimeData *data, int, int) override
+    {
+        dropped = data->text();
+        answer = Dialogs::YesNo(QStringLiteral("Search it?"), this);
+    }
+    QString dropped;
+    bool answer = true;
+};
+
+// A window whose activation informs once, as a picture window warns of
+// changed records.
+struct WarnsOnActivation : Window {
+    void Event_Activate() override
+    {
+        if (std::exchange(warn, false))
+            Dialogs::MsgBox(QStringLiteral("A record has been deleted or changed"), this);
+    }
+    bool warn = false;
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class EventDeliveryTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        settle();
+        ScriptedDialogs::clear();
+    }
+};
+
+// The drop goes through QWindowSystemInterface as the xcb plugin sends it,
+// so Qt's drop code runs before and after the window's handler.
+TEST_F(EventDeliveryTest, ADropReturnsBeforeItsQuestionAndTheWindowMayCloseFromIt)
+{
+    QPointer<AskingDrop> w = Window::Make<AskingDrop>();
+    w->Show();
+    QWindow *native = w->windowHandle();
+    ASSERT_NE(native, nullptr);
+    const QPoint at = w->surface()->mapTo(w, QPoint(20, 20));
+    QMimeData text;
+    text.setText(QStringLiteral("no date in here"));
+    QWindowSystemInterface::handleDrag(native, &text, at, Qt::CopyAction, Qt::LeftButton, {});
+    ScriptedDialogs::whileOpen([&] { w->Close(); });
+    ScriptedDialogs::answerYes(true);
+    const QPlatformDropQtResponse response =
+        QWindowSystemInterface::handleDrop(native, &text, at, Qt::CopyAction, Qt::LeftButton, {});
+    EXPECT_TRUE(response.isAccepted());
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "the question showed inside the drop";
+    ASSERT_FALSE(w.isNull());
+    EXPECT_TRUE(w->dropped.isEmpty());
+
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ScriptedDialogs::shown().size(), 1);
+    ASSERT_FALSE(w.isNull()) << "held while its code runs";
+    EXPECT_EQ(w->dropped, QStringLiteral("no date in here")) << "the text outlived the drop";
+    EXPECT_FALSE(w->answer) << "closed while asking: read as cancelled";
+    EXPECT_TRUE(w->isClosed());
+    settle();
+    EXPECT_TRUE(w.isNull());
+}
+
+// A window closed after its drop and before the event loop came back hears
+// nothing of the drop.
+TEST_F(EventDeliveryTest, ADropOnAWindowClosedBeforeItsTurnAsksNothing)
+{
+    QPointer<AskingDrop> w = Window::Make<AskingDrop>();
+    w->Show();
+    const QPoint at = w->surface()->mapTo(w, QPoint(20, 20));
+    QMimeData text;
+    text.setText(QStringLiteral("12 May 2001"));
+    QWindowSystemInterface::handleDrag(w->windowHandle(), &text, at, Qt::CopyAction, Qt::LeftButton, {});
+    QWindowSystemInterface::handleDrop(w->windowHandle(), &text, at, Qt::CopyAction, Qt::LeftButton, {});
+    w->Close();
+    settle();
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
+}
+
+// Bring All to Front shows windows in turn; the first one's activation
+// warns, and the warning's user closes a window still to be shown.
+TEST_F(EventDeliveryTest, AShowWhoseActivationInformsLeavesTheBoxForAfterTheShow)
+{
+    QPointer<Window> asker = Window::Make<WarnsOnActivation>();
+    QPointer<Window> other = Window::Make<Window>();
+    asker->Show();
+    other->Show();
+    settle();
+    static_cast<WarnsOnActivation *>(asker.data())->warn = true;
+    ScriptedDialogs::whileOpen([&] {
+        other->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    const std::vector<QPointer<Window>> inTurn{asker, other};
+    for (const QPointer<Window> &w : inTurn) {
+        if (w && !w->isClosed())
+            w->Show();
+        EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "the box showed inside the show";
+    }
+    settle();
+    ASSERT_EQ(ScriptedDialogs::shown().size(), 1);
+    EXPECT_TRUE(other.isNull());
+    ASSERT_FALSE(asker.isNull());
+    delete asker.data();
+}
+
+// Inside a delivery a question that needs its answer, a modal window or a
+// pump is the handler's fault: refused before any loop runs.
+TEST_F(EventDeliveryTest, AQuestionOrPumpInsideADeliveryIsRefused)
+{
+    const EventDelivery delivery("a drop");
+    EXPECT_THROW(Dialogs::YesNo(QStringLiteral("Delete?")), RuntimeException);
+    EXPECT_THROW(EventPump::DoEvents(), RuntimeException);
+    QPointer<Window> w = Window::Make<Window>();
+    EXPECT_THROW(w->ShowModal(), RuntimeException);
+    Dialogs::MsgBox(QStringLiteral("Only informs")); // queued, not refused
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
+    delete w.data();
+}
+
+TEST_F(EventDeliveryTest, AnInformingBoxQueuedInADeliveryShowsAfterIt)
+{
+    {
+        const EventDelivery delivery("a show");
+        MessageDialog d;
+        d.Message = QStringLiteral("No date could be found.");
+        EXPECT_EQ(Dialogs::ShowMessageDialog(d), MessageDialogButton::Action);
+    }
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
+    ScriptedDialogs::answerButton(MessageDialogButton::Action);
+    settle();
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("No date could be found.")});
+}
+
+} // namespace
