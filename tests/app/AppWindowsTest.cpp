@@ -7,7 +7,9 @@
 #include "import/Wical1.h"
 #include "media/WmediaList.h"
 #include "model/RecordsModule_menus.h"
+#include "platform/Dialogs.h"
 #include "platform/MenuItem.h"
+#include "platform/ScriptedDialogs.h"
 #include "platform/Picture.h"
 #include "timeline/WSetEndPointsNew.h"
 #include "timeline/windowViewPoint.h"
@@ -17,6 +19,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QThread>
+#include <utility>
 
 using namespace RecordsModule;
 
@@ -245,6 +248,40 @@ TEST_F(AppWindows, HideAllThenBringAllToFrontLeavesTheHiddenHidden)
     EXPECT_FALSE(main->Visible());
     App::_ZORVwindowsBATF_Action();
     EXPECT_FALSE(main->Visible());
+}
+
+// Bring All to Front shows the visible windows in turn. The first one's
+// activation warns (as a picture window does after a delete), and the
+// user of the warning closes a window still to be shown: before, the loop
+// then showed the freed window.
+TEST_F(AppWindows, BringAllToFrontOutlivesAWindowClosedFromAnActivationsBox)
+{
+    struct Warns : Window {
+        bool warn = false;
+        void Event_Activate() override
+        {
+            if (std::exchange(warn, false))
+                Dialogs::MsgBox(QStringLiteral("A record has been deleted or changed"), this);
+        }
+    };
+    QPointer<Warns> asker = Window::Make<Warns>();
+    asker->Show();
+    QPointer<Window> toCome = Window::Make<Window>();
+    toCome->Show(); // in front: shown after the asker
+    QCoreApplication::processEvents();
+    asker->warn = true;
+    ScriptedDialogs::whileOpen([&] {
+        toCome->Close(); // the window manager's close, say
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    App::_ZORVwindowsBATF_Action();
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "the box showed while windows were still to be shown";
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("A record has been deleted or changed")});
+    EXPECT_TRUE(toCome.isNull());
+    ASSERT_FALSE(asker.isNull());
+    delete asker.data();
 }
 
 // ---- Record and tool commands ------------------------------------------------------
