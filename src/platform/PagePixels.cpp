@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPoint>
 
 #include <algorithm>
 #include <cstring>
@@ -13,6 +14,8 @@ constexpr QRgb black = 0xff000000u;
 // White rows between two coloured ones that still join them into one band:
 // an image costs a few objects and a compressor's set-up.
 constexpr int joinedGap = 8;
+// How far from a pixel that shows a hidden one takes its colour.
+constexpr int hiddenColourReach = 2;
 
 // What a row holds besides black.
 struct Row {
@@ -142,6 +145,60 @@ void draw(QPainter &painter, const QRectF &dest, const QImage &image, const QRec
     for (const auto &[first, last] : bands)
         drawRows(QRectF(dest.x(), dest.y() + first * rowHeight, dest.width(), (last - first + 1) * rowHeight), first,
                  last);
+}
+
+QImage withHiddenColours(const QImage &pixels)
+{
+    QImage out = pixels.convertToFormat(QImage::Format_ARGB32);
+    if (out.isNull())
+        return pixels;
+    const int width = out.width(), height = out.height();
+    const auto pixel = [&](QPoint p) -> QRgb & { return reinterpret_cast<QRgb *>(out.scanLine(p.y()))[p.x()]; };
+    // Which pixels have a colour: those that show, then those given one.
+    std::vector<uchar> coloured(std::size_t(width) * std::size_t(height));
+    const auto known = [&](QPoint p) -> uchar & {
+        return coloured[std::size_t(p.y()) * std::size_t(width) + std::size_t(p.x())];
+    };
+    const auto eachBeside = [&](QPoint p, const auto &visit) {
+        for (int y = std::max(0, p.y() - 1); y <= std::min(height - 1, p.y() + 1); ++y)
+            for (int x = std::max(0, p.x() - 1); x <= std::min(width - 1, p.x() + 1); ++x)
+                visit(QPoint(x, y));
+    };
+    bool hidden = false;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            hidden |= !(known({x, y}) = qAlpha(pixel({x, y})) != 0);
+    if (!hidden)
+        return out;
+    // The pixels that show beside hidden ones, then round by round those
+    // given a colour, as far as a renderer's smoothing reaches for a
+    // picture scaled up.
+    std::vector<QPoint> edge;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            bool beside = false;
+            if (known({x, y}))
+                eachBeside({x, y}, [&](QPoint q) { beside |= !known(q); });
+            if (beside)
+                edge.emplace_back(x, y);
+        }
+    for (int round = 0; round < hiddenColourReach && !edge.empty(); ++round) {
+        std::vector<QPoint> next;
+        for (const QPoint p : edge)
+            eachBeside(p, [&](QPoint q) {
+                if (known(q))
+                    return;
+                known(q) = 1;
+                pixel(q) = pixel(p) & 0x00ffffffu;
+                next.push_back(q);
+            });
+        edge = std::move(next);
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (!known({x, y}))
+                pixel({x, y}) = 0x00ffffffu;
+    return out;
 }
 
 } // namespace PagePixels

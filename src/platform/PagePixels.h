@@ -11,7 +11,8 @@
 // picture, the pixels go whole. Either way they go opaque, as they look on
 // the paper: under a mask, the pixels it hides would go black, and a viewer
 // or printer that smooths an image as it scales it mixes them into the
-// edges of what shows.
+// edges of what shows. On a page drawn on already, where what is beneath
+// must show, the hidden pixels take the colours beside them instead.
 
 #include <functional>
 
@@ -28,5 +29,13 @@ namespace PagePixels {
 // in rows first to last: drawn where image cannot be gone through.
 void draw(QPainter &painter, const QRectF &dest, const QImage &image, const QRect &source,
           const std::function<const QImage &(int first, int last)> &shown);
+
+// Pixels (premultiplied ARGB32) for a page already drawn on, where what is
+// beneath shows through them: unpremultiplied, each wholly transparent
+// pixel given the colour of a pixel that shows beside it (white far from
+// any), not black. Qt's PDF engine writes those colours under the mask as
+// they are, so a viewer or printer that smooths mixes like colours at the
+// edges of what shows.
+QImage withHiddenColours(const QImage &pixels);
 
 } // namespace PagePixels

@@ -654,13 +654,20 @@ TEST(PrintedPicture, APictureScaledOntoAPdfPageKeepsEveryPixel)
 }
 
 // A picture drawn over another on the page (the line view's overlay) leaves
-// its white transparent: the picture beneath shows through it.
+// its white transparent: the picture beneath shows through it, and its
+// marks (black, and cyan as the tape's) keep their colours to their edges
+// where a renderer smooths the page as it scales it.
 TEST(PrintedPicture, APictureOverAnotherShowsItThroughItsWhite)
 {
     const QImage under = labelsPicture();
+    const auto mark = [](QImage &image) {
+        QPainter p(&image);
+        p.fillRect(100, 0, 4, image.height(), Qt::black);
+        p.fillRect(0, 120, image.width(), 2, Qt::cyan);
+    };
     QImage marks(under.size(), QImage::Format_RGB32);
     marks.fill(Qt::white);
-    QPainter(&marks).fillRect(100, 0, 4, marks.height(), Qt::black);
+    mark(marks);
     const std::shared_ptr<Picture> base = Picture::FromImage(under), overlay = Picture::FromImage(marks);
     ASSERT_TRUE(base && overlay);
     overlay->setTransparent(1);
@@ -679,8 +686,11 @@ TEST(PrintedPicture, APictureOverAnotherShowsItThroughItsWhite)
     const QImage printed = PdfImages::composite(file.readAll(), under.size(), &why);
     ASSERT_FALSE(printed.isNull()) << why.toStdString();
     QImage expected = under.convertToFormat(QImage::Format_RGB888);
-    QPainter(&expected).fillRect(100, 0, 4, expected.height(), Qt::black);
+    mark(expected);
     EXPECT_EQ(differences(printed, expected), "");
+    if (popplerRenders()) {
+        EXPECT_EQ(strayWhenSmoothed(path, expected, 300), "");
+    }
 }
 
 // The line picture printed into a PDF at screen and at printer resolution
