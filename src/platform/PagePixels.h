@@ -8,7 +8,11 @@
 // over it, the layer left white beneath them. A band runs from a white row
 // to a white row, so where a viewer places the two images a fraction of a
 // dot apart, white meets white. Where bands would cover most of the
-// picture, the pixels go whole.
+// picture, the pixels go whole. Either way they go opaque, as they look on
+// the paper: under a mask, the pixels it hides would go black, and a viewer
+// or printer that smooths an image as it scales it mixes them into the
+// edges of what shows. On a page drawn on already, where what is beneath
+// must show, the hidden pixels take the colours beside them instead.
 
 #include <functional>
 
@@ -22,8 +26,16 @@ namespace PagePixels {
 // Draws the source rectangle of image (whole pixels, premultiplied ARGB32)
 // into dest. shown(first, last) gives the pixels as they are drawn anywhere
 // (white made transparent where the picture asks for it), current at least
-// in rows first to last.
+// in rows first to last: drawn where image cannot be gone through.
 void draw(QPainter &painter, const QRectF &dest, const QImage &image, const QRect &source,
           const std::function<const QImage &(int first, int last)> &shown);
+
+// Pixels (premultiplied ARGB32) for a page already drawn on, where what is
+// beneath shows through them: unpremultiplied, each wholly transparent
+// pixel given the colour of a pixel that shows beside it (white far from
+// any), not black. Qt's PDF engine writes those colours under the mask as
+// they are, so a viewer or printer that smooths mixes like colours at the
+// edges of what shows.
+QImage withHiddenColours(const QImage &pixels);
 
 } // namespace PagePixels

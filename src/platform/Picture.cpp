@@ -310,15 +310,20 @@ std::pair<int, int> rowsReached(const QPainter &painter, const QRectF &dest, con
 
 void Picture::drawInto(QPainter &painter, const QRectF &dest, const QRectF &source) const
 {
-    draw(painter, dest, source, false);
+    draw(painter, dest, source, Onto::Screen);
 }
 
 void Picture::drawOntoBlankPage(QPainter &painter, const QRectF &dest, const QRectF &source) const
 {
-    draw(painter, dest, source, true);
+    draw(painter, dest, source, Onto::BlankPage);
 }
 
-void Picture::draw(QPainter &painter, const QRectF &dest, const QRectF &source, bool blankPage) const
+void Picture::drawOntoPage(QPainter &painter, const QRectF &dest, const QRectF &source) const
+{
+    draw(painter, dest, source, Onto::Page);
+}
+
+void Picture::draw(QPainter &painter, const QRectF &dest, const QRectF &source, Onto onto) const
 {
     if (source.width() <= 0 || source.height() <= 0)
         return;
@@ -337,12 +342,15 @@ void Picture::draw(QPainter &painter, const QRectF &dest, const QRectF &source, 
         if (r != 1 && std::abs(painter.combinedTransform().m22() * dest.height() - r * source.height()) > 1e-6)
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRectF pixelSource(source.x() * r, source.y() * r, source.width() * r, source.height() * r);
-        if (blankPage && !m_mask && QRectF(pixelSource.toRect()) == pixelSource) {
+        if (onto == Onto::BlankPage && !m_mask && QRectF(pixelSource.toRect()) == pixelSource) {
             PagePixels::draw(painter, dest, pixels(), pixelSource.toRect(),
                              [this](int from, int to) -> const QImage & { return pixelsForDrawing(from, to); });
         } else {
-            painter.drawImage(dest, pixelsForDrawing(int(std::floor(first * r)), int(std::ceil(last * r))),
-                              pixelSource);
+            const QImage &shown = pixelsForDrawing(int(std::floor(first * r)), int(std::ceil(last * r)));
+            if (onto != Onto::Screen && (m_transparent || m_mask))
+                painter.drawImage(dest, PagePixels::withHiddenColours(shown), pixelSource);
+            else
+                painter.drawImage(dest, shown, pixelSource);
         }
     }
     // The retained drawing and the objects are in the picture's own

@@ -106,6 +106,10 @@ public:
     // white and transparent look alike: its pixels go into a PDF in far
     // fewer bytes (PagePixels.h).
     void drawOntoBlankPage(QPainter &painter, const QRectF &dest, const QRectF &source) const;
+    // The same onto a printed page drawn on already: the pixels that let
+    // what is beneath show keep the colours beside them, not black, for a
+    // viewer that smooths (PagePixels.h).
+    void drawOntoPage(QPainter &painter, const QRectF &dest, const QRectF &source) const;
 
     // The largest number of pixels a pixel picture made by Make may have,
     // 64 MB (a larger one cannot be made).
@@ -115,7 +119,8 @@ public:
 
 private:
     Picture(int width, int height, int depth, double ratio);
-    void draw(QPainter &painter, const QRectF &dest, const QRectF &source, bool blankPage) const;
+    enum class Onto { Screen, Page, BlankPage };
+    void draw(QPainter &painter, const QRectF &dest, const QRectF &source, Onto onto) const;
     // The pixels to draw, made current at least in rows first to last.
     const QImage &pixelsForDrawing(int first, int last) const;
     // The pixels, whitened if they still wait for it.

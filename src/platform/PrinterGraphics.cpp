@@ -1,6 +1,5 @@
 #include "platform/PrinterGraphics.h"
 
-#include "platform/Graphics.h"
 #include "platform/Picture.h"
 
 #include <QPagedPaintDevice>
@@ -31,12 +30,10 @@ PagedPrinterGraphics::PagedPrinterGraphics(QPagedPaintDevice &device)
     // PDF engine would otherwise store it as a JPEG, whose blotches show
     // round the coloured labels.
     m_painter->setRenderHint(QPainter::LosslessImageRendering);
-    m_graphics = std::make_unique<Graphics>(m_painter.get(), Width(), Height());
 }
 
 PagedPrinterGraphics::~PagedPrinterGraphics()
 {
-    m_graphics.reset();
     if (m_painter->isActive())
         m_painter->end();
 }
@@ -71,12 +68,12 @@ void PagedPrinterGraphics::NextPage()
 void PagedPrinterGraphics::DrawPicture(const Picture &picture, double x, double y, double w, double h, double sx,
                                        double sy, double sw, double sh)
 {
-    if (!m_graphics)
+    if (!isActive())
         return;
     if (m_pageBlank)
         picture.drawOntoBlankPage(*m_painter, QRectF(x, y, w, h), QRectF(sx, sy, sw, sh));
     else
-        m_graphics->DrawPicture(picture, x, y, w, h, sx, sy, sw, sh);
+        picture.drawOntoPage(*m_painter, QRectF(x, y, w, h), QRectF(sx, sy, sw, sh));
     m_pageBlank = false;
 }
 

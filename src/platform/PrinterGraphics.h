@@ -19,7 +19,6 @@
 
 #include <memory>
 
-class Graphics;
 class Picture;
 class QPagedPaintDevice;
 class QPaintDevice;
@@ -74,7 +73,6 @@ public:
 private:
     QPagedPaintDevice &m_device;
     std::unique_ptr<QPainter> m_painter;
-    std::unique_ptr<Graphics> m_graphics;
     // Nothing drawn on the page yet: white printed opaque looks as paper.
     bool m_pageBlank = true;
 };

@@ -7,7 +7,8 @@
 //
 // Also where each image is drawn, and what the images of a picture show
 // together; and `pdfimages -list`, poppler's own account of the images, as a reader
-// that shares nothing with this one.
+// that shares nothing with this one, and `pdftoppm`, its renderer, which
+// smooths an image as it scales it, as viewers and printers do.
 
 #include <QByteArray>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTransform>
 #include <QtEndian>
 
@@ -293,6 +295,36 @@ inline std::optional<QStringList> popplerEncodings(const QString &path)
             encodings << fields[2] + QLatin1Char(':') + fields[8];
     }
     return encodings;
+}
+
+// The height of the first page in points (its /MediaBox), 0 when not found.
+inline double pageHeight(const QByteArray &pdf)
+{
+    const QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*(\\S+)\\s+(\\S+)\\s+(\\S+)\\s+(\\S+)\\s*\\]"));
+    const auto m = box.match(QString::fromLatin1(pdf));
+    return m.hasMatch() ? m.captured(4).toDouble() - m.captured(2).toDouble() : 0;
+}
+
+// The area (in pixels from the page's top left) of the first page as
+// poppler renders it at dpi; nullopt when its pdftoppm is not installed, a
+// null image when it fails.
+inline std::optional<QImage> rendered(const QString &path, int dpi, const QRect &area)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty())
+        return std::nullopt;
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("page"));
+    QProcess render;
+    render.start(tool, {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
+                        QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-x"), QString::number(area.x()),
+                        QStringLiteral("-y"), QString::number(area.y()), QStringLiteral("-W"),
+                        QString::number(area.width()), QStringLiteral("-H"), QString::number(area.height()),
+                        QStringLiteral("-singlefile"), path, out});
+    if (!render.waitForFinished(120000) || render.exitCode() != 0)
+        return QImage();
+    // Portable pixmap, its default: not compressed, so quick to write.
+    return QImage(out + QStringLiteral(".ppm")).convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace PdfImages

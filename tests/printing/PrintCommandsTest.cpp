@@ -30,6 +30,7 @@
 #include <QTextLayout>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -416,6 +417,118 @@ std::string differences(const QImage &printed, const QImage &expected)
         .toStdString();
 }
 
+// How far a rendering of the picture strays from it: a renderer that
+// smooths mixes each pixel from the picture's pixels around the point it
+// shows, so each of its channels lies between theirs. toPicture maps the
+// rendering's pixels onto the picture's. Empty when it strays nowhere.
+std::string strayColours(const QImage &rendering, const QTransform &toPicture, const QImage &picture)
+{
+    constexpr int slack = 8; // rounding in the renderer's arithmetic
+    constexpr int reach = 2; // how far from the point a renderer mixes pixels in
+    // The lowest and highest of each channel around each pixel, three bytes
+    // a pixel: across the rows first, then down the columns. (Plain loops:
+    // the tests are built without optimising, and this sees millions.)
+    const int w = picture.width(), h = picture.height();
+    const std::size_t size = std::size_t(w) * std::size_t(h) * 3;
+    std::vector<uchar> acrossLow(size), acrossHigh(size), low(size, 255), high(size, 0);
+    for (int v = 0; v < h; ++v) {
+        const uchar *line = picture.constScanLine(v);
+        for (int u = 0; u < w; ++u) {
+            uchar *lo = &acrossLow[(std::size_t(v) * std::size_t(w) + std::size_t(u)) * 3];
+            uchar *hi = &acrossHigh[(std::size_t(v) * std::size_t(w) + std::size_t(u)) * 3];
+            for (int k = 0; k < 3; ++k)
+                lo[k] = hi[k] = line[3 * u + k];
+            for (int i = u > reach ? u - reach : 0; i <= u + reach && i < w; ++i)
+                for (int k = 0; k < 3; ++k) {
+                    const uchar c = line[3 * i + k];
+                    lo[k] = c < lo[k] ? c : lo[k];
+                    hi[k] = c > hi[k] ? c : hi[k];
+                }
+        }
+    }
+    for (int v = 0; v < h; ++v)
+        for (int j = v > reach ? v - reach : 0; j <= v + reach && j < h; ++j) {
+            const uchar *fromLow = &acrossLow[std::size_t(j) * std::size_t(w) * 3];
+            const uchar *fromHigh = &acrossHigh[std::size_t(j) * std::size_t(w) * 3];
+            uchar *lo = &low[std::size_t(v) * std::size_t(w) * 3], *hi = &high[std::size_t(v) * std::size_t(w) * 3];
+            for (int n = 0; n < 3 * w; ++n) {
+                lo[n] = fromLow[n] < lo[n] ? fromLow[n] : lo[n];
+                hi[n] = fromHigh[n] > hi[n] ? fromHigh[n] : hi[n];
+            }
+        }
+    // Where in low and high each of the rendering's columns and rows falls
+    // (a page shows a picture upright).
+    const auto pictureColumn = [&](int x) {
+        return std::clamp(int(std::floor(toPicture.map(QPointF(x + 0.5, 0)).x())), 0, w - 1);
+    };
+    const auto pictureRow = [&](int y) {
+        return std::clamp(int(std::floor(toPicture.map(QPointF(0, y + 0.5)).y())), 0, h - 1);
+    };
+    std::vector<std::size_t> columns, rows;
+    for (int x = 0; x < rendering.width(); ++x)
+        columns.push_back(3 * std::size_t(pictureColumn(x)));
+    for (int y = 0; y < rendering.height(); ++y)
+        rows.push_back(3 * std::size_t(w) * std::size_t(pictureRow(y)));
+    int stray = 0;
+    QString first;
+    // The rendering's edge mixes in the paper around the picture: left out.
+    for (int y = 2; y + 2 < rendering.height(); ++y) {
+        const uchar *line = rendering.constScanLine(y);
+        const uchar *rowLow = low.data() + rows[std::size_t(y)], *rowHigh = high.data() + rows[std::size_t(y)];
+        for (int x = 2; x + 2 < rendering.width(); ++x) {
+            const uchar *c = line + 3 * x;
+            const uchar *lo = rowLow + columns[std::size_t(x)], *hi = rowHigh + columns[std::size_t(x)];
+            if (c[0] + slack >= lo[0] && c[0] <= hi[0] + slack && c[1] + slack >= lo[1] && c[1] <= hi[1] + slack &&
+                c[2] + slack >= lo[2] && c[2] <= hi[2] + slack)
+                continue;
+            if (stray++ == 0)
+                first = QStringLiteral("the first at %1,%2: %3 where the picture has %4 to %5")
+                            .arg(x).arg(y)
+                            .arg(QColor(c[0], c[1], c[2]).name(), QColor(lo[0], lo[1], lo[2]).name(),
+                                 QColor(hi[0], hi[1], hi[2]).name());
+        }
+    }
+    return stray == 0 ? std::string()
+                      : QStringLiteral("%1 pixels of %2 x %3 stray, %4")
+                            .arg(stray).arg(rendering.width()).arg(rendering.height()).arg(first).toStdString();
+}
+
+// How far poppler's rendering at dpi of the picture printed in the PDF file
+// at path strays from expected (see strayColours). The picture's frame is
+// the first image of expected's size the page draws.
+std::string strayWhenSmoothed(const QString &path, const QImage &expected, int dpi)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "the file cannot be read";
+    const QByteArray bytes = file.readAll();
+    std::map<int, QSize> sizes;
+    for (const PdfImage &image : PdfImages::read(bytes))
+        sizes[image.object] = QSize(image.width, image.height);
+    // The picture's pixels onto the page's points.
+    std::optional<QTransform> toPoints;
+    for (const PdfImages::Placement &placed : PdfImages::placements(bytes))
+        if (!toPoints && sizes[placed.object] == expected.size())
+            toPoints = QTransform(1.0 / expected.width(), 0, 0, -1.0 / expected.height(), 0, 1) * placed.matrix;
+    const double pageHeight = PdfImages::pageHeight(bytes);
+    if (!toPoints || pageHeight <= 0)
+        return "no image of the picture's size on a page";
+    const double dots = dpi / 72.0;
+    const QTransform toDots = *toPoints * QTransform(dots, 0, 0, -dots, 0, pageHeight * dots);
+    const QRect area = toDots.mapRect(QRectF(QPointF(0, 0), QSizeF(expected.size()))).toAlignedRect();
+    const std::optional<QImage> rendering = PdfImages::rendered(path, dpi, area);
+    if (!rendering)
+        return "pdftoppm is not installed";
+    if (rendering->isNull())
+        return "pdftoppm failed";
+    return strayColours(*rendering, QTransform::fromTranslate(area.x(), area.y()) * toDots.inverted(), expected);
+}
+
+bool popplerRenders()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
 // Coloured labels with black lines down from them, all over the picture.
 QImage labelsPicture()
 {
@@ -463,16 +576,46 @@ QImage colourPicture()
     return colours;
 }
 
+// The lines picture with its ground transparent and its labels half so: a
+// picture pasted in with its transparency.
+QImage translucentPicture()
+{
+    QImage picture = linesPicture().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (line[x] == qRgb(255, 255, 255))
+                line[x] = 0;
+            else if (line[x] != qRgb(0, 0, 0))
+                line[x] = (line[x] & 0xffffffu) | 0x80000000u;
+        }
+    }
+    return picture;
+}
+
+// The picture as it looks on white paper.
+QImage onWhite(const QImage &picture)
+{
+    QImage paper(picture.size(), QImage::Format_RGB888);
+    paper.fill(Qt::white);
+    QPainter(&paper).drawImage(0, 0, picture);
+    return paper;
+}
+
 // Pictures drawn scaled onto a blank PDF page, at screen and at printer
-// resolution, are on it pixel for pixel, their white printed white, whether
-// they are opaque or leave their white transparent: read back from the
-// file's images where the page draws them.
+// resolution, are on it pixel for pixel as on white paper, their white
+// printed white, whether they are opaque, leave their white transparent or
+// hold transparent pixels: read back from the file's images where the page
+// draws them, and seen through a renderer that smooths them as it scales.
 TEST(PrintedPicture, APictureScaledOntoAPdfPageKeepsEveryPixel)
 {
     const struct {
         const char *name;
         QImage image;
-    } cases[] = {{"labels", labelsPicture()}, {"lines", linesPicture()}, {"colours", colourPicture()}};
+    } cases[] = {{"labels", labelsPicture()},
+                 {"lines", linesPicture()},
+                 {"colours", colourPicture()},
+                 {"translucent", translucentPicture()}};
     QTemporaryDir folder;
     for (const auto &c : cases) {
         for (const bool transparent : {false, true}) {
@@ -499,20 +642,32 @@ TEST(PrintedPicture, APictureScaledOntoAPdfPageKeepsEveryPixel)
                 QString why;
                 const QImage printed = PdfImages::composite(bytes, c.image.size(), &why);
                 ASSERT_FALSE(printed.isNull()) << why.toStdString();
-                EXPECT_EQ(differences(printed, c.image.convertToFormat(QImage::Format_RGB888)), "");
+                const QImage expected = onWhite(c.image);
+                EXPECT_EQ(differences(printed, expected), "");
+                // Seen smoothed once: the page holds the same pixels at either resolution.
+                if (dpi == 300 && popplerRenders()) {
+                    EXPECT_EQ(strayWhenSmoothed(path, expected, 300), "");
+                }
             }
         }
     }
 }
 
 // A picture drawn over another on the page (the line view's overlay) leaves
-// its white transparent: the picture beneath shows through it.
+// its white transparent: the picture beneath shows through it, and its
+// marks (black, and cyan as the tape's) keep their colours to their edges
+// where a renderer smooths the page as it scales it.
 TEST(PrintedPicture, APictureOverAnotherShowsItThroughItsWhite)
 {
     const QImage under = labelsPicture();
+    const auto mark = [](QImage &image) {
+        QPainter p(&image);
+        p.fillRect(100, 0, 4, image.height(), Qt::black);
+        p.fillRect(0, 120, image.width(), 2, Qt::cyan);
+    };
     QImage marks(under.size(), QImage::Format_RGB32);
     marks.fill(Qt::white);
-    QPainter(&marks).fillRect(100, 0, 4, marks.height(), Qt::black);
+    mark(marks);
     const std::shared_ptr<Picture> base = Picture::FromImage(under), overlay = Picture::FromImage(marks);
     ASSERT_TRUE(base && overlay);
     overlay->setTransparent(1);
@@ -531,8 +686,11 @@ TEST(PrintedPicture, APictureOverAnotherShowsItThroughItsWhite)
     const QImage printed = PdfImages::composite(file.readAll(), under.size(), &why);
     ASSERT_FALSE(printed.isNull()) << why.toStdString();
     QImage expected = under.convertToFormat(QImage::Format_RGB888);
-    QPainter(&expected).fillRect(100, 0, 4, expected.height(), Qt::black);
+    mark(expected);
     EXPECT_EQ(differences(printed, expected), "");
+    if (popplerRenders()) {
+        EXPECT_EQ(strayWhenSmoothed(path, expected, 300), "");
+    }
 }
 
 // The line picture printed into a PDF at screen and at printer resolution
@@ -569,6 +727,30 @@ TEST_F(PrintCommands, APrintedTimelineKeepsEveryPixelOfItsPicture)
                 EXPECT_FALSE(e.endsWith(QLatin1String(":jpeg"))) << e.toStdString();
         } else {
             std::cout << "pdfimages (poppler-utils) is not installed: the file was read by the test alone\n";
+        }
+    }
+}
+
+// A viewer or a printer smooths the page's pictures as it scales them, as
+// poppler's renderer does: the printed timeline, printed at screen and at
+// printer resolution and seen at the resolutions printers and viewers use,
+// shows what the screen shows, its coloured labels solid, with nothing the
+// page does not show (black hidden under a band's mask) mixed into them.
+TEST_F(PrintCommands, APrintedTimelineSmoothedAsItIsScaledKeepsItsColours)
+{
+    if (!popplerRenders())
+        GTEST_SKIP() << "pdftoppm (poppler-utils, which ./test installs) is not installed";
+    const QImage shown = main().PictureToGo->toImage().convertToFormat(QImage::Format_RGB888);
+    ASSERT_FALSE(shown.isNull());
+    for (const int printedAt : {72, 300}) {
+        storePage(printedAt);
+        recordJobs(false);
+        answerSettings(2);
+        ScriptedDialogs::answerYes(true);
+        main()._fileprint_Action();
+        for (const int seenAt : {150, 300}) {
+            SCOPED_TRACE(testing::Message() << "printed at " << printedAt << " dpi, seen at " << seenAt);
+            EXPECT_EQ(strayWhenSmoothed(pdfPath(), shown, seenAt), "");
         }
     }
 }
