@@ -44,10 +44,13 @@
 // never over an existing file; the window connects only to files holding
 // zorv_records, deleted_R and prefs. The time key has 20 digits, rounded and
 // clamped. The schema step to 4 (updatedb4) first makes a VACUUM INTO copy
-// "<file>.v<n>.bak", recomputes keys by rowid and rebuilds "string" tables as
-// "text" from quoted column names and an allow-list of the format's types,
-// never the file's own type text. Stored settings are clamped and lost rows
-// remade.
+// "<file>.v<n>.bak" (the file's name cut short, between characters, where
+// the copy's journal would not fit the folder; a failed copy is removed),
+// recomputes keys by rowid and rebuilds "string" tables as "text" from quoted
+// column names and an allow-list of the format's types, never the file's own
+// type text. No step starts on a file whose own journal name would not fit
+// (journalFits): the box says to rename it. Stored settings are clamped and
+// lost rows remade.
 //
 // The design (107 controls under 76 names, three placards) is one table in
 // WDatabase_layout.cpp; typed accessors come from the X-lists below, and
@@ -545,6 +548,9 @@ private:
     bool isTimelineDatabase();
     void setCreatorAndType() const {} // files here carry no Mac creator or type
     void showUpdating(bool shown);
+    // Whether the database's name leaves room for its journal in its
+    // folder; when not, the box says so and what to do.
+    bool journalFits();
     void disconnect();
     void readExIm();
     bool writeExIm();

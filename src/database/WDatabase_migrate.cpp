@@ -11,10 +11,13 @@
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/FileNameRoom.h"
 #include "platform/Label.h"
 #include "platform/RecordSet.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -47,14 +50,39 @@ std::vector<std::pair<QString, QString>> columnsOf(Database &db, const QString &
     return columns;
 }
 
+// SQLite changes a database through a journal beside it named after it:
+// "<file>-journal", or "<file>-wal" and "<file>-shm" in WAL mode.
+constexpr int kJournalEnding = 8; // "-journal", the longest
+
+// The bytes the database's journal adds to its name, by its journal mode.
+int journalEndingOf(Database &db)
+{
+    auto rs = db.SQLSelect(QStringLiteral("SELECT journal_mode FROM pragma_journal_mode"));
+    const QString mode = rs ? rs->Field(QStringLiteral("journal_mode")).StringValue().toLower() : QString();
+    if (mode == QLatin1String("wal"))
+        return 4;
+    if (mode == QLatin1String("memory") || mode == QLatin1String("off"))
+        return 0;
+    return kJournalEnding;
+}
+
 // A free name for the copy of the file before it is changed: "<file>.v3.bak",
 // then "<file>.v3-2.bak" and so on, so that no older copy is ever replaced.
+// The copy is written through a journal too: where the whole name would
+// leave that no room in the folder, the file's name is cut short before the
+// ending, between two characters.
 QString backupName(const QString &file, int version)
 {
-    QString name = QStringLiteral("%1.v%2.bak").arg(file).arg(version);
-    for (int n = 2; QFile::exists(name); ++n)
-        name = QStringLiteral("%1.v%2-%3.bak").arg(file).arg(version).arg(n);
-    return name;
+    const QFileInfo info(file);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const long room = FileNameRoom::longestIn(info.path()) - kJournalEnding;
+    for (int n = 1;; ++n) {
+        const QByteArray ending = n == 1 ? QStringLiteral(".v%1.bak").arg(version).toLatin1()
+                                         : QStringLiteral(".v%1-%2.bak").arg(version).arg(n).toLatin1();
+        const QString copy = info.dir().filePath(QFile::decodeName(FileNameRoom::cut(name, room - ending.size()) + ending));
+        if (!QFile::exists(copy))
+            return copy;
+    }
 }
 
 // The declared type a rebuilt column gets: one of the types the format
@@ -78,6 +106,30 @@ qint64 rowCount(Database &db, const QString &table)
 }
 
 } // namespace
+
+// No step can change a database whose name leaves its journal no room in
+// its folder (SQLite cannot open the journal): that is said, with what to
+// do, before anything is tried.
+bool WDatabase::journalFits()
+{
+    Database &db = *RecordsModule::db;
+    const QFileInfo file(db.DatabaseFile);
+    const qsizetype bytes = QFile::encodeName(file.fileName()).size();
+    const int ending = journalEndingOf(db);
+    const long longest = FileNameRoom::longestIn(file.path());
+    if (bytes + ending <= longest)
+        return true;
+    Dialogs::MsgBox(QStringLiteral("This database cannot be brought up to date under its name, and nothing was changed: "
+                                   "its name is %1 bytes long, and the journal SQLite writes beside it while it changes "
+                                   "it takes %2 bytes more, where its folder takes names of at most %3 bytes.")
+                            .arg(bytes)
+                            .arg(ending)
+                            .arg(longest)
+                        + QChar(13)
+                        + QStringLiteral("Rename the file to a name of at most %1 bytes, then open it again.").arg(longest - ending),
+                    this);
+    return false;
+}
 
 void WDatabase::showUpdating(bool shown)
 {
@@ -194,7 +246,15 @@ bool WDatabase::updatedb4()
         db.Commit();
         copy = backupName(db.DatabaseFile, version);
         if (!db.SQLExecute(QStringLiteral("VACUUM INTO ?"), {copy})) {
-            Dialogs::MsgBox(db.ErrorMessage(), this);
+            const QString reason = db.ErrorMessage();
+            QFile::remove(copy); // the name was free: whatever is there is what the copy left
+            Dialogs::MsgBox(QStringLiteral("The database was not brought up to date, and nothing was changed: no copy "
+                                           "of it could be made first (%1).")
+                                    .arg(reason)
+                                + QChar(13)
+                                + QStringLiteral("Make room on its disk, or move it to a folder you may write in, then "
+                                                 "open it again."),
+                            this);
             return false;
         }
     }

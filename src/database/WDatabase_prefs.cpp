@@ -133,6 +133,10 @@ void WDatabase::loadprefs()
         return;
     }
     const double read = theversion;
+    if (read < 4 && !journalFits()) {
+        disconnect();
+        return;
+    }
     if (read < 2)
         updatedb();
     if (read < 3 && storedVersion() >= 2)

@@ -6,6 +6,8 @@
 #include "app/WHelp.h"
 #include "editors/addcategories.h"
 #include "editors/DateInputCC.h"
+#include "lists/SpanList.h"
+#include "lists/Window3.h"
 #include "media/MediaRefs.h"
 #include "model/ParametersModule.h"
 #include "model/ParametersModule_extent.h"
@@ -288,6 +290,17 @@ void flagTimelineWindows()
         if (w)
             w->z1ParametersHaveChanged = true;
     }
+}
+
+void followDeletion(bool spans, const std::vector<int> &newIndex)
+{
+    for (NewTimelineW *w : RecordsModule::w_timeline) {
+        if (w)
+            w->followDeletion(spans, newIndex);
+    }
+    RecordList *list = spans ? static_cast<RecordList *>(SpanList::Find()) : Window3::Find();
+    if (list)
+        list->followDeletion(newIndex);
 }
 
 void flagPictureWindows()

@@ -125,6 +125,10 @@ void searchFromDialog();
 void flagTimelineWindows();  // each rebuilds at its next activation
 void flagPictureWindows();   // each warns that it is out of date
 void flagFoundWindows(bool spans); // each searches again at its next activation
+// Records of one kind went (newIndex: each old index's new one, 0 for a
+// deleted one): every timeline window's list of shown records and the open
+// list window of that kind follow at once, wherever the deletion was made.
+void followDeletion(bool spans, const std::vector<int> &newIndex);
 // The main timeline window over the whole extent of the document; when the
 // extent cannot be found its routine has said why, and nothing more shows.
 void showWholeTimeline();

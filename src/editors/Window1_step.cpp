@@ -8,6 +8,7 @@
 #include "model/ParametersModule.h"
 #include "model/ParametersModule_extent.h"
 #include "model/RecordsModule.h"
+#include "model/RecordsModule_batchDelete.h"
 #include "model/RecordsModule_zones.h"
 #include "model/ZORVtimezone.h"
 #include "platform/Arrays.h"
@@ -108,6 +109,7 @@ void Window1::DeleteTheRecord(int n)
     const auto &tz = E_tz[std::size_t(n)];
     const QString shifted = tz ? TZ_shiftDate(date, tz->shift) : date;
 
+    const std::vector<int> newIndex = RecordsModule::indexMapAfterDeleting({n}, Ecount);
     int p = 0;
     for (int j = 1; j <= Ecount; ++j) {
         int &e = Esorted[std::size_t(j)];
@@ -138,6 +140,7 @@ void Window1::DeleteTheRecord(int n)
             break;
         }
     }
+    RecordEditing::followDeletion(false, newIndex);
     RecordEditing::flagPictureWindows();
     RecordEditing::flagTimelineWindows();
     RecordEditing::flagFoundWindows(false);

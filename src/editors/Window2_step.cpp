@@ -109,17 +109,6 @@ void Window2::sdelete_Action()
     App::theFileIsChanged = true;
 }
 
-namespace {
-
-// The flagged spans after span n is gone, in ascending order: n leaves the
-// list, later spans move down one, and an index that names no span drops out.
-void renumberAutoUpdate(int n, int oldCount)
-{
-    RecordsModule::renumberAutoUpdateList(RecordsModule::indexMapAfterDeleting({n}, oldCount), oldCount);
-}
-
-} // namespace
-
 // Whoever holds a span index is told: the editor moves with its span, and
 // an editor whose span went returns to a new span.
 void Window2::deletethespan(int n)
@@ -128,6 +117,7 @@ void Window2::deletethespan(int n)
     if (n < 1 || n > Scount)
         return;
     const int oldCount = Scount;
+    const std::vector<int> newIndex = RecordsModule::indexMapAfterDeleting({n}, oldCount);
     int p = 0;
     for (int j = 1; j <= Scount; ++j) {
         int &s = Ssorted[std::size_t(j)];
@@ -141,7 +131,7 @@ void Window2::deletethespan(int n)
         std::move(Ssorted.begin() + p + 1, Ssorted.begin() + oldCount + 1, Ssorted.begin() + p);
 
     RecordEditing::renumberMedia(true, n);
-    renumberAutoUpdate(n, oldCount);
+    RecordsModule::renumberAutoUpdateList(newIndex, oldCount);
     if (n <= DatabaseScount)
         --DatabaseScount;
 
@@ -160,6 +150,7 @@ void Window2::deletethespan(int n)
         rebuildStartOrder(); // the order did not hold n: make it whole again
     else
         Ssorted[0] = latestEndingSpan();
+    RecordEditing::followDeletion(true, newIndex);
     RecordEditing::flagPictureWindows();
     // The end order holds span indices too; it is rebuilt even when no
     // extent can be found.

@@ -354,7 +354,8 @@ std::vector<int> RecordList::chosenRows() const
 }
 
 // Only the deleted rows go: the others keep their texts and places until
-// the next fill, and their record indices follow the records down, so a
+// the next fill, and their record indices follow the records down (the
+// store's deletion tells this list as it tells every other window), so a
 // command on them before that fill still reaches the record each shows.
 void RecordList::deletetherecords()
 {
@@ -368,17 +369,28 @@ void RecordList::deletetherecords()
     std::sort(records.begin(), records.end());
     records.erase(std::unique(records.begin(), records.end()), records.end());
     m_ListBox1->RemoveRows(rows);
-    if (!records.empty()) {
+    if (!records.empty())
         deleteRecords(records);
-        for (int row = 0; row < m_ListBox1->ListCount(); ++row) {
-            const int r = recordOfRow(row);
-            const auto below = std::lower_bound(records.begin(), records.end(), r) - records.begin();
-            if (below > 0)
-                m_ListBox1->setCell(row, m_kind.recordColumn, QString::number(r - below));
-        }
-    }
     App::theFileIsChanged = true;
     AV = 0;
+    computeBands();
+}
+
+void RecordList::followDeletion(const std::vector<int> &newIndex)
+{
+    std::vector<int> gone;
+    for (int row = 0; row < m_ListBox1->ListCount(); ++row) {
+        const int r = recordOfRow(row);
+        const int to = r >= 1 && r < int(newIndex.size()) ? newIndex[std::size_t(r)] : 0;
+        if (to == 0)
+            gone.push_back(row);
+        else if (to != r)
+            m_ListBox1->setCell(row, m_kind.recordColumn, QString::number(to));
+    }
+    m_ListBox1->RemoveRows(gone);
+    // A timeline's request names a place in time order, not a record.
+    if (!MessageFrom && AV >= 1 && AV < int(newIndex.size()))
+        AV = newIndex[std::size_t(AV)];
     computeBands();
 }
 

@@ -18,7 +18,10 @@
 // Choices: Delete Record takes out only the deleted rows (the others keep
 // their texts and order until the next fill, their record indices renumbered),
 // through the store's batch delete (RecordsModule_batchDelete: one pass per
-// array, the extent once, the flags once). A stale Windex falls back to the
+// array, the extent once, the flags once). A deletion made anywhere else (an
+// editor's "delete") reaches the open list the same way (followDeletion),
+// and the timeline windows' lists of shown records, which a list of a
+// timeline window fills from, follow it too. A stale Windex falls back to the
 // whole document, where a new list starts. The reset touches only lists that
 // are open (one it made would write its default frame over the placement the
 // next document brings). A timeline's request selects the row of its record.
@@ -164,6 +167,11 @@ public:
     // Deletes the records of the selected rows, marks the document changed
     // and takes out their rows; the other rows stay until the next fill.
     void deletetherecords();
+    // Records of this list's kind went, here or in any other window
+    // (newIndex: each old index's new one, 0 for a deleted one): their rows
+    // go, and the others keep their texts and places with their record
+    // indices renumbered, so each still reaches the record it shows.
+    void followDeletion(const std::vector<int> &newIndex);
     virtual void edittherecord(int n) = 0;
     // The record a row shows, from its hidden record-index column.
     int recordOfRow(int row) const;

@@ -90,8 +90,9 @@ void renumberDuplicates(const std::vector<int> &newIndex)
     App::dupcount = handled;
 }
 
-void flagOtherWindows(bool spans)
+void flagOtherWindows(bool spans, const std::vector<int> &newIndex)
 {
+    RecordEditing::followDeletion(spans, newIndex);
     RecordEditing::flagPictureWindows();
     RecordEditing::flagTimelineWindows();
     RecordEditing::flagFoundWindows(spans);
@@ -211,7 +212,7 @@ void deleteEvents(std::vector<int> indices)
 
     if (atAnEnd)
         ParametersModule::FindGlobalEndpoints();
-    flagOtherWindows(false);
+    flagOtherWindows(false, newIndex);
     TheRecordToEdit = shifted(TheRecordToEdit, deleted);
     renumberDuplicates(newIndex);
 }
@@ -244,7 +245,7 @@ void deleteSpans(std::vector<int> indices)
     // The end order holds span indices too; it is rebuilt even when no extent can be found.
     if (!ParametersModule::FindGlobalEndpoints())
         S_findLeastUpperBounds();
-    flagOtherWindows(true);
+    flagOtherWindows(true, newIndex);
 }
 
 } // namespace RecordsModule

@@ -4,8 +4,9 @@
 // array closes up, the time order and every index kept elsewhere (media
 // keys, the span auto-update list, the database's leading counts, the record
 // the event editor shows, the merge's duplicate list) move down past the
-// deleted records and forget them. The work is one pass over each array,
-// the extent is found once, and the other windows are flagged once.
+// deleted records and forget them, as do the open list windows and the
+// timeline windows' lists of shown records. The work is one pass over each
+// array, the extent is found once, and the other windows are flagged once.
 
 #include <vector>
 

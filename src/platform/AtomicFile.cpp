@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/FileFailureText.h"
+#include "platform/FileNameRoom.h"
 #include "platform/RegularFileReader.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,22 +59,12 @@ int refusedByHook(AtomicWriter::Step step)
 // A name beside the target that no file is likely to have: the target's
 // name and a random ending, the name cut short where the whole would be
 // longer than the folder's file system allows (a document may have the
-// longest name there is). The cut falls between characters, so that a
-// leftover temporary file still reads as its document's name.
+// longest name there is), so that a leftover temporary file still reads as
+// its document's name.
 QByteArray temporaryName(const QByteArray &name, long longest)
 {
     const QByteArray ending = '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-    qsizetype keep = std::clamp<qsizetype>(longest - ending.size(), 0, name.size());
-    while (keep > 0 && keep < name.size() && (uchar(name.at(keep)) & 0xC0) == 0x80)
-        --keep; // inside a UTF-8 sequence
-    return name.left(keep) + ending;
-}
-
-// The longest file name the file system of the open folder takes.
-long longestNameIn(int folder)
-{
-    const long longest = ::fpathconf(folder, _PC_NAME_MAX);
-    return longest > 0 ? longest : NAME_MAX;
+    return FileNameRoom::cut(name, longest - ending.size()) + ending;
 }
 
 // Gives the unnamed file fd the name in folder; -1 with errno set by the
@@ -178,7 +168,7 @@ int AtomicWriter::createTemporary(mode_t mode)
     if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
         return fd;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        m_temp = temporaryName(m_name, longestNameIn(m_folder));
+        m_temp = temporaryName(m_name, FileNameRoom::longestIn(m_folder));
         const int named = ::openat(m_folder, m_temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (named >= 0)
             return named;
@@ -329,7 +319,7 @@ bool AtomicWriter::commit()
 bool AtomicWriter::nameTemporary()
 {
     for (int attempt = 0; m_temp.isEmpty() && attempt < 100; ++attempt) {
-        const QByteArray name = temporaryName(m_name, longestNameIn(m_folder));
+        const QByteArray name = temporaryName(m_name, FileNameRoom::longestIn(m_folder));
         if (linkUnnamed(m_fd, m_folder, name) == 0) {
             m_temp = name;
         } else if (const int systemError = errno; systemError != EEXIST || attempt == 99) {

@@ -316,6 +316,11 @@ public:
     // are rebuilt from them whenever the category menus are rebuilt.
     std::set<int> hiddenEcategories, hiddenScategories;
     void rebuildShownFlags();
+    // Records of one kind went (newIndex: each old index's new one, 0 for a
+    // deleted one): the list of shown records (ebycat or sbycat), which the
+    // list windows read before this window is set up again, drops them and
+    // follows the others down.
+    void followDeletion(bool spans, const std::vector<int> &newIndex);
     // A category item's number: the whole number its Tag's text starts with
     // (0 when it starts with none).
     static int categoryOfItem(const MenuItem *item);

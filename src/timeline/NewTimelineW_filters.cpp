@@ -115,6 +115,23 @@ int NewTimelineW::categoryOfItem(const MenuItem *item)
     return Int32(Val(deref(item).Tag().toString()));
 }
 
+void NewTimelineW::followDeletion(bool spans, const std::vector<int> &newIndex)
+{
+    std::vector<int> &shown = spans ? sbycat : ebycat;
+    if (shown.empty())
+        return;
+    const int count = std::clamp(shown[0], 0, int(shown.size()) - 1);
+    int kept = 0;
+    for (int i = 1; i <= count; ++i) {
+        const int r = shown[std::size_t(i)];
+        const int to = r >= 1 && r < int(newIndex.size()) ? newIndex[std::size_t(r)] : 0;
+        if (to > 0)
+            shown[std::size_t(++kept)] = to;
+    }
+    std::fill(shown.begin() + kept + 1, shown.begin() + count + 1, 0);
+    shown[0] = kept;
+}
+
 void NewTimelineW::rebuildShownFlags()
 {
     using namespace RecordsModule;

@@ -3,6 +3,7 @@
 // old files, with the dialogs scripted.
 
 #include "DatabaseFixture.h"
+#include "FullFileSystem.h"
 #include "app/App.h"
 #include "database/WDatabase.h"
 #include "model/ParametersModule.h"
@@ -27,6 +28,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -276,6 +278,92 @@ TEST_F(WDatabaseTest, AFailedMigrationKeepsVersionAndKeysAndNamesTheCopy)
     EXPECT_EQ(value(f, "select version from prefs"), "3.0");
     EXPECT_EQ(value(f, "select group_concat(ZORVtime, ',') from zorv_records"), "old,old");
     EXPECT_EQ(value(f, "select typeof(description) from zorv_records where rowid = 1"), "real");
+}
+
+// Control > Open (use) db on a version-3 database named with as many bytes
+// as the file system takes, on the real file system. The copy made before
+// the update is named so that SQLite's journal beside it ("-journal", 8
+// bytes more) still fits, cut between two characters; a database whose own
+// name leaves its journal no room is left as it was, and the box says why
+// and what to do. No empty file is ever left beside it.
+TEST_F(WDatabaseTest, ADatabaseOfAnyNameTheFileSystemTakesIsUpdatedOrTheBoxSaysWhy)
+{
+    const QString e = QStringLiteral("\u00e9"); // two bytes in UTF-8
+    const struct {
+        QString name;
+        bool updated;
+    } cases[] = {
+        {QString(240, QLatin1Char('d')), true},
+        {e.repeated(123), true},                        // 246 bytes
+        {QStringLiteral("a") + e.repeated(123), true},  // 247 bytes: the copy's cut falls inside an "é"
+        {QString(255, QLatin1Char('d')), false},        // no room for "-journal"
+    };
+    WDatabase *w = openFresh();
+    ASSERT_TRUE(App::weareconnected);
+    for (const auto &c : cases) {
+        const QByteArray bytes = QFile::encodeName(c.name);
+        SCOPED_TRACE(bytes.size());
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString path = QDir(folder.path()).filePath(c.name);
+        // SQLite cannot make a database of the longest names itself: it is made short and renamed.
+        const QString made = QDir(folder.path()).filePath(QStringLiteral("made"));
+        ASSERT_TRUE(DatabaseFixture::makeOld(made, 3));
+        ASSERT_TRUE(QFile::rename(made, path));
+        const QByteArray before = bytesOf(path);
+        ScriptedDialogs::clear();
+        ScriptedDialogs::answerPath(path);
+        w->_ControlOpenusedb_Action();
+
+        QStringList others = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        others.removeOne(c.name);
+        for (const QString &other : others)
+            EXPECT_GT(QFileInfo(QDir(folder.path()).filePath(other)).size(), 0) << other.toStdString();
+        if (c.updated) {
+            EXPECT_TRUE(App::weareconnected) << ScriptedDialogs::messages().join(" / ").toStdString();
+            EXPECT_EQ(value(path, "select version from prefs"), "4.0");
+            ASSERT_EQ(others.size(), 1) << others.join(" ").toStdString();
+            const QString copy = others.front();
+            EXPECT_TRUE(copy.endsWith(QLatin1String(".v3.bak"))) << copy.toStdString();
+            EXPECT_TRUE(c.name.startsWith(copy.chopped(7))) << "the name cut between two characters";
+            EXPECT_LE(QFile::encodeName(copy).size() + 8, 255) << "room for the copy's journal";
+            const QString copyPath = QDir(folder.path()).filePath(copy);
+            EXPECT_EQ(value(copyPath, "pragma integrity_check"), "ok");
+            EXPECT_EQ(value(copyPath, "select version from prefs"), "3.0");
+            EXPECT_EQ(value(copyPath, "select group_concat(ZORVtime, ',') from zorv_records"), "old,old");
+        } else {
+            EXPECT_FALSE(App::weareconnected);
+            EXPECT_EQ(bytesOf(path), before);
+            EXPECT_EQ(others, QStringList());
+            const QString box = ScriptedDialogs::lastMessage();
+            EXPECT_TRUE(box.contains(QLatin1String("255 bytes")) && box.contains(QLatin1String("247 bytes")) &&
+                        box.contains(QLatin1String("Rename")))
+                << box.toStdString();
+        }
+    }
+}
+
+// The copy before the update meets a full disk: what it wrote goes, the
+// database is left as it was, and the box says why and what to do.
+TEST_F(WDatabaseTest, ACopyThatCannotBeMadeLeavesNothingBehind)
+{
+    FullFileSystem disk(512 * 1024);
+    if (!disk.available())
+        GTEST_SKIP() << disk.skipReason();
+    const QString path = disk.filePath(QStringLiteral("old.db"));
+    ASSERT_TRUE(DatabaseFixture::makeOld(path, 3, 200));
+    const QByteArray before = bytesOf(path);
+    WDatabase *w = openFresh();
+    ASSERT_TRUE(disk.fill());
+    ScriptedDialogs::clear();
+    ScriptedDialogs::answerPath(path);
+    w->_ControlOpenusedb_Action();
+    EXPECT_FALSE(App::weareconnected);
+    EXPECT_EQ(disk.entries(), (QStringList{"filler", "old.db"}));
+    EXPECT_EQ(bytesOf(path), before);
+    const QString box = ScriptedDialogs::lastMessage();
+    EXPECT_TRUE(box.contains(QLatin1String("nothing was changed")) && box.contains(QLatin1String("Make room")))
+        << box.toStdString();
 }
 
 TEST_F(WDatabaseTest, FilesThatAreNoTimelineDatabaseOrTooNewAreLeftUnchanged)

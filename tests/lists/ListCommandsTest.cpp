@@ -1,8 +1,16 @@
 // The lists' menu enabling and their record commands.
 
 #include "ListFixture.h"
+#include "OpenAndDraw.h"
+#include "editors/Window1.h"
+#include "editors/Window2.h"
+#include "model/GraphicsModule.h"
+#include "model/ParametersModule_extent.h"
 #include "model/RecordsModule_batchDelete.h"
 #include "platform/MenuDispatcher.h"
+#include "platform/Picture.h"
+
+#include <QTest>
 
 using namespace ListTest;
 using namespace RecordsModule;
@@ -103,6 +111,9 @@ TEST_F(ListCommands, SpanRowsDeleteTheSpansTheyShowThroughTheTimelinesList)
     EXPECT_EQ(column(w, 1), (QStringList{"s1", "s10"})) << "the rows left keep their order";
     for (int row = 0; row < w->ListBox1()->ListCount(); ++row)
         EXPECT_EQ(Sname[std::size_t(w->recordOfRow(row))], w->ListBox1()->Cell(row, 1)) << "row " << row;
+    Window::Make<Window>()->Show();
+    w->systemActivated();
+    EXPECT_EQ(column(w, 1), (QStringList{"s1", "s10"})) << "the timeline's spans left, at the next fill";
 }
 
 TEST_F(ListCommands, ShowFrontTimelineAndShowAllSwitchTheSource)
@@ -130,6 +141,86 @@ TEST_F(ListCommands, ShowFrontTimelineAndShowAllSwitchTheSource)
     w->_ShowFrontTimeline_Action();
     EXPECT_EQ(w->Windex, 0);
     EXPECT_EQ(column(w, 1), (QStringList{"e3", "e4"}));
+}
+
+// A record deleted in its editor, reached from a list through Options > Edit
+// Record, leaves the open list at once: its row goes, the others keep their
+// places and reach their records, and the list's next fill (its activation)
+// shows the records left, whether it lists the whole document or the
+// timeline window it was opened from.
+TEST_F(ListCommands, AnOpenListFollowsADeleteMadeInTheEditor)
+{
+    const QStringList names{"Kickoff", "Design review", "Build", "Launch"};
+    struct Case {
+        const char *what;
+        bool spans, fromTimeline;
+    };
+    for (const Case c : {Case{"events, the timeline's list", false, true}, Case{"events, the whole document", false, false},
+                         Case{"spans, the timeline's list", true, true}, Case{"spans, the whole document", true, false}}) {
+        SCOPED_TRACE(c.what);
+        EditorTest::closeAllWindows();
+        RecordsModule::w_timeline.assign(1, Window::Make<NewTimelineW>());
+        RecordsModule::resetToEmptyDocument();
+        GraphicsModule::TextBuffer = Picture::Make(20, 300, 2); // as a new document has it
+        std::vector<Ev> events;
+        std::vector<Sp> spans;
+        for (int i = 0; i < names.size(); ++i) {
+            events.push_back({names[i], QStringLiteral("2026,0%1,10,00,00,00").arg(i + 1)});
+            spans.push_back({names[i], QStringLiteral("2026,0%1,10,00,00,00").arg(i + 1),
+                             QStringLiteral("2026,0%1,20,00,00,00").arg(i + 1)});
+        }
+        setEvents(events);
+        setSpans(spans);
+        ParametersModule::FindGlobalEndpoints();
+        NewTimelineW *main = w_timeline[0];
+        OpenAndDraw::draw(*main);
+        main->systemActivated();
+
+        // Ctrl+L (Ctrl+K for spans) in the timeline window, or the list of the whole document.
+        if (c.fromTimeline)
+            ASSERT_TRUE(MenuDispatcher::choose(c.spans ? WindowsSpansList() : WindowsEventList()));
+        else if (c.spans)
+            App::_WindowsSpansList_Action();
+        else
+            App::_WindowsEventList_Action();
+        RecordList *list = c.spans ? static_cast<RecordList *>(SpanList::Find()) : Window3::Find();
+        ASSERT_TRUE(list);
+        list->systemActivated();
+        ASSERT_EQ(list->Windex, c.fromTimeline ? 0 : -1);
+        ASSERT_EQ(column(list, 1), names);
+
+        // The row of "Design review" clicked, then Options > Edit Record.
+        QTreeView *view = list->ListBox1()->view();
+        const QRect cell = view->visualRect(view->model()->index(1, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        ASSERT_EQ(list->ListBox1()->SelCount(), 1);
+        ASSERT_TRUE(MenuDispatcher::choose(OptionsEditRecord()));
+        QPushButton *remove = nullptr;
+        if (c.spans) {
+            Window2 *editor = Window2::Find();
+            ASSERT_TRUE(editor);
+            editor->systemActivated();
+            remove = editor->sdelete();
+        } else {
+            Window1 *editor = Window1::Find();
+            ASSERT_TRUE(editor);
+            editor->systemActivated();
+            remove = editor->delete_();
+        }
+        ASSERT_TRUE(remove->isVisible() && remove->isEnabled());
+        QTest::mouseClick(remove, Qt::LeftButton);
+        ASSERT_EQ(c.spans ? Scount : Ecount, 3);
+
+        const QStringList left{"Kickoff", "Build", "Launch"};
+        for (const char *when : {"at once", "after the list's next fill"}) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(column(list, 1), left);
+            for (int row = 0; row < list->ListBox1()->ListCount(); ++row)
+                EXPECT_EQ((c.spans ? Sname : Ename)[std::size_t(list->recordOfRow(row))], list->ListBox1()->Cell(row, 1))
+                    << "row " << row;
+            list->systemActivated();
+        }
+    }
 }
 
 } // namespace
