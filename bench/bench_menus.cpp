@@ -2,13 +2,18 @@
 // 5,000 event and 5,000 span categories and 2,000 saved views, each an item
 // of a submenu of the application's bar, shown by the application window.
 // The open must take at most 0.5 s (run a Release build; the peak is
-// reported as the counter peak_MB).
+// reported as the counter peak_MB). Then such a submenu first shown: its
+// 5,000 items rendered and laid out, with names of 16 and of 32 characters
+// (the longer ones are measured for the cut of a name too long).
 
 #include "app/App.h"
 #include "app/Menu.h"
 #include "model/RecordsModule.h"
 #include "platform/Arrays.h"
 #include "platform/FolderItem.h"
+#include "platform/MenuBar.h"
+#include "platform/MenuItem.h"
+#include "platform/MenuRenderer.h"
 #include "timeline/windowViewPoint.h"
 
 #include "BenchSupport.h"
@@ -16,6 +21,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -89,5 +96,31 @@ void BM_OpenDocumentWithLargeMenus(benchmark::State &state)
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_OpenDocumentWithLargeMenus)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A submenu of 5,000 names of state.range(0) characters, first shown.
+void BM_ShowASubmenuOf5000Names(benchmark::State &state)
+{
+    startApplication();
+    MenuBar bar;
+    auto *top = new MenuItem(QStringLiteral("Window"));
+    bar.Append(top);
+    auto *group = new MenuItem(QStringLiteral("Show Category"));
+    top->Append(group);
+    for (int i = 0; i < 5000; ++i) {
+        const QString name = QStringLiteral("category of the ancient world %1").arg((i * 7919) % 100003, 5, 10, QLatin1Char('0'));
+        group->Append(new MenuItem(name.right(int(state.range(0)))));
+    }
+    for (auto _ : state) {
+        QMenuBar qtBar;
+        MenuRenderer renderer(&bar, &qtBar);
+        QMenu *menu = renderer.menuFor(group);
+        if (!menu || menu->actions().size() != 5000) {
+            state.SkipWithError("the submenu was not rendered");
+            return;
+        }
+        benchmark::DoNotOptimize(menu->sizeHint());
+    }
+}
+BENCHMARK(BM_ShowASubmenuOf5000Names)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 
 } // namespace

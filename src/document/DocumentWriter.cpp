@@ -342,7 +342,7 @@ void DocumentWriter::writeViews()
 
 void DocumentWriter::writeView(const windowViewPoint &v, int index)
 {
-    const Label what{"view", index};
+    const Label what{"view", index, &v.name};
     putLine(v.dimensions.toUtf8(), what);
     putLine(v.starttime.toUtf8(), what);
     putLine(v.endtime.toUtf8(), what);
@@ -367,7 +367,7 @@ void DocumentWriter::writeView(const windowViewPoint &v, int index)
 void DocumentWriter::writeStampGroup(const windowViewPoint &v, int index)
 {
     const stamp empty;
-    const Label what{"stamp font in view", index};
+    const Label what{"stamp font in view", index, &v.name};
     const auto writeList = [&](const std::vector<std::shared_ptr<stamp>> &list, int count) {
         const int n = std::max(count, 0);
         putLong(n);

@@ -45,12 +45,13 @@ class windowViewPoint;
 class DocumentWriter {
 public:
     // What a line holds, named for the user should it have to be shortened:
-    // "event 3", "font name". Made into text only then, since a document has
-    // many thousands of lines and almost never a long one. An empty label
-    // marks program-made text.
+    // "event 3", "font name", 'view "Overview"'. Made into text only then,
+    // since a document has many thousands of lines and almost never a long
+    // one. An empty label marks program-made text.
     struct Label {
         const char *kind = nullptr;
-        int index = -1; // -1: no number
+        int index = -1;                // -1: no number
+        const QString *name = nullptr; // the name the user knows it by, shown instead of the number
         QString text() const;
     };
 

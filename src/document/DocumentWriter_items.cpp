@@ -3,6 +3,8 @@
 
 #include "document/DocumentWriter.h"
 
+#include "platform/ShownName.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -36,6 +38,8 @@ QString DocumentWriter::Label::text() const
     if (!kind)
         return QString();
     const QString k = QString::fromLatin1(kind);
+    if (name && !name->isEmpty())
+        return k + QStringLiteral(" \"") + ShownName::cut(*name) + QLatin1Char('"');
     return index < 0 ? k : k + QLatin1Char(' ') + QString::number(index);
 }
 

@@ -65,14 +65,6 @@ qsizetype twoSize(QStringView field)
     return field.size() == 1 ? 2 : field.size();
 }
 
-// What addzero(field) gives, appended.
-void appendTwo(QString &text, QStringView field)
-{
-    if (field.size() == 1)
-        text += u'0';
-    text += field;
-}
-
 // The length of the month before `month` for a borrow of days: February has
 // 29 days in a leap year.
 long long lengthOfMonthBefore(long long month, const ExtInteger &year)

@@ -2,7 +2,9 @@
 
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuItem.h"
+#include "platform/ShownName.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,9 +43,12 @@ QString menuLabel(const QString &text, bool literal = false)
     return label;
 }
 
+// An item's text may be a name the user gave (a view, a category, a
+// recent file): a long one is cut in the middle, so no item is wider than
+// the screen.
 QString menuLabel(const MenuItem *item)
 {
-    return menuLabel(item->Text(), item->LiteralText());
+    return menuLabel(ShownName::cut(item->Text(), QApplication::font("QMenu")), item->LiteralText());
 }
 
 // A top menu with no title shows the program's name, as the application

@@ -3,6 +3,7 @@
 #include "platform/FileDialogColumns.h"
 #include "platform/MessageFilter.h"
 #include "platform/PrinterSetup.h"
+#include "platform/SaveFileDialog.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -256,7 +257,7 @@ QString QtDialogsBackend::defaultSuffix(const QStringList &filters)
 std::unique_ptr<QFileDialog> QtDialogsBackend::buildFileDialog(const FileDialog &d, QFileDialog::AcceptMode mode,
                                                                QWidget *parent)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, titleOr(d.Title), existingFolder(d.InitialDirectory));
+    auto dialog = std::make_unique<SaveFileDialog>(parent, titleOr(d.Title), existingFolder(d.InitialDirectory));
     setModality(*dialog, parent);
     dialog->setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) {

@@ -190,7 +190,7 @@ void NewTimelineW::wdrawclockspans(std::shared_ptr<Picture> &picture, const std:
             s.arc->ArcAngle = t2 - t1;
             g.DrawObject(*s.arc);
             s.edge->BorderColor = inverse;
-            for (const auto [edgeAngle, cut] : {std::pair{t1, cutStart}, std::pair{t2, cutEnd}}) {
+            for (const auto &[edgeAngle, cut] : {std::pair{t1, cutStart}, std::pair{t2, cutEnd}}) {
                 if (cut)
                     continue;
                 pointAt(edgeAngle, R);

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -820,6 +821,10 @@ TEST_F(WriterTest, ASaveKilledPartWayLeavesOnlyTheDocument)
     }
 }
 
+// Each name too long for a line is cut there at a character boundary, and
+// the message after the save names what was cut as the user knows it: a
+// record by its number, a view by its name (a long one cut in the middle,
+// so that the message stays narrower than the screen).
 TEST_F(WriterTest, OverlongNamesAreShortenedAtACharacterBoundaryAndReported)
 {
     const QString longName = QString(300, QChar(0x00E9)); // 600 bytes of "é"
@@ -828,23 +833,25 @@ TEST_F(WriterTest, OverlongNamesAreShortenedAtACharacterBoundaryAndReported)
         std::function<void()> set;
         std::function<QByteArray(const Walked &)> line;
         QByteArray prefix, suffix;
+        const char *told; // the message's end, as a pattern
     };
     const QList<Case> cases{
         {"event 2", [&] { Ename[2] = longName; }, [](const Walked &w) { return w.events.value(1); },
-         "1999,12,31,23,59,59;1;", ";255,0,128;0"},
+         "1999,12,31,23,59,59;1;", ";255,0,128;0", ": event 2\\.$"},
         {"span 1", [&] { Sname[1] = longName; }, [](const Walked &w) { return w.spans.value(0); },
-         "2000,01,01,00,00,00;2000,02,01,00,00,00;1;", ";5,6,7;1"},
+         "2000,01,01,00,00,00;2000,02,01,00,00,00;1;", ";5,6,7;1", ": span 1\\.$"},
         {"event category 1", [&] { Ecategorys[1] = longName; },
-         [](const Walked &w) { return w.eventCategories.value(0); }, "", ";1,2,3"},
+         [](const Walked &w) { return w.eventCategories.value(0); }, "", ";1,2,3", ": event category 1\\.$"},
         {"span category 1", [&] { SCategorys[1] = longName; },
-         [](const Walked &w) { return w.spanCategories.value(0); }, "", ";9,8,7"},
-        {"note 1", [&] { notenames[1] = longName; }, [](const Walked &w) { return w.noteNames.value(1); }, "", ""},
+         [](const Walked &w) { return w.spanCategories.value(0); }, "", ";9,8,7", ": span category 1\\.$"},
+        {"note 1", [&] { notenames[1] = longName; }, [](const Walked &w) { return w.noteNames.value(1); }, "", "",
+         ": note 1\\.$"},
         {"font name", [&] { GraphicsModule::fontnames = longName; },
-         [](const Walked &w) { return w.fontGlobals.value(0); }, "", ""},
-        {"view 0", [&] { Wviewpoints[0]->name = longName; }, [](const Walked &w) { return w.viewNames.value(0); },
-         "", ""},
-        {"stamp font in view 0", [&] { Wviewpoints[0]->Stamps_C[0]->mytextfont = longName; },
-         [](const Walked &w) { return w.stampFonts.value(1); }, "", ""},
+         [](const Walked &w) { return w.fontGlobals.value(0); }, "", "", ": font name\\.$"},
+        {"view", [&] { Wviewpoints[0]->name = longName; }, [](const Walked &w) { return w.viewNames.value(0); },
+         "", "", ": view \"é{5,30}…é{5,30}\"\\.$"},
+        {"stamp font", [&] { Wviewpoints[0]->Stamps_C[0]->mytextfont = longName; },
+         [](const Walked &w) { return w.stampFonts.value(1); }, "", "", ": stamp font in view \"Overview\"\\.$"},
     };
     for (const Case &c : cases) {
         setSmallDocument(dir.path());
@@ -859,7 +866,8 @@ TEST_F(WriterTest, OverlongNamesAreShortenedAtACharacterBoundaryAndReported)
         const QByteArray name = line.mid(c.prefix.size(), line.size() - c.prefix.size() - c.suffix.size());
         EXPECT_EQ(QString::fromUtf8(name), QString(name.size() / 2, QChar(0x00E9))) << c.what;
         ASSERT_EQ(ScriptedDialogs::messages().size(), 1) << c.what;
-        EXPECT_TRUE(ScriptedDialogs::lastMessage().contains(QLatin1String(c.what))) << c.what;
+        EXPECT_TRUE(ScriptedDialogs::lastMessage().contains(QRegularExpression(QString::fromUtf8(c.told))))
+            << c.what << ": " << ScriptedDialogs::lastMessage().toStdString();
     }
 }
 

@@ -2,7 +2,7 @@
 // source window: each event and span end stands where that axis reads its
 // date, in the picture window and in its SVG, also when the window's range
 // lies inside the whole units its axis runs over; a span that began before
-// the axis runs in from the axis's start with no start tick.
+// the axis, or ends after it, runs to the axis's end with no tick there.
 
 #include "../timeline/AxisDocument.h"
 
@@ -81,6 +81,52 @@ protected:
         return g.timearrow == 0 ? deref(g.AxisPic.get()).Height() - along : along;
     }
 
+    enum class End { Start, Finish };
+
+    // The window's picture, flat, of the span cut by the axis at one end:
+    // the span runs to where the axis line ends there, unmarked, and has
+    // one tick, at its own other end, in the picture and in its SVG.
+    void expectCutSpan(End cut, const QString &shot)
+    {
+        NewGraph &g = picture();
+        g._TimeGoesflat_Action();
+        keepPictureShot(g, shot);
+        ASSERT_EQ(g.NGspan.size(), 2u);
+        const CL_spans &s = *g.NGspan[1];
+        if (cut == End::Start) {
+            EXPECT_EQ(s.px1s, g.Gpicmargin) << "from the axis's start";
+            EXPECT_LE(pixelsOff(s.px2s, Sseconds2[1]), 1);
+        } else {
+            EXPECT_LE(pixelsOff(s.px1s, Sseconds1[1]), 1);
+        }
+
+        const QString red = QStringLiteral("#ff0000");
+        double barStart = 1e9, barEnd = -1e9, axisStart = 1e9, axisEnd = -1e9;
+        std::vector<double> spanTicks;
+        for (const SvgLine &l : svgLines(g.outputSVG())) {
+            if (l.stroke == red && l.vertical()) {
+                spanTicks.push_back(l.x1);
+            } else if (l.stroke == red) {
+                barStart = std::min({barStart, l.x1, l.x2});
+                barEnd = std::max({barEnd, l.x1, l.x2});
+            } else if (l.y1 == l.y2 && l.x1 != l.x2) {
+                axisStart = std::min({axisStart, l.x1, l.x2});
+                axisEnd = std::max({axisEnd, l.x1, l.x2});
+            }
+        }
+        if (cut == End::Start) {
+            EXPECT_EQ(barStart, axisStart) << "the bar runs in from where the axis line starts";
+        } else {
+            EXPECT_EQ(barEnd, axisEnd) << "the bar runs out to where the axis line ends";
+        }
+        ASSERT_EQ(spanTicks.size(), 1u) << "one tick, at the span's own end";
+        if (cut == End::Start) {
+            EXPECT_GT(spanTicks[0], barStart + 10);
+        } else {
+            EXPECT_LT(spanTicks[0], barEnd - 10);
+        }
+    }
+
     // ZORV_SHOTS=<folder> keeps a picture of the window to look at.
     static void keepPictureShot(NewGraph &g, const QString &name)
     {
@@ -155,29 +201,18 @@ TEST_F(PictureOnAxis, AZoomedPictureRunsASpanInFromTheAxisUnmarked)
 {
     zoomBetween("2026,03,01,00,00,00", "2026,07,01,00,00,00");
     ASSERT_NE(win().W_tlstart, ParametersModule::TLStart);
-    NewGraph &g = picture();
-    g._TimeGoesflat_Action();
-    keepPictureShot(g, QStringLiteral("picture-zoomed"));
-    ASSERT_EQ(g.NGspan.size(), 2u);
-    const CL_spans &s = *g.NGspan[1];
-    EXPECT_EQ(s.px1s, g.Gpicmargin) << "from the axis's start";
-    EXPECT_LE(pixelsOff(s.px2s, Sseconds2[1]), 1);
+    expectCutSpan(End::Start, QStringLiteral("picture-zoomed"));
+}
 
-    const QString red = QStringLiteral("#ff0000");
-    double barStart = 1e9;
-    std::vector<double> spanTicks;
-    double axisStart = 1e9;
-    for (const SvgLine &l : svgLines(g.outputSVG())) {
-        if (l.stroke == red && l.vertical())
-            spanTicks.push_back(l.x1);
-        else if (l.stroke == red)
-            barStart = std::min({barStart, l.x1, l.x2});
-        else if (l.y1 == l.y2 && l.x1 != l.x2)
-            axisStart = std::min({axisStart, l.x1, l.x2});
-    }
-    EXPECT_EQ(barStart, axisStart) << "the bar runs in from where the axis line starts";
-    ASSERT_EQ(spanTicks.size(), 1u) << "one tick, at the span's own end";
-    EXPECT_GT(spanTicks[0], barStart + 10);
+// A span ending after the axis runs out to the axis's end in the picture
+// and its SVG, with a tick at its own start only.
+TEST_F(PictureOnAxis, ASpanEndingAfterTheAxisRunsOutToItsEndUnmarked)
+{
+    Sstring[1][2] = QStringLiteral("2027,02,20,00,00,00");
+    Sseconds2[1] = AxisDocument::seconds("2027,02,20,00,00,00");
+    win().SetUpTimeline();
+    ASSERT_LT(win().z1timehigh, Sseconds2[1]);
+    expectCutSpan(End::Finish, QStringLiteral("picture-cut-end"));
 }
 
 } // namespace

@@ -17,7 +17,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <csignal>
 #include <cerrno>
@@ -98,10 +100,17 @@ public:
     bool valid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
+    // Every name in the folder, in order, as the file system holds it: bytes
+    // that are not UTF-8 read as U+FFFD (QDir would leave such a name out).
     QStringList entries() const
     {
-        return QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                            QDir::Name);
+        QStringList names;
+        for (const auto &entry : std::filesystem::directory_iterator(QFile::encodeName(path()).toStdString())) {
+            const std::string bytes = entry.path().filename().native();
+            names << QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
 private:

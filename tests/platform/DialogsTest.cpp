@@ -14,13 +14,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -429,6 +432,72 @@ TEST(QtDialogsBackend, FileDialogsShowSizesTypesAndDatesWhole)
         }
         EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0) << "the columns are wider than the dialog";
         dialog->hide();
+    }
+}
+
+// Saving over a file of the longest name the file system takes, in one-byte
+// and in three-byte characters: the question names the file cut in the
+// middle, its start and type still there, and stays narrower than a small
+// screen (Qt's own question held the whole name, 1,000 pixels wide). No
+// keeps the dialog open; Yes chooses the file.
+TEST(QtDialogsBackend, TheReplaceQuestionCutsALongNameInTheMiddle)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString names[] = {QString(250, QLatin1Char('a')) + QStringLiteral(".zorv"),
+                             QString(83, QChar(0x6642)) + QStringLiteral(".zorv")};
+    for (const QString &name : names) {
+        SCOPED_TRACE(QFile::encodeName(name).size());
+        const QString path = QDir(folder.path()).filePath(name);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << "the file system takes no name of 255 bytes";
+        }
+        for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+            auto dialog = QtDialogsBackend::buildFileDialog(
+                {.Title = "Save File", .SuggestedFileName = name, .InitialDirectory = folder.path(),
+                 .Filters = {"Timeline document (*.zorv)"}},
+                QFileDialog::AcceptSave, nullptr);
+            dialog->show();
+            QString asked;
+            int width = 0;
+            QTimer answering; // answers the question once it shows
+            answering.setInterval(10);
+            QObject::connect(&answering, &QTimer::timeout, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box || !box->isVisible() || !asked.isEmpty())
+                    return;
+                asked = box->text();
+                width = box->frameGeometry().width();
+                if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty())
+                    box->grab().save(shots + QStringLiteral("/replace-question-%1.png").arg(name.size()));
+                box->button(answer)->click();
+            });
+            answering.start();
+            QPushButton *save = nullptr;
+            for (auto *b : dialog->findChildren<QPushButton *>())
+                save = b->text() == QFileDialog::tr("&Save") ? b : save;
+            ASSERT_TRUE(save && save->isEnabled());
+            QTest::mouseClick(save, Qt::LeftButton);
+            // The question comes from the event loop; the timer keeps it turning.
+            while (asked.isEmpty() || (answer == QMessageBox::Yes && dialog->isVisible()))
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            answering.stop();
+            const QString shown = asked.section(QLatin1Char('\n'), 0, 0).chopped(int(strlen(" already exists.")));
+            EXPECT_TRUE(asked.endsWith(QStringLiteral(" already exists.\nDo you want to replace it?")))
+                << asked.toStdString();
+            EXPECT_TRUE(shown.startsWith(name.left(8))) << shown.toStdString();
+            EXPECT_TRUE(shown.endsWith(name.right(8))) << shown.toStdString();
+            EXPECT_EQ(shown.count(QChar(0x2026)), 1) << shown.toStdString();
+            EXPECT_LT(width, 640) << "the question is wider than a small screen";
+            if (answer == QMessageBox::No) {
+                EXPECT_TRUE(dialog->isVisible()) << "No keeps the dialog open";
+            } else {
+                EXPECT_EQ(dialog->result(), QDialog::Accepted);
+                EXPECT_EQ(dialog->selectedFiles(), QStringList{path});
+            }
+            dialog->hide();
+        }
     }
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 // The sizes the list windows' display sheet offers, the event lists' own
-// and the system's (0).
+// and the system's (0); growing but for the system's.
 constexpr int kSizes[] = {0, 10, 12, 14, 16, 18};
 const QString kText = QStringLiteral("g_g_");
 
@@ -58,6 +58,9 @@ int wholeInkHeight(const QFont &font)
     return last - first + 1;
 }
 
+// Each family's list is shown at the first size and then set to each of
+// the others while it shows, as the Display sheet sets an open list: the
+// rows follow every size, growing with it.
 TEST(ListBoxGlyphs, EveryRowHoldsItsTextsWholeGlyphsInEveryFontAndSize)
 {
     const QStringList families = QFontDatabase::families();
@@ -65,16 +68,17 @@ TEST(ListBoxGlyphs, EveryRowHoldsItsTextsWholeGlyphsInEveryFontAndSize)
     int checked = 0;
     QStringList cut;
     for (const QString &family : families) {
+        ListBox list;
+        list.setTextFont(family);
+        list.setTextSize(kSizes[0]);
+        // Grid lines on: a line at the row's foot must not cover the underscore either.
+        list.setGridLinesHorizontal(ListBox::GridThinSolid);
+        for (int i = 0; i < 3; ++i)
+            list.AddRow(kText);
+        list.resize(400, 300);
+        list.show();
         for (int size : kSizes) {
-            ListBox list;
-            list.setTextFont(family);
             list.setTextSize(size);
-            // Grid lines on: a line at the row's foot must not cover the underscore either.
-            list.setGridLinesHorizontal(ListBox::GridThinSolid);
-            for (int i = 0; i < 3; ++i)
-                list.AddRow(kText);
-            list.resize(400, 300);
-            list.show();
             QApplication::processEvents();
             QTreeView &view = *list.view();
             const QImage image = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -191,8 +191,11 @@ QStringList patternTexts()
         QStringLiteral("#/Mar/#  ##:##:##"), QStringLiteral("1450/Mar/0#  #0:00:0#"), QStringLiteral("#"),
         QStringLiteral("##"), QStringLiteral("###0"), QStringLiteral("#.5"), QStringLiteral("A#b"),
         QStringLiteral("W#W"), QStringLiteral("#x#"), QStringLiteral("F1#"), QStringLiteral("Anna #"),
-        // Alike in their first eight characters, not in the last few.
-        QStringLiteral("#0:00 iiiiiiix"), QStringLiteral("#0:00 WWWWWWWx"),
+        // Alike in their first eight characters, not in the few after them
+        // (a shape is found eight characters at a time, the last eight
+        // overlapping the eight before); the wide one is the widest text
+        // here, so that taken for the narrow one's shape it is cut.
+        QStringLiteral("WWWWWWW# iiiiix"), QStringLiteral("WWWWWWW# WWWWWx"),
     };
     QStringList texts;
     for (const QString &p : patterns) {

@@ -10,6 +10,8 @@
 #include "platform/Window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QPointer>
 #include <QKeyEvent>
@@ -513,6 +515,32 @@ TEST(MenuLabels, AmpersandMarksTheKeyLetterOnlyBeforeALetter)
     MenuItem name(QStringLiteral("R&D"));
     name.setLiteralText(true);
     EXPECT_EQ(MenuRenderer::actionText(&name), QStringLiteral("R&&D"));
+}
+
+// A name the user gave (a saved view's, which may be a document's name of
+// 255 bytes) is cut in the middle with "…" in its item, its start and end
+// kept, so the menu stays narrower than the screen; a short name shows whole.
+TEST_F(MenuTest, ALongNameIsCutInTheMiddleSoItsMenuFitsTheScreen)
+{
+    const QString names[] = {QStringLiteral("Rome ") + QString(240, QLatin1Char('x')) + QStringLiteral(" AD.zorv"),
+                             QString(85, QChar(0x6642))};
+    const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.size());
+        SampleBar bar;
+        bar.stretch->Append(groupItem(QStringLiteral("StretchLineX1"), 2, name));
+        QMenuBar qtBar;
+        MenuRenderer renderer(&bar.bar, &qtBar);
+        QMenu *menu = renderer.menuFor(bar.stretch);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 3);
+        EXPECT_EQ(menu->actions()[1]->text(), QStringLiteral("X 2"));
+        const QString shown = menu->actions()[2]->text();
+        EXPECT_TRUE(shown.startsWith(name.left(4))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(name.right(4))) << shown.toStdString();
+        EXPECT_EQ(shown.count(QChar(0x2026)), 1) << shown.toStdString();
+        EXPECT_LT(menu->sizeHint().width(), screen / 2) << "the menu is " << menu->sizeHint().width() << " wide";
+    }
 }
 
 TEST_F(MenuTest, ContextualMenuChoiceGoesToTheWindow)

@@ -1,7 +1,7 @@
 // Records stand at their dates on the axis they are drawn against, in the
 // line view and the clock view, also where the window's range lies inside
-// the whole units its axis runs over; a span that began before the axis
-// runs in from its edge with no start tick.
+// the whole units its axis runs over; a span that began before the axis or
+// ends after it runs to the axis's edge with no tick there.
 
 #include "AxisDocument.h"
 
@@ -37,12 +37,21 @@ protected:
         return false;
     }
 
-    // Moves the span's start and draws the window again.
-    void startSpanAt(const char *date)
+    // Moves the span's ends and draws the window again.
+    void spanBetween(const char *start, const char *end)
     {
-        Sstring[1][1] = QString::fromLatin1(date);
-        Sseconds1[1] = seconds(date);
+        Sstring[1][1] = QString::fromLatin1(start);
+        Sseconds1[1] = seconds(start);
+        Sstring[1][2] = QString::fromLatin1(end);
+        Sseconds2[1] = seconds(end);
         win().SetUpTimeline();
+    }
+
+    // The clock's angle, in degrees from the top, of an instant.
+    double clockDegrees(const ExtFloat &at)
+    {
+        NewTimelineW &w = win();
+        return ((at - w.z1CTimeLowstr) * w.z1radianspersecond).ToDouble() * 180 / std::numbers::pi;
     }
 };
 
@@ -62,31 +71,43 @@ TEST_F(RecordsOnAxis, LineViewEventsAndSpansStandAtTheirDates)
     keepShot(w, QStringLiteral("line"));
 }
 
-// The span's start is put between the axis's start and the range's, then
-// before the axis: the line and the clock draw it from its date, or from
-// the axis's edge without a start mark.
-TEST_F(RecordsOnAxis, ASpanStartingBeforeTheRangeStandsAtItsDateOrRunsInFromTheEdge)
+// Each end of the span is put between the axis's end and the range's, then
+// beyond the axis: the line and the clock draw it at its date, or at the
+// axis's edge without a mark there.
+TEST_F(RecordsOnAxis, ASpanPastEitherEndOfTheRangeStandsAtItsDateOrRunsToTheAxissEdge)
 {
     NewTimelineW &w = win();
+    using AxisDocument::spanEnd;
+    using AxisDocument::spanStart;
     struct Case {
-        const char *start;
-        bool beforeAxis;
-    } cases[] = {{"2026,01,08,00,00,00", false}, {"2025,12,20,00,00,00", true}};
+        const char *start, *end;
+        bool startCut, endCut; // beyond the axis
+    } cases[] = {
+        {"2026,01,08,00,00,00", spanEnd, false, false},
+        {"2025,12,20,00,00,00", spanEnd, true, false},
+        {spanStart.date, "2026,10,31,12,00,00", false, false},
+        {spanStart.date, "2027,02,20,00,00,00", false, true},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.start);
-        startSpanAt(c.start);
+        SCOPED_TRACE(std::string(c.start) + " to " + c.end);
+        spanBetween(c.start, c.end);
+        ASSERT_EQ(seconds(c.start) < w.z1TimeLow, c.startCut);
+        ASSERT_EQ(w.z1timehigh < seconds(c.end), c.endCut);
         ASSERT_EQ(at(w.printedspans, 0), 1);
-        const ExtFloat shown = c.beforeAxis ? w.z1TimeLow : seconds(c.start);
-        const int x1 = w.a1spanpoints1[1];
-        EXPECT_LE(pixelsOff(x1, shown), 1);
-        if (c.beforeAxis) {
+        const ExtFloat shown1 = c.startCut ? w.z1TimeLow : seconds(c.start);
+        const ExtFloat shown2 = c.endCut ? w.z1timehigh : seconds(c.end);
+        const int x1 = w.a1spanpoints1[1], x2 = w.a1spanpoints2[1];
+        EXPECT_LE(pixelsOff(x1, shown1), 1);
+        EXPECT_LE(pixelsOff(x2, shown2), 1);
+        if (c.startCut) {
             EXPECT_EQ(x1, w.marginL) << "from the axis's start";
         }
-        EXPECT_EQ(tickAt(x1), !c.beforeAxis) << "a start tick only where the span begins";
+        EXPECT_EQ(tickAt(x1), !c.startCut) << "a start tick only where the span begins";
+        EXPECT_EQ(tickAt(x2), !c.endCut) << "an end tick only where the span ends";
 
         w._windowstimecircle_Action();
-        const double turn = ((shown - w.z1CTimeLowstr) * w.z1radianspersecond).ToDouble() * 180 / std::numbers::pi;
-        EXPECT_NEAR(w.a1spanAngle1[1], std::floor(turn), 1) << "the clock starts it at the same instant";
+        EXPECT_NEAR(w.a1spanAngle1[1], std::floor(clockDegrees(shown1)), 1) << "the clock starts it at the same instant";
+        EXPECT_NEAR(w.a1spanangle2[1], std::ceil(clockDegrees(shown2)), 1) << "the clock ends it at the same instant";
         w._windowstimeLine_Action();
     }
 }
