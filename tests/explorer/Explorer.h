@@ -14,14 +14,17 @@
 // Steps run from zero-interval timers of the event loop, the next one set
 // before a step acts (and made to wait behind what the step posted): a step
 // that opens a dialog waits in the dialog's loop while the following steps
-// go on there, as a user's clicks do. A step that changed nothing (the same
-// windows, active window, focus, and nothing repainted) is futile: it does
-// not count, and after a few in a row the explorer chooses otherwise. Once
+// go on there, as a user's clicks do. A step that changed nothing of the
+// program's state (ExplorerState) is futile: it does not count, and after a
+// few in a row the explorer chooses otherwise; one that only opened or
+// walked menus is navigation, and does not count either. Once
 // the steps are done it answers what is open and quits the program, whose
 // own shutdown ends the run.
 
+#include "ExplorerDrag.h"
 #include "ExplorerFiles.h"
 #include "ExplorerReach.h"
+#include "ExplorerState.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -59,6 +62,8 @@ public:
     void stop() { m_stopped = true; }
     std::uint64_t acted() const { return m_acted; }
     std::uint64_t futile() const { return m_futile; }
+    // Steps that only opened, walked or closed menus.
+    std::uint64_t navigated() const { return m_navigated; }
     std::uint64_t slow() const { return m_slow; }
     // The acted step at which the program's quit was chosen last (0: at the end).
     std::uint64_t quitAt() const { return m_quitAt; }
@@ -75,21 +80,13 @@ public:
     // parent's family.
     bool blocked(QWidget *window) const;
     void noteTopLevels() const;
+    // A window's kind: its class, or for a bare base class its title.
+    static QString kindOf(const QWidget *w);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // What tells a step that acted from one that did not.
-    struct Scene {
-        QWidget *active = nullptr;
-        QWindow *focusWindow = nullptr;
-        QWidget *focus = nullptr;
-        QWidget *popup = nullptr;
-        std::vector<QWidget *> windows;
-        bool operator==(const Scene &) const = default;
-    };
-    Scene scene() const;
     void judgeLastStep();
     void noteFollowUps();
 
@@ -113,6 +110,11 @@ private:
     void pressKey(QWidget *window);
     void closeWindow(QWidget *window);
     void dropFiles(QWidget *window);
+    void dropThroughWindowSystem(QWidget *window, QWidget *target, const QStringList &files, const QString &text,
+                                 const QString &what);
+    bool waitForDrag();
+    void chooseCloser(const std::vector<QWidget *> &open);
+    bool aimAtItem(const std::vector<QWidget *> &open, MenuItem *item);
 
     // Menus (ExplorerMenus.cpp).
     QString menuKey(QMenu *menu, QAction *action);
@@ -137,27 +139,36 @@ private:
     void log(const QString &what);
     void actedOn(QWidget *window);
     static QString describe(const QWidget *w);
+    static QString titleOf(const QWidget *w);
     static QString windowKey(const QWidget *w);
-    static QString kindOf(const QWidget *w);
 
     Settings m_settings;
     std::mt19937_64 m_rng;
     ExplorerReach m_reach;
     ExplorerFiles m_files;
-    std::uint64_t m_acted = 0, m_futile = 0, m_slow = 0, m_futileInARow = 0;
+    std::uint64_t m_acted = 0, m_futile = 0, m_navigated = 0, m_slow = 0, m_futileInARow = 0;
+    std::uint64_t m_stillInARow = 0; // steps in a row that acted on nothing, menus walked or not
     std::uint64_t m_ending = 0; // steps since the run's end began
     std::uint64_t m_nextQuit = 0, m_quitAt = 0;
     std::uint64_t m_quitWait = 0; // steps a quit may wait for the picture's bar
     bool m_stopped = false, m_quitting = false;
     int m_depth = 0;
-    Scene m_scene;
-    std::uint64_t m_changes = 0, m_changesSeen = 0; // paints, shows and hides
+    ExplorerState m_state;
     QElapsedTimer m_stepClock;
     QHash<const QWidget *, std::uint64_t> m_shown; // show order of top-level windows
     std::uint64_t m_showCount = 0;
 
-    // The bar item a chain of menus is being opened towards.
+    // The bar item a chain of menus is being opened towards; aimed: set by
+    // a step that chose it (a closer), not by the bar's own choice.
     std::vector<QPointer<MenuItem>> m_target;
+    bool m_aimed = false;
+    // Drops through the window system, and the steps after a drop that
+    // weigh the closers up (New, Open, Revert, CLOSE WINDOW, Quit, the
+    // window manager's close) while its question or run may wait.
+    ExplorerDrag m_drag;
+    bool m_dragStarted = false;
+    int m_closerTurns = 0;
+    QPointer<QWidget> m_droppedOn;
     // Alt or Shift held from the bar's menu opening to the item's choice.
     Qt::KeyboardModifiers m_heldInMenus = Qt::NoModifier;
     bool m_noWindowNoted = false; // the top levels noted since a window was last open

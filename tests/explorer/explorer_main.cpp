@@ -14,6 +14,7 @@
 #include "Explorer.h"
 #include "ExplorerLog.h"
 #include "ExplorerReach.h"
+#include "ExplorerVerdict.h"
 #include "IsolatedHome.h"
 #include "ScratchDialogs.h"
 
@@ -178,6 +179,8 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--sum") == 0)
         return sumReports(argc, argv);
     const Options o = parse(argc, argv);
+    // The verdict is the parent's, once this process has ended.
+    ExplorerVerdict::superviseRun(o.hangSeconds + 15, o.logFile);
     std::optional<QTemporaryDir> temporary;
     QString scratch = o.scratch;
     if (scratch.isEmpty()) {
@@ -260,20 +263,23 @@ int main(int argc, char **argv)
 
     const QString how = explorer.quitAt() ? QStringLiteral("ended through the program's quit, chosen after %1 steps").arg(explorer.quitAt())
                                           : QStringLiteral("ended through the program's quit after the steps");
-    const QString line = QStringLiteral("seed %1, %2: %3 steps acted, %4 futile, %5 slow, %6, status %7, no finding")
+    const QString line = QStringLiteral("seed %1, %2: %3 steps acted, %4 futile, %5 menus only, %6 slow, %7, status %8")
                              .arg(o.seed).arg(documentName(o)).arg(explorer.acted()).arg(explorer.futile())
-                             .arg(explorer.slow()).arg(how).arg(status);
+                             .arg(explorer.navigated()).arg(explorer.slow()).arg(how).arg(status);
     ExplorerReach &reach = explorer.reach();
     reach.count(QStringLiteral("run"), QStringLiteral("runs"));
     reach.count(QStringLiteral("run"), QStringLiteral("steps acted"), qint64(explorer.acted()));
     reach.count(QStringLiteral("run"), QStringLiteral("steps futile"), qint64(explorer.futile()));
+    reach.count(QStringLiteral("run"), QStringLiteral("steps in menus only"), qint64(explorer.navigated()));
     reach.count(QStringLiteral("run"), QStringLiteral("steps slow"), qint64(explorer.slow()));
     const QString reportFile = o.report.isEmpty() ? scratch + QStringLiteral("/reach.tsv") : o.report;
     if (!reach.write(reportFile, {line}))
         std::fprintf(stderr, "explorer: the reach report %s could not be written\n", qPrintable(reportFile));
-    ExplorerLog::note(QStringLiteral("end: ") + line);
-    std::printf("explorer: %s\nexplorer: reach report in %s\n", qPrintable(line), qPrintable(reportFile));
-    std::fflush(stdout);
+    ExplorerLog::note(QStringLiteral("shutdown done: ") + line);
+    // What follows (the objects of this function, static destruction, the
+    // exit handlers) is watched too: the verdict waits for the process's end.
+    ExplorerVerdict::handOver(line, reportFile);
+    ExplorerLog::tearingDown();
     return 0;
 }
 

@@ -1,0 +1,130 @@
+#include "ExplorerDrag.h"
+
+#include "Explorer.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace {
+
+QString sourceProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/explorer_dragsource");
+}
+
+} // namespace
+
+ExplorerDrag::ExplorerDrag()
+{
+    qApp->installEventFilter(this);
+}
+
+ExplorerDrag::~ExplorerDrag()
+{
+    if (m_source) {
+        m_source->disconnect(this);
+        m_source->kill();
+        m_source->waitForFinished(2000);
+    }
+}
+
+bool ExplorerDrag::available()
+{
+    static const bool there = QGuiApplication::platformName() == QLatin1String("xcb")
+                              && QFileInfo(sourceProgram()).isExecutable()
+                              && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    return there;
+}
+
+bool ExplorerDrag::start(const QStringList &urls, const QString &text, QPoint at, const QString &what, const QString &aim)
+{
+    if (m_source)
+        return false;
+    QStringList args{QString::number(at.x()), QString::number(at.y())};
+    if (urls.isEmpty())
+        args << QStringLiteral("--text") << text;
+    else
+        args << QStringLiteral("--urls") << urls;
+    auto *source = new QProcess(this);
+    source->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(source, &QProcess::finished, this, &ExplorerDrag::sourceEnded);
+    source->start(sourceProgram(), args);
+    if (!source->waitForStarted(5000)) {
+        delete source;
+        return false;
+    }
+    m_source = source;
+    m_deadline = QDateTime::currentMSecsSinceEpoch() + 20000;
+    m_waiting = true;
+    m_delivered = m_ended = false;
+    m_action = -1;
+    m_what = what;
+    m_aim = aim;
+    m_landedOn.clear();
+    return true;
+}
+
+bool ExplorerDrag::waiting()
+{
+    if (!m_waiting)
+        return false;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // A source that saw its drop taken ended maybe before the program read
+    // the drop from the X server: a moment more for it.
+    if (m_delivered || (m_ended && (m_action <= 0 || now > m_endedAt + 2000))) {
+        m_waiting = false;
+        return false;
+    }
+    if (now < m_deadline)
+        return true;
+    // The drag is lost (a grab elsewhere, a window in the way that takes
+    // no drops and never answers): the source is ended.
+    m_waiting = false;
+    if (m_source)
+        m_source->kill();
+    return false;
+}
+
+bool ExplorerDrag::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Drop && m_waiting && watched->isWidgetType()) {
+        m_delivered = true;
+        m_droppedOn = static_cast<QWidget *>(watched)->window();
+        m_landedOn = Explorer::kindOf(m_droppedOn);
+    }
+    return false;
+}
+
+void ExplorerDrag::sourceEnded()
+{
+    if (!m_source)
+        return;
+    const QByteArray said = m_source->readAllStandardOutput().trimmed();
+    m_action = said.startsWith("action ") ? said.mid(7).toInt() : -1;
+    m_source->deleteLater();
+    m_source = nullptr;
+    m_ended = true;
+    m_endedAt = QDateTime::currentMSecsSinceEpoch();
+}
+
+QWidget *ExplorerDrag::droppedOn() const
+{
+    return m_droppedOn;
+}
+
+QString ExplorerDrag::takeOutcome()
+{
+    if (!m_ended || m_waiting || m_what.isEmpty())
+        return QString();
+    const QString result = m_action > 0 ? QStringLiteral("taken") : m_action == 0 ? QStringLiteral("refused") : QStringLiteral("lost");
+    const QString line = QStringLiteral("%1 aimed at %2: %3, ").arg(m_what, m_aim, result)
+                         + (m_delivered ? QStringLiteral("dropped on ") + m_landedOn : QStringLiteral("no drop came"));
+    m_what.clear();
+    return line;
+}
