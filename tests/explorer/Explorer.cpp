@@ -252,6 +252,13 @@ void Explorer::step(int waits)
 {
     if (m_stopped)
         return;
+    if (m_settled) {
+        if (!m_settled() && m_settleClock.elapsed() < 500) {
+            QTimer::singleShot(10, this, [this, waits] { step(waits); });
+            return;
+        }
+        m_settled = nullptr;
+    }
     if (waits > 0) {
         QTimer::singleShot(0, this, [this, waits] { step(waits - 1); });
         return;
@@ -295,6 +302,25 @@ bool Explorer::waitForDrag()
         ExplorerLog::note(QStringLiteral("drop: ") + outcome);
     }
     return false;
+}
+
+// Under the X window system the window manager answers a close or an
+// activation later, through the X server: the next step waits for it a
+// little, so that the step that asked is judged on what it did.
+void Explorer::settle(std::function<bool()> done)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    m_settled = std::move(done);
+    m_settleClock.start();
+}
+
+void Explorer::closeByWindowManager(QWidget *window)
+{
+    QPointer<QWidget> guard(window);
+    const std::uint64_t shown = m_showCount;
+    ExplorerInput::closeByWindowManager(window);
+    settle([this, guard, shown] { return !guard || !guard->isVisible() || m_showCount != shown; });
 }
 
 std::vector<QWidget *> Explorer::windows() const
@@ -437,8 +463,10 @@ void Explorer::act()
     }
     // A click on another window brings it to the front first.
     log(QStringLiteral("bring to front ") + describe(other));
+    QPointer<QWidget> guard(other);
     other->raise();
     other->activateWindow();
+    settle([this, guard] { return !guard || activeWindow() == guard; });
 }
 
 // The steps are done: what is open is answered, then the program's own
@@ -491,7 +519,7 @@ void Explorer::quitProgram(QWidget *window)
     case 0:
         if (auto *app = qobject_cast<ApplicationWindow *>(window)) {
             log(QStringLiteral("quit: window manager closes ") + describe(app));
-            ExplorerInput::closeByWindowManager(app);
+            closeByWindowManager(app);
             return;
         }
         [[fallthrough]];
@@ -613,16 +641,21 @@ void Explorer::actOnWindow(QWidget *window)
         {5, &Explorer::clickControl},   {12, &Explorer::pressKey},    {2, &Explorer::closeWindow},
         {3, &Explorer::dropFiles},
     };
+    // A window that takes drops (the search window, the editors, Get
+    // Media) gets them more often: each is a place where a drop asks.
+    const auto controls = visibleIn<QWidget>(window);
+    const bool takesDrops = std::any_of(controls.begin(), controls.end(), [](QWidget *w) { return w->acceptDrops(); });
+    const auto weightOf = [takesDrops](const Choice &c) { return c.act == &Explorer::dropFiles && takesDrops ? 12 : c.weight; };
     int total = 0;
     for (const Choice &c : choices)
-        total += c.weight;
+        total += weightOf(c);
     int r = int(pick(std::size_t(total)));
     for (const Choice &c : choices) {
-        if (r < c.weight) {
+        if (r < weightOf(c)) {
             (this->*c.act)(window);
             return;
         }
-        r -= c.weight;
+        r -= weightOf(c);
     }
 }
 
@@ -848,7 +881,7 @@ void Explorer::closeWindow(QWidget *window)
         return;
     }
     log(QStringLiteral("window manager closes ") + describe(window));
-    ExplorerInput::closeByWindowManager(window);
+    closeByWindowManager(window);
 }
 
 // Files, a folder or text dropped. Under the X window system the drop
@@ -950,7 +983,7 @@ void Explorer::chooseCloser(const std::vector<QWidget *> &open)
         if (droppedOnOpen) {
             m_reach.count(QStringLiteral("closer after a drop"), QStringLiteral("window manager's close of ") + kindOf(m_droppedOn));
             log(QStringLiteral("closer: window manager closes ") + describe(m_droppedOn));
-            ExplorerInput::closeByWindowManager(m_droppedOn);
+            closeByWindowManager(m_droppedOn);
             return;
         }
         break;
@@ -1051,5 +1084,5 @@ void Explorer::actOnFileDialog(QFileDialog *dialog)
         return;
     }
     log(QStringLiteral("window manager closes ") + describe(dialog));
-    ExplorerInput::closeByWindowManager(dialog);
+    closeByWindowManager(dialog);
 }

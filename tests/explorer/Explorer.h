@@ -33,6 +33,7 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -109,6 +110,8 @@ private:
     void clickControl(QWidget *window);
     void pressKey(QWidget *window);
     void closeWindow(QWidget *window);
+    void closeByWindowManager(QWidget *window);
+    void settle(std::function<bool()> done);
     void dropFiles(QWidget *window);
     void dropThroughWindowSystem(QWidget *window, QWidget *target, const QStringList &files, const QString &text,
                                  const QString &what);
@@ -155,6 +158,9 @@ private:
     int m_depth = 0;
     ExplorerState m_state;
     QElapsedTimer m_stepClock;
+    // What the window manager's answer to the last step shows, and since when it is awaited.
+    std::function<bool()> m_settled;
+    QElapsedTimer m_settleClock;
     QHash<const QWidget *, std::uint64_t> m_shown; // show order of top-level windows
     std::uint64_t m_showCount = 0;
 

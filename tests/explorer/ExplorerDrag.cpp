@@ -11,6 +11,12 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include "ExplorerLog.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <execinfo.h>
+
 namespace {
 
 QString sourceProgram()
@@ -95,10 +101,42 @@ bool ExplorerDrag::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Drop && m_waiting && watched->isWidgetType()) {
         m_delivered = true;
+        if (!m_wayNoted)
+            noteTheWayIn();
         m_droppedOn = static_cast<QWidget *>(watched)->window();
         m_landedOn = Explorer::kindOf(m_droppedOn);
     }
     return false;
+}
+
+// The first drop of a run notes the frames it came through: Qt's xcb
+// plugin taking the drag-and-drop protocol's drop message, which goes on
+// (and answers the source) once the program's handler returned.
+void ExplorerDrag::noteTheWayIn()
+{
+    m_wayNoted = true;
+    void *frames[64];
+    const int n = backtrace(frames, 64);
+    char **names = backtrace_symbols(frames, n);
+    if (!names)
+        return;
+    QStringList way;
+    for (int i = 0; i < n; ++i) {
+        const QString frame = QString::fromLocal8Bit(names[i]);
+        if (frame.contains(QStringLiteral("Xcb")) || frame.contains(QStringLiteral("Drop")) || frame.contains(QStringLiteral("Drag")))
+        {
+            // A symbol the library does not export is told by its library and offset.
+            QString symbol = frame.section(QLatin1Char('('), 1).section(QLatin1Char('+'), 0, 0);
+            int status = 0;
+            if (char *name = abi::__cxa_demangle(symbol.toLatin1().constData(), nullptr, nullptr, &status)) {
+                symbol = QString::fromLatin1(name).section(QLatin1Char('('), 0, 0);
+                std::free(name);
+            }
+            way << (symbol.isEmpty() ? frame.section(QLatin1Char('/'), -1).section(QLatin1Char(')'), 0, 0) + QLatin1Char(')') : symbol);
+        }
+    }
+    std::free(names);
+    ExplorerLog::note(QStringLiteral("the drop's way in (innermost first): ") + way.join(QStringLiteral(" <- ")));
 }
 
 void ExplorerDrag::sourceEnded()

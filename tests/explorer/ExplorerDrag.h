@@ -48,10 +48,11 @@ protected:
 
 private:
     void sourceEnded();
+    void noteTheWayIn();
 
     QPointer<QProcess> m_source;
     qint64 m_deadline = 0, m_endedAt = 0;
-    bool m_waiting = false, m_delivered = false, m_ended = false;
+    bool m_waiting = false, m_delivered = false, m_ended = false, m_wayNoted = false;
     QString m_what, m_aim, m_landedOn;
     QPointer<QWidget> m_droppedOn;
     int m_action = -1;
