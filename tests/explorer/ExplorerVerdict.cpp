@@ -132,10 +132,11 @@ void superviseRun(int teardownSeconds, const QString &logFile)
                  handedOver);
     }
     const int code = WEXITSTATUS(status);
+    // Status 3 is a finding the run has printed itself.
     if (code != 0)
         conclude(logFile, code, (handedOver ? "exit status " : "the run ended with status ") + QByteArray::number(code)
                                     + (handedOver ? " after the program's shutdown" : ""),
-                 handedOver);
+                 handedOver && code != 3);
     if (!handedOver)
         conclude(logFile, 3, "the run ended without its figures", true);
     const QByteArray verdict = parts.value(0) + ", no finding";
