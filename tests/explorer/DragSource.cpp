@@ -5,10 +5,13 @@
 // button there. The X server and the drag-and-drop protocol between the
 // two programs carry the drop, as they carry a file manager's.
 //
-//   explorer_dragsource X Y --urls PATH... | --text TEXT
+//   explorer_dragsource X Y LINGER --urls PATH... | --text TEXT
 //
-// Prints "action N" (Qt's drop action the target answered, 0: refused) and
-// ends; exit code 2 for bad arguments, 3 when the drag never started.
+// Prints "action N" (Qt's drop action the target answered, 0: refused)
+// once the drag is over, then stays LINGER milliseconds to hand the target
+// the dropped data when it asks (as a file manager does; with 0 it is gone
+// by then, as a source that quits at once); exit code 2 for bad arguments,
+// 3 when the drag never started.
 
 #include <QApplication>
 #include <QDrag>
@@ -49,17 +52,18 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 5)
+    if (args.size() < 6)
         return 2;
     const QPoint to(args[1].toInt(), args[2].toInt());
+    const int linger = args[3].toInt();
     auto *data = new QMimeData;
-    if (args[3] == QLatin1String("--urls")) {
+    if (args[4] == QLatin1String("--urls")) {
         QList<QUrl> urls;
-        for (const QString &path : args.mid(4))
+        for (const QString &path : args.mid(5))
             urls << QUrl::fromLocalFile(path);
         data->setUrls(urls);
-    } else if (args[3] == QLatin1String("--text")) {
-        data->setText(args[4]);
+    } else if (args[4] == QLatin1String("--text")) {
+        data->setText(args[5]);
     } else {
         return 2;
     }
@@ -96,7 +100,7 @@ int main(int argc, char **argv)
         timer->stop();
         std::printf("action %d\n", int(action));
         std::fflush(stdout);
-        app.exit(0);
+        QTimer::singleShot(linger, &app, [&app] { app.exit(0); });
     };
     source.show();
     // Once the window is on screen, the pointer comes to it and presses.
@@ -106,7 +110,9 @@ int main(int argc, char **argv)
         xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
     });
     // A drag that never started (the press went elsewhere) ends here.
-    QTimer::singleShot(15000, &app, [&] {
+    QTimer::singleShot(15000, &source, [&] {
+        if (!source.pressed)
+            return;
         xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
         std::fprintf(stderr, "explorer_dragsource: the drag did not start\n");
         app.exit(3);

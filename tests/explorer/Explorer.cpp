@@ -298,6 +298,8 @@ bool Explorer::waitForDrag()
     }
     const QString outcome = m_drag.takeOutcome();
     if (!outcome.isEmpty()) {
+        ++m_systemDrops;
+        m_systemDropsTaken += outcome.contains(QStringLiteral(": taken,")) ? 1 : 0;
         m_reach.count(QStringLiteral("window-system drop"), outcome);
         ExplorerLog::note(QStringLiteral("drop: ") + outcome);
     }
@@ -963,7 +965,10 @@ void Explorer::dropThroughWindowSystem(QWidget *window, QWidget *target, const Q
     const QPoint global = target->mapToGlobal(randomPointIn(target));
     log(QStringLiteral("drag from outside: %1 to %2,%3 over ").arg(what).arg(global.x()).arg(global.y()) + describe(target)
         + QStringLiteral(": ") + (files.isEmpty() ? text.left(60) : files.first().section(QLatin1Char('/'), -1)));
-    if (m_drag.start(files, text, global, what, kindOf(window)))
+    // Mostly the source stays to hand over what it dragged, as a file
+    // manager does; now and then it is gone before the program reads it.
+    const int linger = chance(5) ? 0 : 3000;
+    if (m_drag.start(files, text, global, linger, what + (linger ? QString() : QStringLiteral(" (source gone)")), kindOf(window)))
         m_dragStarted = true;
     else
         ExplorerLog::note(QStringLiteral("the drag source did not start"));

@@ -63,6 +63,9 @@ public:
     void stop() { m_stopped = true; }
     std::uint64_t acted() const { return m_acted; }
     std::uint64_t futile() const { return m_futile; }
+    // Drags from outside through the window system, and those the target took.
+    std::uint64_t systemDrops() const { return m_systemDrops; }
+    std::uint64_t systemDropsTaken() const { return m_systemDropsTaken; }
     // Steps that only opened, walked or closed menus.
     std::uint64_t navigated() const { return m_navigated; }
     std::uint64_t slow() const { return m_slow; }
@@ -173,6 +176,7 @@ private:
     // window manager's close) while its question or run may wait.
     ExplorerDrag m_drag;
     bool m_dragStarted = false;
+    std::uint64_t m_systemDrops = 0, m_systemDropsTaken = 0;
     int m_closerTurns = 0;
     QPointer<QWidget> m_droppedOn;
     // Alt or Shift held from the bar's menu opening to the item's choice.

@@ -48,17 +48,26 @@ bool ExplorerDrag::available()
     return there;
 }
 
-bool ExplorerDrag::start(const QStringList &urls, const QString &text, QPoint at, const QString &what, const QString &aim)
+bool ExplorerDrag::start(const QStringList &urls, const QString &text, QPoint at, int lingerMs, const QString &what,
+                         const QString &aim)
 {
-    if (m_source)
-        return false;
-    QStringList args{QString::number(at.x()), QString::number(at.y())};
+    if (m_source) {
+        if (!m_ended || m_waiting)
+            return false;
+        // The last drag's source is over and lingers only for its data.
+        m_source->disconnect(this);
+        m_source->kill();
+        m_source->waitForFinished(1000);
+        delete m_source;
+    }
+    QStringList args{QString::number(at.x()), QString::number(at.y()), QString::number(lingerMs)};
     if (urls.isEmpty())
         args << QStringLiteral("--text") << text;
     else
         args << QStringLiteral("--urls") << urls;
     auto *source = new QProcess(this);
     source->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(source, &QProcess::readyReadStandardOutput, this, &ExplorerDrag::sourceSaid);
     connect(source, &QProcess::finished, this, &ExplorerDrag::sourceEnded);
     source->start(sourceProgram(), args);
     if (!source->waitForStarted(5000)) {
@@ -139,16 +148,30 @@ void ExplorerDrag::noteTheWayIn()
     ExplorerLog::note(QStringLiteral("the drop's way in (innermost first): ") + way.join(QStringLiteral(" <- ")));
 }
 
+// The source tells the drag is over before it goes, maybe seconds later.
+void ExplorerDrag::sourceSaid()
+{
+    if (!m_source || m_ended)
+        return;
+    const QByteArray said = m_source->readAllStandardOutput().trimmed();
+    if (!said.startsWith("action "))
+        return;
+    m_action = said.mid(7).toInt();
+    m_ended = true;
+    m_endedAt = QDateTime::currentMSecsSinceEpoch();
+}
+
 void ExplorerDrag::sourceEnded()
 {
     if (!m_source)
         return;
-    const QByteArray said = m_source->readAllStandardOutput().trimmed();
-    m_action = said.startsWith("action ") ? said.mid(7).toInt() : -1;
+    sourceSaid();
     m_source->deleteLater();
     m_source = nullptr;
-    m_ended = true;
-    m_endedAt = QDateTime::currentMSecsSinceEpoch();
+    if (!m_ended) {
+        m_ended = true;
+        m_endedAt = QDateTime::currentMSecsSinceEpoch();
+    }
 }
 
 QWidget *ExplorerDrag::droppedOn() const

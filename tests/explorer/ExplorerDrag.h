@@ -27,9 +27,11 @@ public:
     static bool available();
 
     // Starts a drag of files (or, with urls empty, of text) to the global
-    // point at; what and aim describe it for the report. False when the
-    // source could not start.
-    bool start(const QStringList &urls, const QString &text, QPoint at, const QString &what, const QString &aim);
+    // point at; the source stays lingerMs after the drag to hand over the
+    // data (0: a source gone before the target reads it). what and aim
+    // describe it for the report. False when the source could not start.
+    bool start(const QStringList &urls, const QString &text, QPoint at, int lingerMs, const QString &what,
+               const QString &aim);
     // True while the steps wait for the drag: until the program got the
     // drop, the source ended, or 20 s passed.
     bool waiting();
@@ -47,6 +49,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void sourceSaid();
     void sourceEnded();
     void noteTheWayIn();
 

@@ -263,15 +263,20 @@ int main(int argc, char **argv)
 
     const QString how = explorer.quitAt() ? QStringLiteral("ended through the program's quit, chosen after %1 steps").arg(explorer.quitAt())
                                           : QStringLiteral("ended through the program's quit after the steps");
-    const QString line = QStringLiteral("seed %1, %2: %3 steps acted, %4 futile, %5 menus only, %6 slow, %7, status %8")
+    const QString drops = ExplorerDrag::available() ? QStringLiteral(", %1 drops from outside (%2 taken)")
+                                                          .arg(explorer.systemDrops()).arg(explorer.systemDropsTaken())
+                                                    : QString();
+    const QString line = QStringLiteral("seed %1, %2: %3 steps acted, %4 futile, %5 menus only, %6 slow%7, %8, status %9")
                              .arg(o.seed).arg(documentName(o)).arg(explorer.acted()).arg(explorer.futile())
-                             .arg(explorer.navigated()).arg(explorer.slow()).arg(how).arg(status);
+                             .arg(explorer.navigated()).arg(explorer.slow()).arg(drops, how).arg(status);
     ExplorerReach &reach = explorer.reach();
     reach.count(QStringLiteral("run"), QStringLiteral("runs"));
     reach.count(QStringLiteral("run"), QStringLiteral("steps acted"), qint64(explorer.acted()));
     reach.count(QStringLiteral("run"), QStringLiteral("steps futile"), qint64(explorer.futile()));
     reach.count(QStringLiteral("run"), QStringLiteral("steps in menus only"), qint64(explorer.navigated()));
     reach.count(QStringLiteral("run"), QStringLiteral("steps slow"), qint64(explorer.slow()));
+    reach.count(QStringLiteral("run"), QStringLiteral("drops from outside"), qint64(explorer.systemDrops()));
+    reach.count(QStringLiteral("run"), QStringLiteral("drops from outside taken"), qint64(explorer.systemDropsTaken()));
     const QString reportFile = o.report.isEmpty() ? scratch + QStringLiteral("/reach.tsv") : o.report;
     if (!reach.write(reportFile, {line}))
         std::fprintf(stderr, "explorer: the reach report %s could not be written\n", qPrintable(reportFile));

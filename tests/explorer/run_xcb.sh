@@ -19,13 +19,15 @@ done
 
 xvfb=
 wm=
+run=
 stop() {
+  [ -n "$run" ] && kill "$run" 2>/dev/null
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
 }
 trap stop EXIT
-trap 'exit 130' INT TERM
+trap 'exit 143' INT TERM
 
 # A display no other X server holds; another run may take the same one at
 # the same moment, and then this one's server ends and the next is tried.
@@ -69,4 +71,11 @@ if ! kill -0 "$wm" 2>/dev/null; then
 fi
 
 echo "run_xcb: display $display, openbox" >&2
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$explorer" "$@"
+# Waited for in the background, so that a signal to this script ends the
+# run (whose process takes the program with it) and the servers at once.
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$explorer" "$@" &
+run=$!
+wait "$run"
+status=$?
+run=
+exit "$status"
