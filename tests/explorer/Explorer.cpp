@@ -647,7 +647,7 @@ void Explorer::actOnWindow(QWidget *window)
     // Media) gets them more often: each is a place where a drop asks.
     const auto controls = visibleIn<QWidget>(window);
     const bool takesDrops = std::any_of(controls.begin(), controls.end(), [](QWidget *w) { return w->acceptDrops(); });
-    const auto weightOf = [takesDrops](const Choice &c) { return c.act == &Explorer::dropFiles && takesDrops ? 12 : c.weight; };
+    const auto weightOf = [takesDrops](const Choice &c) { return c.act == &Explorer::dropFiles && takesDrops ? 16 : c.weight; };
     int total = 0;
     for (const Choice &c : choices)
         total += weightOf(c);
@@ -895,6 +895,20 @@ void Explorer::closeWindow(QWidget *window)
 void Explorer::dropFiles(QWidget *window)
 {
     const bool system = ExplorerDrag::available();
+    // A drag from outside may go to any window on screen: often one that
+    // takes drops, the kind dropped on least favoured (the Found and Get
+    // Media windows show rarely).
+    if (system && chance(40)) {
+        std::vector<QWidget *> takers;
+        for (QWidget *w : windows()) {
+            const auto controls = visibleIn<QWidget>(w);
+            if (std::any_of(controls.begin(), controls.end(), [](QWidget *c) { return c->acceptDrops(); }))
+                takers.push_back(w);
+        }
+        if (!takers.empty())
+            window = takers[favourLeast(takers, [this](QWidget *w) { return m_droppedOnKind.value(kindOf(w)); }, m_rng)];
+    }
+    ++m_droppedOnKind[kindOf(window)];
     std::vector<QWidget *> targets;
     for (QWidget *w : visibleIn<QWidget>(window)) {
         if (w->acceptDrops())
@@ -993,21 +1007,14 @@ void Explorer::chooseCloser(const std::vector<QWidget *> &open)
         }
         break;
     case 3:
-        if (aimAtItem(open, FileNew()))
-            return;
-        break;
     case 4:
-        if (aimAtItem(open, FileOpen()))
-            return;
-        break;
     case 5:
-        if (aimAtItem(open, Revert()))
+    case 6: {
+        static MenuItem *(*const closers[])() = {&FileNew, &FileOpen, &Revert, &wfrontclose};
+        if (aimAtItem(open, closers[pick(std::size(closers))]()))
             return;
         break;
-    case 6:
-        if (aimAtItem(open, wfrontclose()))
-            return;
-        break;
+    }
     case 7:
         // A run quits once: a quit after a drop comes only in the second
         // half of the wait for the next one.

@@ -191,6 +191,7 @@ private:
     // Questions: acted on elsewhere since shown; one being answered late.
     QHash<const QWidget *, bool> m_passedOver;
     QHash<QString, qint64> m_actedOnKind; // steps acted on windows of each class
+    QHash<QString, qint64> m_droppedOnKind; // drops aimed at windows of each kind
     QPointer<QWidget> m_lateQuestion;
     QString m_lateKey;
     // A file dialog's answer waiting for what follows it.
