@@ -4,9 +4,11 @@
 // a menu item of a window's bar (the least chosen so far favoured, reached
 // through its menus and submenus), a contextual menu, a button or another
 // control, text typed into a field, a row of a list, a press or drag on a
-// canvas, a key (Escape, Return, Tab, the menus' shortcuts), files dropped
-// on a window that takes them, another window brought to the front, a
-// window closed by the window manager, now and then the quit. Dialogs are
+// canvas, a key (Escape, Return, Tab, the menus' shortcuts), files or text
+// dropped (under the X window system from another program, ExplorerDrag;
+// the closers weigh more for a few steps after a drop), another window
+// brought to the front, a window closed by the window manager, now and then
+// the quit. Dialogs are
 // windows like any other: they are answered whenever a step picks them,
 // maybe only after steps in other windows their modality leaves open. File
 // dialogs get files of the scratch folder (ExplorerFiles).

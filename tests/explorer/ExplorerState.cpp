@@ -73,11 +73,13 @@ void mixControl(quint64 &h, QWidget *w)
         mix(h, quint64(view->model()->rowCount(root)) ^ quint64(view->model()->columnCount(root)) << 32);
         const QModelIndex current = view->currentIndex();
         mix(h, quint64(current.row() + 1) ^ quint64(current.column() + 1) << 32);
+        // The selection's ranges, not its cells: a long list selected whole
+        // is one range.
         if (QItemSelectionModel *selection = view->selectionModel()) {
-            const QModelIndexList rows = selection->selectedIndexes();
-            mix(h, quint64(rows.size()));
-            for (const QModelIndex &i : rows.mid(0, 8))
-                mix(h, quint64(i.row() + 1) ^ quint64(i.column() + 1) << 32);
+            const QItemSelection ranges = selection->selection();
+            mix(h, quint64(ranges.size()));
+            for (qsizetype i = 0; i < std::min<qsizetype>(8, ranges.size()); ++i)
+                mix(h, quint64(ranges[i].top() + 1) ^ quint64(ranges[i].bottom() + 1) << 32);
         }
         // A sort or an edit changes what the first rows say.
         for (int r = 0; r < std::min(3, view->model()->rowCount(root)); ++r)

@@ -4,7 +4,9 @@
 // user for a number of steps that act, then quits it: the program's own
 // shutdown ends every run. A finding (crash, sanitizer report, an exception
 // that would reach the "UnhandledException" window, a hang, a window out of
-// reach) stops it with the seed and the last steps; see README.md.
+// reach) stops it with the seed and the last steps; the verdict comes from
+// a parent process once the run's own has ended (ExplorerVerdict); see
+// README.md.
 //
 //   explorer [--seed N] [--steps N] [--document PATH | --empty | --generate N]
 //            [--scratch DIR] [--log FILE] [--report FILE] [--ring N]
