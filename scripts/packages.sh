@@ -8,6 +8,9 @@ ZORV_PACKAGES=(
   qt6-image-formats-plugins
   libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb desktop-file-utils
+  # The explorer's run under the X window system: a window manager, the
+  # pointer of the drags from another program, and xprop to see both start.
+  openbox xdotool x11-utils
   # Fonts the text-shaping tests measure names in: a desktop's common ones,
   # and some whose shaping looks at three or more characters in a row.
   # Noto Sans is measured where it is installed; it is not installed here,

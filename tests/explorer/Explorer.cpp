@@ -9,6 +9,7 @@
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuItem.h"
+#include "platform/MenuRenderer.h"
 #include "platform/Window.h"
 
 #include "platform/Application.h"
@@ -40,6 +41,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 
 namespace {
 
@@ -99,50 +103,29 @@ Explorer::Explorer(const Settings &settings)
 
 void Explorer::begin()
 {
-    m_scene = scene();
     m_stepClock.start();
     QTimer::singleShot(0, this, [this] { step(0); });
 }
 
 bool Explorer::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Show:
-        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-            m_shown[static_cast<QWidget *>(watched)] = ++m_showCount;
-        ++m_changes;
-        break;
-    case QEvent::Paint:
-    case QEvent::Hide:
-        ++m_changes;
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+        m_shown[static_cast<QWidget *>(watched)] = ++m_showCount;
     return false;
 }
 
-Explorer::Scene Explorer::scene() const
-{
-    Scene s;
-    s.active = QApplication::activeWindow();
-    s.focusWindow = QGuiApplication::focusWindow();
-    s.focus = QApplication::focusWidget();
-    s.popup = QApplication::activePopupWidget();
-    s.windows = windows();
-    return s;
-}
-
 // The step before this one is judged now that what it posted has run: it
-// acted when the windows, the active one, the focus or a painted pixel
-// changed. Futile steps do not count, and a long run of them is a window
-// the explorer (and so a user) cannot reach.
+// acted when the program's state changed (ExplorerState). Futile steps and
+// menu navigation do not count, and a long run of steps that acted on
+// nothing is a window the explorer (and so a user) cannot reach.
 void Explorer::judgeLastStep()
 {
     ExplorerLog::stepFinished();
     const qint64 ms = m_stepClock.restart();
-    if (ExplorerLog::stepsRecorded() == 0)
+    if (ExplorerLog::stepsRecorded() == 0) {
+        m_state.judge(windows());
         return;
+    }
     if (ms > qint64(m_settings.slowSeconds) * 1000) {
         ++m_slow;
         const QString line = QStringLiteral("slow step (%1 s): ").arg(double(ms) / 1000.0, 0, 'f', 1) + ExplorerLog::lastStep();
@@ -150,21 +133,25 @@ void Explorer::judgeLastStep()
         ExplorerLog::note(line);
         m_reach.count(QStringLiteral("slow step"), ExplorerLog::lastStep().section(QLatin1Char(' '), 2, 4));
     }
-    const Scene now = scene();
-    const bool changed = !(now == m_scene) || m_changes != m_changesSeen;
-    m_scene = now;
-    m_changesSeen = m_changes;
-    if (changed) {
+    switch (m_state.judge(windows())) {
+    case ExplorerState::Change::State:
         ++m_acted;
         m_futileInARow = 0;
+        m_stillInARow = 0;
         return;
+    case ExplorerState::Change::MenusOnly:
+        ++m_navigated;
+        ExplorerLog::note(QStringLiteral("menus only"));
+        break;
+    case ExplorerState::Change::None:
+        ++m_futile;
+        ++m_futileInARow;
+        ExplorerLog::note(QStringLiteral("futile"));
+        break;
     }
-    ++m_futile;
-    ++m_futileInARow;
-    ExplorerLog::note(QStringLiteral("futile"));
-    if (m_futileInARow >= 2000)
+    if (++m_stillInARow >= 2000)
         ExplorerLog::finding(QStringLiteral("out of reach"),
-                             QStringLiteral("%1 steps in a row changed nothing").arg(m_futileInARow));
+                             QStringLiteral("%1 steps in a row acted on nothing").arg(m_stillInARow));
 }
 
 // What followed a file dialog's answer and whether a question was answered
@@ -223,14 +210,19 @@ void Explorer::log(const QString &what)
     ExplorerLog::step(QStringLiteral("[%1] ").arg(m_depth) + what);
 }
 
+// A title as the reach report keeps it: a document's name stands for all.
+QString Explorer::titleOf(const QWidget *w)
+{
+    const QString title = w->windowTitle();
+    return title.contains(QStringLiteral(".zorv")) ? QStringLiteral("(a document)") : title.left(40);
+}
+
 QString Explorer::windowKey(const QWidget *w)
 {
     if (!w)
         return QStringLiteral("(gone)");
-    QString title = w->windowTitle();
-    if (title.contains(QStringLiteral(".zorv")))
-        title = QStringLiteral("(a document)");
-    return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") + title.left(40) + QLatin1Char('"');
+    const QString kind = kindOf(w);
+    return kind.endsWith(QLatin1Char('"')) ? kind : kind + QStringLiteral(" \"") + titleOf(w) + QLatin1Char('"');
 }
 
 QString Explorer::describe(const QWidget *w)
@@ -260,10 +252,19 @@ void Explorer::step(int waits)
 {
     if (m_stopped)
         return;
+    if (m_settled) {
+        if (!m_settled() && m_settleClock.elapsed() < 500) {
+            QTimer::singleShot(10, this, [this, waits] { step(waits); });
+            return;
+        }
+        m_settled = nullptr;
+    }
     if (waits > 0) {
         QTimer::singleShot(0, this, [this, waits] { step(waits - 1); });
         return;
     }
+    if (waitForDrag())
+        return;
     judgeLastStep();
     noteFollowUps();
     if (m_acted >= m_settings.steps)
@@ -279,6 +280,49 @@ void Explorer::step(int waits)
     else
         act();
     --m_depth;
+}
+
+// While a drag travels through the window system no step acts (a click
+// or a menu's grab would take the pointer from it); the wait is no step.
+// Once the program got the drop, the next steps weigh the closers up.
+bool Explorer::waitForDrag()
+{
+    if (m_drag.waiting()) {
+        ExplorerLog::stepFinished();
+        QTimer::singleShot(20, this, [this] { step(0); });
+        return true;
+    }
+    if (std::exchange(m_dragStarted, false) && m_drag.delivered()) {
+        m_closerTurns = 4;
+        m_droppedOn = m_drag.droppedOn();
+    }
+    const QString outcome = m_drag.takeOutcome();
+    if (!outcome.isEmpty()) {
+        ++m_systemDrops;
+        m_systemDropsTaken += outcome.contains(QStringLiteral(": taken,")) ? 1 : 0;
+        m_reach.count(QStringLiteral("window-system drop"), outcome);
+        ExplorerLog::note(QStringLiteral("drop: ") + outcome);
+    }
+    return false;
+}
+
+// Under the X window system the window manager answers a close or an
+// activation later, through the X server: the next step waits for it a
+// little, so that the step that asked is judged on what it did.
+void Explorer::settle(std::function<bool()> done)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    m_settled = std::move(done);
+    m_settleClock.start();
+}
+
+void Explorer::closeByWindowManager(QWidget *window)
+{
+    QPointer<QWidget> guard(window);
+    const std::uint64_t shown = m_showCount;
+    ExplorerInput::closeByWindowManager(window);
+    settle([this, guard, shown] { return !guard || !guard->isVisible() || m_showCount != shown; });
 }
 
 std::vector<QWidget *> Explorer::windows() const
@@ -391,6 +435,13 @@ void Explorer::act()
         return;
     }
     m_noWindowNoted = false;
+    if (m_closerTurns > 0) {
+        --m_closerTurns;
+        if (chance(50)) {
+            chooseCloser(open);
+            return;
+        }
+    }
     QWidget *active = activeWindow();
     const bool activeOpen = std::find(open.begin(), open.end(), active) != open.end();
     // After a few steps that changed nothing, no more bringing to front:
@@ -414,8 +465,10 @@ void Explorer::act()
     }
     // A click on another window brings it to the front first.
     log(QStringLiteral("bring to front ") + describe(other));
+    QPointer<QWidget> guard(other);
     other->raise();
     other->activateWindow();
+    settle([this, guard] { return !guard || activeWindow() == guard; });
 }
 
 // The steps are done: what is open is answered, then the program's own
@@ -468,7 +521,7 @@ void Explorer::quitProgram(QWidget *window)
     case 0:
         if (auto *app = qobject_cast<ApplicationWindow *>(window)) {
             log(QStringLiteral("quit: window manager closes ") + describe(app));
-            ExplorerInput::closeByWindowManager(app);
+            closeByWindowManager(app);
             return;
         }
         [[fallthrough]];
@@ -536,9 +589,20 @@ void Explorer::actOnPopup(QWidget *popup)
     ExplorerInput::click(view->viewport(), view->visualRect(index).center());
 }
 
+// A window's kind is its own class, whether or not it declares itself to
+// Qt's meta-objects (the erase-stamp sheet and the timeline's windows do
+// not); a window of a bare base class is told by its title.
 QString Explorer::kindOf(const QWidget *w)
 {
-    return QString::fromLatin1(w->metaObject()->className());
+    int status = 0;
+    char *name = abi::__cxa_demangle(typeid(*w).name(), nullptr, nullptr, &status);
+    QString kind = QString::fromLatin1(status == 0 && name ? name : w->metaObject()->className());
+    std::free(name);
+    static const QStringList bare = {QStringLiteral("Window"), QStringLiteral("QWidget"), QStringLiteral("QDialog"),
+                                     QStringLiteral("QFrame"), QStringLiteral("QMainWindow")};
+    if (bare.contains(kind))
+        kind += QStringLiteral(" \"") + titleOf(w) + QLatin1Char('"');
+    return kind;
 }
 
 void Explorer::actedOn(QWidget *window)
@@ -579,16 +643,21 @@ void Explorer::actOnWindow(QWidget *window)
         {5, &Explorer::clickControl},   {12, &Explorer::pressKey},    {2, &Explorer::closeWindow},
         {3, &Explorer::dropFiles},
     };
+    // A window that takes drops (the search window, the editors, Get
+    // Media) gets them more often: each is a place where a drop asks.
+    const auto controls = visibleIn<QWidget>(window);
+    const bool takesDrops = std::any_of(controls.begin(), controls.end(), [](QWidget *w) { return w->acceptDrops(); });
+    const auto weightOf = [takesDrops](const Choice &c) { return c.act == &Explorer::dropFiles && takesDrops ? 16 : c.weight; };
     int total = 0;
     for (const Choice &c : choices)
-        total += c.weight;
+        total += weightOf(c);
     int r = int(pick(std::size_t(total)));
     for (const Choice &c : choices) {
-        if (r < c.weight) {
+        if (r < weightOf(c)) {
             (this->*c.act)(window);
             return;
         }
-        r -= c.weight;
+        r -= weightOf(c);
     }
 }
 
@@ -753,7 +822,7 @@ void Explorer::contextMenu(QWidget *window)
     if (!all.empty() && chance(60))
         target = all[pick(all.size())];
     const QPoint at = randomPointIn(target);
-    m_contextOf = QString::fromLatin1(window->metaObject()->className());
+    m_contextOf = kindOf(window);
     log(QStringLiteral("right-click at %1,%2 on ").arg(at.x()).arg(at.y()) + describe(target));
     ExplorerInput::click(target, at, Qt::RightButton);
 }
@@ -814,41 +883,73 @@ void Explorer::closeWindow(QWidget *window)
         return;
     }
     log(QStringLiteral("window manager closes ") + describe(window));
-    ExplorerInput::closeByWindowManager(window);
+    closeByWindowManager(window);
 }
 
-// Files dropped as the desktop drops them: enter, move and drop events
-// sent to the window, which hands them to the control under the point.
+// Files, a folder or text dropped. Under the X window system the drop
+// comes from a drag source outside the program through the window
+// system's own exchange (ExplorerDrag), and may land on any control: one
+// that takes none refuses it. Elsewhere (offscreen) enter, move and drop
+// events are sent to the window, which hands them to the control under the
+// point.
 void Explorer::dropFiles(QWidget *window)
 {
+    const bool system = ExplorerDrag::available();
+    // A drag from outside may go to any window on screen: often one that
+    // takes drops, the kind dropped on least favoured (the Found and Get
+    // Media windows show rarely).
+    if (system && chance(40)) {
+        std::vector<QWidget *> takers;
+        for (QWidget *w : windows()) {
+            const auto controls = visibleIn<QWidget>(w);
+            if (std::any_of(controls.begin(), controls.end(), [](QWidget *c) { return c->acceptDrops(); }))
+                takers.push_back(w);
+        }
+        if (!takers.empty())
+            window = takers[favourLeast(takers, [this](QWidget *w) { return m_droppedOnKind.value(kindOf(w)); }, m_rng)];
+    }
+    ++m_droppedOnKind[kindOf(window)];
     std::vector<QWidget *> targets;
     for (QWidget *w : visibleIn<QWidget>(window)) {
         if (w->acceptDrops())
             targets.push_back(w);
+    }
+    if (system && (targets.empty() || chance(15))) {
+        targets = visibleIn<QWidget>(window);
+        targets.push_back(window);
     }
     if (targets.empty()) {
         clickControl(window);
         return;
     }
     QWidget *target = targets[pick(targets.size())];
-    const bool media = QString::fromLatin1(window->metaObject()->className()).contains(QStringLiteral("Media"));
-    QMimeData data;
-    QString what;
+    const bool media = kindOf(window).contains(QStringLiteral("Media"));
+    QStringList files;
+    QString text, what;
     if (chance(85)) {
-        QList<QUrl> urls;
         QStringList kinds;
-        for (const QString &path : m_files.forDrop(media)) {
-            urls << QUrl::fromLocalFile(path);
+        files = m_files.forDrop(media);
+        for (const QString &path : files)
             kinds << ExplorerFiles::kindOf(path);
-        }
-        data.setUrls(urls);
         what = kinds.join(QLatin1Char('+'));
-        log(QStringLiteral("drop %1 file(s) (%2) on ").arg(urls.size()).arg(what) + describe(target) + QStringLiteral(": ")
-            + urls.first().toLocalFile().section(QLatin1Char('/'), -1));
     } else {
-        const QString text = chance(50) ? QStringLiteral("http://example.org/page") : randomText();
-        data.setText(text);
+        text = chance(50) ? QStringLiteral("http://example.org/page") : randomText();
         what = QStringLiteral("text");
+    }
+    if (system) {
+        dropThroughWindowSystem(window, target, files, text, what);
+        return;
+    }
+    QMimeData data;
+    if (!files.isEmpty()) {
+        QList<QUrl> urls;
+        for (const QString &path : files)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        log(QStringLiteral("drop %1 file(s) (%2) on ").arg(urls.size()).arg(what) + describe(target) + QStringLiteral(": ")
+            + files.first().section(QLatin1Char('/'), -1));
+    } else {
+        data.setText(text);
         log(QStringLiteral("drop text on ") + describe(target) + QStringLiteral(": ") + text.left(60));
     }
     QWindow *handle = window->windowHandle();
@@ -865,8 +966,94 @@ void Explorer::dropFiles(QWidget *window)
         QCoreApplication::sendEvent(handle, &leave);
         return;
     }
+    // Its question or run may wait from now on: closers weigh more.
+    m_closerTurns = 4;
+    m_droppedOn = window;
     QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(handle, &drop);
+}
+
+void Explorer::dropThroughWindowSystem(QWidget *window, QWidget *target, const QStringList &files, const QString &text,
+                                       const QString &what)
+{
+    const QPoint global = target->mapToGlobal(randomPointIn(target));
+    log(QStringLiteral("drag from outside: %1 to %2,%3 over ").arg(what).arg(global.x()).arg(global.y()) + describe(target)
+        + QStringLiteral(": ") + (files.isEmpty() ? text.left(60) : files.first().section(QLatin1Char('/'), -1)));
+    // Mostly the source stays to hand over what it dragged, as a file
+    // manager does; now and then it is gone before the program reads it.
+    const int linger = chance(5) ? 0 : 3000;
+    if (m_drag.start(files, text, global, linger, what + (linger ? QString() : QStringLiteral(" (source gone)")), kindOf(window)))
+        m_dragStarted = true;
+    else
+        ExplorerLog::note(QStringLiteral("the drag source did not start"));
+}
+
+// What closes the window a drop went to, or all of them, while the drop's
+// question or run may still wait: the window manager's close of that
+// window, or New, Open, Revert, CLOSE WINDOW or Quit from a bar.
+void Explorer::chooseCloser(const std::vector<QWidget *> &open)
+{
+    const bool droppedOnOpen = m_droppedOn && m_droppedOn->isVisible()
+                               && !qobject_cast<ApplicationWindow *>(m_droppedOn.data());
+    switch (pick(9)) {
+    case 0:
+    case 1:
+    case 2:
+        if (droppedOnOpen) {
+            m_reach.count(QStringLiteral("closer after a drop"), QStringLiteral("window manager's close of ") + kindOf(m_droppedOn));
+            log(QStringLiteral("closer: window manager closes ") + describe(m_droppedOn));
+            closeByWindowManager(m_droppedOn);
+            return;
+        }
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 6: {
+        static MenuItem *(*const closers[])() = {&FileNew, &FileOpen, &Revert, &wfrontclose};
+        if (aimAtItem(open, closers[pick(std::size(closers))]()))
+            return;
+        break;
+    }
+    case 7:
+        // A run quits once: a quit after a drop comes only in the second
+        // half of the wait for the next one.
+        if (QWidget *window = open[pick(open.size())]; !qobject_cast<QFileDialog *>(window) && 2 * m_acted >= m_nextQuit) {
+            m_reach.count(QStringLiteral("closer after a drop"), QStringLiteral("Quit"));
+            quitProgram(window);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget *window = open[pick(open.size())];
+    actOnWindow(window);
+}
+
+// Opens the menus of an open window whose bar holds item towards it; false
+// when no open window shows it.
+bool Explorer::aimAtItem(const std::vector<QWidget *> &open, MenuItem *item)
+{
+    if (!item)
+        return false;
+    std::vector<QWidget *> with;
+    for (QWidget *w : open) {
+        const auto bars = visibleIn<QMenuBar>(w);
+        MenuRenderer *renderer = bars.empty() ? nullptr : bars.front()->findChild<MenuRenderer *>(QString(), Qt::FindDirectChildrenOnly);
+        if (renderer && renderer->model() == item->root())
+            with.push_back(w);
+    }
+    if (with.empty())
+        return false;
+    QWidget *window = with[pick(with.size())];
+    m_reach.count(QStringLiteral("closer after a drop"), QString(item->Text()).remove(QLatin1Char('&')) + QStringLiteral(" in ") + kindOf(window));
+    m_target.clear();
+    for (MenuItem *i = item; i && i->Parent(); i = i->Parent())
+        m_target.insert(m_target.begin(), i);
+    m_aimed = true;
+    openMenuOfBar(window);
+    return true;
 }
 
 // A file dialog gets only paths inside the scratch folder, typed in full,
@@ -909,5 +1096,5 @@ void Explorer::actOnFileDialog(QFileDialog *dialog)
         return;
     }
     log(QStringLiteral("window manager closes ") + describe(dialog));
-    ExplorerInput::closeByWindowManager(dialog);
+    closeByWindowManager(dialog);
 }

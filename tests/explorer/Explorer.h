@@ -4,9 +4,11 @@
 // a menu item of a window's bar (the least chosen so far favoured, reached
 // through its menus and submenus), a contextual menu, a button or another
 // control, text typed into a field, a row of a list, a press or drag on a
-// canvas, a key (Escape, Return, Tab, the menus' shortcuts), files dropped
-// on a window that takes them, another window brought to the front, a
-// window closed by the window manager, now and then the quit. Dialogs are
+// canvas, a key (Escape, Return, Tab, the menus' shortcuts), files or text
+// dropped (under the X window system from another program, ExplorerDrag;
+// the closers weigh more for a few steps after a drop), another window
+// brought to the front, a window closed by the window manager, now and then
+// the quit. Dialogs are
 // windows like any other: they are answered whenever a step picks them,
 // maybe only after steps in other windows their modality leaves open. File
 // dialogs get files of the scratch folder (ExplorerFiles).
@@ -14,14 +16,17 @@
 // Steps run from zero-interval timers of the event loop, the next one set
 // before a step acts (and made to wait behind what the step posted): a step
 // that opens a dialog waits in the dialog's loop while the following steps
-// go on there, as a user's clicks do. A step that changed nothing (the same
-// windows, active window, focus, and nothing repainted) is futile: it does
-// not count, and after a few in a row the explorer chooses otherwise. Once
+// go on there, as a user's clicks do. A step that changed nothing of the
+// program's state (ExplorerState) is futile: it does not count, and after a
+// few in a row the explorer chooses otherwise; one that only opened or
+// walked menus is navigation, and does not count either. Once
 // the steps are done it answers what is open and quits the program, whose
 // own shutdown ends the run.
 
+#include "ExplorerDrag.h"
 #include "ExplorerFiles.h"
 #include "ExplorerReach.h"
+#include "ExplorerState.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -30,6 +35,7 @@
 #include <QSet>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -59,6 +65,11 @@ public:
     void stop() { m_stopped = true; }
     std::uint64_t acted() const { return m_acted; }
     std::uint64_t futile() const { return m_futile; }
+    // Drags from outside through the window system, and those the target took.
+    std::uint64_t systemDrops() const { return m_systemDrops; }
+    std::uint64_t systemDropsTaken() const { return m_systemDropsTaken; }
+    // Steps that only opened, walked or closed menus.
+    std::uint64_t navigated() const { return m_navigated; }
     std::uint64_t slow() const { return m_slow; }
     // The acted step at which the program's quit was chosen last (0: at the end).
     std::uint64_t quitAt() const { return m_quitAt; }
@@ -75,21 +86,13 @@ public:
     // parent's family.
     bool blocked(QWidget *window) const;
     void noteTopLevels() const;
+    // A window's kind: its class, or for a bare base class its title.
+    static QString kindOf(const QWidget *w);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // What tells a step that acted from one that did not.
-    struct Scene {
-        QWidget *active = nullptr;
-        QWindow *focusWindow = nullptr;
-        QWidget *focus = nullptr;
-        QWidget *popup = nullptr;
-        std::vector<QWidget *> windows;
-        bool operator==(const Scene &) const = default;
-    };
-    Scene scene() const;
     void judgeLastStep();
     void noteFollowUps();
 
@@ -112,7 +115,14 @@ private:
     void clickControl(QWidget *window);
     void pressKey(QWidget *window);
     void closeWindow(QWidget *window);
+    void closeByWindowManager(QWidget *window);
+    void settle(std::function<bool()> done);
     void dropFiles(QWidget *window);
+    void dropThroughWindowSystem(QWidget *window, QWidget *target, const QStringList &files, const QString &text,
+                                 const QString &what);
+    bool waitForDrag();
+    void chooseCloser(const std::vector<QWidget *> &open);
+    bool aimAtItem(const std::vector<QWidget *> &open, MenuItem *item);
 
     // Menus (ExplorerMenus.cpp).
     QString menuKey(QMenu *menu, QAction *action);
@@ -137,27 +147,40 @@ private:
     void log(const QString &what);
     void actedOn(QWidget *window);
     static QString describe(const QWidget *w);
+    static QString titleOf(const QWidget *w);
     static QString windowKey(const QWidget *w);
-    static QString kindOf(const QWidget *w);
 
     Settings m_settings;
     std::mt19937_64 m_rng;
     ExplorerReach m_reach;
     ExplorerFiles m_files;
-    std::uint64_t m_acted = 0, m_futile = 0, m_slow = 0, m_futileInARow = 0;
+    std::uint64_t m_acted = 0, m_futile = 0, m_navigated = 0, m_slow = 0, m_futileInARow = 0;
+    std::uint64_t m_stillInARow = 0; // steps in a row that acted on nothing, menus walked or not
     std::uint64_t m_ending = 0; // steps since the run's end began
     std::uint64_t m_nextQuit = 0, m_quitAt = 0;
     std::uint64_t m_quitWait = 0; // steps a quit may wait for the picture's bar
     bool m_stopped = false, m_quitting = false;
     int m_depth = 0;
-    Scene m_scene;
-    std::uint64_t m_changes = 0, m_changesSeen = 0; // paints, shows and hides
+    ExplorerState m_state;
     QElapsedTimer m_stepClock;
+    // What the window manager's answer to the last step shows, and since when it is awaited.
+    std::function<bool()> m_settled;
+    QElapsedTimer m_settleClock;
     QHash<const QWidget *, std::uint64_t> m_shown; // show order of top-level windows
     std::uint64_t m_showCount = 0;
 
-    // The bar item a chain of menus is being opened towards.
+    // The bar item a chain of menus is being opened towards; aimed: set by
+    // a step that chose it (a closer), not by the bar's own choice.
     std::vector<QPointer<MenuItem>> m_target;
+    bool m_aimed = false;
+    // Drops through the window system, and the steps after a drop that
+    // weigh the closers up (New, Open, Revert, CLOSE WINDOW, Quit, the
+    // window manager's close) while its question or run may wait.
+    ExplorerDrag m_drag;
+    bool m_dragStarted = false;
+    std::uint64_t m_systemDrops = 0, m_systemDropsTaken = 0;
+    int m_closerTurns = 0;
+    QPointer<QWidget> m_droppedOn;
     // Alt or Shift held from the bar's menu opening to the item's choice.
     Qt::KeyboardModifiers m_heldInMenus = Qt::NoModifier;
     bool m_noWindowNoted = false; // the top levels noted since a window was last open
@@ -170,6 +193,7 @@ private:
     // Questions: acted on elsewhere since shown; one being answered late.
     QHash<const QWidget *, bool> m_passedOver;
     QHash<QString, qint64> m_actedOnKind; // steps acted on windows of each class
+    QHash<QString, qint64> m_droppedOnKind; // drops aimed at windows of each kind
     QPointer<QWidget> m_lateQuestion;
     QString m_lateKey;
     // A file dialog's answer waiting for what follows it.

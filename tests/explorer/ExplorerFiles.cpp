@@ -66,8 +66,17 @@ void ExplorerFiles::prepare(const QString &dataFolder)
         QFile::copy(dataFolder + QLatin1Char('/') + name, m_files + QLatin1Char('/') + name);
         QFile::setPermissions(m_files + QLatin1Char('/') + name, QFile::ReadOwner | QFile::WriteOwner);
     }
-    QFile::copy(dataFolder + QStringLiteral("/centuries.zorv"), m_files + QStringLiteral("/folder/inside.zorv"));
-    QFile::setPermissions(m_files + QStringLiteral("/folder/inside.zorv"), QFile::ReadOwner | QFile::WriteOwner);
+    // A folder of documents, some in a folder of its own, for the searches
+    // a dropped folder starts: long enough that a step may come while one runs.
+    QDir().mkpath(m_files + QStringLiteral("/folder/more"));
+    const QStringList documents = QDir(dataFolder).entryList({QStringLiteral("*.zorv")}, QDir::Files, QDir::Name);
+    for (int i = 0; i < 16 && !documents.isEmpty(); ++i) {
+        const QString copy = m_files + (i < 12 ? QStringLiteral("/folder/") : QStringLiteral("/folder/more/"))
+                             + (i == 0 ? QStringLiteral("inside") : QStringLiteral("document %1").arg(i)) + QStringLiteral(".zorv");
+        QFile::remove(copy);
+        QFile::copy(dataFolder + QLatin1Char('/') + documents[i % documents.size()], copy);
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    }
     // A document damaged as a user's may be: a month 13.
     QFile full(dataFolder + QStringLiteral("/writer_full.zorv"));
     if (full.open(QIODevice::ReadOnly))

@@ -2,7 +2,7 @@
 // The files a run's user has at hand, in the scratch folder's "files"
 // folder: documents, a damaged one among them, calendars, tab-separated
 // text for the database import, pictures, sounds, a movie, a web location
-// and a folder. File dialogs are given one of a kind their filter accepts
+// and a folder of documents. File dialogs are given one of a kind their filter accepts
 // most of the time, and saves a fresh name in "saves", so that no fixture
 // is overwritten; drops carry them too.
 

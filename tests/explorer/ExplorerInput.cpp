@@ -7,6 +7,13 @@
 #include <QWindow>
 #include <QTest>
 
+#ifdef ZORV_EXPLORER_XCB
+#include <QGuiApplication>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+#endif
+
 namespace ExplorerInput {
 
 namespace {
@@ -39,6 +46,51 @@ void mouse(QWidget *target, QPoint at, Qt::MouseButton button, QEvent::Type type
     qt_handleMouseEvent(handle, local, handle->mapToGlobal(local), g_buttons,
                         type == QEvent::MouseMove ? Qt::NoButton : button, type, modifiers, time);
 }
+
+#ifdef ZORV_EXPLORER_XCB
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    std::free(reply);
+    return a;
+}
+
+// Under the X window system the window manager closes a window when asked
+// as a taskbar asks it (_NET_CLOSE_WINDOW): it sends the window its
+// WM_DELETE_WINDOW, which Qt's xcb plugin takes as the user's close. False
+// where no window manager runs (or another platform): the close is then
+// sent straight to the window.
+bool askWindowManagerToClose(QWindow *handle)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    static const bool managed = [&] {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+        const bool there = reply && xcb_get_property_value_length(reply) > 0;
+        std::free(reply);
+        return there;
+    }();
+    if (!managed)
+        return false;
+    static const xcb_atom_t closeWindow = atom(c, "_NET_CLOSE_WINDOW");
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = xcb_window_t(handle->winId());
+    e.type = closeWindow;
+    e.data.data32[0] = XCB_CURRENT_TIME;
+    e.data.data32[1] = 2; // asked by the user, through a pager or taskbar
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&e));
+    xcb_flush(c);
+    return true;
+}
+#endif
 
 } // namespace
 
@@ -114,6 +166,10 @@ void closeByWindowManager(QWidget *window)
 {
     if (!window || !window->windowHandle())
         return;
+#ifdef ZORV_EXPLORER_XCB
+    if (askWindowManagerToClose(window->windowHandle()))
+        return;
+#endif
     QCloseEvent close;
     QCoreApplication::sendEvent(window->windowHandle(), &close);
 }

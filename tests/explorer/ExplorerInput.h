@@ -27,8 +27,10 @@ void key(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModif
 // Text typed character by character: tabs and line breaks as their keys.
 void type(QWidget *window, const QString &text);
 
-// The window manager's close button; Qt's own check refuses it for a
-// window a modal dialog blocks, as a window manager's close does.
+// The window manager's close button: under the X window system the window
+// manager itself is asked, and its close comes back through the window
+// system later; elsewhere a close is sent to the window, which Qt's own
+// check refuses for a window a modal dialog blocks.
 void closeByWindowManager(QWidget *window);
 
 } // namespace ExplorerInput

@@ -45,6 +45,7 @@ FILE *g_file = nullptr;
 timer_t g_hangTimer;
 itimerspec g_hangAfter{};
 bool g_watching = false;
+volatile sig_atomic_t g_tearingDown = 0;
 
 void writeText(const char *text)
 {
@@ -99,9 +100,9 @@ void onCrashSignal(int signal)
 // Runs on the main thread, so the stack it prints is the one that hangs.
 void onHang(int)
 {
-    writeText("\n=== explorer finding: hang, no step finished for ");
+    writeText(g_tearingDown ? "\n=== explorer finding: hang in teardown, the process had not ended " : "\n=== explorer finding: hang, no step finished for ");
     writeNumber(std::uint64_t(g_hangAfter.it_value.tv_sec));
-    writeText(" s ===\n--- the main thread's stack ---\n");
+    writeText(g_tearingDown ? " s after the program's shutdown ===\n--- the main thread's stack ---\n" : " s ===\n--- the main thread's stack ---\n");
     printStack();
     printLastSteps();
     ::_exit(3);
@@ -223,6 +224,22 @@ void stepFinished()
 {
     if (g_watching)
         timer_settime(g_hangTimer, 0, &g_hangAfter, nullptr);
+}
+
+// The parent's word that the teardown hangs, sent to the main thread.
+static void onTeardownHang(int)
+{
+    writeText("--- the main thread's stack in teardown ---\n");
+    printStack();
+    printLastSteps();
+    ::_exit(3);
+}
+
+void tearingDown()
+{
+    g_tearingDown = 1;
+    std::signal(SIGUSR1, &onTeardownHang);
+    stepFinished();
 }
 
 bool underSanitizer()

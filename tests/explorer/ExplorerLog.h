@@ -35,6 +35,10 @@ void printLastSteps();
 void installCrashHandlers();
 void startWatchdog(int hangSeconds);
 void stepFinished();
+// The program's shutdown is done and the process ends: a hang from now on
+// (static destruction, exit handlers) is one in teardown. The parent's
+// SIGUSR1 (ExplorerVerdict) prints the main thread's stack then too.
+void tearingDown();
 // True in a build under the address sanitizer, where steps run several
 // times slower: the hang and slow-step defaults are larger there.
 bool underSanitizer();

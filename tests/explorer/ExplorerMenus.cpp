@@ -131,7 +131,7 @@ QString barName(MenuRenderer *renderer, QMenuBar *bar)
         if (model->Item(i)->Text() == QLatin1String("Pic Help"))
             return QStringLiteral("picture bar");
     }
-    return QString::fromLatin1(bar->window()->metaObject()->className()) + QStringLiteral(" bar");
+    return Explorer::kindOf(bar->window()) + QStringLiteral(" bar");
 }
 
 // The menu on screen and the model items its actions show (none for a
@@ -334,12 +334,15 @@ void Explorer::openMenuOfBar(QWidget *window)
     QMenuBar *bar = bars.front();
     const QString name = barName(renderer, bar);
     offerBar(renderer->model(), name);
-    // quitProgram has just aimed at the quit.
+    // quitProgram or a closer has just aimed at an item of this bar.
     const bool quitting = m_quitAt == m_acted && !m_target.empty() && m_target.back()
                           && m_target.back()->Text().startsWith(QStringLiteral("Quit"))
                           && m_target.front()->root() == renderer->model();
+    const bool aimed = quitting
+                       || (m_aimed && !m_target.empty() && m_target.front() && m_target.front()->root() == renderer->model());
+    m_aimed = false;
     m_heldInMenus = Qt::NoModifier;
-    if (!quitting) {
+    if (!aimed) {
         // Now and then Alt or Shift is held as the pointer comes to the bar,
         // as a user does for the items whose caption follows them (Delete
         // View, Show View in Me). It also clears what a shortcut's keys left.

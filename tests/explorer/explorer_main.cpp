@@ -4,7 +4,9 @@
 // user for a number of steps that act, then quits it: the program's own
 // shutdown ends every run. A finding (crash, sanitizer report, an exception
 // that would reach the "UnhandledException" window, a hang, a window out of
-// reach) stops it with the seed and the last steps; see README.md.
+// reach) stops it with the seed and the last steps; the verdict comes from
+// a parent process once the run's own has ended (ExplorerVerdict); see
+// README.md.
 //
 //   explorer [--seed N] [--steps N] [--document PATH | --empty | --generate N]
 //            [--scratch DIR] [--log FILE] [--report FILE] [--ring N]
@@ -14,6 +16,7 @@
 #include "Explorer.h"
 #include "ExplorerLog.h"
 #include "ExplorerReach.h"
+#include "ExplorerVerdict.h"
 #include "IsolatedHome.h"
 #include "ScratchDialogs.h"
 
@@ -178,6 +181,8 @@ int main(int argc, char **argv)
     if (argc > 1 && std::strcmp(argv[1], "--sum") == 0)
         return sumReports(argc, argv);
     const Options o = parse(argc, argv);
+    // The verdict is the parent's, once this process has ended.
+    ExplorerVerdict::superviseRun(o.hangSeconds + 15, o.logFile);
     std::optional<QTemporaryDir> temporary;
     QString scratch = o.scratch;
     if (scratch.isEmpty()) {
@@ -260,20 +265,28 @@ int main(int argc, char **argv)
 
     const QString how = explorer.quitAt() ? QStringLiteral("ended through the program's quit, chosen after %1 steps").arg(explorer.quitAt())
                                           : QStringLiteral("ended through the program's quit after the steps");
-    const QString line = QStringLiteral("seed %1, %2: %3 steps acted, %4 futile, %5 slow, %6, status %7, no finding")
+    const QString drops = ExplorerDrag::available() ? QStringLiteral(", %1 drops from outside (%2 taken)")
+                                                          .arg(explorer.systemDrops()).arg(explorer.systemDropsTaken())
+                                                    : QString();
+    const QString line = QStringLiteral("seed %1, %2: %3 steps acted, %4 futile, %5 menus only, %6 slow%7, %8, status %9")
                              .arg(o.seed).arg(documentName(o)).arg(explorer.acted()).arg(explorer.futile())
-                             .arg(explorer.slow()).arg(how).arg(status);
+                             .arg(explorer.navigated()).arg(explorer.slow()).arg(drops, how).arg(status);
     ExplorerReach &reach = explorer.reach();
     reach.count(QStringLiteral("run"), QStringLiteral("runs"));
     reach.count(QStringLiteral("run"), QStringLiteral("steps acted"), qint64(explorer.acted()));
     reach.count(QStringLiteral("run"), QStringLiteral("steps futile"), qint64(explorer.futile()));
+    reach.count(QStringLiteral("run"), QStringLiteral("steps in menus only"), qint64(explorer.navigated()));
     reach.count(QStringLiteral("run"), QStringLiteral("steps slow"), qint64(explorer.slow()));
+    reach.count(QStringLiteral("run"), QStringLiteral("drops from outside"), qint64(explorer.systemDrops()));
+    reach.count(QStringLiteral("run"), QStringLiteral("drops from outside taken"), qint64(explorer.systemDropsTaken()));
     const QString reportFile = o.report.isEmpty() ? scratch + QStringLiteral("/reach.tsv") : o.report;
     if (!reach.write(reportFile, {line}))
         std::fprintf(stderr, "explorer: the reach report %s could not be written\n", qPrintable(reportFile));
-    ExplorerLog::note(QStringLiteral("end: ") + line);
-    std::printf("explorer: %s\nexplorer: reach report in %s\n", qPrintable(line), qPrintable(reportFile));
-    std::fflush(stdout);
+    ExplorerLog::note(QStringLiteral("shutdown done: ") + line);
+    // What follows (the objects of this function, static destruction, the
+    // exit handlers) is watched too: the verdict waits for the process's end.
+    ExplorerVerdict::handOver(line, reportFile);
+    ExplorerLog::tearingDown();
     return 0;
 }
 

@@ -1,0 +1,81 @@
+#!/bin/sh
+# Runs the explorer under the X window system as a user's desktop has it:
+# an X server of its own (Xvfb) on a free display between 50 and 99, the
+# openbox window manager on it, and xdotool for the pointer of the drags
+# from outside. Both are stopped afterwards; the exit code is the
+# explorer's.
+#
+#   tests/explorer/run_xcb.sh build/asan/tests/explorer/explorer --seed 7 --steps 5000 --document ...
+set -u
+if [ $# -lt 1 ]; then
+  echo "usage: run_xcb.sh EXPLORER [ARGUMENT...]" >&2
+  exit 2
+fi
+explorer=$1
+shift
+for tool in Xvfb openbox xdotool xprop; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "run_xcb: $tool is missing (see README.md)" >&2; exit 2; }
+done
+
+xvfb=
+wm=
+run=
+stop() {
+  [ -n "$run" ] && kill "$run" 2>/dev/null
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+}
+trap stop EXIT
+trap 'exit 143' INT TERM
+
+# A display no other X server holds; another run may take the same one at
+# the same moment, and then this one's server ends and the next is tried.
+display=
+n=$(( 50 + $$ % 50 ))
+tries=0
+while [ $tries -lt 50 ]; do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    i=0
+    while [ $i -lt 50 ] && kill -0 "$xvfb" 2>/dev/null && ! xprop -display ":$n" -root >/dev/null 2>&1; do
+      sleep 0.1
+      i=$((i + 1))
+    done
+    if kill -0 "$xvfb" 2>/dev/null && xprop -display ":$n" -root >/dev/null 2>&1; then
+      display=":$n"
+      break
+    fi
+    kill "$xvfb" 2>/dev/null
+    xvfb=
+  fi
+  n=$(( n >= 99 ? 50 : n + 1 ))
+  tries=$((tries + 1))
+done
+if [ -z "$display" ]; then
+  echo "run_xcb: no free display for Xvfb" >&2
+  exit 2
+fi
+
+DISPLAY=$display openbox >/dev/null 2>&1 &
+wm=$!
+i=0
+while [ $i -lt 50 ] && ! xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+  sleep 0.1
+  i=$((i + 1))
+done
+if ! kill -0 "$wm" 2>/dev/null; then
+  echo "run_xcb: the window manager did not start" >&2
+  exit 2
+fi
+
+echo "run_xcb: display $display, openbox" >&2
+# Waited for in the background, so that a signal to this script ends the
+# run (whose process takes the program with it) and the servers at once.
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$explorer" "$@" &
+run=$!
+wait "$run"
+status=$?
+run=
+exit "$status"
