@@ -257,7 +257,10 @@ QString QtDialogsBackend::defaultSuffix(const QStringList &filters)
 std::unique_ptr<QFileDialog> QtDialogsBackend::buildFileDialog(const FileDialog &d, QFileDialog::AcceptMode mode,
                                                                QWidget *parent)
 {
-    auto dialog = std::make_unique<SaveFileDialog>(parent, titleOr(d.Title), existingFolder(d.InitialDirectory));
+    const QString title = titleOr(d.Title), folder = existingFolder(d.InitialDirectory);
+    std::unique_ptr<QFileDialog> dialog = mode == QFileDialog::AcceptSave
+                                              ? std::make_unique<SaveFileDialog>(parent, title, folder)
+                                              : std::make_unique<QFileDialog>(parent, title, folder);
     setModality(*dialog, parent);
     dialog->setAcceptMode(mode);
     if (mode == QFileDialog::AcceptOpen) {

@@ -9,8 +9,7 @@ void SaveFileDialog::accept()
 {
     const QStringList files = selectedFiles();
     const QFileInfo chosen(files.value(0));
-    if (acceptMode() != AcceptSave || testOption(DontConfirmOverwrite) || files.size() != 1 || !chosen.exists()
-        || chosen.isDir()) {
+    if (testOption(DontConfirmOverwrite) || files.size() != 1 || !chosen.exists() || chosen.isDir()) {
         QFileDialog::accept();
         return;
     }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -499,6 +500,44 @@ TEST(QtDialogsBackend, TheReplaceQuestionCutsALongNameInTheMiddle)
             dialog->hide();
         }
     }
+}
+
+// The window a save was asked over goes while the replace question waits:
+// the dialog and its question go with it, and the save chooses nothing.
+TEST(QtDialogsBackend, AWindowGoneWhileTheReplaceQuestionWaitsChoosesNothing)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("doc.zorv")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto *window = new QWidget;
+    window->show();
+    QPointer<QWidget> gone(window);
+    bool asked = false;
+    QTimer user; // presses Save in the dialog; the window goes once the question shows
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (qobject_cast<QMessageBox *>(modal) && gone) {
+            asked = true;
+            delete gone.data();
+        } else if (auto *dialog = qobject_cast<QFileDialog *>(modal); dialog && dialog->isVisible()) {
+            for (auto *b : dialog->findChildren<QPushButton *>())
+                if (b->text() == QFileDialog::tr("&Save") && b->isEnabled())
+                    QTest::mouseClick(b, Qt::LeftButton);
+        }
+    });
+    user.start();
+    QtDialogsBackend qt;
+    const QString chosen = qt.saveFile({.Title = "Save File", .SuggestedFileName = "doc.zorv",
+                                        .InitialDirectory = folder.path(), .Filters = {"Timeline document (*.zorv)"}},
+                                       window);
+    user.stop();
+    EXPECT_TRUE(asked) << "the replace question never showed";
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_TRUE(chosen.isEmpty()) << chosen.toStdString();
 }
 
 TEST(QtDialogsBackend, OpenDialogTakesItsCaptions)
