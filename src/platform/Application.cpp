@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/EventDelivery.h"
 #include "platform/FocusHandover.h"
 #include "platform/KeyArrival.h"
 #include "platform/Keyboard.h"
@@ -114,6 +115,11 @@ bool Application::notify(QObject *receiver, QEvent *event)
     std::optional<QuestionScope> running;
     if (startsWindowCode(event->type()) && receiver->isWidgetType())
         running.emplace(static_cast<QWidget *>(receiver));
+    // A drop on any widget, a text field's among them: the change events it
+    // raises run inside it, and Qt's drop code goes on after them.
+    std::optional<EventDelivery> dropping;
+    if (event->type() == QEvent::Drop)
+        dropping.emplace("a drop");
     FocusHandover::noteEvent(receiver, event);
     bool result = false;
     guarded([&] { result = QApplication::notify(receiver, event); });

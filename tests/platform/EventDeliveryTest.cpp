@@ -8,6 +8,7 @@
 #include "platform/EventPump.h"
 #include "platform/Exceptions.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/TextField.h"
 #include "platform/Window.h"
 
 #include <QCoreApplication>
@@ -133,6 +134,28 @@ TEST_F(EventDeliveryTest, AShowWhoseActivationInformsLeavesTheBoxForAfterTheShow
     EXPECT_TRUE(other.isNull());
     ASSERT_FALSE(asker.isNull());
     delete asker.data();
+}
+
+// A drop on a text field: the field's change event runs inside the drop,
+// and its box waits for the drop to return (a crash once: the box's user
+// closed the time zone drawer, and Qt's field went on freed).
+TEST_F(EventDeliveryTest, ADropOnATextFieldLeavesItsChangeBoxForAfterTheDrop)
+{
+    QPointer<Window> w = Window::Make<Window>();
+    auto *field = new TextField(w->surface());
+    field->setGeometry(10, 10, 200, 24);
+    field->TextChange = [&] { Dialogs::MsgBox(QStringLiteral("set timezone first"), w); };
+    w->Show();
+    const QPoint at = field->mapTo(w, QPoint(20, 10));
+    QMimeData text;
+    text.setText(QStringLiteral("+1"));
+    ScriptedDialogs::whileOpen([&] { w->Close(); });
+    QWindowSystemInterface::handleDrag(w->windowHandle(), &text, at, Qt::CopyAction, Qt::LeftButton, {});
+    QWindowSystemInterface::handleDrop(w->windowHandle(), &text, at, Qt::CopyAction, Qt::LeftButton, {});
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "the box showed inside the drop";
+    settle();
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("set timezone first")});
+    EXPECT_TRUE(w.isNull());
 }
 
 // Inside a delivery a question that needs its answer, a modal window or a
