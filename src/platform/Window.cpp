@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 // The widget a window's controls live on. It turns Qt's mouse, paint and
@@ -1017,10 +1018,13 @@ bool Window::acceptsDrop(const QMimeData *data) const
     if (!data)
         return false;
     // A drop is judged by its first item: a file of a type not taken is refused.
-    if (!m_fileDropTypes.isEmpty() && data->hasUrls() && data->urls().first().isLocalFile()) {
-        const FileType *t = FileTypeSet::Registered().Match(data->urls().first().toLocalFile());
+    // A drag source may offer a list of addresses it no longer serves (one that
+    // quit): offered but empty is nothing to take.
+    const QList<QUrl> urls = data->hasUrls() ? data->urls() : QList<QUrl>();
+    if (!m_fileDropTypes.isEmpty() && !urls.isEmpty() && urls.first().isLocalFile()) {
+        const FileType *t = FileTypeSet::Registered().Match(urls.first().toLocalFile());
         return m_acceptFiles && t && m_fileDropTypes.contains(t->Name, Qt::CaseInsensitive);
     }
     return (m_acceptText && data->hasText()) || (m_acceptPictures && data->hasImage())
-        || (m_acceptFiles && data->hasUrls());
+        || (m_acceptFiles && !urls.isEmpty());
 }

@@ -158,6 +158,25 @@ TEST_F(EventDeliveryTest, ADropOnATextFieldLeavesItsChangeBoxForAfterTheDrop)
     EXPECT_TRUE(w.isNull());
 }
 
+// A drag source that quit offers addresses it no longer serves: the list
+// it offers reads empty, and the drop is refused, not read past its end.
+TEST_F(EventDeliveryTest, AnOfferedButEmptyListOfAddressesIsRefused)
+{
+    struct TakesDocuments : Window {
+        TakesDocuments() { AcceptFileDrop(QStringLiteral("ZORVdocument")); }
+    };
+    struct Gone : QMimeData {
+        bool hasFormat(const QString &type) const override { return type == QLatin1String("text/uri-list"); }
+        QStringList formats() const override { return {QStringLiteral("text/uri-list")}; }
+    };
+    QPointer<Window> w = Window::Make<TakesDocuments>();
+    Gone gone;
+    ASSERT_TRUE(gone.hasUrls());
+    ASSERT_TRUE(gone.urls().isEmpty());
+    EXPECT_FALSE(w->acceptsDrop(&gone));
+    delete w.data();
+}
+
 // Inside a delivery a question that needs its answer, a modal window or a
 // pump is the handler's fault: refused before any loop runs.
 TEST_F(EventDeliveryTest, AQuestionOrPumpInsideADeliveryIsRefused)
