@@ -23,8 +23,10 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -50,6 +52,9 @@ protected:
 
 int main(int argc, char **argv)
 {
+    // A run that ended (a finding, its X server stopped) takes its drag
+    // source with it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 6)
