@@ -90,5 +90,5 @@ int main(int argc, char **argv)
 
     const int status = runProgram(app);
     Startup::Finalise();
-    return status;
+    return Startup::End(status);
 }

@@ -5,9 +5,12 @@
 #include "app/FileTypes.h"
 #include "app/Menu.h"
 #include "picture/MBNewGraph.h"
+#include "platform/DragItem.h"
 #include "platform/MenuDispatcher.h"
+#include "platform/Speech.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace Startup {
 
@@ -93,6 +96,15 @@ void Finalise()
     App::setMenuBar(nullptr);
     Menu::ReleaseInstance();
     MBNewGraph::ReleaseInstance();
+}
+
+int End(int status)
+{
+    if (!Speech::Started())
+        return status;
+    DragItem::removeFiles();
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 QString LastResortReport(const QString &kind, const QString &message)

@@ -35,6 +35,14 @@ const std::vector<Binding> &ApplicationMenuBindings();
 // The shutdown finaliser: runs once the event loop has returned, or after a
 // failure that escaped start-up or the loop.
 void Finalise();
+// The program's last step, after Finalise: the status for main to return.
+// When a speech engine was started, the process ends here instead, with
+// that status: the engine cannot stop speech it is still making, and its
+// destruction (the application object's) would hold the process until it
+// had made all of it. What is spoken is abandoned, the output flushed and
+// the dragged files removed; nothing else the skipped destructors do is
+// needed once the document and the settings are saved.
+int End(int status);
 
 // The last-resort report of a failure that nothing handled: it goes to the
 // standard error stream, since no window can be trusted by then. Returns the

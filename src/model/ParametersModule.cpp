@@ -312,6 +312,68 @@ QString SecondsToDateString(const ExtFloat &seconds)
          + QLatin1Char(',') + twoDigits(Floor(t));
 }
 
+namespace {
+
+QString twoDigits(long long n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// "hh,mm,ss" of a second of the day.
+QString timeOfDay(long long second)
+{
+    return twoDigits(second / kSecondsPerHour) + u',' + twoDigits(second / kSecondsPerMinute % 60) + u','
+         + twoDigits(second % 60);
+}
+
+// The record date string of day d (from 0) of a year and a second of that day.
+QString dayOfYearText(const ExtInteger &year, bool leap, long long d, long long second)
+{
+    const auto firstDay = [leap](int m) { return kDaysBeforeMonth[std::size_t(m)] + (m > 2 && leap ? 1 : 0); };
+    int month = 12;
+    while (month > 1 && firstDay(month) > d)
+        --month;
+    return year.ToString() + u',' + twoDigits(month) + u',' + twoDigits(d - firstDay(month) + 1) + u','
+         + timeOfDay(second);
+}
+
+} // namespace
+
+QString DateOfSeconds(const ExtFloat &seconds)
+{
+    if ((secondsToDateFailure() && secondsToDateFailure()(seconds)) || !seconds.isFinite()) {
+        Dialogs::MsgBox(QStringLiteral("oops!  Lost that click, try again."));
+        return QStringLiteral("error");
+    }
+    const ExtInteger whole = Floor(seconds).ToExtInteger();
+    if (whole <= 0) {
+        // Before year 0 every year has 365 days, counted back from the last
+        // second of year -1, whose record seconds are 0.
+        const ExtInteger back = -whole;
+        const long long inYear = (back % ExtInteger(kSecondsPerYear)).toInt64();
+        const ExtInteger year = ExtInteger(-1) - back / ExtInteger(kSecondsPerYear);
+        return dayOfYearText(year, false, kDaysPerYear - 1 - inYear / kSecondsPerDay,
+                             kSecondsPerDay - 1 - inYear % kSecondsPerDay);
+    }
+    if (whole < kSecondsPerDay)
+        return QStringLiteral("0,01,00,") + timeOfDay(whole.toInt64());
+    // From 1 January of year 0: whole cycles of 400 Gregorian years, then
+    // the year within the cycle, whose first is a leap year as year 0 is.
+    constexpr long long kDaysPer400Years = 146097;
+    const ExtInteger sinceYear0 = whole - ExtInteger(kSecondsPerDay);
+    const ExtInteger perCycle(kDaysPer400Years * kSecondsPerDay);
+    const long long inCycle = (sinceYear0 % perCycle).toInt64();
+    const long long day = inCycle / kSecondsPerDay;
+    const auto daysBefore = [](long long y) { return y * kDaysPerYear + leapYearsBefore(y); };
+    long long y = day * 400 / kDaysPer400Years;
+    while (daysBefore(y + 1) <= day)
+        ++y;
+    while (daysBefore(y) > day)
+        --y;
+    const ExtInteger year = sinceYear0 / perCycle * ExtInteger(400) + ExtInteger(y);
+    return dayOfYearText(year, RecordsModule::isLeapYearNumber(y), day - daysBefore(y), inCycle % kSecondsPerDay);
+}
+
 QString getdaysfordate(const QString &date)
 {
     const bool leap = RecordsModule::IsItLeapYear(ExtInteger(DateFields::field(date, 1)));

@@ -86,6 +86,12 @@ QString GetTime(int value);
 // A number of seconds as a duration text in the record date string form,
 // months and days counted from 0; fractions of a second are dropped.
 QString SecondsToDateString(const ExtFloat &seconds);
+// The record date string whose record seconds are the whole second at or
+// before seconds, however far from year 0: GetSeconds read backwards. The
+// seconds of the day before 1 January of year 0 read as that day, day 0
+// of January ("0,01,00,..."); a year before 0 has no leap day. "error" (after
+// the message SecondsToDateString gives) when seconds is no number.
+QString DateOfSeconds(const ExtFloat &seconds);
 // "day of the year,days left in the year" of a record date string.
 QString getdaysfordate(const QString &date);
 

@@ -1,7 +1,7 @@
 #pragma once
-// Tests: while set, a SecondsToDateString for which the hook answers true
-// fails as a date off the calendar does (its message, then "error"), so the
-// callers' failure paths can be reached.
+// Tests: while set, a SecondsToDateString or DateOfSeconds for which the
+// hook answers true fails as a count that is no number does (the message,
+// then "error"), so the callers' failure paths can be reached.
 
 #include "platform/ExtFloat.h"
 

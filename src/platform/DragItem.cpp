@@ -55,6 +55,11 @@ QUrl textFile(const QString &text, const QString &fileName)
 
 } // namespace
 
+void DragItem::removeFiles()
+{
+    dragFolder().remove();
+}
+
 void DragItem::setText(const QString &text, const QString &fileName)
 {
     m_text = text;

@@ -34,6 +34,9 @@ public:
 
     // Tests: while set, Drag hands the data to the hook instead of running.
     static void setRunHook(std::function<void(const QMimeData &data)> hook);
+    // Removes the files dragged out so far, as the program's end does (for
+    // an end that skips the destructors, which would remove them).
+    static void removeFiles();
 
 private:
     QWidget *m_source;

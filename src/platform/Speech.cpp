@@ -26,6 +26,8 @@ public:
             m_engine->stop();
     }
 
+    bool started() const override { return m_engine != nullptr; }
+
 private:
     QTextToSpeech *ready()
     {
@@ -70,4 +72,9 @@ bool Speech::Say(const QString &text)
 void Speech::Stop()
 {
     backend().stop();
+}
+
+bool Speech::Started()
+{
+    return slot() && slot()->started();
 }

@@ -43,7 +43,7 @@
 // saves through Wrename). Labels and the tape field are plain QLabel/QLineEdit
 // placed like the other controls. Tests share
 // tests/timeline/TimelineFixture.h; ParametersModule_hooks.h lets them make
-// SecondsToDateString fail.
+// the seconds-to-date conversions fail.
 //
 // Line view: a scroll moves where the canvas's paint puts the pictures and
 // asks for a paint, never drawing them over the canvas (a stretch would leave
@@ -527,8 +527,10 @@ public:
     void GetParameters();
     // GMhashfraction: the fewest axis units that span AxisHashWidth pixels.
     void Wgethashinterval();
-    // The date offsetSeconds after z1Boundarylow (the conversion every
-    // readout, tape and new span uses); the offset is rounded to the
+    // The date offsetSeconds after z1Boundarylow, before it when negative,
+    // at any distance (the conversion every readout, tape, zoom and new span
+    // uses): the date whose record seconds lie that far from the start's, to
+    // the whole second at or before. The offset is rounded to the
     // nanosecond first, so a whole-second product never reads ":59".
     QString dateAtOffset(const ExtFloat &offsetSeconds) const;
     // The same, false (date untouched) when the offset gives no date.
@@ -631,7 +633,8 @@ public:
     // z1lineEndPointsAtNearest): "7.5", "30.0", long year counts as "123c".
     static QString clockLabelText(const ExtFloat &units, int unit);
     // The value rounded to a billionth: a product of seconds that should be
-    // whole but came out a hair below in 104 bits is whole again.
+    // whole but came out a hair below in 104 bits is whole again (a value
+    // too large to hold billionths is left as it is).
     static ExtFloat nearBillionth(const ExtFloat &v);
     // The events of etoprint as radial marks with their names; fills a1eventAngles.
     void Wdrawclockevents(std::shared_ptr<Picture> &picture);

@@ -42,6 +42,11 @@ int halfOf(int length)
 
 ExtFloat NewTimelineW::nearBillionth(const ExtFloat &v)
 {
+    // Past 2^74 a value holds no billionths: multiplied up, its own last
+    // digits would be rounded away.
+    static const ExtFloat noBillionths = ExtFloat::fromInt128(__int128(1) << 74);
+    if (!(Abs(v) < noBillionths))
+        return v;
     const ExtFloat billion(1e9);
     return (v * billion).Round() / billion;
 }

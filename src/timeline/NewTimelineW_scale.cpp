@@ -170,39 +170,20 @@ void NewTimelineW::Wgethashinterval()
         GMhashfraction = (ExtFloat(width) / p).Ceil().ToExtInteger();
 }
 
-namespace {
-
-// The offset as whole days and a time of day, which the date addition
-// carries through the real months from the axis's start: the date whose
-// own seconds put it at that offset, as the ticks and records are placed.
-// (Read as a date from year 0, the offset would count that year's months
-// and drift from the ticks by days.) An offset before the start or beyond
-// the days a count holds keeps that reading.
-QString durationText(const ExtFloat &offsetSeconds)
-{
-    const ExtFloat s = NewTimelineW::nearBillionth(offsetSeconds);
-    const QString yearZero = ParametersModule::SecondsToDateString(s);
-    constexpr double mostDays = 1e15;
-    if (yearZero == QLatin1String("error") || !(s >= ExtFloat(0)) || !(s < ExtFloat(mostDays * 86400)))
-        return yearZero;
-    const long long whole = Floor(s).ToExtInteger().toInt64();
-    const long long days = whole / 86400, rest = whole % 86400;
-    return QStringLiteral("0,0,%1,%2,%3,%4").arg(days).arg(rest / 3600).arg(rest / 60 % 60).arg(rest % 60);
-}
-
-} // namespace
-
+// The date whose own record seconds put it offsetSeconds from the start,
+// as the ticks and records are placed: read back from the sum of seconds,
+// whatever the distance and on either side of the start.
 QString NewTimelineW::dateAtOffset(const ExtFloat &offsetSeconds) const
 {
-    return RecordsModule::addDates(z1Boundarylow, durationText(offsetSeconds));
+    return ParametersModule::DateOfSeconds(ParametersModule::GetSeconds(z1Boundarylow) + nearBillionth(offsetSeconds));
 }
 
 bool NewTimelineW::offsetDate(const ExtFloat &offsetSeconds, QString &date) const
 {
-    const QString d = durationText(offsetSeconds);
+    const QString d = dateAtOffset(offsetSeconds);
     if (d == QLatin1String("error"))
         return false;
-    date = RecordsModule::addDates(z1Boundarylow, d);
+    date = d;
     return true;
 }
 

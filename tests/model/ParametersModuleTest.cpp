@@ -395,6 +395,37 @@ TEST(SecondsToDateString, AnInfiniteCountIsLostWithAMessage)
     EXPECT_EQ(ScriptedDialogs::lastMessage(), "oops!  Lost that click, try again.");
 }
 
+// GetSeconds read backwards: every real date of every era (leap days, the
+// ends of years, years of any length) comes back as it was, and any count
+// of seconds, on either side of year 0, lands on the date at or before it.
+TEST(DateOfSeconds, ReadsGetSecondsBackEverywhere)
+{
+    const char *const dates[] = {
+        "2026,01,01,00,00,00", "2000,02,29,23,59,59", "1900,03,01,00,00,00", "0,01,01,00,00,00",
+        "0,02,29,12,00,00",    "0,12,31,23,59,59",    "-1,12,31,23,59,59",   "-1,01,01,00,00,00",
+        "-5,03,01,00,00,00",   "-400,02,28,06,30,00", "99999999999999999999,12,31,23,59,59",
+        "-99999999999999999999,01,01,00,00,00",
+    };
+    for (const char *date : dates)
+        EXPECT_EQ(DateOfSeconds(GetSeconds(QString::fromLatin1(date))), QString::fromLatin1(date));
+    EXPECT_EQ(DateOfSeconds(ExtFloat(3600)), "0,01,00,01,00,00") << "the day before 1 January of year 0";
+
+    std::mt19937_64 rng(11);
+    std::uniform_int_distribution<long long> span(-4000000000000LL, 4000000000000LL);
+    for (int i = 0; i < 20000; ++i) {
+        const ExtFloat seconds = ExtFloat(span(rng)) * ExtFloat(i % 3 == 0 ? 1 : 1000003) + ExtFloat(0.5);
+        const QString date = DateOfSeconds(seconds);
+        ASSERT_TRUE(RecordsModule::CheckDates(date) || date.startsWith(QLatin1String("0,01,00,"))) << date.toStdString();
+        ASSERT_EQ(str(GetSeconds(date)), str(Floor(seconds))) << date.toStdString();
+    }
+}
+
+TEST(DateOfSeconds, ANumberThatIsNoCountIsLostWithAMessage)
+{
+    EXPECT_EQ(DateOfSeconds(ExtFloat(-1) / ExtFloat(0)), "error");
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), "oops!  Lost that click, try again.");
+}
+
 TEST(DaysForDate, DayOfYearAndDaysLeft)
 {
     const std::pair<const char *, const char *> cases[] = {

@@ -181,9 +181,10 @@ TEST_F(NewRecords, ATapeEndWithoutADateLeavesItsBox)
     Window2 &s = spans();
     NewTimelineW::filldatebox(*s.datebox1, QStringLiteral("1999,06,20,01,02,03"));
     NewTimelineW::filldatebox(*s.datebox2, QStringLiteral("1999,06,20,01,02,03"));
-    // Only the start's offset (34 pixels' worth) fails.
+    // Only the start's date (34 pixels' worth after the axis's start) fails.
+    const ExtFloat axisStart = ParametersModule::GetSeconds(win().z1Boundarylow);
     ParametersModule::setSecondsToDateStringFailureHook(
-        [](const ExtFloat &v) { return v.ToDouble() < 500000; });
+        [axisStart](const ExtFloat &v) { return (v - axisStart).ToDouble() < 500000; });
     win()._newinterval_Action();
     EXPECT_EQ(shown(*s.datebox1), QStringLiteral("1999 AD 5 19 01:02:03"));
     EXPECT_EQ(shown(*s.datebox2), QStringLiteral("2001 AD 0 15 07:16:21"));

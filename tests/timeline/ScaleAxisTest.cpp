@@ -336,6 +336,32 @@ TEST_F(ScaleAxis, DistancesFromTheZeroTime)
     }
 }
 
+// The date at an offset from the axis's start, which a press on the axis,
+// the tape and a Ctrl+drag zoom all read, lies exactly that many seconds
+// from the start (whole seconds, a fraction counting toward the past),
+// however far: geological and cosmological ranges, before the start too,
+// up to the largest whole number of seconds the program's numbers hold.
+TEST_F(ScaleAxis, EveryOffsetReadsTheDateThatFarFromTheAxissStart)
+{
+    NewTimelineW &w = main();
+    w.z1Boundarylow = QStringLiteral("2026,01,01,00,00,00");
+    const ExtFloat start = GetSeconds(w.z1Boundarylow);
+    // Whole numbers are exact below 2^104: the sum with the start stays below it.
+    const ExtFloat largest = ExtFloat::fromInt128((__int128(1) << 104) - 1) - start;
+    for (const ExtFloat &size : {X(1.8e14), X(1.9e14), X(1e16), X(1e20), largest}) {
+        for (const int sign : {1, -1}) {
+            const ExtFloat offset = size * ExtFloat(sign);
+            QString date;
+            ASSERT_TRUE(w.offsetDate(offset, date)) << offset.ToString().toStdString();
+            EXPECT_EQ(w.dateAtOffset(offset), date);
+            EXPECT_EQ((GetSeconds(date) - start).ToString(), offset.ToString()) << date.toStdString();
+        }
+    }
+    EXPECT_EQ(w.dateAtOffset(X(1.75)), QStringLiteral("2026,01,01,00,00,01"));
+    EXPECT_EQ(w.dateAtOffset(X(-0.25)), QStringLiteral("2025,12,31,23,59,59"));
+    EXPECT_EQ(w.dateAtOffset(X(-86400) * X(365)), QStringLiteral("2025,01,01,00,00,00"));
+}
+
 TEST_F(ScaleAxis, TheFixturesMarksFallEveryFiveDaysWithinTheMargins)
 {
     drawOff();
