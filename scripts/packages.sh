@@ -13,9 +13,10 @@ ZORV_PACKAGES=(
   openbox xdotool x11-utils
   # Fonts the text-shaping tests measure names in: a desktop's common ones,
   # and some whose shaping looks at three or more characters in a row.
-  # Noto Sans is measured where it is installed; it is not installed here,
-  # so the window layouts are tested in the sans-serif font CI has always had.
+  # Droid Sans Fallback comes with the printing stack, URW's with ghostscript,
+  # Noto with most desktops: the lists are tested in them as users meet them.
   fonts-dejavu-core fonts-liberation fonts-firacode fonts-linuxlibertine fonts-ebgaramond
+  fonts-droid-fallback fonts-urw-base35 fonts-noto-core
   # pdfimages: an independent reader of the pictures in printed PDF files.
   poppler-utils
 )

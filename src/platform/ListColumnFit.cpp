@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QStringList>
 #include <QStyle>
-#include <QRawFont>
 #include <QTextLayout>
 #include <QTreeView>
 #include <QtAlgorithms>
@@ -124,7 +123,6 @@ QString pair(char16_t a, char16_t b)
 // one whose shape needs what only the list's own thread may learn of the font.
 constexpr std::size_t EmptyCell = ~std::size_t(0);
 constexpr std::size_t ToLearn = ~std::size_t(0) - 1;
-constexpr char16_t Ellipsis = 0x2026;
 constexpr qsizetype MaxShape = 64; // a shape's characters, one bit each in DigitPass
 
 ListShape shapeFor(const QString &text, const char16_t *chars, qsizetype n, quint8 tag, bool folded)
@@ -141,10 +139,29 @@ ListShapeCount &entryOf(ListShapeTable &table, std::size_t key, const char16_t *
     return found ? *found : table.insert(make());
 }
 
-// Where a text breaks into lines as the view draws it.
+// Where a text breaks into lines as the view draws it (a paragraph
+// separator it draws on the line).
 bool breaksLines(QStringView text)
 {
-    return text.contains(u'\n') || text.contains(QChar::LineSeparator) || text.contains(QChar::ParagraphSeparator);
+    return text.contains(u'\n') || text.contains(QChar::LineSeparator);
+}
+
+// Where the shape of a cell cut after its first chars characters ends:
+// past the character after the cut, the rest of the word the cut falls in
+// and the space after it, at most Reach characters on. The view counts
+// the characters before the cut as the whole text shapes them: the
+// kerning with the character after the cut, a glyph joining characters
+// across it whole (TextWidths::cutWidth).
+qsizetype cutEnd(QStringView text, qsizetype chars)
+{
+    constexpr qsizetype Reach = 8;
+    if (text[chars] == u' ')
+        return chars + 1;
+    const qsizetype end = std::min(text.size(), chars + 1 + Reach);
+    for (qsizetype i = chars + 1; i < end; ++i)
+        if (text[i] == u' ')
+            return i + 1;
+    return end;
 }
 } // namespace
 
@@ -225,23 +242,21 @@ void ListShapeTable::clear()
 // shapes: whether its ten digits have one advance and one kerning between
 // them, and beside which characters a digit may be any digit; and what the
 // text model leaves out of what the view measures: a last glyph's overhang
-// (by character, learnt as met) and the mark of a cut. Only for the
-// characters the program's text widths measure by their advances and pairs
-// (TextWidths.cpp), in a font they measure so.
+// (by character, learnt as met). Only for the characters the program's
+// text widths measure by their advances and pairs (TextWidths.cpp), in a
+// font they measure so.
 struct ListCellShapes {
     static constexpr char16_t Plain = 0x250;
     enum Kind : signed char { Unknown = 0, Alike = 1, Digit = 2, Unlike = -1, NotPlain = -2 };
     bool digitsAlike = false;
     std::array<signed char, Plain> beside{}; // by character: its Kind, learnt as met
     std::array<float, Plain> overhang;        // by character, NaN until learnt
-    std::array<float, Plain> beforeMark;      // by character: the mark's advance after it, NaN until learnt
 
     ListCellShapes()
     {
         for (char16_t c = 0; c < Plain; ++c)
             beside[c] = digit(c) ? Digit : plain(c) ? Unknown : NotPlain;
         overhang.fill(std::numeric_limits<float>::quiet_NaN());
-        beforeMark.fill(std::numeric_limits<float>::quiet_NaN());
     }
     static bool plain(char16_t c) { return c >= 0x20 && c < Plain && (c < 0x7f || c >= 0xa0) && c != 0xad; }
     static bool digit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -385,13 +400,6 @@ void widenToNeeds(std::vector<double> &widths, const std::vector<double> &floors
                     widths[c] = held[c] ? needs[c] : widths[c] * scale;
         }
     }
-}
-
-// What a column that shows chars characters must show of a cell, cut with
-// the mark the view cuts with (mark: see ListColumnFit::mark).
-QString shownPart(const QString &text, int chars, const QString &mark)
-{
-    return chars <= 0 || text.size() <= chars ? text : text.left(chars) + mark;
 }
 } // namespace
 
@@ -611,19 +619,25 @@ std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int sty
          beside &= beside - 1)
         everyNeighbourAlike = alike(s[qCountTrailingZeroBits(beside)]);
     if (!everyNeighbourAlike) {
-        // Digit by digit: a digit beside a character measured otherwise keeps its own.
+        // Run by run: the digits of a run beside a character measured
+        // otherwise keep their own (in "F19" a rule over three glyphs may
+        // make "F1" and the digit after it one glyph).
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = s[i];
             if (c >= ListCellShapes::Plain || shapes.beside[c] == ListCellShapes::NotPlain)
                 return hashText(s, n, seed);
         }
-        for (qsizetype i = 0; i < n; ++i) {
-            if (!((digits >> i) & 1))
+        for (qsizetype first = 0; first < n;) {
+            if (!((anyDigit >> first) & 1)) {
+                ++first;
                 continue;
-            const bool before = i == 0 || (anyDigit >> (i - 1)) & 1 || alike(s[i - 1]);
-            const bool after = (anyDigit >> (i + 1)) & 1 || alike(s[i + 1]);
-            if (!before || !after)
-                shape[std::size_t(i)] = s[i];
+            }
+            qsizetype end = first + 1;
+            while (end < n && (anyDigit >> end) & 1)
+                ++end;
+            if (!(first == 0 || alike(s[first - 1])) || !(end == n || alike(s[end])))
+                std::copy(s + first, s + end, shape + first);
+            first = end;
         }
     }
     if (unlearnt)
@@ -658,7 +672,7 @@ ListColumnFit::Shape ListColumnFit::shapeOf(const QString &text, std::pair<int, 
     style = learn ? styleIn(style) : style ? style : m_baseStyle;
     const int chars = kind.first;
     const bool cut = chars > 0 && text.size() > chars;
-    const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
+    const QStringView shown = cut ? QStringView(text).left(cutEnd(text, chars)) : QStringView(text);
     shape.tag = quint8(style | int(cut) << 3 | int(kind.second) << 4);
     const std::size_t seed = std::size_t(shape.tag) * 0x9E3779B97F4A7C15ull;
     shape.key = shapeKey(shown, seed, style, learn, buffer, shape.folded);
@@ -685,15 +699,13 @@ QFont ListColumnFit::cellFont(int style) const
     return f;
 }
 
-// The mark of a cut as the view draws it: the ellipsis where the cell's
-// font itself has it (not a fallback font), else three dots.
-const QString &ListColumnFit::mark(int style) const
+// The mark of a cut as the view draws and counts it, learnt once for each style.
+const Elision::Mark &ListColumnFit::mark(int style) const
 {
-    QString &known = m_marks[std::size_t(style)];
-    if (known.isNull())
-        known = QRawFont::fromFont(cellFont(style)).supportsCharacter(QChar(Ellipsis)) ? QString(QChar(Ellipsis))
-                                                                                        : QStringLiteral("...");
-    return known;
+    std::optional<Elision::Mark> &known = m_marks[std::size_t(style)];
+    if (!known)
+        known = Elision::markOf(cellFont(style));
+    return *known;
 }
 
 // A line's advance by the program's text model, with its last glyph's
@@ -731,8 +743,10 @@ double ListColumnFit::lineWidth(int style, const QString &line, bool overhang) c
 // What the view needs of a cell, measured by the program's text model: a
 // cell the view sizes whole line by line, with its last glyph's overhang;
 // of a column that shows characters, the part it must show. A cut plain
-// text is its first characters, the mark's advance and the kerning between,
-// learnt once for each last character: no cut name needs the full shaper.
+// text is its first characters as the view counts them where it cuts the
+// whole text (TextWidths::cutWidth) and the mark's own advance: a name
+// needs the full shaper only where a word the model refuses is cut, once
+// for each word and place. Another text is cut by the engine itself.
 double ListColumnFit::measureText(const QString &text, int column, int style) const
 {
     const int chars = showsChars(column);
@@ -740,7 +754,7 @@ double ListColumnFit::measureText(const QString &text, int column, int style) co
         double widest = 0;
         QString line;
         for (const QChar c : text) {
-            if (c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            if (c == u'\n' || c == QChar::LineSeparator) {
                 widest = std::max(widest, lineWidth(style, line, true));
                 line.clear();
             } else {
@@ -751,18 +765,12 @@ double ListColumnFit::measureText(const QString &text, int column, int style) co
     }
     if (chars <= 0 || text.size() <= chars)
         return lineWidth(style, text, chars <= 0);
-    const QStringView first = QStringView(text).left(chars);
-    const char16_t last = first.back().unicode();
-    const std::optional<double> advance =
-        m_modelFont && last < ListCellShapes::Plain
-            ? TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, first)
-            : std::nullopt;
-    if (!advance)
-        return textWidth(style, first.toString() + mark(style));
-    float &after = cellShapes(style).beforeMark[last];
-    if (std::isnan(after))
-        after = float(textWidth(style, QChar(last) + mark(style)) - textWidth(style, QString(QChar(last))));
-    return *advance + after;
+    const QStringView shown = QStringView(text).left(cutEnd(text, chars));
+    const Elision::Mark &cut = mark(style);
+    if (m_modelFont)
+        if (const std::optional<double> w = TextWidths::cutWidth(m_family, m_pixelSize, style & 1, style & 2, shown, chars))
+            return *w + cut.advance;
+    return Elision::keeping(cellFont(style), shown.toString(), chars, cut);
 }
 
 // What measureText gives a cell of a shape new to its column, from what
@@ -780,15 +788,22 @@ double ListColumnFit::learntMeasure(const ListRowShapes &shapes, const QString &
     const bool cut = chars > 0 && text.size() > chars;
     if ((shape.tag & 7) != shapes.style || (chars <= 0 && breaksLines(text)))
         return unknown;
-    const QStringView shown = cut ? QStringView(text).left(chars) : QStringView(text);
-    const char16_t last = shown.back().unicode();
+    if (cut) {
+        bool byPieces = false;
+        const std::optional<double> advance =
+            TextWidths::learntCutWidth(*shapes.model, QStringView(text).left(cutEnd(text, chars)), chars, &byPieces);
+        if (advance && byPieces)
+            pieced = *advance;
+        return advance ? *advance + shapes.markAdvance : unknown;
+    }
+    const char16_t last = QStringView(text).back().unicode();
     if (last >= ListCellShapes::Plain)
         return unknown;
-    const float after = cut ? shapes.cell->beforeMark[last] : chars <= 0 ? shapes.cell->overhang[last] : 0.0f;
+    const float after = chars <= 0 ? shapes.cell->overhang[last] : 0.0f;
     if (std::isnan(after))
         return unknown;
     bool byPieces = false;
-    const std::optional<double> advance = TextWidths::learntWidth(*shapes.model, shown, &byPieces);
+    const std::optional<double> advance = TextWidths::learntWidth(*shapes.model, text, &byPieces);
     if (advance && byPieces)
         pieced = *advance;
     return advance ? *advance + after : unknown;
@@ -802,6 +817,7 @@ void ListColumnFit::takeModel(ListRowShapes &shapes) const
     takeFont();
     shapes.style = m_baseStyle;
     shapes.cell = &cellShapes(m_baseStyle);
+    shapes.markAdvance = mark(m_baseStyle).advance;
     shapes.model = m_modelFont ? TextWidths::learntModel(m_family, m_pixelSize, m_baseStyle & 1, m_baseStyle & 2)
                                : nullptr;
 }
@@ -900,9 +916,11 @@ ListShapeCount *ListColumnFit::keptFor(int column, const ListShapeCount &met) co
 // worker could not, of the column's generation with no cells yet.
 void ListColumnFit::makeKept(int column, ListShapeCount &met) const
 {
+    const int chars = showsChars(column);
     if (!std::isnan(met.pieced) &&
         !TextWidths::piecesHold(m_family, m_pixelSize, m_baseStyle & 1, m_baseStyle & 2,
-                                QStringView(met.shape.text).left(met.shape.n), met.pieced))
+                                QStringView(met.shape.text).left(met.shape.n), met.pieced,
+                                met.shape.tag & 8 ? chars : -1))
         met.measure = std::numeric_limits<double>::quiet_NaN(); // the font's pieces do not add up: measured whole
     if (std::isnan(met.measure))
         met.measure = measureText(met.shape.text, column, met.shape.tag & 7);
@@ -947,16 +965,21 @@ void ListColumnFit::remove(int column, const Shape &shape) const
 
 // What the view needs of a cell of column holding text in style: its own
 // size hint (ListCellHint); of a column that shows characters, the part it
-// must show in the cell's font, with the view's margins around the text and
-// a pixel for rounding.
+// must show in the cell's font, whole or cut as the view cuts it, with the
+// view's margins around the text.
 int ListColumnFit::viewWidth(int column, const QString &text, int style) const
 {
     const int chars = showsChars(column);
     if (chars <= 0)
         return m_cellHint(column, text, style);
     const QTreeView *view = m_list.view();
-    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
-    return QFontMetrics(cellFont(style)).horizontalAdvance(shownPart(text, chars, mark(style))) + margins;
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const QFont font = cellFont(style);
+    // The view draws a text whole where its advance is at most the width,
+    // and keeps its first characters above the width they and the mark count.
+    if (text.size() <= chars)
+        return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + margins;
+    return int(std::floor(Elision::keeping(font, text, chars, mark(style)))) + 1 + margins;
 }
 
 // The column's width from its counts: the view asked about a cell of each

@@ -8,6 +8,8 @@
 // A kept column is measured again only when its widest cell narrows or the
 // list's font changes.
 
+#include "platform/Elision.h"
+
 #include <QFont>
 #include <QString>
 #include <QStringView>
@@ -16,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -164,6 +167,7 @@ struct ListRowShapes {
     std::shared_ptr<const TextWidths::LearntModel> model;
     const ListCellShapes *cell = nullptr;
     int style = 0;
+    double markAdvance = 0; // what the view counts for the mark of a cut in that style
     // From startShapes to learnShapes, only the list's thread counts rows
     // (the lead rows), learning what the font's digits allow beside the
     // characters met.
@@ -216,17 +220,19 @@ public:
     // are next applied.
     //
     // Each kept column counts its cells by shape: a cell's shown text (a
-    // cut one as its first characters and the mark of the cut) with each
-    // digit taken as 0 where the list's font gives the ten digits one
-    // advance and the same kerning beside the characters around them,
-    // where the program's text model measures them all (no rule of the
-    // font's over three glyphs), and not in the last place, whose glyph's
-    // overhang the view counts. A list's dates and numbers then come in a
-    // few hundred shapes, each measured once by the text model (a cut name
-    // as its first characters, the mark's advance and the kerning between);
-    // the view is asked about one cell of each shape within ViewBound of
-    // the widest (the model and the view differ by a pixel of rounding and
-    // the font's sizes), so no cell is cut. A key is a hash of the shape;
+    // cut one as its first characters and the rest of the word the cut
+    // falls in: the view cuts the whole shaped text, where a glyph may join
+    // characters across the cut) with each digit taken as 0 where the
+    // list's font gives the ten digits one advance and the same kerning
+    // beside the characters around them (a run of digits all beside such
+    // characters: a rule of the font's over three glyphs makes every digit
+    // of "F19" count), and not in the last place, whose glyph's overhang
+    // the view counts. A list's dates and numbers then come in a few
+    // hundred shapes, each measured once by the text model (a cut name as
+    // the view counts its first characters, TextWidths::cutWidth, and the
+    // mark's own advance, Elision.h); the view is asked about one cell of
+    // each shape within ViewBound of the widest (the model and the view
+    // differ by the font's sizes), so no cell is cut. A key is a hash of the shape;
     // a shape is found by its key and its characters, so two shapes of one
     // key stay two. The counts stay through edits: rows removed lower
     // them, and the widest shapes gone leave the next ones, not a pass over
@@ -313,7 +319,7 @@ private:
     int styleIn(int style) const;
     double textWidth(int style, const QString &text) const;
     QFont cellFont(int style) const;
-    const QString &mark(int style) const;
+    const Elision::Mark &mark(int style) const;
     ListCellShapes &cellShapes(int style) const;
     bool digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int style) const;
     std::size_t shapeKey(QStringView shown, std::size_t seed, int style, bool learn, char16_t *shape,
@@ -335,7 +341,7 @@ private:
     std::size_t m_turnMeasures = 0;       // rows measured one by one in this turn
     // What the list's font allows in each style (bold, italic, underline).
     mutable std::array<ListCellShapes *, 8> m_shapes{}; // shared by every list of the font
-    mutable std::array<QString, 8> m_marks;             // by style: the mark of a cut
+    mutable std::array<std::optional<Elision::Mark>, 8> m_marks; // by style: the mark of a cut
     mutable QFont m_font;
     mutable QString m_family;
     mutable int m_pixelSize = -1;

@@ -1,5 +1,6 @@
 #include "platform/TextWidths.h"
 
+#include "platform/Elision.h"
 #include "platform/GlyphMasks.h"
 #include "platform/Graphics.h"
 #include "platform/ImageBlit.h"
@@ -132,11 +133,13 @@ struct KeptBlock {
 
 struct FontEntry {
     QFont font;
+    // Texts' advances shaped whole, and the counts of cut words (cutKey).
     QHash<QString, double> widths;
     QHash<QString, std::shared_ptr<const Shape>> shapes;
     int shapesDpi = 0; // the resolution the shapes were made at
     std::shared_ptr<PairModel> model = std::make_shared<PairModel>();
     quint64 used = 0; // when it was last asked for, in asks for fonts
+    std::optional<Elision::Mark> mark; // the mark of a cut, learnt at the first cut word
 };
 
 // A font as drawing code names it: the pixel size is whole, as the font
@@ -236,7 +239,8 @@ bool reuseShapes = true;
 // one font with no tab, break or control character among them.
 constexpr bool plainCharacter(char16_t u)
 {
-    return !(u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u > 0x24f);
+    // Printable ASCII first, in one comparison: nearly every character asked.
+    return char16_t(u - 0x20) < 0x5f || (u >= 0xa0 && u <= 0x24f && u != 0xad);
 }
 
 bool plainText(QStringView text)
@@ -507,14 +511,16 @@ std::optional<qint32> learntWidth(const PairModel &m, QStringView text)
     return x;
 }
 
-// Whether a text measured with a piece shaped whole measures so: the
-// font's first such texts, and one in every sampleEvery after, are shaped
-// whole to confirm it; a font caught out measures them whole from then on.
-bool piecesAddUp(FontEntry &e, QStringView text, double advance)
+// Whether a text measured with a piece shaped whole measures so (where
+// cut is given, its first cut characters as a cut counts them: the
+// engine's advance of them in the whole text, see cutWidth): the font's
+// first such texts, and one in every sampleEvery after, are shaped whole
+// to confirm it; a font caught out measures them whole from then on.
+bool piecesAddUp(FontEntry &e, QStringView text, double advance, qsizetype cut = -1)
 {
     PairModel &m = *e.model;
     if ((++m.piecesConfirmed <= PairModel::confirmFirst || m.piecesConfirmed % PairModel::sampleEvery == 0) &&
-        QFontMetricsF(e.font).horizontalAdvance(text.toString()) != advance) {
+        QFontMetricsF(e.font).horizontalAdvance(text.toString(), int(cut)) != advance) {
         m.piecesOff = true;
         return false;
     }
@@ -598,7 +604,19 @@ std::optional<qint32> piecesWidth(const PairModel &m, QStringView text, GlyphOf 
 // shaping for each distinct word the model refuses, not for each name.
 // Texts with a piece shaped whole are confirmed against whole shaping as
 // the model is; a font caught out measures them whole from then on.
+std::optional<qint32> pieces(FontEntry &e, QStringView text, bool &whole);
+
 std::optional<qint32> piecewiseShape(FontEntry &e, QStringView text)
+{
+    bool whole = false;
+    const std::optional<qint32> x = pieces(e, text, whole);
+    if (x && whole && !piecesAddUp(e, text, *x / 64.0))
+        return std::nullopt;
+    return x;
+}
+
+// piecewiseShape but for the confirmation (whole: a piece was shaped whole).
+std::optional<qint32> pieces(FontEntry &e, QStringView text, bool &whole)
 {
     PairModel &m = *e.model;
     if (m.off || !sizedInPixels(e))
@@ -618,11 +636,129 @@ std::optional<qint32> piecewiseShape(FontEntry &e, QStringView text)
         return k != PairModel::notLearnt ? k : learntKerning(e, a, b, first, second);
     };
     const auto shapedOf = [&e](QStringView piece) { return std::optional<double>(shapedWidth(e, piece.toString())); };
-    bool whole = false;
-    const std::optional<qint32> x = piecesWidth(m, text, glyphOf, kerningOf, shapedOf, whole);
-    if (x && whole && !piecesAddUp(e, text, *x / 64.0))
+    return piecesWidth(m, text, glyphOf, kerningOf, shapedOf, whole);
+}
+
+// How far past the cut a text's pairs are looked at: a glyph before the
+// cut counts its kerning with the next, which may be a ligature of the
+// character after the cut and the one after that. (Beyond, only the word
+// at the cut shaped whole sees: where the model refuses it up to here.)
+qsizetype cutReach(QStringView text, qsizetype chars)
+{
+    return std::min(text.size(), chars + 2);
+}
+
+// A cut text by what the model has learnt of its pairs alone: the pen
+// where the character after the cut starts (see cutWalk). A list's names
+// mostly need no more.
+std::optional<qint32> learntCut(const PairModel &m, QStringView text, qsizetype chars)
+{
+    if (m.glyphs.empty())
         return std::nullopt;
+    qint32 x = 0;
+    char16_t before = 0;
+    for (qsizetype i = 0, n = cutReach(text, chars); i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= PairModel::characters || m.glyphs[c].glyph < 0) // not learnt, or refused
+            return std::nullopt;
+        if (i > 0) {
+            const qint32 k = m.kerning.find(before, c);
+            if (k == PairModel::notLearnt || k == PairModel::refused)
+                return std::nullopt;
+            x += i <= chars ? k : 0;
+        }
+        x += i < chars ? m.glyphs[c].advance : 0;
+        before = c;
+    }
     return x;
+}
+
+// The key a cut word's count is kept under beside the texts shaped whole:
+// no plain text holds a character of private use.
+QString cutKey(QStringView word, qsizetype chars)
+{
+    QString key;
+    key.reserve(word.size() + 2);
+    key.append(word);
+    key.append(QChar(u'\ue000'));
+    key.append(QChar(char16_t(chars)));
+    return key;
+}
+
+// The walk of a plain text cut after its first chars characters (see
+// cutWidth), with what it looks up given as piecesWidth has them, and
+// prefix(text) for a text before a space, measured as modelWidth measures
+// it, and wordCut(word, chars) for the count of a word's first chars
+// characters where the model refuses the word (the engine's). Each may
+// come back empty where it is not to be had, and the walk gives up. The
+// word at the cut starts at the last space before the character after the
+// cut, where the engine shapes across the space by the pair before it
+// alone (its character drawn as its own glyph, as are its pairs); else, or
+// where the word the model refuses starts the text, the text is one to cut
+// whole (nothing).
+template <class GlyphOf, class KerningOf, class PrefixOf, class WordCutOf>
+std::optional<qint32> cutWalk(QStringView text, qsizetype chars, GlyphOf glyphOf, KerningOf kerningOf,
+                              PrefixOf prefix, WordCutOf wordCut)
+{
+    qsizetype start = chars;
+    while (start > 0 && text[start] != u' ')
+        --start;
+    // The word by the model: the pen where the character after the cut
+    // starts, its kerning with the one before counted.
+    qint32 x = 0;
+    bool modelled = true;
+    const PairModel::Glyph *before = nullptr;
+    for (qsizetype i = start, n = cutReach(text, chars); i < n && modelled; ++i) {
+        const PairModel::Glyph *g = glyphOf(text[i].unicode());
+        if (!g)
+            return std::nullopt;
+        modelled = g->glyph != PairModel::refused;
+        if (modelled && before) {
+            const qint32 k = kerningOf(text[i - 1].unicode(), text[i].unicode(), *before, *g);
+            if (k == PairModel::notLearnt)
+                return std::nullopt;
+            modelled = k != PairModel::refused;
+            x += i <= chars ? k : 0;
+        }
+        x += i < chars ? g->advance : 0;
+        before = g;
+    }
+    if (!modelled) {
+        if (start == 0) // no word of its own: a text of its own, cut whole
+            return std::nullopt;
+        const std::optional<qint32> cut = wordCut(text.sliced(start), chars - start);
+        if (!cut)
+            return std::nullopt;
+        x = *cut;
+    }
+    if (start == 0)
+        return x;
+    // The cut before the space: the character before it its own glyph, and
+    // its pairs with both neighbours the model's.
+    const auto own = [&](qsizetype i) -> std::optional<const PairModel::Glyph *> {
+        const PairModel::Glyph *g = glyphOf(text[i].unicode());
+        if (!g)
+            return std::nullopt;
+        return g->glyph == PairModel::refused ? nullptr : g;
+    };
+    const auto pairOf = [&](qsizetype i, const PairModel::Glyph *a, const PairModel::Glyph *b) {
+        return a && b ? kerningOf(text[i].unicode(), text[i + 1].unicode(), *a, *b) : PairModel::refused;
+    };
+    const auto last = own(start - 1), space = own(start);
+    if (!last || !space)
+        return std::nullopt;
+    qint32 k = pairOf(start - 1, *last, *space);
+    if (start >= 2 && k != PairModel::refused && k != PairModel::notLearnt) {
+        const auto previous = own(start - 2);
+        if (!previous)
+            return std::nullopt;
+        if (const qint32 p = pairOf(start - 2, *previous, *last); p == PairModel::notLearnt || p == PairModel::refused)
+            k = p;
+    }
+    if (k == PairModel::notLearnt || k == PairModel::refused)
+        return std::nullopt;
+    const std::optional<qint32> ahead = prefix(text.first(start));
+    return ahead ? std::optional<qint32>(*ahead + k + x) : std::nullopt;
 }
 
 // A plain text's shape for the picture resolution, by the model when it
@@ -975,6 +1111,55 @@ std::optional<double> modelWidth(const QString &name, double pixelSize, bool bol
     return w ? std::optional<double>(*w / 64.0) : std::nullopt;
 }
 
+std::optional<double> cutWidth(const QString &name, double pixelSize, bool bold, bool italic, QStringView text,
+                               qsizetype chars)
+{
+    if (chars <= 0 || chars >= text.size() || !plainText(text.first(cutReach(text, chars))))
+        return std::nullopt;
+    FontEntry &e = entry(name, pixelSize, bold, italic, false);
+    PairModel &m = *e.model;
+    if (m.off || !sizedInPixels(e))
+        return std::nullopt;
+    const auto glyphOf = [&e, &m](char16_t c) -> const PairModel::Glyph * {
+        if (!m.glyphs.empty() && m.glyphs[c].glyph != PairModel::notLearnt)
+            return &m.glyphs[c];
+        return &learntGlyph(e, c);
+    };
+    const auto kerningOf = [&e, &m](char16_t a, char16_t b, const PairModel::Glyph &first,
+                                    const PairModel::Glyph &second) {
+        const qint32 k = m.kerning.find(a, b);
+        return k != PairModel::notLearnt ? k : learntKerning(e, a, b, first, second);
+    };
+    bool whole = false; // a piece or the word at the cut shaped whole: confirmed as pieces are
+    const auto prefix = [&e, &whole](QStringView before) { return pieces(e, before, whole); };
+    // A word the model refuses is cut by the engine, once for each word and
+    // place: a list's names repeat their words.
+    const auto wordCut = [&e, &m, &whole](QStringView word, qsizetype first) -> std::optional<qint32> {
+        if (m.piecesOff) // a font whose pieces do not add up: cut whole
+            return std::nullopt;
+        whole = true;
+        const QString key = cutKey(word, first);
+        if (const auto found = e.widths.constFind(key); found != e.widths.constEnd())
+            return qint32(found.value() * 64);
+        if (!e.mark)
+            e.mark = Elision::markOf(e.font);
+        const double count = Elision::keeping(e.font, word.toString(), first, *e.mark) - e.mark->advance;
+        Cache &c = cache();
+        if (c.widthCount >= maxWidths) {
+            for (FontEntry &f : c.fonts)
+                f.widths.clear();
+            c.widthCount = 0;
+        }
+        e.widths.insert(key, count);
+        ++c.widthCount;
+        return qint32(count * 64);
+    };
+    const std::optional<qint32> x = cutWalk(text, chars, glyphOf, kerningOf, prefix, wordCut);
+    if (!x || (whole && !piecesAddUp(e, text, *x / 64.0, chars)))
+        return std::nullopt;
+    return *x / 64.0;
+}
+
 struct LearntModel {
     std::shared_ptr<const PairModel> pairs;
     QHash<QString, double> widths; // the pieces shaped whole so far (shared, as it stood)
@@ -1020,10 +1205,44 @@ std::optional<double> learntWidth(const LearntModel &model, QStringView text, bo
     return *x / 64.0;
 }
 
-bool piecesHold(const QString &name, double pixelSize, bool bold, bool italic, QStringView text, double advance)
+std::optional<double> learntCutWidth(const LearntModel &model, QStringView text, qsizetype chars, bool *byPieces)
+{
+    const PairModel &m = *model.pairs;
+    *byPieces = false;
+    if (m.off || m.glyphs.empty() || chars <= 0 || chars >= text.size())
+        return std::nullopt;
+    if (const std::optional<qint32> learnt = learntCut(m, text, chars))
+        return *learnt / 64.0;
+    if (!plainText(text.first(cutReach(text, chars))))
+        return std::nullopt;
+    const auto glyphOf = [&m](char16_t c) { return m.glyphs[c].glyph != PairModel::notLearnt ? &m.glyphs[c] : nullptr; };
+    const auto kerningOf = [&m](char16_t a, char16_t b, const PairModel::Glyph &, const PairModel::Glyph &) {
+        return m.kerning.find(a, b);
+    };
+    const auto prefix = [&model, byPieces](QStringView before) -> std::optional<qint32> {
+        bool pieced = false;
+        const std::optional<double> w = learntWidth(model, before, &pieced);
+        *byPieces = *byPieces || pieced;
+        return w ? std::optional<qint32>(qint32(*w * 64)) : std::nullopt;
+    };
+    const auto wordCut = [&model, &m, byPieces](QStringView word, qsizetype first) -> std::optional<qint32> {
+        if (m.piecesOff)
+            return std::nullopt;
+        const auto found = model.widths.constFind(cutKey(word, first));
+        if (found == model.widths.constEnd())
+            return std::nullopt;
+        *byPieces = true;
+        return qint32(found.value() * 64);
+    };
+    const std::optional<qint32> x = cutWalk(text, chars, glyphOf, kerningOf, prefix, wordCut);
+    return x ? std::optional<double>(*x / 64.0) : std::nullopt;
+}
+
+bool piecesHold(const QString &name, double pixelSize, bool bold, bool italic, QStringView text, double advance,
+                qsizetype cut)
 {
     FontEntry &e = entry(name, pixelSize, bold, italic, false);
-    return !e.model->piecesOff && piecesAddUp(e, text, advance);
+    return !e.model->piecesOff && piecesAddUp(e, text, advance, cut);
 }
 
 bool isKept(const QString &name, double pixelSize, bool bold, bool italic, bool underline)

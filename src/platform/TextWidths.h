@@ -104,6 +104,16 @@ bool shapesByModel(const QString &name, double pixelSize, bool bold, bool italic
 // shaper as width confirms the model; the model alone is not: for
 // measuring many texts a list shows.
 std::optional<double> modelWidth(const QString &name, double pixelSize, bool bold, bool italic, QStringView text);
+// The advance the text engine counts for text's first chars characters
+// where it cuts text after them with a mark (Elision.h, as a list shows
+// a long name): with the kerning across the cut, and a glyph made of
+// characters on both sides of it counted whole. By the model, in pieces as
+// modelWidth measures, the word at the cut by the model where it takes
+// the word whole, else cut by the engine (each word and place once,
+// kept). text holds the word at the cut to its end (or the space after
+// it). Nothing where the text must be cut whole.
+std::optional<double> cutWidth(const QString &name, double pixelSize, bool bold, bool italic, QStringView text,
+                               qsizetype chars);
 // What the model of that font has learnt so far, to measure from on other
 // threads while no thread learns (a big list's row makers measure the
 // names they make). Null where the font's plain text is not measured by
@@ -115,9 +125,15 @@ std::shared_ptr<const LearntModel> learntModel(const QString &name, double pixel
 // is not (modelWidth then learns it, on the thread that may). Given
 // byPieces, also a text whose words the model refuses where each was
 // shaped already, with byPieces set: such a text is taken once piecesHold
-// confirms it on the thread that learns (as modelWidth confirms its own).
+// confirms it on the thread that learns (as modelWidth confirms its own;
+// cut: the advance is cutWidth's of text's first cut characters).
 std::optional<double> learntWidth(const LearntModel &model, QStringView text, bool *byPieces = nullptr);
-bool piecesHold(const QString &name, double pixelSize, bool bold, bool italic, QStringView text, double advance);
+bool piecesHold(const QString &name, double pixelSize, bool bold, bool italic, QStringView text, double advance,
+                qsizetype cut = -1);
+// cutWidth from what model holds alone, nothing where a character, a pair
+// or a cut word is not learnt; byPieces set where pieces or a cut word
+// were shaped whole (to be confirmed, as learntWidth's).
+std::optional<double> learntCutWidth(const LearntModel &model, QStringView text, qsizetype chars, bool *byPieces);
 // Whether the model's font has had its first texts measured in pieces
 // confirmed, so that piecesHold samples only now and then from here on.
 bool piecesConfirmed(const LearntModel &model);

@@ -34,45 +34,80 @@ int widestHint(const ListBox &list, int column)
     return widest;
 }
 
-// The first row whose cell the column cuts (its size hint wider than the
+// The rows whose cells the column cuts (their size hints wider than the
 // column), as "row: text"; empty when every cell is whole.
-std::string firstCut(const ListBox &list, int column)
+std::string cutCells(const ListBox &list, int column)
 {
     const QTreeView &view = *list.view();
+    QStringList cut;
     for (int r = 0; r < list.ListCount(); ++r) {
         const int hint = view.sizeHintForIndex(view.model()->index(r, column)).width();
         if (hint > list.ColumnWidthActual(column))
-            return QStringLiteral("row %1 \"%2\" needs %3 px, column %4 px")
-                .arg(r)
-                .arg(list.Cell(r, column))
-                .arg(hint)
-                .arg(list.ColumnWidthActual(column))
-                .toStdString();
+            cut << QStringLiteral("row %1 \"%2\" needs %3 px, column %4 px")
+                       .arg(r)
+                       .arg(list.Cell(r, column))
+                       .arg(hint)
+                       .arg(list.ColumnWidthActual(column));
     }
-    return {};
+    return cut.join(QStringLiteral("; ")).toStdString();
 }
 
-// Whether the column shows the first kNameChars characters of each cell,
-// as the view cuts it (the view's margins, then "…").
-std::string firstNameCut(const ListBox &list, int column)
+// The view's margins on each side of a cell's text.
+int textMargin(const ListBox &list)
 {
     const QTreeView &view = *list.view();
-    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    return view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+}
+
+// The font a cell is drawn in.
+QFont cellFont(const ListBox &list, int row, int column)
+{
+    QFont font = list.font();
+    font.setBold(list.CellBold(row, column));
+    font.setItalic(list.CellItalic(row, column));
+    font.setUnderline(list.CellUnderline(row, column));
+    return font;
+}
+
+// What the view draws of a cell in a column of pixels, and whether that
+// is its first kNameChars characters.
+QString drawnCell(const ListBox &list, int row, int column, int pixels)
+{
+    return QFontMetrics(cellFont(list, row, column))
+        .elidedText(list.Cell(row, column), Qt::ElideRight, pixels - 2 * textMargin(list));
+}
+
+bool drawsName(const ListBox &list, int row, int column, int pixels)
+{
+    return drawnCell(list, row, column, pixels).startsWith(list.Cell(row, column).left(kNameChars));
+}
+
+// The least column width at which the view draws the first kNameChars
+// characters of every cell.
+int leastNameWidth(const ListBox &list, int column)
+{
+    int least = 0;
     for (int r = 0; r < list.ListCount(); ++r) {
-        QFont font = list.font();
-        font.setBold(list.CellBold(r, column));
-        font.setItalic(list.CellItalic(r, column));
-        font.setUnderline(list.CellUnderline(r, column));
-        const QString drawn = QFontMetrics(font).elidedText(list.Cell(r, column), Qt::ElideRight,
-                                                            list.ColumnWidthActual(column) - 2 * margin);
-        if (!drawn.startsWith(list.Cell(r, column).left(kNameChars)))
-            return QStringLiteral("row %1 drawn as \"%2\" in %3 px")
-                .arg(r)
-                .arg(drawn)
-                .arg(list.ColumnWidthActual(column))
-                .toStdString();
+        int below = 0, at = 4096; // the view cuts the cell at below, draws its name at at
+        while (at - below > 1) {
+            const int middle = (below + at) / 2;
+            (drawsName(list, r, column, middle) ? at : below) = middle;
+        }
+        least = std::max(least, at);
     }
-    return {};
+    return least;
+}
+
+// The rows whose first kNameChars characters the column does not show, as
+// the view cuts them (the view's margins, then "…"); empty when none.
+std::string cutNames(const ListBox &list, int column)
+{
+    QStringList cut;
+    const int pixels = list.ColumnWidthActual(column);
+    for (int r = 0; r < list.ListCount(); ++r)
+        if (!drawsName(list, r, column, pixels))
+            cut << QStringLiteral("row %1 drawn as \"%2\" in %3 px").arg(r).arg(drawnCell(list, r, column, pixels)).arg(pixels);
+    return cut.join(QStringLiteral("; ")).toStdString();
 }
 
 // A list of one column that fits its cells, in family at points.
@@ -173,7 +208,7 @@ TEST(ListColumnFit, TextsWhoseKeysMeetAreEachShownWhole)
             }
             list.setCell(1, 0, texts[1]);
             QCoreApplication::processEvents();
-            EXPECT_EQ(c.names ? firstNameCut(list, 0) : firstCut(list, 0), "");
+            EXPECT_EQ(c.names ? cutNames(list, 0) : cutCells(list, 0), "");
         }
     }
 }
@@ -191,6 +226,9 @@ QStringList patternTexts()
         QStringLiteral("#/Mar/#  ##:##:##"), QStringLiteral("1450/Mar/0#  #0:00:0#"), QStringLiteral("#"),
         QStringLiteral("##"), QStringLiteral("###0"), QStringLiteral("#.5"), QStringLiteral("A#b"),
         QStringLiteral("W#W"), QStringLiteral("#x#"), QStringLiteral("F1#"), QStringLiteral("Anna #"),
+        // A rule of the font's over three glyphs: "F19" is one glyph in
+        // Linux Biolinum Keyboard O, wider than "F10".
+        QStringLiteral("F1# key"),
         // Alike in their first eight characters, not in the few after them
         // (a shape is found eight characters at a time, the last eight
         // overlapping the eight before); the wide one is the widest text
@@ -238,12 +276,12 @@ TEST(ListColumnFit, AFittedColumnHoldsEveryCellInEveryInstalledFont)
             fitOneColumn(list, family, points);
             for (Fill how : {Fill::Made, Fill::Batch, Fill::CellByCell}) {
                 fillColumn(list, texts, how);
-                EXPECT_EQ(firstCut(list, 0), "") << fillName(how);
+                EXPECT_EQ(cutCells(list, 0), "") << fillName(how);
             }
             for (int r = 0; r < list.ListCount(); ++r)
                 list.setCellItalic(r, 0, true);
             QCoreApplication::processEvents();
-            EXPECT_EQ(firstCut(list, 0), "") << "every cell italic";
+            EXPECT_EQ(cutCells(list, 0), "") << "every cell italic";
         }
     }
 }
@@ -303,7 +341,7 @@ TEST(ListColumnFit, ATextJustBelowTheWidestIsAskedOfTheViewToo)
         fitOneColumn(list, font.family(), 12);
         list.view()->setItemDelegate(new WiderFor(list.view()->itemDelegate(), below, 2));
         fillColumn(list, belowFirst ? QStringList{below, widest} : QStringList{widest, below}, Fill::Made);
-        EXPECT_EQ(firstCut(list, 0), "");
+        EXPECT_EQ(cutCells(list, 0), "");
     }
 }
 
@@ -324,11 +362,11 @@ TEST(ListColumnFit, AFontOrStyleChangeKeepingFamilyAndSizeFitsAgain)
             ListBox list;
             fitOneColumn(list, family, 12);
             fillColumn(list, texts, Fill::Made);
-            ASSERT_EQ(firstCut(list, 0), "");
+            ASSERT_EQ(cutCells(list, 0), "");
             const int before = list.ColumnWidthActual(0);
             change(list);
             QCoreApplication::processEvents();
-            EXPECT_EQ(firstCut(list, 0), "");
+            EXPECT_EQ(cutCells(list, 0), "");
             EXPECT_NE(list.ColumnWidthActual(0), before);
         }
     }
@@ -351,21 +389,92 @@ void nameList(ListBox &list, const QString &family)
 
 } // namespace
 
-// A name cut to its first characters needs what the view draws of it, its
-// first characters and the mark of the cut, in every installed family.
+// A name cut to its first characters gets the width at which the view
+// draws them and the mark of the cut, no less and no more, in every
+// installed family: the mark is the one the view counts, which a family
+// without it takes from its fallback.
 TEST(ListColumnFit, ACutNameGetsTheWidthTheListDrawsItAt)
 {
     const QStringList names = {
         QStringLiteral("Wolfgang Amadeus Mozart's birthday"), QStringLiteral("Jazz festival in Montreux, day 2"),
         QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiii"), QStringLiteral("AVAVAVAVAVAVAVAVAVAT, yes"),
-        QStringLiteral("Zoë's first day at school"),
+        QStringLiteral("Zoë's first day at school"), QStringLiteral("WWW quarterly WWW office Zoe's first"),
     };
-    for (const QString &family : installedFamilies()) {
+    const QStringList families = installedFamilies();
+    ASSERT_TRUE(families.contains(QStringLiteral("Droid Sans Fallback"))) << "fonts-droid-fallback (scripts/packages.sh)";
+    for (const QString &family : families) {
         SCOPED_TRACE(family.toStdString());
         ListBox list;
         nameList(list, family);
         list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], QString()}; });
-        EXPECT_EQ(firstNameCut(list, 0), "");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cutNames(list, 0), "");
+        EXPECT_EQ(list.ColumnWidthActual(0), leastNameWidth(list, 0));
+    }
+}
+
+// The view elides a name over its whole shaped text: where the 20th and
+// 21st characters make one glyph ("ffi" of "office", "ffl", "F12" in
+// Linux Biolinum Keyboard O) or kern, or a tab comes first (a whole tab
+// stop to the view), it shows fewer characters than the first twenty
+// measure alone; "F19" after "F10" (one glyph each in that font, of two
+// widths) is measured as what it is. Each list gets the width the view
+// draws its names' first characters at, no less and no more.
+TEST(ListColumnFit, ANameCutWhereGlyphsJoinGetsTheWidthTheViewDrawsItAt)
+{
+    const struct {
+        const char *family;
+        QStringList names; // one list
+    } cases[] = {
+        {"DejaVu Sans", {QStringLiteral("WWW quarterly WWW office Zoe's first")}},
+        {"DejaVu Sans", {QStringLiteral("Day at the cafe, waffles and tea")}},
+        {"DejaVu Sans", {QStringLiteral("Tab\there and there again, and once more")}},
+        {"Linux Libertine O", {QStringLiteral("WWW quarterly WWW office Zoe's first")}},
+        {"Linux Libertine O", {QStringLiteral("Day at the cafe, waffles and tea")}},
+        {"Linux Libertine O", {QStringLiteral("Quarterly report WWWT, yes")}},
+        {"Linux Biolinum Keyboard O", {QStringLiteral("Keys pressed: F10 F12 keys")}},
+        {"Linux Biolinum Keyboard O", {QStringLiteral("WWW quarterly WWW office Zoe's first")}},
+        {"Linux Biolinum Keyboard O",
+         {QStringLiteral("Keys F10 pressed here at last"), QStringLiteral("Keys F19 pressed here at last")}},
+        {"Droid Sans Fallback", {QStringLiteral("AVAVAVAVAVAVAVAVAVAT, yes")}},
+    };
+    const QStringList families = installedFamilies();
+    for (const auto &c : cases) {
+        const QString family = QString::fromLatin1(c.family);
+        SCOPED_TRACE((family + u' ' + c.names.join(u'/')).toStdString());
+        ASSERT_TRUE(families.contains(family)) << "not installed (scripts/packages.sh)";
+        ListBox list;
+        nameList(list, family);
+        list.AddRows(int(c.names.size()), [&](int i, std::vector<QString> &cells) { cells = {c.names[i], QString()}; });
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cutNames(list, 0), "");
+        EXPECT_EQ(list.ColumnWidthActual(0), leastNameWidth(list, 0));
+    }
+}
+
+// A column that fits its cells holds what the view's own size hint asks
+// for cells the fit took for others: a paragraph separator, drawn on the
+// line (not as a break), and "F19" after "F10" in Linux Biolinum
+// Keyboard O, where a rule over three glyphs makes each digit count.
+TEST(ListColumnFit, AFittedCellTheViewDrawsOtherwiseIsWhole)
+{
+    const struct {
+        const char *family;
+        QStringList texts;
+    } cases[] = {
+        {"DejaVu Sans", {QStringLiteral("WWWW\u2029WWWW\u2029WWWW"), QStringLiteral("WWWWWWWW")}},
+        {"Linux Biolinum Keyboard O", {QStringLiteral("F10 key"), QStringLiteral("F19 key")}},
+    };
+    for (const auto &c : cases) {
+        const QString family = QString::fromLatin1(c.family);
+        SCOPED_TRACE(family.toStdString());
+        ASSERT_TRUE(installedFamilies().contains(family)) << "not installed (scripts/packages.sh)";
+        ListBox list;
+        fitOneColumn(list, family, 12);
+        for (Fill how : {Fill::Made, Fill::Batch, Fill::CellByCell}) {
+            fillColumn(list, c.texts, how);
+            EXPECT_EQ(cutCells(list, 0), "") << fillName(how);
+        }
     }
 }
 
@@ -418,8 +527,8 @@ TEST(ListColumnFit, RowsMeasuredWhereTheyAreMadeAreWhole)
         list.setColumnFitsCells(1, true);
         list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], names[i]}; });
         QCoreApplication::processEvents();
-        EXPECT_EQ(firstNameCut(list, 0), "");
-        EXPECT_EQ(firstCut(list, 1), "");
+        EXPECT_EQ(cutNames(list, 0), "");
+        EXPECT_EQ(cutCells(list, 1), "");
     }
 }
 
@@ -448,7 +557,7 @@ TEST(ListColumnFit, ARefillCountsTheShapesItKeptAfresh)
     ASSERT_LT(narrower.size(), names.size());
 
     refill(narrower);
-    EXPECT_EQ(firstCut(list, 1), "");
+    EXPECT_EQ(cutCells(list, 1), "");
     EXPECT_EQ(list.ColumnWidthActual(1), widestHint(list, 1));
     EXPECT_LT(list.ColumnWidthActual(1), full);
     // Its widest row removed, the next widest is found among what this
@@ -463,9 +572,9 @@ TEST(ListColumnFit, ARefillCountsTheShapesItKeptAfresh)
     EXPECT_EQ(list.ColumnWidthActual(1), widestHint(list, 1));
 
     refill(names);
-    EXPECT_EQ(firstCut(list, 1), "");
+    EXPECT_EQ(cutCells(list, 1), "");
     EXPECT_EQ(list.ColumnWidthActual(1), full);
-    EXPECT_EQ(firstNameCut(list, 0), "");
+    EXPECT_EQ(cutNames(list, 0), "");
 }
 
 // Thousands of rows removed at once (a selection deleted) leave the counts
@@ -484,10 +593,10 @@ TEST(ListColumnFit, ManyRowsRemovedAtOnceLeaveTheWidestLeft)
             gone.push_back(r);
     list.RemoveRows(gone);
     QCoreApplication::processEvents();
-    EXPECT_EQ(firstCut(list, 1), "");
+    EXPECT_EQ(cutCells(list, 1), "");
     EXPECT_EQ(list.ColumnWidthActual(1), widestHint(list, 1));
     EXPECT_LT(list.ColumnWidthActual(1), full);
-    EXPECT_EQ(firstNameCut(list, 0), "");
+    EXPECT_EQ(cutNames(list, 0), "");
 }
 
 // A fill keeps no count of the shapes far below the widest it met. With
@@ -511,8 +620,8 @@ TEST(ListColumnFit, TheWidestGoneLeavesTheShapesAFillLetGoWhole)
             list.setCell(wideRow, 1, QStringLiteral("x"));
         }
         QCoreApplication::processEvents();
-        EXPECT_EQ(firstNameCut(list, 0), "");
-        EXPECT_EQ(firstCut(list, 1), "");
+        EXPECT_EQ(cutNames(list, 0), "");
+        EXPECT_EQ(cutCells(list, 1), "");
         EXPECT_EQ(list.ColumnWidthActual(1), widestHint(list, 1));
         EXPECT_LT(list.ColumnWidthActual(1), full);
     }
@@ -533,7 +642,7 @@ TEST(ListColumnFit, ACellChangedPastTheTurnsShareIsShownWhole)
     for (int r = 0; r < n; ++r)
         list.setCell(r, 0, r == n - 1 ? wide : narrow);
     QCoreApplication::processEvents();
-    EXPECT_EQ(firstCut(list, 0), "");
+    EXPECT_EQ(cutCells(list, 0), "");
     EXPECT_GT(list.ColumnWidthActual(0), narrowWidth);
 }
 
@@ -554,7 +663,7 @@ TEST(ListColumnFit, RemovingTheWidestRowsLeavesTheNextWidest)
                 gone.push_back(r);
         list.RemoveRows(gone);
         QCoreApplication::processEvents();
-        EXPECT_EQ(firstCut(list, 0), "");
+        EXPECT_EQ(cutCells(list, 0), "");
         EXPECT_EQ(list.ColumnWidthActual(0), widestHint(list, 0));
     }
 }

@@ -1,0 +1,37 @@
+#pragma once
+// Where the text engine cuts a text to a width, as a list's view cuts a
+// long cell (QFontMetrics::elidedText): the mark it ends the cut in and
+// what it counts for it, and the least width at which a cut keeps a
+// text's first characters. The engine counts each character as it shaped
+// the whole text, so a kerning across the cut counts with the character
+// before it, a glyph made of characters on both sides of the cut counts
+// whole with the first of them and a tab counts a whole tab stop wherever
+// it stands; and it counts the mark's advance alone, from the font's own
+// mark or, lacking it and the full stop, from its fallback's. Adding up
+// the first characters' advances misses each of these: this asks the
+// engine itself.
+
+#include <QFont>
+#include <QString>
+
+namespace Elision {
+
+// The mark a cut ends in ("…", else "...") and the advance the engine
+// counts for it, in pixels.
+struct Mark {
+    QString text;
+    double advance = 0;
+};
+Mark markOf(const QFont &font);
+
+// The width the engine counts for text's first chars characters and the
+// mark, in pixels (a multiple of the engine's 1/64): cut to a width above
+// it, text keeps them (or more), at it or below, fewer. That is their
+// advance in the whole shaped text (the engine sums each cluster of glyphs
+// with its first character) and the mark's, but for a tab among them.
+// What follows them counts as wider than the mark, as in any name longer
+// than its cut by a few characters (a text narrower than the width is not
+// cut at all).
+double keeping(const QFont &font, const QString &text, qsizetype chars, const Mark &mark);
+
+} // namespace Elision
