@@ -232,6 +232,14 @@ void WHelp::Event_EnableMenuItems()
         if (MenuItem *copy = bar->Lookup(QStringLiteral("EditCopy")))
             copy->Enable();
     }
+    // Under the picture windows' bar, whose edit items are all on by
+    // default: the text cannot be changed, so Copy alone acts.
+    if (MenuBar *bar = menuBar()) {
+        for (const char *name : {"EditCut", "EditPaste", "EditClear"}) {
+            if (MenuItem *item = bar->Lookup(QString::fromLatin1(name)))
+                item->setEnabled(false);
+        }
+    }
 }
 
 void WHelp::Event_Resized()

@@ -120,8 +120,8 @@ bool WDatabase::journalFits()
     if (bytes + ending <= longest)
         return true;
     Dialogs::MsgBox(QStringLiteral("This database cannot be brought up to date under its name, and nothing was changed: "
-                                   "its name is %1 bytes long, and the journal SQLite writes beside it while it changes "
-                                   "it takes %2 bytes more, where its folder takes names of at most %3 bytes.")
+                                   "its name is %1 bytes long, and the update needs a journal beside it whose name is "
+                                   "%2 bytes longer, more than the %3 bytes its folder takes.")
                             .arg(bytes)
                             .arg(ending)
                             .arg(longest)
@@ -247,7 +247,10 @@ bool WDatabase::updatedb4()
         copy = backupName(db.DatabaseFile, version);
         if (!db.SQLExecute(QStringLiteral("VACUUM INTO ?"), {copy})) {
             const QString reason = db.ErrorMessage();
-            QFile::remove(copy); // the name was free: whatever is there is what the copy left
+            // The name was free: what is there is what the copy left, unless
+            // another program took the name meanwhile (SQLite then wrote nothing).
+            if (!reason.contains(QLatin1String("output file already exists")))
+                QFile::remove(copy);
             Dialogs::MsgBox(QStringLiteral("The database was not brought up to date, and nothing was changed: no copy "
                                            "of it could be made first (%1).")
                                     .arg(reason)

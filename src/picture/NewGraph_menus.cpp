@@ -66,6 +66,8 @@ void NewGraph::Event_EnableMenuItems()
     OptionsBoxEvents()->setEnabled(staggered);
     if (staggered)
         OptionsBoxEvents()->setChecked(drawEventBoxes);
-    for (MenuItem *item : {EditFind(), FindFind(), FindNext()})
+    // The picture holds no text: Copy copies the picture, and Cut, Paste,
+    // Clear and Find have nothing to act on.
+    for (MenuItem *item : {EditFind(), FindFind(), FindNext(), EditCut(), EditPaste(), EditClear()})
         item->setEnabled(false);
 }

@@ -13,6 +13,7 @@
 #include "platform/ListingArea.h"
 #include "platform/MenuItem.h"
 #include "platform/ShapeControl.h"
+#include "platform/TextEditCommands.h"
 #include "platform/TextField.h"
 
 #include <QPushButton>
@@ -103,6 +104,21 @@ void wPicText::AddMenuHandlers()
     };
     for (const auto &[name, handler] : bindings)
         addMenuHandler(QString::fromLatin1(name), std::function<bool()>([this, h = handler] { return (this->*h)(); }));
+    for (const auto &[name, command] : editCommands())
+        addMenuHandler(QString::fromLatin1(name), std::function<bool()>([this, c = command] {
+                           TextEditCommands::run(*this, c);
+                           return true;
+                       }));
+}
+
+// Cut, Copy, Paste and Clear act on the listing or the find field, where
+// the focus is, as their keys do there.
+const std::array<std::pair<const char *, TextEditCommands::Command>, 4> &wPicText::editCommands()
+{
+    using TextEditCommands::Command;
+    static const std::array<std::pair<const char *, Command>, 4> commands{
+        {{"EditCut", Command::Cut}, {"EditCopy", Command::Copy}, {"EditPaste", Command::Paste}, {"EditClear", Command::Clear}}};
+    return commands;
 }
 
 // ---- Window events ----------------------------------------------------------------------
@@ -181,6 +197,8 @@ void wPicText::Event_EnableMenuItems()
     EditUndo()->setEnabled(ISDELETED);
     EditUseColors()->Enable();
     EditUseColors()->setChecked(textusecolors);
+    for (const auto &[name, command] : editCommands())
+        pictureBarItem(*this, QString::fromLatin1(name))->setEnabled(TextEditCommands::available(*this, command));
 }
 
 bool wPicText::listAgain()

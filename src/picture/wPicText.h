@@ -26,9 +26,12 @@
 // disarms it. The area gives CR line ends (setCRLineEnds).
 
 #include "picture/MBNewGraph.h"
+#include "platform/TextEditCommands.h"
 #include "platform/Window.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 
 class Label;
 class ListingArea;
@@ -86,6 +89,8 @@ public:
     ZORV_MBNEWGRAPH_ITEMS(ZORV_WPICTEXT_ITEM)
 #undef ZORV_WPICTEXT_ITEM
     void AddMenuHandlers();
+    // The Edit items that act on the focused text control, by name.
+    static const std::array<std::pair<const char *, TextEditCommands::Command>, 4> &editCommands();
     bool _zorvwindowscloseMe_Action();
     bool _zorvwindowstext_Action();
     bool _Textdescriptions_Action();

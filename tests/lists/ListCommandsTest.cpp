@@ -10,6 +10,7 @@
 #include "platform/MenuDispatcher.h"
 #include "platform/Picture.h"
 
+#include <QPushButton>
 #include <QTest>
 
 using namespace ListTest;

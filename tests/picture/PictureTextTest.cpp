@@ -1,7 +1,9 @@
 // The picture text window: the listing, its placement, find and undo.
 
+#include "MenuClicks.h"
 #include "PictureFixture.h"
 
+#include "app/WHelp.h"
 #include "app/WindowPrefs.h"
 #include "model/RecordsModule_dates.h"
 #include "picture/wPicText.h"
@@ -9,6 +11,9 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/ShapeControl.h"
 #include "platform/ListingArea.h"
+#include "platform/MenuBar.h"
+#include "platform/MenuDispatcher.h"
+#include "platform/MenuItem.h"
 #include "platform/TextField.h"
 
 #include <QClipboard>
@@ -192,6 +197,79 @@ TEST_F(PictureText, UndoPutsBackARemovedSelectionOnly)
     select(area, 18, 0); // the caret moved away after typing
     t._EDITUndo_Action();
     EXPECT_EQ(area.Text(), "0123456789abcdefghij");
+}
+
+// Edit > Cut, Copy, Paste and Clear, chosen in the menu bar, do in the text
+// window what their keys do there, on the listing or the find field,
+// whichever has the focus (Clear removes the selection, as the Delete key
+// does), and are greyed where there is nothing for them to act on. The
+// picture window, which holds no text, offers Copy (the picture) alone, and
+// so does the picture help under the same bar.
+TEST_F(PictureText, EditItemsDoWhatTheirKeysDoOrAreGreyed)
+{
+    wPicText &t = listed(false);
+    t.Show();
+    t.systemActivated();
+    ListingArea &area = *t.EditField1();
+    area.setPlainText(QStringLiteral("0123456789"));
+    area.setFocus();
+    QClipboard &clipboard = *QGuiApplication::clipboard();
+    const auto offered = [&t](const char *item) {
+        MenuDispatcher::runEnabling(t.menuBar());
+        return t.menuBar()->Lookup(QString::fromLatin1(item))->Enabled();
+    };
+
+    clipboard.setText(QStringLiteral("pasted"));
+    select(area, 3, 0);
+    EXPECT_FALSE(offered("EditCut") || offered("EditCopy") || offered("EditClear")) << "nothing selected";
+    ASSERT_TRUE(offered("EditPaste"));
+    ASSERT_TRUE(MenuClicks::choose(t, QStringLiteral("Edit"), QStringLiteral("Paste")));
+    EXPECT_EQ(area.Text(), "012pasted3456789");
+
+    area.setPlainText(QStringLiteral("0123456789"));
+    select(area, 2, 3);
+    ASSERT_TRUE(MenuClicks::choose(t, QStringLiteral("Edit"), QStringLiteral("Copy")));
+    EXPECT_EQ(clipboard.text(), "234");
+    EXPECT_EQ(area.Text(), "0123456789");
+    clipboard.setText(QStringLiteral("kept"));
+    ASSERT_TRUE(MenuClicks::choose(t, QStringLiteral("Edit"), QStringLiteral("Cut")));
+    EXPECT_EQ(clipboard.text(), "234");
+    EXPECT_EQ(area.Text(), "0156789");
+    select(area, 0, 2);
+    clipboard.setText(QStringLiteral("kept"));
+    ASSERT_TRUE(MenuClicks::choose(t, QStringLiteral("Edit"), QStringLiteral("Clear")));
+    EXPECT_EQ(area.Text(), "56789");
+    EXPECT_EQ(clipboard.text(), "kept") << "Clear leaves the clipboard";
+    EXPECT_TRUE(t.undoArmed()) << "as a removal by key arms Undo";
+
+    // The find field, when it has the focus.
+    t._findfind_Action();
+    t.FindEditfield->setText(QStringLiteral("dog days"));
+    t.FindEditfield->setFocus();
+    t.FindEditfield->setSelection(0, 4);
+    ASSERT_TRUE(MenuClicks::choose(t, QStringLiteral("Edit"), QStringLiteral("Cut")));
+    EXPECT_EQ(t.FindEditfield->Text(), "days");
+    EXPECT_EQ(clipboard.text(), "dog ");
+    EXPECT_EQ(area.Text(), "56789");
+
+    NewGraph &g = *picture;
+    g.Show();
+    g.systemActivated();
+    for (const char *item : {"Cut", "Paste", "Clear"})
+        EXPECT_FALSE(MenuClicks::choose(g, QStringLiteral("Edit"), QString::fromLatin1(item))) << item;
+    MenuDispatcher::runEnabling(g.menuBar());
+    EXPECT_TRUE(g.EditCopy()->Enabled());
+
+    EXPECT_FALSE(g._zorvhelpHelp_Action());
+    WHelp *help = WHelp::Instance();
+    help->systemActivated();
+    ASSERT_EQ(help->menuBar(), MBNewGraph::Instance());
+    clipboard.clear();
+    ASSERT_TRUE(MenuClicks::choose(*help, QStringLiteral("Edit"), QStringLiteral("Copy")));
+    EXPECT_EQ(clipboard.text(), help->EditField1()->toPlainText());
+    for (const char *item : {"Cut", "Paste", "Clear"})
+        EXPECT_FALSE(MenuClicks::choose(*help, QStringLiteral("Edit"), QString::fromLatin1(item))) << item;
+    help->Close();
 }
 
 // Find counts every line end as one character, within a record's lines
