@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "model/GraphicsModule.h"
 #include "model/GraphicsModule_media.h"
+#include "model/RecordsModule.h"
 #include "platform/Arrays.h"
 #include "platform/Clipboard.h"
 #include "platform/Dialogs.h"
