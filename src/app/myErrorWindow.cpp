@@ -3,6 +3,7 @@
 #include "platform/TextChars.h"
 
 #include "app/App.h"
+#include "app/FileTypes.h"
 #include "app/MakerContact.h"
 #include "app/SaveQuestion.h"
 #include "model/ParametersModule.h"

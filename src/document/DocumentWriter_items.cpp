@@ -39,7 +39,7 @@ QString DocumentWriter::Label::text() const
         return QString();
     const QString k = QString::fromLatin1(kind);
     if (name && !name->isEmpty())
-        return k + QStringLiteral(" \"") + ShownName::cut(*name) + QLatin1Char('"');
+        return k + QStringLiteral(" \"") + ShownName().cut(*name) + QLatin1Char('"');
     return index < 0 ? k : k + QLatin1Char(' ') + QString::number(index);
 }
 

@@ -45,10 +45,25 @@ QString menuLabel(const QString &text, bool literal = false)
 
 // An item's text may be a name the user gave (a view, a category, a
 // recent file): a long one is cut in the middle, so no item is wider than
-// the screen.
-QString menuLabel(const MenuItem *item)
+// the screen. One ShownName serves a whole menu.
+QString menuLabel(const MenuItem *item, const ShownName &names)
 {
-    return menuLabel(ShownName::cut(item->Text(), QApplication::font("QMenu")), item->LiteralText());
+    return menuLabel(names.cut(item->Text()), item->LiteralText());
+}
+
+// The text an action shows (see MenuRenderer::actionText).
+QString actionLabel(const MenuItem *item, const ShownName &names)
+{
+    const QKeySequence key = item->shortcutKey();
+    if (key.isEmpty())
+        return menuLabel(item, names);
+    return menuLabel(item, names) + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+}
+
+// Names as a menu not yet at hand shows them.
+ShownName menuNames()
+{
+    return ShownName(QApplication::font("QMenu"));
 }
 
 // A top menu with no title shows the program's name, as the application
@@ -57,7 +72,8 @@ QString menuLabel(const MenuItem *item)
 // its own, its first letter or digit is the one Alt takes.
 QString topMenuTitle(const MenuItem *item)
 {
-    QString title = item->Text().isEmpty() ? QGuiApplication::applicationDisplayName() : menuLabel(item);
+    QString title = item->Text().isEmpty() ? QGuiApplication::applicationDisplayName()
+                                           : menuLabel(item, ShownName(QApplication::font("QMenuBar")));
     if (!QKeySequence::mnemonic(title).isEmpty())
         return title;
     for (qsizetype i = 0; i < title.size(); ++i) {
@@ -80,17 +96,18 @@ void applyState(QAction *action, const MenuItem *item)
 // The contextual menu: a one-time rendering, no live updates.
 void fillOnce(QMenu *menu, MenuItem *container, QHash<QAction *, MenuItem *> &items)
 {
+    const ShownName names(menu->font());
     for (int i = 0; i < container->Count(); ++i) {
         MenuItem *item = container->Item(i);
         QAction *action = nullptr;
         if (item->isSeparator()) {
             action = menu->addSeparator();
         } else if (item->Count() > 0) {
-            QMenu *sub = menu->addMenu(menuLabel(item));
+            QMenu *sub = menu->addMenu(menuLabel(item, names));
             fillOnce(sub, item, items);
             action = sub->menuAction();
         } else {
-            action = menu->addAction(MenuRenderer::actionText(item));
+            action = menu->addAction(actionLabel(item, names));
             items.insert(action, item);
         }
         applyState(action, item);
@@ -132,10 +149,7 @@ QMenu *MenuRenderer::menuFor(const MenuItem *item)
 
 QString MenuRenderer::actionText(const MenuItem *item)
 {
-    const QKeySequence key = item->shortcutKey();
-    if (key.isEmpty())
-        return menuLabel(item);
-    return menuLabel(item) + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+    return actionLabel(item, menuNames());
 }
 
 void MenuRenderer::discardActionsOf(QWidget *widget)
@@ -203,19 +217,20 @@ void MenuRenderer::fill(QMenu *menu, MenuItem *container)
 {
     discardActionsOf(menu);
     m_marked.remove(container);
+    const ShownName names(menu->font());
     for (int i = 0; i < container->Count(); ++i) {
         MenuItem *item = container->Item(i);
         QAction *action = nullptr;
         if (item->isSeparator()) {
             action = menu->addSeparator();
         } else if (item->Count() > 0) {
-            QMenu *sub = menu->addMenu(menuLabel(item));
+            QMenu *sub = menu->addMenu(menuLabel(item, names));
             m_menus.insert(item, sub);
             watchShowing(sub, item);
             m_marked.insert(item, item); // filled when it first shows
             action = sub->menuAction();
         } else {
-            action = menu->addAction(actionText(item));
+            action = menu->addAction(actionLabel(item, names));
             QPointer<MenuItem> guard(item);
             connect(action, &QAction::triggered, this, [this, guard] {
                 // From the event loop: the handler may rebuild this very menu.
@@ -259,7 +274,7 @@ void MenuRenderer::update(MenuItem *item)
         return;
     }
     if (!item->isSeparator())
-        action->setText(renderedAsMenu ? menuLabel(item) : actionText(item));
+        action->setText(renderedAsMenu ? menuLabel(item, menuNames()) : actionText(item));
     applyState(action, item);
 }
 

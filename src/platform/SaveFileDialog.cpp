@@ -23,7 +23,7 @@ void SaveFileDialog::accept()
 void SaveFileDialog::askToReplace(const QString &path)
 {
     const QString question = QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
-                                 .arg(ShownName::cut(QFileInfo(path).fileName(), font()));
+                                 .arg(ShownName(font()).cut(QFileInfo(path).fileName()));
     // The box is the dialog's child: it goes with the dialog, should another
     // window close that while the box waits.
     QPointer<QMessageBox> box =

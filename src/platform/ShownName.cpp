@@ -6,44 +6,44 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-namespace {
+ShownName::ShownName(const QFont &font) : m_font(font) {}
 
-// Whether name surely fits room in font by the program's text model (a
-// look-up a character once the font's characters and pairs are learnt),
-// a tenth of the room to spare for the model's whole pixel size.
-bool surelyFits(const QString &name, const QFont &font, int room)
+ShownName::ShownName() : ShownName(QApplication::font()) {}
+
+void ShownName::measureFont() const
 {
-    const std::optional<double> width =
-        TextWidths::modelWidth(font.family(), QFontInfo(font).pixelSize(), font.bold(), font.italic(), name);
-    return width && *width <= 0.9 * room;
+    if (m_room >= 0)
+        return;
+    m_room = 50 * QFontMetrics(m_font).averageCharWidth();
+    m_pixelSize = QFontInfo(m_font).pixelSize();
+    m_model = TextWidths::learntModel(m_font.family(), m_pixelSize, m_font.bold(), m_font.italic());
 }
 
-} // namespace
-
-namespace ShownName {
-
-int room(const QFont &font)
+int ShownName::room() const
 {
-    return 50 * QFontMetrics(font).averageCharWidth();
+    measureFont();
+    return m_room;
 }
 
-QString cut(const QString &name, const QFont &font)
+// By the text model, with a tenth of the room to spare for its whole pixel
+// size: from what it has learnt where it can, else learning the name.
+bool ShownName::surelyFits(const QString &name) const
 {
-    // A menu of thousands of categories shows every name: those that fit
-    // are seldom shaped. Twenty characters fill the room only where they
-    // average two and a half average characters each (the widest letters,
-    // an ideograph and an emoji are about two).
+    std::optional<double> width = m_model ? TextWidths::learntWidth(*m_model, name) : std::nullopt;
+    if (!width)
+        width = TextWidths::modelWidth(m_font.family(), m_pixelSize, m_font.bold(), m_font.italic(), name);
+    return width && *width <= 0.9 * m_room;
+}
+
+QString ShownName::cut(const QString &name) const
+{
+    // Twenty characters fill the room only where they average two and a
+    // half average characters each (the widest letters, an ideograph and
+    // an emoji are about two): nearly every name is not measured at all.
     if (name.size() <= 20)
         return name;
-    const int pixels = room(font);
-    if (surelyFits(name, font, pixels))
+    measureFont();
+    if (surelyFits(name))
         return name;
-    return QFontMetrics(font).elidedText(name, Qt::ElideMiddle, pixels);
+    return QFontMetrics(m_font).elidedText(name, Qt::ElideMiddle, m_room);
 }
-
-QString cut(const QString &name)
-{
-    return cut(name, QApplication::font());
-}
-
-} // namespace ShownName

@@ -12,6 +12,7 @@
 #include "platform/Arrays.h"
 #include "platform/BinaryStream.h"
 #include "platform/TextHelpers.h"
+#include "timeline/stamp.h"
 #include "timeline/windowViewPoint.h"
 
 #include <QDir>

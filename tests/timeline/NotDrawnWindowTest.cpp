@@ -10,6 +10,7 @@
 #include "app/Menu.h"
 #include "picture/NewGraph.h"
 #include "platform/Application.h"
+#include "platform/Canvas.h"
 #include "platform/MenuItem.h"
 #include "platform/RectShape.h"
 
