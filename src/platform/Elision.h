@@ -8,8 +8,8 @@
 // whole with the first of them and a tab counts a whole tab stop wherever
 // it stands; and it counts the mark's advance alone, from the font's own
 // mark or, lacking it and the full stop, from its fallback's. Adding up
-// the first characters' advances misses each of these: this asks the
-// engine itself.
+// the first characters' advances alone misses each of these: this takes
+// them as the engine counts them.
 
 #include <QFont>
 #include <QString>

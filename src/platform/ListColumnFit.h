@@ -65,8 +65,9 @@ struct ListShapeCount {
     double measure = std::numeric_limits<double>::quiet_NaN();
     std::size_t key = 0; // the shape's hash
     ListShape shape;
-    // The advance of a measure made there in pieces, which the list's
-    // thread confirms (TextWidths::piecesHold); NaN where none.
+    // The advance of a measure made there in pieces (of a cut cell's first
+    // characters, as cut), which the list's thread confirms
+    // (TextWidths::piecesHold); NaN where none.
     double pieced = std::numeric_limits<double>::quiet_NaN();
     // In the column's counts: the view's width for a cell of the shape,
     // where asked is the column's generation of the view's answers (else
@@ -232,9 +233,9 @@ public:
     // the view counts its first characters, TextWidths::cutWidth, and the
     // mark's own advance, Elision.h); the view is asked about one cell of
     // each shape within ViewBound of the widest (the model and the view
-    // differ by the font's sizes), so no cell is cut. A key is a hash of the shape;
-    // a shape is found by its key and its characters, so two shapes of one
-    // key stay two. The counts stay through edits: rows removed lower
+    // differ by a pixel of rounding and the font's sizes), so no cell is
+    // cut. A key is a hash of the shape; a shape is found by its key and
+    // its characters, so two shapes of one key stay two. The counts stay through edits: rows removed lower
     // them, and the widest shapes gone leave the next ones, not a pass over
     // the rows. A fill finds its shapes where its rows are made (AddRows
     // with a row maker).

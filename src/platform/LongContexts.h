@@ -7,8 +7,9 @@
 //
 // The budget is charged once per font, when its model starts; a font whose
 // tables spend it (broken counts and ranges) is shaped whole. The installed
-// fonts took at most 54,000 steps and 350 KB when measured; the characters
-// each glyph comes from are held only for the glyphs plain text can give.
+// fonts took at most 491,000 steps (Noto Sans SignWriting's rules, 5 ms)
+// and 1.3 MB when measured; the characters each glyph comes from are held
+// only for the glyphs plain text can give.
 
 #include <QByteArray>
 
@@ -45,7 +46,7 @@ Refusals of(const QRawFont &font);
 // (a pass of any loop over the tables) and bytes held at once. Real fonts
 // take a small part of it; a broken table's made-up counts would otherwise
 // hold the program for minutes.
-constexpr qint64 stepBudget = 250'000;
+constexpr qint64 stepBudget = 2'000'000;
 constexpr qint64 byteBudget = 16 << 20;
 
 // What is read of a font: its glyph count (maxp), each character's glyph

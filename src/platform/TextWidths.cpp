@@ -615,6 +615,23 @@ std::optional<qint32> piecewiseShape(FontEntry &e, QStringView text)
     return x;
 }
 
+// A glyph and a pair of the model, learnt as met; what is learnt already
+// is read directly: a list's names are millions of characters.
+const PairModel::Glyph *glyphLearning(FontEntry &e, char16_t c)
+{
+    const PairModel &m = *e.model;
+    if (!m.glyphs.empty() && m.glyphs[c].glyph != PairModel::notLearnt)
+        return &m.glyphs[c];
+    return &learntGlyph(e, c);
+}
+
+qint32 kerningLearning(FontEntry &e, char16_t a, char16_t b, const PairModel::Glyph &first,
+                       const PairModel::Glyph &second)
+{
+    const qint32 k = e.model->kerning.find(a, b);
+    return k != PairModel::notLearnt ? k : learntKerning(e, a, b, first, second);
+}
+
 // piecewiseShape but for the confirmation (whole: a piece was shaped whole).
 std::optional<qint32> pieces(FontEntry &e, QStringView text, bool &whole)
 {
@@ -623,17 +640,9 @@ std::optional<qint32> pieces(FontEntry &e, QStringView text, bool &whole)
         return std::nullopt;
     if (const std::optional<qint32> learnt = learntWidth(m, text))
         return learnt;
-    // What is learnt already is read here directly: a list's names are
-    // millions of characters.
-    const auto glyphOf = [&e, &m](char16_t c) -> const PairModel::Glyph * {
-        if (!m.glyphs.empty() && m.glyphs[c].glyph != PairModel::notLearnt)
-            return &m.glyphs[c];
-        return &learntGlyph(e, c);
-    };
-    const auto kerningOf = [&e, &m](char16_t a, char16_t b, const PairModel::Glyph &first,
-                                    const PairModel::Glyph &second) {
-        const qint32 k = m.kerning.find(a, b);
-        return k != PairModel::notLearnt ? k : learntKerning(e, a, b, first, second);
+    const auto glyphOf = [&e](char16_t c) { return glyphLearning(e, c); };
+    const auto kerningOf = [&e](char16_t a, char16_t b, const PairModel::Glyph &first, const PairModel::Glyph &second) {
+        return kerningLearning(e, a, b, first, second);
     };
     const auto shapedOf = [&e](QStringView piece) { return std::optional<double>(shapedWidth(e, piece.toString())); };
     return piecesWidth(m, text, glyphOf, kerningOf, shapedOf, whole);
@@ -1120,15 +1129,9 @@ std::optional<double> cutWidth(const QString &name, double pixelSize, bool bold,
     PairModel &m = *e.model;
     if (m.off || !sizedInPixels(e))
         return std::nullopt;
-    const auto glyphOf = [&e, &m](char16_t c) -> const PairModel::Glyph * {
-        if (!m.glyphs.empty() && m.glyphs[c].glyph != PairModel::notLearnt)
-            return &m.glyphs[c];
-        return &learntGlyph(e, c);
-    };
-    const auto kerningOf = [&e, &m](char16_t a, char16_t b, const PairModel::Glyph &first,
-                                    const PairModel::Glyph &second) {
-        const qint32 k = m.kerning.find(a, b);
-        return k != PairModel::notLearnt ? k : learntKerning(e, a, b, first, second);
+    const auto glyphOf = [&e](char16_t c) { return glyphLearning(e, c); };
+    const auto kerningOf = [&e](char16_t a, char16_t b, const PairModel::Glyph &first, const PairModel::Glyph &second) {
+        return kerningLearning(e, a, b, first, second);
     };
     bool whole = false; // a piece or the word at the cut shaped whole: confirmed as pieces are
     const auto prefix = [&e, &whole](QStringView before) { return pieces(e, before, whole); };

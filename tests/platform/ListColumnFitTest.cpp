@@ -387,6 +387,18 @@ void nameList(ListBox &list, const QString &family)
     list.setColumnShowsChars(0, kNameChars);
 }
 
+// A name list in family holding names: its column is as wide as the view
+// needs to draw the first characters of each, no wider.
+void expectNamesDrawnAtTheirWidth(const QString &family, const QStringList &names)
+{
+    ListBox list;
+    nameList(list, family);
+    list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], QString()}; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cutNames(list, 0), "");
+    EXPECT_EQ(list.ColumnWidthActual(0), leastNameWidth(list, 0));
+}
+
 } // namespace
 
 // A name cut to its first characters gets the width at which the view
@@ -404,12 +416,7 @@ TEST(ListColumnFit, ACutNameGetsTheWidthTheListDrawsItAt)
     ASSERT_TRUE(families.contains(QStringLiteral("Droid Sans Fallback"))) << "fonts-droid-fallback (scripts/packages.sh)";
     for (const QString &family : families) {
         SCOPED_TRACE(family.toStdString());
-        ListBox list;
-        nameList(list, family);
-        list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], QString()}; });
-        QCoreApplication::processEvents();
-        EXPECT_EQ(cutNames(list, 0), "");
-        EXPECT_EQ(list.ColumnWidthActual(0), leastNameWidth(list, 0));
+        expectNamesDrawnAtTheirWidth(family, names);
     }
 }
 
@@ -443,12 +450,7 @@ TEST(ListColumnFit, ANameCutWhereGlyphsJoinGetsTheWidthTheViewDrawsItAt)
         const QString family = QString::fromLatin1(c.family);
         SCOPED_TRACE((family + u' ' + c.names.join(u'/')).toStdString());
         ASSERT_TRUE(families.contains(family)) << "not installed (scripts/packages.sh)";
-        ListBox list;
-        nameList(list, family);
-        list.AddRows(int(c.names.size()), [&](int i, std::vector<QString> &cells) { cells = {c.names[i], QString()}; });
-        QCoreApplication::processEvents();
-        EXPECT_EQ(cutNames(list, 0), "");
-        EXPECT_EQ(list.ColumnWidthActual(0), leastNameWidth(list, 0));
+        expectNamesDrawnAtTheirWidth(family, c.names);
     }
 }
 

@@ -177,7 +177,8 @@ TEST(LongContexts, CraftedTablesAreChargedToOneBudget)
     const Crafted cases[] = {
         {"1,000 scripts of 100 language systems", plainFont(scriptFlood(1000, 100)), false, 1000 * 100, 0},
         {"two tables of 60% of the budget each",
-         plainFont(scriptFlood(1500, 100), scriptFlood(1500, 100)), true, stepBudget - 2, 0},
+         plainFont(scriptFlood(int(stepBudget * 6 / 1000), 100), scriptFlood(int(stepBudget * 6 / 1000), 100)), true,
+         stepBudget - 2, 0},
         {"two class definitions of class 0xffff", plainFont(classFlood(2)), false, 0, 2 * placeBytes},
         {"200 class definitions of class 0xffff", plainFont(classFlood(200)), true, 0, byteBudget - placeBytes},
     };

@@ -156,13 +156,18 @@ TEST_P(TextWidthsFont, NamesMeasureAndDrawAsShapedWhole)
 // spaces where a word holds a ligature or a longer rule) is what the text
 // engine gives the whole name, in every installed family, upright and
 // italic: names as users write them, and names whose words begin, end and
-// hold ligatures beside single, double and leading spaces.
+// hold ligatures beside single, double and leading spaces. So is a name
+// cut after its first characters, as a list shows a long name: those
+// characters as the engine counts them in the whole name (the kerning
+// across the cut, a ligature across it whole), cut at every place of the
+// edged names and after the twentieth character of the others, by the
+// thread that learns and from what it learnt.
 TEST(TextWidthsFonts, ListMeasuresAreTheShapedWidthInEveryInstalledFont)
 {
     const QStringList edged = {QStringLiteral("first flight off"), QStringLiteral("a staff  cliff fifth"),
                                QStringLiteral(" office affluent "), QStringLiteral("T fi. Yffi, f f"),
                                QStringLiteral("coffee  --> waffle ... fjord"), QStringLiteral("Th st ff www fl")};
-    int piecesTaken = 0;
+    int piecesTaken = 0, cutsTaken = 0;
     for (const QString &family : QFontDatabase::families()) {
         if (QFontDatabase::isPrivateFamily(family))
             continue;
@@ -182,6 +187,28 @@ TEST(TextWidthsFonts, ListMeasuresAreTheShapedWidthInEveryInstalledFont)
                     ASSERT_EQ(*w, metrics.horizontalAdvance(name))
                         << family.toStdString() << ' ' << size << (italic ? " italic: " : ": ") << name.toStdString();
                 }
+                // Then again from what was learnt, as a list's row makers measure.
+                for (const bool learnt : {false, true}) {
+                    const std::shared_ptr<const TextWidths::LearntModel> model =
+                        learnt ? TextWidths::learntModel(family, size, false, italic) : nullptr;
+                    if (learnt && !model)
+                        continue;
+                    for (qsizetype i = 0; i < names.size(); i += i < edged.size() ? 1 : 4) {
+                        const QString &name = names[i];
+                        const bool edge = i < edged.size();
+                        for (qsizetype chars = edge ? 1 : 20; chars < name.size(); chars += edge ? 1 : name.size()) {
+                            bool byPieces = false;
+                            const std::optional<double> w =
+                                learnt ? TextWidths::learntCutWidth(*model, name, chars, &byPieces)
+                                       : TextWidths::cutWidth(family, size, false, italic, name, chars);
+                            cutsTaken += w ? 1 : 0;
+                            if (w)
+                                ASSERT_EQ(*w, metrics.horizontalAdvance(name, int(chars)))
+                                    << family.toStdString() << ' ' << size << (italic ? " italic: " : ": ")
+                                    << name.toStdString() << " cut after " << chars << (learnt ? ", learnt" : "");
+                        }
+                    }
+                }
                 // Never caught out by whole shaping where it was confirmed.
                 EXPECT_EQ(TextWidths::measuresByPieces(family, size, false, italic),
                           TextWidths::shapesByModel(family, size, false, italic))
@@ -190,6 +217,7 @@ TEST(TextWidthsFonts, ListMeasuresAreTheShapedWidthInEveryInstalledFont)
         }
     }
     EXPECT_GT(piecesTaken, 0);
+    EXPECT_GT(cutsTaken, 0);
 }
 
 // Off the thread that learns (a list's row makers), a name whose words the
