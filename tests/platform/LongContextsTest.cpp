@@ -208,15 +208,6 @@ TEST(LongContexts, AFontWhoseTablesSpendTheBudgetIsShapedWhole)
     EXPECT_TRUE(LongContexts::of(broken).characters.all());
 }
 
-// Fonts whose rules reach across whole words by design (Noto's Nastaliq
-// Urdu, Grantha and SignWriting): reading them spends the budget, and their
-// texts are shaped whole, which is right, only slower.
-bool shapedWholeByDesign(const QString &fileName)
-{
-    return fileName.contains(QLatin1String("Nastaliq")) || fileName.contains(QLatin1String("Grantha"))
-        || fileName.contains(QLatin1String("SignWriting"));
-}
-
 // The installed fonts' tables, long contextual rules and all, cost a small
 // part of the budget: only broken tables are shaped whole for it.
 TEST(LongContexts, RealFontsCostLittleOfTheBudget)
@@ -225,8 +216,6 @@ TEST(LongContexts, RealFontsCostLittleOfTheBudget)
     for (const QString &folder : {QStringLiteral("/usr/share/fonts/truetype"), QStringLiteral("/usr/share/fonts/opentype")})
         for (const QString &sub : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
             for (const QFileInfo &f : QDir(folder + '/' + sub).entryInfoList({"*.ttf", "*.otf"}, QDir::Files)) {
-                if (shapedWholeByDesign(f.fileName()))
-                    continue;
                 const QRawFont font(fontFile(f.filePath()), 12);
                 if (!font.isValid())
                     continue;

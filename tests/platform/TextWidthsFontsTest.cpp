@@ -202,10 +202,11 @@ TEST(TextWidthsFonts, ListMeasuresAreTheShapedWidthInEveryInstalledFont)
                                 learnt ? TextWidths::learntCutWidth(*model, name, chars, &byPieces)
                                        : TextWidths::cutWidth(family, size, false, italic, name, chars);
                             cutsTaken += w ? 1 : 0;
-                            if (w)
+                            if (w) {
                                 ASSERT_EQ(*w, metrics.horizontalAdvance(name, int(chars)))
                                     << family.toStdString() << ' ' << size << (italic ? " italic: " : ": ")
                                     << name.toStdString() << " cut after " << chars << (learnt ? ", learnt" : "");
+                            }
                         }
                     }
                 }
