@@ -670,6 +670,7 @@ public:
     void Event_MouseDrag(int x, int y) override;
     void Event_MouseUp(int x, int y) override;
     bool _Timelinepicture_Action();
+    void closeHiddenPictures();
     bool _TimeLineStats_Action();
     // The statistics on show name the document again (after Save As).
     void renameStatistics();

@@ -183,9 +183,24 @@ static std::int64_t pictureStamp()
     return last;
 }
 
+// A picture window the user hid (Hide All) has no way back of its own:
+// Bring All to Front leaves hidden windows hidden and no menu lists
+// pictures. Making this timeline's picture again is the way back, so the
+// hidden ones it replaces close rather than stay hidden until quit.
+void NewTimelineW::closeHiddenPictures()
+{
+    std::vector<std::shared_ptr<NewGraph>> hidden;
+    for (const std::shared_ptr<NewGraph> &picture : RecordsModule::w_LinePics)
+        if (picture && picture->sourcewindow == index && !picture->isClosed() && !picture->Visible())
+            hidden.push_back(picture);
+    for (const std::shared_ptr<NewGraph> &picture : hidden)
+        picture->Close();
+}
+
 bool NewTimelineW::_Timelinepicture_Action()
 {
     using RecordsModule::w_LinePics;
+    closeHiddenPictures();
     thepicticks = pictureStamp();
     const std::shared_ptr<NewGraph> picture = NewGraph::Make();
     int position = 0;

@@ -3,11 +3,14 @@
 
 #include "PictureFixture.h"
 
+#include "app/App.h"
 #include "app/WindowPrefs.h"
+#include "picture/wPicText.h"
 #include "platform/Canvas.h"
 #include "platform/Label.h"
 #include "platform/ScrollBar.h"
 
+#include <QPointer>
 #include <QScreen>
 
 namespace {
@@ -160,6 +163,42 @@ TEST_F(PictureWindow, ClosingRenumbersTheLaterWindowsAndKeepsPositionZero)
     made[0]->Close();
     EXPECT_EQ(w_LinePics.size(), 4u);
     EXPECT_EQ(w_LinePics[0], made[0]) << "position 0 keeps the closed window";
+}
+
+// After Hide All a picture window has no way back of its own (Bring All to
+// Front leaves it hidden): its timeline's picture command is the way, and
+// the hidden picture it replaces goes with its text window, while a
+// picture still in sight and one of another timeline stay.
+TEST_F(PictureWindow, APictureMadeAgainReplacesTheOneHideAllHid)
+{
+    const auto pictureAgain = [this] {
+        main()._Timelinepicture_Action();
+        return w_LinePics.back();
+    };
+    buildMain();
+    main().Show();
+    const std::shared_ptr<NewGraph> hidden = pictureAgain();
+    hidden->_zoRVwindowsText_Action();
+    const QPointer<wPicText> hiddenText = hidden->mytextW;
+    ASSERT_TRUE(hiddenText && hiddenText->Visible());
+    App::_ZORVwindowsHA_Action();
+    App::_ZORVwindowsBATF_Action();
+    ASSERT_FALSE(hidden->Visible()) << "Bring All to Front leaves hidden windows hidden";
+    const std::shared_ptr<NewGraph> otherSource = NewGraph::Make();
+    otherSource->sourcewindow = 1;
+    w_LinePics.push_back(otherSource);
+
+    main().Show();
+    const std::shared_ptr<NewGraph> again = pictureAgain();
+    EXPECT_TRUE(again->Visible());
+    EXPECT_TRUE(hidden->isClosed()) << "the hidden picture stays hidden until quit";
+    EXPECT_TRUE(!hiddenText || hiddenText->isClosed()) << "its text window went with it";
+    EXPECT_FALSE(otherSource->isClosed()) << "a picture of another timeline";
+
+    const std::shared_ptr<NewGraph> third = pictureAgain();
+    EXPECT_FALSE(again->isClosed()) << "a picture in sight stays";
+    EXPECT_TRUE(third->Visible());
+    otherSource->Close();
 }
 
 TEST_F(PictureWindow, TheResetClosesEachWindowOnce)

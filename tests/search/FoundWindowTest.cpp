@@ -5,6 +5,7 @@
 #include "SearchFixture.h"
 #include "MenuClicks.h"
 
+#include "app/App.h"
 #include "app/WHelp.h"
 #include "editors/Window1.h"
 #include "model/RecordsModule_dates.h"
@@ -63,6 +64,18 @@ protected:
         });
     }
 };
+
+// A Found window that Hide All hid has no menu entry: a new search is its
+// way back.
+TEST_F(FoundWindow, ANewSearchBringsBackTheWindowHideAllHid)
+{
+    Wfind *w = search(QStringLiteral("cat"));
+    App::_ZORVwindowsHA_Action();
+    App::_ZORVwindowsBATF_Action();
+    ASSERT_FALSE(w->Visible());
+    EXPECT_EQ(search(QStringLiteral("cats")), w);
+    EXPECT_TRUE(w->Visible());
+}
 
 TEST_F(FoundWindow, ANewSearchListsNameRowsThenTextRowsWithTheirCounts)
 {
