@@ -31,6 +31,17 @@ struct Cutter {
     }
 };
 
+// The least width in units above below, and at most at, at which holds
+// (a test that holds from some width on) holds.
+template <class Holds> qint64 leastHolding(qint64 below, qint64 at, Holds holds)
+{
+    while (at - below > 1) {
+        const qint64 middle = (below + at) / 2;
+        (holds(middle) ? at : below) = middle;
+    }
+    return at;
+}
+
 } // namespace
 
 Mark markOf(const QFont &font)
@@ -53,14 +64,8 @@ Mark markOf(const QFont &font)
     };
     qint64 at = units(mark.text == QStringLiteral("...") ? 3 * metrics.horizontalAdvance(u'.')
                                                           : metrics.horizontalAdvance(mark.text));
-    if (!cutsToSomething(at) || cutsToSomething(at - 1)) {
-        qint64 below = 0;
-        at = whole;
-        while (at - below > 1) {
-            const qint64 middle = (below + at) / 2;
-            (cutsToSomething(middle) ? at : below) = middle;
-        }
-    }
+    if (!cutsToSomething(at) || cutsToSomething(at - 1))
+        at = leastHolding(0, whole, cutsToSomething);
     mark.advance = at / 64.0;
     return mark;
 }
@@ -78,12 +83,8 @@ double keeping(const QFont &font, const QString &text, qsizetype chars, const Ma
     // a cut as a whole one: found by cutting, between the widths at which
     // the cut keeps them (at) and does not (below).
     const Cutter cut{metrics, text + QStringLiteral(" WW"), chars, mark};
-    qint64 below = t, at = units(metrics.horizontalAdvance(cut.text)) + 64; // the whole text is not cut
-    while (at - below > 1) {
-        const qint64 middle = (below + at) / 2;
-        (cut.keeps(middle) ? at : below) = middle;
-    }
-    return (at - 1) / 64.0;
+    const qint64 uncut = units(metrics.horizontalAdvance(cut.text)) + 64; // the whole text is not cut
+    return (leastHolding(t, uncut, [&cut](qint64 width) { return cut.keeps(width); }) - 1) / 64.0;
 }
 
 } // namespace Elision

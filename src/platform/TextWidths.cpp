@@ -465,10 +465,11 @@ std::optional<double> modelWidth(FontEntry &e, const QString &text)
     return *w / 64.0;
 }
 
-// A text's advance shaped whole, kept with the font's widths.
-double shapedWidth(FontEntry &e, const QString &text)
+// A width kept with the font's widths under key, measured once; every
+// font's are let go together when they reach the bound.
+template <class Measure> double keptWidth(FontEntry &e, const QString &key, Measure measure)
 {
-    if (const auto found = e.widths.constFind(text); found != e.widths.constEnd())
+    if (const auto found = e.widths.constFind(key); found != e.widths.constEnd())
         return found.value();
     Cache &c = cache();
     if (c.widthCount >= maxWidths) {
@@ -476,10 +477,16 @@ double shapedWidth(FontEntry &e, const QString &text)
             f.widths.clear();
         c.widthCount = 0;
     }
-    const double w = QFontMetricsF(e.font).horizontalAdvance(text);
-    e.widths.insert(text, w);
+    const double w = measure();
+    e.widths.insert(key, w);
     ++c.widthCount;
     return w;
+}
+
+// A text's advance shaped whole, kept with the font's widths.
+double shapedWidth(FontEntry &e, const QString &text)
+{
+    return keptWidth(e, text, [&] { return QFontMetricsF(e.font).horizontalAdvance(text); });
 }
 
 // A plain text's advance from what the model has learnt already, when it
@@ -1141,20 +1148,11 @@ std::optional<double> cutWidth(const QString &name, double pixelSize, bool bold,
         if (m.piecesOff) // a font whose pieces do not add up: cut whole
             return std::nullopt;
         whole = true;
-        const QString key = cutKey(word, first);
-        if (const auto found = e.widths.constFind(key); found != e.widths.constEnd())
-            return qint32(found.value() * 64);
-        if (!e.mark)
-            e.mark = Elision::markOf(e.font);
-        const double count = Elision::keeping(e.font, word.toString(), first, *e.mark) - e.mark->advance;
-        Cache &c = cache();
-        if (c.widthCount >= maxWidths) {
-            for (FontEntry &f : c.fonts)
-                f.widths.clear();
-            c.widthCount = 0;
-        }
-        e.widths.insert(key, count);
-        ++c.widthCount;
+        const double count = keptWidth(e, cutKey(word, first), [&] {
+            if (!e.mark)
+                e.mark = Elision::markOf(e.font);
+            return Elision::keeping(e.font, word.toString(), first, *e.mark) - e.mark->advance;
+        });
         return qint32(count * 64);
     };
     const std::optional<qint32> x = cutWalk(text, chars, glyphOf, kerningOf, prefix, wordCut);
