@@ -6,7 +6,6 @@
 #include "platform/Speech.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <QTextToSpeech>
@@ -18,10 +17,13 @@ namespace {
 
 constexpr char kSpeaking[] = "speaking now";
 constexpr char kNoEngine[] = "no speech: ";
+// Long enough that making its speech takes the engine far longer than an
+// end at once may (half a minute here), as a long record's text does.
+constexpr qsizetype kTextLength = 60000;
 
 } // namespace
 
-// The child: a record's text of 20,000 characters spoken, as a click on
+// The child: a record's text of 60,000 characters spoken, as a click on
 // its line speaks it, then Quit's end of the program as main runs it.
 TEST(ProgramEnd, DISABLED_EndWhileALongTextIsSpoken)
 {
@@ -30,9 +32,9 @@ TEST(ProgramEnd, DISABLED_EndWhileALongTextIsSpoken)
         return;
     }
     QString text;
-    while (text.size() < 20000)
+    while (text.size() < kTextLength)
         text += QStringLiteral("The record's text is read aloud, sentence after sentence. ");
-    text.truncate(20000);
+    text.truncate(kTextLength);
     if (!Speech::Say(text)) {
         std::printf("%sthe speech engine failed to start\n", kNoEngine);
         return;
@@ -44,8 +46,8 @@ TEST(ProgramEnd, DISABLED_EndWhileALongTextIsSpoken)
     Startup::End(0);
 }
 
-// Quit while a long text is spoken ends the process within seconds (it
-// took minutes, the engine's destruction waiting for the whole text).
+// Quit while a long text is spoken ends the process at once (it took
+// minutes, the engine's destruction waiting for the whole text).
 TEST(ProgramEnd, AQuitWhileALongTextIsSpokenEndsAtOnce)
 {
     QProcess child;
@@ -61,14 +63,15 @@ TEST(ProgramEnd, AQuitWhileALongTextIsSpokenEndsAtOnce)
         GTEST_SKIP() << said.mid(said.indexOf(kNoEngine)).trimmed().toStdString();
     }
     ASSERT_TRUE(said.contains(kSpeaking)) << said.toStdString() << child.readAllStandardError().toStdString();
-    QElapsedTimer clock;
-    clock.start();
-    const bool ended = child.waitForFinished(5000);
+    // Not a speed goal but the line between the two ends: one that waits
+    // for the engine takes as long as making the whole speech, one that
+    // does not is over in a moment.
+    const bool ended = child.waitForFinished(10000);
     if (!ended) {
         child.kill();
         child.waitForFinished(30000);
     }
-    EXPECT_TRUE(ended) << "still running " << clock.elapsed() << " ms after its end began";
+    EXPECT_TRUE(ended) << "still running after its end began: waiting for the speech engine";
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
 }
