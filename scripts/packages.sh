@@ -19,6 +19,8 @@ ZORV_PACKAGES=(
   fonts-droid-fallback fonts-urw-base35 fonts-noto-core
   # pdfimages: an independent reader of the pictures in printed PDF files.
   poppler-utils
+  # The check that no two files of a unity target share a file-scope name.
+  python3 universal-ctags
 )
 
 ensure_packages() {

@@ -26,7 +26,7 @@ using TextChars::CR;
 const char *const figureProperty = "figure";
 
 // The program's fonts are the system font in the size each control asks for.
-template <class W> W *sized(W *w, int size)
+template <class W> W *sizedText(W *w, int size)
 {
     if (size > 0) {
         QFont f = w->font();
@@ -72,7 +72,7 @@ QLabel *AboutZOR::fixedText(int index, const QString &text, int left, int top, i
 
 QLabel *AboutZOR::figureLabel(const char *name, int left, int top, int width, int height, int size)
 {
-    auto *l = sized(new QLabel, size);
+    auto *l = sizedText(new QLabel, size);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
     QPalette p = l->palette();
@@ -88,7 +88,7 @@ QLabel *AboutZOR::figureLabel(const char *name, int left, int top, int width, in
 QPushButton *AboutZOR::button(const char *name, const QString &caption, int left, int top, int width, int height,
                               int size)
 {
-    auto *b = sized(new QPushButton(caption), size);
+    auto *b = sizedText(new QPushButton(caption), size);
     b->setFocusPolicy(Qt::StrongFocus);
     placeControl(b, left, top, width, height);
     registerControl(QLatin1String(name), b);

@@ -25,7 +25,7 @@ MenuItem &item(MenuItem *p)
     return deref(p);
 }
 
-void enable(MenuItem *p, bool on)
+void enableAppItem(MenuItem *p, bool on)
 {
     item(p).setEnabled(on);
 }
@@ -54,18 +54,18 @@ void colorDepthCaption()
     case 8: item(FileColorDepth()).setText(QStringLiteral("Hundreds of Colors")); break;
     default: break; // another depth keeps the caption it has
     }
-    enable(FileColorDepth(), true);
+    enableAppItem(FileColorDepth(), true);
 }
 
 void showTimelinesItems()
 {
     if (ubound(RecordsModule::w_timeline) >= 1) {
-        enable(M_ShowTimelines(), true);
-        enable(ShowTimelinesStackThem(), true);
-        enable(ShowTimelinesStackReverse(), App::isstacked);
-        enable(ShowTimelinesUnStack(), true);
+        enableAppItem(M_ShowTimelines(), true);
+        enableAppItem(ShowTimelinesStackThem(), true);
+        enableAppItem(ShowTimelinesStackReverse(), App::isstacked);
+        enableAppItem(ShowTimelinesUnStack(), true);
     } else {
-        enable(M_ShowTimelines(), false);
+        enableAppItem(M_ShowTimelines(), false);
     }
 }
 
@@ -75,36 +75,36 @@ void viewItems()
 {
     const int count = RecordsModule::wviewpointscount;
     if (count < 1) {
-        enable(Wview(0), false);
-        enable(WindowViewShowView(), false);
+        enableAppItem(Wview(0), false);
+        enableAppItem(WindowViewShowView(), false);
         return;
     }
-    enable(Wviewpoint(), true);
+    enableAppItem(Wviewpoint(), true);
     QString caption = QStringLiteral("Show View");
     if (Keyboard::OptionKey())
         caption = QStringLiteral("Delete View");
     else if (Keyboard::ShiftKey() && dynamic_cast<NewTimelineW *>(Window::WindowAt(0)))
         caption = QStringLiteral("Show View in Me");
     item(WindowViewShowView()).setText(caption);
-    enable(WindowViewShowView(), true);
+    enableAppItem(WindowViewShowView(), true);
     for (int i = 0; i < count; ++i)
-        enable(Wview(i), true);
+        enableAppItem(Wview(i), true);
 }
 
 void enableAll(std::initializer_list<MenuItem *> items)
 {
     for (MenuItem *p : items)
-        enable(p, true);
+        enableAppItem(p, true);
 }
 
 } // namespace
 
 void App::Event_EnableMenuItems()
 {
-    enable(MversionReadme(), true);
-    enable(FileOpenRecent(), !captionIs(OpenRecentFiles(0), "No Files"));
+    enableAppItem(MversionReadme(), true);
+    enableAppItem(FileOpenRecent(), !captionIs(OpenRecentFiles(0), "No Files"));
     item(Filetimezone()).setChecked(File_tz != nullptr);
-    enable(Filetimezone(), frontIsVisibleEditor());
+    enableAppItem(Filetimezone(), frontIsVisibleEditor());
     theerrorapp = QStringLiteral("A2");
     enableAll({wfrontclose(), ZORVwindowsNewTimeline(), FileDrawCircles(), FileRecords()});
     colorDepthCaption();
@@ -112,25 +112,25 @@ void App::Event_EnableMenuItems()
         .setText(GraphicsModule::DoTheCircle ? QStringLiteral("Draw Circles: Yes") : QStringLiteral("Draw Circles: No"));
     showTimelinesItems();
     const bool anyWindow = Window::WindowCount() >= 1;
-    enable(ZORVwindowsBATF(), anyWindow);
-    enable(ZORVwindowsHA(), anyWindow);
+    enableAppItem(ZORVwindowsBATF(), anyWindow);
+    enableAppItem(ZORVwindowsHA(), anyWindow);
     enableAll({ZORVdatabase(), AppleAbout(), FileNew()});
-    enable(Revert(), thefileissaved && theFileIsChanged);
+    enableAppItem(Revert(), thefileissaved && theFileIsChanged);
     if (RecordsModule::MediaCount > 0)
-        enable(ZORVwindowsMediaList(), true);
+        enableAppItem(ZORVwindowsMediaList(), true);
     enableAll({FileOpen(), FileSave()});
-    enable(ZORVicalimport(), RecordsModule::icalGlobalisImporting);
+    enableAppItem(ZORVicalimport(), RecordsModule::icalGlobalisImporting);
     enableAll({FileSaveAs(), FileQuit(), FilePageSetup(), PageSetupscreenresolution(), PageSetupprinterresolution()});
     item(PageSetupprinterresolution()).setChecked(PrintingModule::P_resolutionHigh);
     item(PageSetupscreenresolution()).setChecked(!PrintingModule::P_resolutionHigh);
     viewItems();
-    enable(Fileimporticalfile(), true);
-    enable(Musespeech(), GraphicsModule::canitspeek);
+    enableAppItem(Fileimporticalfile(), true);
+    enableAppItem(Musespeech(), GraphicsModule::canitspeek);
     enableAll({Filemerge(), newevent(), ZORVHelpGeneral(), globalsettings()});
-    enable(FileUpdatespans(), RecordsModule::D_update.Count() >= 1);
-    enable(newinterval(), true);
-    enable(WindowsEventList(), RecordsModule::Ecount >= 1);
-    enable(WindowsSpansList(), RecordsModule::Scount >= 1);
+    enableAppItem(FileUpdatespans(), RecordsModule::D_update.Count() >= 1);
+    enableAppItem(newinterval(), true);
+    enableAppItem(WindowsEventList(), RecordsModule::Ecount >= 1);
+    enableAppItem(WindowsSpansList(), RecordsModule::Scount >= 1);
     enableAll({TimeLineSpanCategories(), SpanCategoriesshow(), TimeLineEventCategories(), EventCategoriesshow(),
                EventCategoriesEditList(), SpanCategoriesEditList()});
 }

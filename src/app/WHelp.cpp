@@ -21,7 +21,7 @@
 
 namespace {
 
-const int textSizes[] = {10, 12, 14, 16}; // the text size popup's items
+const int helpTextSizes[] = {10, 12, 14, 16}; // the text size popup's items
 
 void setPointSize(QWidget *w, int size)
 {
@@ -87,7 +87,7 @@ void WHelp::CreateControls()
 
     m_PopupMenu1 = new QComboBox;
     setPointSize(m_PopupMenu1, 12);
-    for (int size : textSizes)
+    for (int size : helpTextSizes)
         m_PopupMenu1->addItem(QString::number(size));
     m_PopupMenu1->setCurrentIndex(0);
     placeControl(m_PopupMenu1, 75, 262, 60, 20);
@@ -141,9 +141,9 @@ void WHelp::PushButton1_Action()
 void WHelp::PopupMenu1_Change()
 {
     const int index = m_PopupMenu1->currentIndex();
-    if (index < 0 || index >= int(std::size(textSizes)))
+    if (index < 0 || index >= int(std::size(helpTextSizes)))
         return;
-    setPointSize(m_EditField1, textSizes[index]);
+    setPointSize(m_EditField1, helpTextSizes[index]);
     m_EditField1->repaint();
 }
 

@@ -31,7 +31,7 @@ template <class W> W *withSystemFont(W *w)
     return w;
 }
 
-QLabel *label(const QString &text, Qt::Alignment align)
+QLabel *errorLabel(const QString &text, Qt::Alignment align)
 {
     auto *l = withSystemFont(new QLabel(text));
     l->setAlignment(align | Qt::AlignTop);
@@ -61,12 +61,12 @@ void myErrorWindow::Layout()
 
 void myErrorWindow::CreateControls()
 {
-    m_StaticText1 = label(explanation(), Qt::AlignHCenter);
+    m_StaticText1 = errorLabel(explanation(), Qt::AlignHCenter);
     m_StaticText1->setWordWrap(true);
     placeControl(m_StaticText1, 39, 15, 507, 215);
     registerControl(QStringLiteral("StaticText1"), m_StaticText1);
 
-    m_StaticText2[0] = label(QStringLiteral("error = "), Qt::AlignLeft);
+    m_StaticText2[0] = errorLabel(QStringLiteral("error = "), Qt::AlignLeft);
     placeControl(m_StaticText2[0], 50, 295, 55, 20);
     registerControl(QStringLiteral("StaticText2"), m_StaticText2[0], 0);
 
@@ -76,7 +76,7 @@ void myErrorWindow::CreateControls()
     registerControl(QStringLiteral("Editfield1"), m_Editfield1);
     Editfield1_Open();
 
-    m_StaticText2[1] = label(QStringLiteral("ZORV error code ="), Qt::AlignLeft);
+    m_StaticText2[1] = errorLabel(QStringLiteral("ZORV error code ="), Qt::AlignLeft);
     placeControl(m_StaticText2[1], 18, 340, 119, 20);
     registerControl(QStringLiteral("StaticText2"), m_StaticText2[1], 1);
 
@@ -96,7 +96,7 @@ void myErrorWindow::CreateControls()
         Application::guarded([this] { PushButton1_Action(); });
     });
 
-    m_StaticText4 = label(QString(), Qt::AlignHCenter);
+    m_StaticText4 = errorLabel(QString(), Qt::AlignHCenter);
     placeControl(m_StaticText4, 39, 248, 507, 20);
     registerControl(QStringLiteral("StaticText4"), m_StaticText4);
 

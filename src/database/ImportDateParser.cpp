@@ -23,12 +23,12 @@ int smallValue(const QString &digits)
     return digits.toInt();
 }
 
-QString twoDigits(long long value)
+QString twoDigitText(long long value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-bool isLeap(const QString &yearDigits)
+bool isLeapYearText(const QString &yearDigits)
 {
     if (yearDigits.size() <= 17)
         return RecordsModule::isLeapYearNumber(yearDigits.toLongLong());
@@ -43,7 +43,7 @@ bool refuse(QString &result, const char *message)
 
 // The whole number at the start of a time field, after leading blanks;
 // 0 when the field does not begin with one. Held to the 32-bit range.
-long long leadingNumber(QStringView field)
+long long leadingInteger(QStringView field)
 {
     qsizetype i = 0;
     while (i < field.size() && field[i].isSpace())
@@ -111,7 +111,7 @@ bool ImportDateParser::dodate(QString year, QString month, QString day, const QS
     const int m = smallValue(month), d = smallValue(day);
     if (m < 1 || m > 12 || d < 1)
         return refuse(result, "invalid date");
-    const int limit = m != 2 ? RecordsModule::DaysInMonth[std::size_t(m)] : (!bc && isLeap(year) ? 29 : 28);
+    const int limit = m != 2 ? RecordsModule::DaysInMonth[std::size_t(m)] : (!bc && isLeapYearText(year) ? 29 : 28);
     if (d > limit)
         return refuse(result, "day too high");
     if (shortYear) {
@@ -121,14 +121,14 @@ bool ImportDateParser::dodate(QString year, QString month, QString day, const QS
         if (year.size() > 2)
             return refuse(result, " > 2 digits");
         const int yy = year.toInt();
-        year = (twoDigit == 1 || yy <= yearinshort ? QStringLiteral("20") : QStringLiteral("19")) + twoDigits(yy);
+        year = (twoDigit == 1 || yy <= yearinshort ? QStringLiteral("20") : QStringLiteral("19")) + twoDigitText(yy);
     } else {
         if (year.size() > 11)
             return refuse(result, "year too long");
         if (bc)
             year.prepend(QLatin1Char('-'));
     }
-    result = year + QLatin1Char('/') + twoDigits(m) + QLatin1Char('/') + twoDigits(d);
+    result = year + QLatin1Char('/') + twoDigitText(m) + QLatin1Char('/') + twoDigitText(d);
     return true;
 }
 
@@ -145,7 +145,7 @@ bool ImportDateParser::doTime(QString &time, int clock)
         }
     }
     const QList<QStringView> parts = QStringView(time).split(QLatin1Char(':'));
-    auto part = [&](int i) { return i < parts.size() ? leadingNumber(parts[i]) : 0LL; };
+    auto part = [&](int i) { return i < parts.size() ? leadingInteger(parts[i]) : 0LL; };
     long long h = part(0);
     const long long m = part(1), s = part(2);
     if (h < 0 || m < 0 || s < 0) {
@@ -177,6 +177,6 @@ bool ImportDateParser::doTime(QString &time, int clock)
         if (pm)
             h += 12;
     }
-    time = twoDigits(h) + QLatin1Char(':') + twoDigits(m) + QLatin1Char(':') + twoDigits(s);
+    time = twoDigitText(h) + QLatin1Char(':') + twoDigitText(m) + QLatin1Char(':') + twoDigitText(s);
     return true;
 }

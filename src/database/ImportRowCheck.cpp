@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kMonthNames = 4;
+constexpr int kMonthNamesColumn = 4;
 
 QString withoutWhitespace(const QString &text)
 {
@@ -157,7 +157,7 @@ ImportRowVerdict ImportRowCheck::check(const std::function<QString(int column)> 
         t1 = take(m_o.time1);
         t2 = take(m_o.time2);
     }
-    const bool names = m_o.separator == kMonthNames;
+    const bool names = m_o.separator == kMonthNamesColumn;
     const Parts start = names ? monthNameParts(d1) : separatorParts(d1);
     const QString endText = d2;
     // Whether the end date is empty is judged on the cell as the user sees

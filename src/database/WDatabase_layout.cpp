@@ -25,7 +25,7 @@
 
 namespace {
 
-enum Kind { List, Panel, Field, Text, Bevel, Button, Rule, Swatch, Check, Popup, Group, Radio, Well };
+enum LayoutKind { List, Panel, Field, Text, Bevel, Button, Rule, Swatch, Check, Popup, Group, Radio, Well };
 enum Flag : unsigned {
     Hidden = 1, Disabled = 2, Bold = 4, Centre = 8, Right = 16, Multi = 32, Underline = 64, On = 128, Default = 256
 };
@@ -34,7 +34,7 @@ constexpr unsigned Off = Hidden | Disabled;
 struct Design {
     const char *name;
     int index;          // -1 for a single control
-    Kind kind;
+    LayoutKind kind;
     const char *parent; // "" for the window
     int x, y, w, h;
     const char *text;

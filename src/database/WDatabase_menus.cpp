@@ -61,7 +61,7 @@ void WDatabase::AddMenuHandlers()
 
 namespace {
 
-void enable(MenuItem *item, bool on)
+void enableDatabaseItem(MenuItem *item, bool on)
 {
     if (item)
         item->setEnabled(on);
@@ -76,49 +76,49 @@ void WDatabase::Event_EnableMenuItems()
         return;
     const int sel0 = listbox1(0)->SelCount(), sel1 = listbox1(1)->SelCount();
     const int selFC = ListBoxFC()->SelCount();
-    enable(DatabaseSpeak(), true);
-    enable(EditFind(), true);
+    enableDatabaseItem(DatabaseSpeak(), true);
+    enableDatabaseItem(EditFind(), true);
 
-    enable(CategoriesNew(), CategoriesShowing);
-    enable(CategoriesDelete(), CategoriesShowing && selFC > 0);
-    enable(CategoriesMoveRecords(), CategoriesShowing && selFC > 0 && !trashshowing);
-    enable(CategoriesshowRecordsIn(), CategoriesShowing && selFC > 0 && !trashshowing);
+    enableDatabaseItem(CategoriesNew(), CategoriesShowing);
+    enableDatabaseItem(CategoriesDelete(), CategoriesShowing && selFC > 0);
+    enableDatabaseItem(CategoriesMoveRecords(), CategoriesShowing && selFC > 0 && !trashshowing);
+    enableDatabaseItem(CategoriesshowRecordsIn(), CategoriesShowing && selFC > 0 && !trashshowing);
 
-    enable(FilesStatus(), filesshowing);
-    enable(FilesLaunch(), filesshowing && selFC == 1);
-    enable(FilesShowRecordsin(), filesshowing && selFC == 1);
-    enable(FilesDelete(), filesshowing && selFC == 1 && FileStatusIsShowing);
+    enableDatabaseItem(FilesStatus(), filesshowing);
+    enableDatabaseItem(FilesLaunch(), filesshowing && selFC == 1);
+    enableDatabaseItem(FilesShowRecordsin(), filesshowing && selFC == 1);
+    enableDatabaseItem(FilesDelete(), filesshowing && selFC == 1 && FileStatusIsShowing);
 
     for (MenuItem *item : {CategoriesShow(), FilesShow(), TrashShow(), ControlCreatedb(), ControlOpenusedb(),
                            ControlClosedb(), ControlCompactdb(), Controldbinfo()})
-        enable(item, true);
-    enable(TrashMovetodb(), trashshowing && sel1 > 0);
-    enable(TrashEmpty(), trashshowing && sel1 > 0);
-    enable(DatabaseImport(), true);
-    enable(DatabaseShowALL(), true);
-    enable(DatabaseExport(), CurrentProcess < 2);
-    enable(DB_time_zoneMenu(), CurrentProcess < 2 && (sel0 == 1 || sel1 == 1));
-    enable(DatabaseSHOWEDITABLES(), CurrentProcess < 2 || CurrentProcess == 4);
-    enable(AddtoTimeLineIncludeMedia(), true);
-    enable(DatabaseDisplay(), true);
-    enable(DatabaseADDXtoDB(), DatabaseADDXtoDB()->Text() != QLatin1String("no data"));
+        enableDatabaseItem(item, true);
+    enableDatabaseItem(TrashMovetodb(), trashshowing && sel1 > 0);
+    enableDatabaseItem(TrashEmpty(), trashshowing && sel1 > 0);
+    enableDatabaseItem(DatabaseImport(), true);
+    enableDatabaseItem(DatabaseShowALL(), true);
+    enableDatabaseItem(DatabaseExport(), CurrentProcess < 2);
+    enableDatabaseItem(DB_time_zoneMenu(), CurrentProcess < 2 && (sel0 == 1 || sel1 == 1));
+    enableDatabaseItem(DatabaseSHOWEDITABLES(), CurrentProcess < 2 || CurrentProcess == 4);
+    enableDatabaseItem(AddtoTimeLineIncludeMedia(), true);
+    enableDatabaseItem(DatabaseDisplay(), true);
+    enableDatabaseItem(DatabaseADDXtoDB(), DatabaseADDXtoDB()->Text() != QLatin1String("no data"));
 
     for (MenuItem *item : {AddtoTimeLineAddSelection(), DatabaseShowText(), DatabaseAddtoSubset(), DatabaseTrashRecord()})
-        enable(item, sel0 > 0);
+        enableDatabaseItem(item, sel0 > 0);
     if (sel1 > 0) {
-        enable(DatabaseShowText(), true);
+        enableDatabaseItem(DatabaseShowText(), true);
         if (!trashshowing)
-            enable(DatabaseTrashRecord(), true);
+            enableDatabaseItem(DatabaseTrashRecord(), true);
     }
-    enable(DatabaseShowSubset(), true);
+    enableDatabaseItem(DatabaseShowSubset(), true);
 
     if (App::databaseexists) {
-        enable(databaseMedia(), CurrentProcess == 1 && PBsavedbedit()->text() == QLatin1String("Update"));
+        enableDatabaseItem(databaseMedia(), CurrentProcess == 1 && PBsavedbedit()->text() == QLatin1String("Update"));
         if (CurrentProcess == 1 && sel0 > 0)
-            enable(ZORVwindowsMediaList(), true);
+            enableDatabaseItem(ZORVwindowsMediaList(), true);
     }
-    enable(ZORVHelpGeneral(), true);
-    enable(ZORVHelpWindow(), true);
+    enableDatabaseItem(ZORVHelpGeneral(), true);
+    enableDatabaseItem(ZORVHelpWindow(), true);
 }
 
 // ---- Help ----------------------------------------------------------------------

@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr int kMinWidth = 600;
-constexpr int kMinHeight = 300;
+constexpr int kPrefsMinWidth = 600;
+constexpr int kPrefsMinHeight = 300;
 
 // The first row of a one-row table, made anew when it was lost; nil on an error.
 std::shared_ptr<RecordSet> settingsRow(Database &db, const QString &table, const std::function<void()> &remake)
@@ -57,8 +57,8 @@ qint64 highestId(Database &db)
 
 void WDatabase::placeOnScreen(int left, int top, int width, int height)
 {
-    width = std::max(width, kMinWidth);
-    height = std::max(height, kMinHeight);
+    width = std::max(width, kPrefsMinWidth);
+    height = std::max(height, kPrefsMinHeight);
     bool onScreen = false;
     for (const QScreen *screen : QGuiApplication::screens())
         onScreen = onScreen || screen->availableGeometry().contains(QPoint(left, top));

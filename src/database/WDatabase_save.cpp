@@ -55,12 +55,12 @@ void fillBlank(TextField *field, const char *text)
         field->setText(QString::fromLatin1(text));
 }
 
-int number(const TextField *field)
+int fieldNumber(const TextField *field)
 {
     return int(Val(field->Text()));
 }
 
-int monthLength(int month, const QString &year)
+int savedMonthLength(int month, const QString &year)
 {
     if (month == 2)
         return RecordsModule::IsItLeapYear(ExtInteger(year.isEmpty() ? QStringLiteral("0") : year)) ? 29 : 28;
@@ -77,24 +77,24 @@ QString ruleBroken(const DateRow &r)
                                                : QStringLiteral("Need an end year value");
     if (r.month->Text().isEmpty())
         r.month->setText(QStringLiteral("01"));
-    else if (number(r.month) > 12)
+    else if (fieldNumber(r.month) > 12)
         return QStringLiteral("Value for %1 month is too high.").arg(which);
-    else if (number(r.month) == 0)
+    else if (fieldNumber(r.month) == 0)
         return QStringLiteral("Value for %1 month is too low.").arg(which);
     if (r.day->Text().isEmpty())
         r.day->setText(QStringLiteral("01"));
-    else if (number(r.day) > monthLength(number(r.month), r.year->Text()))
+    else if (fieldNumber(r.day) > savedMonthLength(fieldNumber(r.month), r.year->Text()))
         return QStringLiteral("Value for %1 day is too high.").arg(which);
-    else if (number(r.day) == 0)
+    else if (fieldNumber(r.day) == 0)
         return QStringLiteral("Value for %1 day is too low.").arg(which);
     fillBlank(r.hour, "00");
-    if (number(r.hour) > 23)
+    if (fieldNumber(r.hour) > 23)
         return QStringLiteral("Hours go from 0 = 12 PM thru 23 = 11 PM");
     fillBlank(r.minute, "00");
-    if (number(r.minute) > 59)
+    if (fieldNumber(r.minute) > 59)
         return QStringLiteral("Minutes go from 0 to 59");
     fillBlank(r.second, "00");
-    if (number(r.second) > 59)
+    if (fieldNumber(r.second) > 59)
         return QStringLiteral("Seconds go from 0 to 59");
     return {};
 }
@@ -118,7 +118,7 @@ QString normalised(const DateRow &r)
                         .join(u',');
 }
 
-QString colourText(const QColor &c)
+QString qColourText(const QColor &c)
 {
     return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
@@ -207,7 +207,7 @@ WDatabase::SaveOutcome WDatabase::writeEditedRecord(bool isNew, const QString &s
     const QString category = STcat()->Text().isEmpty() ? QStringLiteral("No Category") : STcat()->Text();
     const QString zone = holdTZ ? App::pack_tz(*holdTZ) : QString();
     const QString kind = isEvent ? QStringLiteral("event") : QStringLiteral("span");
-    const QString colour = colourText(Rcolor()->FillColor());
+    const QString colour = qColourText(Rcolor()->FillColor());
     const QVariant date2 = isEvent ? QVariant() : QVariant(dateText(end));
     const QVariant time2 = isEvent ? QVariant() : QVariant(timeText(end));
     if (isNew) {

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString kRecords = QStringLiteral("zorv_records");
+const QString kRecordsTable = QStringLiteral("zorv_records");
 const QString kTrash = QStringLiteral("deleted_R");
 
 bool isTable(const QString &name, const QString &table)
@@ -94,14 +94,14 @@ bool WDatabase::moveRecord(const QString &source, const QString &target, const Q
 // Only the two record tables trade rows; any other name does nothing.
 void WDatabase::TrashSwap(const QString &source, const QString &target)
 {
-    const bool toTrash = isTable(source, kRecords) && isTable(target, kTrash);
-    const bool fromTrash = isTable(source, kTrash) && isTable(target, kRecords);
+    const bool toTrash = isTable(source, kRecordsTable) && isTable(target, kTrash);
+    const bool fromTrash = isTable(source, kTrash) && isTable(target, kRecordsTable);
     if (!(toTrash || fromTrash) || !RecordsModule::db)
         return;
     const int pane = toTrash ? visiblePane() : 1;
     if (pane < 0)
         return;
-    const QString from = toTrash ? kRecords : kTrash, to = toTrash ? kTrash : kRecords;
+    const QString from = toTrash ? kRecordsTable : kTrash, to = toTrash ? kTrash : kRecordsTable;
     ListBox *list = listbox1(pane);
     const std::vector<int> rows = selectedRows(pane);
     std::vector<int> done;
@@ -141,13 +141,13 @@ bool WDatabase::_TrashShow_Action()
 
 bool WDatabase::_TrashMovetodb_Action()
 {
-    TrashSwap(kTrash, kRecords);
+    TrashSwap(kTrash, kRecordsTable);
     return false;
 }
 
 bool WDatabase::_DatabaseTrashRecord_Action()
 {
-    TrashSwap(kRecords, kTrash);
+    TrashSwap(kRecordsTable, kTrash);
     return false;
 }
 

@@ -16,12 +16,12 @@
 
 namespace {
 
-using Item = DocumentReader::RecordsItem;
-using Visit = std::function<bool(const Item &)>;
+using WalkItem = DocumentReader::RecordsItem;
+using Visit = std::function<bool(const WalkItem &)>;
 
 // A count line's number: plain digits without making a text (there is one
 // per record text), anything else read as any number.
-qint64 number(QByteArrayView b)
+qint64 parsedNumber(QByteArrayView b)
 {
     if (b.isEmpty() || b.size() > 15 || !std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return Int64(Val(QString::fromLatin1(b)));
@@ -39,7 +39,7 @@ public:
     bool run()
     {
         int events = 0;
-        if (!part(Item::Events, events))
+        if (!part(WalkItem::Events, events))
             return false;
         const int categories = count();
         if (categories < 0)
@@ -49,7 +49,7 @@ public:
                 return false;
         }
         int spans = 0;
-        return part(Item::Spans, spans);
+        return part(WalkItem::Spans, spans);
     }
 
     bool stopped() const { return m_stopped; }
@@ -75,28 +75,28 @@ private:
             return -1;
         if (bytes)
             *bytes = b;
-        const qint64 n = number(b);
+        const qint64 n = parsedNumber(b);
         return n < 0 || n > left() ? -1 : int(n);
     }
 
-    bool hand(Item::Kind kind, int index, qint64 offset, QByteArrayView bytes)
+    bool hand(WalkItem::Kind kind, int index, qint64 offset, QByteArrayView bytes)
     {
         if (!m_visit)
             return true;
-        if (!(*m_visit)(Item{kind, index, offset, bytes}))
+        if (!(*m_visit)(WalkItem{kind, index, offset, bytes}))
             m_stopped = true;
         return !m_stopped;
     }
 
     // The count, the n record lines, the n text blocks and, above
     // version 1, the n zone lines of the events (first) or of the spans.
-    bool part(Item::Kind first, int &n)
+    bool part(WalkItem::Kind first, int &n)
     {
         const qint64 at = m_s.Position();
         n = count();
         if (n < 0 || !hand(first, n, at, {}))
             return false;
-        const auto kind = [first](int step) { return Item::Kind(int(first) + step); };
+        const auto kind = [first](int step) { return WalkItem::Kind(int(first) + step); };
         for (int j = 1; j <= n; ++j) {
             const qint64 offset = m_s.Position();
             QByteArrayView b;

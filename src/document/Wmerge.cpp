@@ -28,7 +28,7 @@ TextField *nameField()
     return f;
 }
 
-Label *label(const QString &text)
+Label *mergeLabel(const QString &text)
 {
     auto *l = new Label(text);
     l->setTextSize(12);
@@ -54,7 +54,7 @@ void Wmerge::Layout()
 
 void Wmerge::CreateControls()
 {
-    m_StaticText1 = label(QStringLiteral("file to merge"));
+    m_StaticText1 = mergeLabel(QStringLiteral("file to merge"));
     placeControl(m_StaticText1, 13, 14, 416, 20);
     registerControl(QStringLiteral("StaticText1"), m_StaticText1);
 
@@ -74,7 +74,7 @@ void Wmerge::CreateControls()
     placeControl(m_Rectangle2, 257, 114, 44, 22);
     registerControl(QStringLiteral("Rectangle2"), m_Rectangle2);
 
-    m_StaticText2 = label(QStringLiteral("Open file:"));
+    m_StaticText2 = mergeLabel(QStringLiteral("Open file:"));
     placeControl(m_StaticText2, 13, 77, 408, 30);
     registerControl(QStringLiteral("StaticText2"), m_StaticText2);
 
@@ -88,7 +88,7 @@ void Wmerge::CreateControls()
     placeControl(m_PushButton2, 265, 166, 146, 20);
     registerControl(QStringLiteral("PushButton2"), m_PushButton2);
 
-    m_StaticText3 = label(QStringLiteral("This would be ") + QChar(u'\r') + QStringLiteral("merged category."));
+    m_StaticText3 = mergeLabel(QStringLiteral("This would be ") + QChar(u'\r') + QStringLiteral("merged category."));
     m_StaticText3->setMultiline(true);
     placeControl(m_StaticText3, 325, 113, 120, 30);
     registerControl(QStringLiteral("StaticText3"), m_StaticText3);

@@ -13,14 +13,14 @@
 
 namespace {
 
-const QChar kTab = QLatin1Char('\t');
+const QChar kTzTab = QLatin1Char('\t');
 
 // A TAB inside a field would shift every later field on reading; a blank
 // keeps the text readable and the fields in place.
 QString withoutTabs(const QString &text)
 {
     QString t = text;
-    t.replace(kTab, QLatin1Char(' '));
+    t.replace(kTzTab, QLatin1Char(' '));
     return t;
 }
 
@@ -62,15 +62,15 @@ std::optional<float> zoneHours(const QString &field)
 
 QString App::pack_tz(const ZORVtimezone &tz)
 {
-    return withoutTabs(tz.code) + kTab + (tz.dst ? QStringLiteral("T") : QStringLiteral("F")) + kTab
-           + QString::number(tz.mapX) + QLatin1Char(',') + QString::number(tz.mapY) + kTab + withoutTabs(tz.place)
-           + kTab + hoursText(tz.zone);
+    return withoutTabs(tz.code) + kTzTab + (tz.dst ? QStringLiteral("T") : QStringLiteral("F")) + kTzTab
+           + QString::number(tz.mapX) + QLatin1Char(',') + QString::number(tz.mapY) + kTzTab + withoutTabs(tz.place)
+           + kTzTab + hoursText(tz.zone);
 }
 
 std::shared_ptr<ZORVtimezone> App::Unpack_tz(const QString &text, bool *readable)
 {
     auto tz = std::make_shared<ZORVtimezone>();
-    const QStringList fields = text.split(kTab);
+    const QStringList fields = text.split(kTzTab);
     const auto field = [&fields](int n) { return n <= fields.size() ? fields.at(n - 1) : QString(); };
     tz->code = field(1);
     tz->dst = field(2).compare(QStringLiteral("T"), Qt::CaseInsensitive) == 0;

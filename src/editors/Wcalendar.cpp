@@ -20,7 +20,7 @@ namespace {
 
 // The numeric value of field n (from 1) of a comma-joined text: its leading
 // decimal number, 0 when there is none; 64-bit, so no year is cut.
-long long field(const QString &text, int n)
+long long numericField(const QString &text, int n)
 {
     return Int64(Val(NthField(text, QStringLiteral(","), n)));
 }
@@ -167,9 +167,9 @@ void Wcalendar::setRecordDefault()
 
 void Wcalendar::setTime(int index, const QString &time)
 {
-    m_TimeC[index]->setHours(static_cast<int>(field(time, 1)));
-    m_TimeC[index]->setMinutes(static_cast<int>(field(time, 2)));
-    m_TimeC[index]->setSeconds(static_cast<int>(field(time, 3)));
+    m_TimeC[index]->setHours(static_cast<int>(numericField(time, 1)));
+    m_TimeC[index]->setMinutes(static_cast<int>(numericField(time, 2)));
+    m_TimeC[index]->setSeconds(static_cast<int>(numericField(time, 3)));
 }
 
 QString Wcalendar::timeOf(int index) const
@@ -180,7 +180,7 @@ QString Wcalendar::timeOf(int index) const
 
 Date Wcalendar::unpackdate(const QString &text) const
 {
-    return Date(field(text, 1), static_cast<int>(field(text, 2)), static_cast<int>(field(text, 3)), 1, 1, 1);
+    return Date(numericField(text, 1), static_cast<int>(numericField(text, 2)), static_cast<int>(numericField(text, 3)), 1, 1, 1);
 }
 
 QString Wcalendar::packdate(const Date &date, bool first) const

@@ -36,7 +36,7 @@ using RecordEditing::makeButton;
 using RecordEditing::makeLabel;
 using RecordEditing::makeSwatch;
 
-TextField *field()
+TextField *focusField()
 {
     auto *f = new TextField;
     f->setTextSize(12);
@@ -83,7 +83,7 @@ void Window2::_CreateControls0()
     placeControl(m_StaticText8, 13, 229, 80, 18);
     registerControl(QStringLiteral("StaticText8"), m_StaticText8);
 
-    m_EditField2 = field();
+    m_EditField2 = focusField();
     placeControl(m_EditField2, 52, 193, 465, 22);
     registerControl(QStringLiteral("EditField2"), m_EditField2);
 
@@ -172,7 +172,7 @@ void Window2::_CreateControls0()
     registerControl(QStringLiteral("CBupdate"), m_CBupdate);
 
     const auto addQuickField = [this](const char *name, int top) {
-        TextField *f = field();
+        TextField *f = focusField();
         f->setEnabled(false);
         f->setVisible(false);
         placeControl(f, 278, top, 271, 20);

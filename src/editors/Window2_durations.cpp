@@ -33,7 +33,7 @@ QString field(const QString &date, int n)
     return NthField(date, QStringLiteral(","), n);
 }
 
-int number(const QString &date, int n)
+int dateNumber(const QString &date, int n)
 {
     return Int32(Val(field(date, n)));
 }
@@ -65,10 +65,10 @@ QString durationKey(int i)
 {
     const QString start = Sstring[std::size_t(i)][1];
     const QString d = SubtractDates(Sstring[std::size_t(i)][2], start);
-    int month = std::clamp(number(start, 2), 1, 12);
+    int month = std::clamp(dateNumber(start, 2), 1, 12);
     ExtInteger year(field(start, 1));
-    int days = number(d, 3);
-    for (int m = number(d, 2); m > 0; --m) {
+    int days = dateNumber(d, 3);
+    for (int m = dateNumber(d, 2); m > 0; --m) {
         days += monthLength(month, year);
         if (++month > 12) {
             month = 1;
@@ -81,7 +81,7 @@ QString durationKey(int i)
 
 QString durationLabel(const QString &key)
 {
-    return ExtInteger(field(key, 1)).ToString() + QStringLiteral("yrs.") + QString::number(number(key, 3))
+    return ExtInteger(field(key, 1)).ToString() + QStringLiteral("yrs.") + QString::number(dateNumber(key, 3))
            + QStringLiteral("days, h:m:s =") + field(key, 4) + u':' + field(key, 5) + u':' + field(key, 6);
 }
 
@@ -162,8 +162,8 @@ bool Window2::_AddIntervalfromEnd_Action()
     const QString end = signedDate(*datebox2);
     const QString &by = durationtime;
     ExtInteger year(field(end, 1));
-    int month = number(end, 2), day = number(end, 3);
-    int hours = number(end, 4), minutes = number(end, 5), seconds = number(end, 6);
+    int month = dateNumber(end, 2), day = dateNumber(end, 3);
+    int hours = dateNumber(end, 4), minutes = dateNumber(end, 5), seconds = dateNumber(end, 6);
     const auto borrow = [](int &value, int taken, int base, int &next) {
         if (value < taken) {
             value += base - taken;
@@ -172,31 +172,31 @@ bool Window2::_AddIntervalfromEnd_Action()
             value -= taken;
         }
     };
-    borrow(seconds, number(by, 6), 60, minutes);
+    borrow(seconds, dateNumber(by, 6), 60, minutes);
     if (minutes < 0) {
         minutes += 60;
         --hours;
     }
-    borrow(minutes, number(by, 5), 60, hours);
+    borrow(minutes, dateNumber(by, 5), 60, hours);
     if (hours < 0) {
         hours += 24;
         --day;
     }
-    borrow(hours, number(by, 4), 24, day);
+    borrow(hours, dateNumber(by, 4), 24, day);
     if (day < 0) {
         monthBack(month, year);
         day += monthLength(month, year);
     }
-    while (day < number(by, 3)) {
+    while (day < dateNumber(by, 3)) {
         monthBack(month, year);
         day += monthLength(month, year);
     }
-    day -= number(by, 3);
-    if (month < number(by, 2)) {
+    day -= dateNumber(by, 3);
+    if (month < dateNumber(by, 2)) {
         month += 12;
         year -= Xone;
     }
-    month -= number(by, 2);
+    month -= dateNumber(by, 2);
     year -= ExtInteger(field(by, 1));
     if (day == 0) {
         monthBack(month, year);

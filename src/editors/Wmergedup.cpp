@@ -11,7 +11,7 @@
 
 namespace {
 
-QPushButton *button(const QString &caption, int size = 12)
+QPushButton *mergeButton(const QString &caption, int size = 12)
 {
     auto *b = new QPushButton(caption);
     ControlEvents::setTextSize(b, size);
@@ -34,11 +34,11 @@ Wmergedup::Wmergedup()
     placeControl(m_StaticText1, 43, 13, 366, 37);
     registerControl(QStringLiteral("StaticText1"), m_StaticText1);
 
-    m_PushButton1 = button(QStringLiteral("I will shift the dates"));
+    m_PushButton1 = mergeButton(QStringLiteral("I will shift the dates"));
     placeControl(m_PushButton1, 243, 123, 172, 20);
     registerControl(QStringLiteral("PushButton1"), m_PushButton1);
 
-    m_PushButton2 = button(QStringLiteral("Let them be"));
+    m_PushButton2 = mergeButton(QStringLiteral("Let them be"));
     placeControl(m_PushButton2, 30, 123, 157, 20);
     registerControl(QStringLiteral("PushButton2"), m_PushButton2);
 
@@ -50,7 +50,7 @@ Wmergedup::Wmergedup()
     placeControl(m_StaticText2, 20, 58, 416, 44);
     registerControl(QStringLiteral("StaticText2"), m_StaticText2);
 
-    m_PushButton3 = button(QStringLiteral("ok"));
+    m_PushButton3 = mergeButton(QStringLiteral("ok"));
     m_PushButton3->setDefault(true);
     m_PushButton3->setEnabled(false);
     m_PushButton3->setVisible(false);

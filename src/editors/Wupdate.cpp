@@ -19,7 +19,7 @@ using namespace RecordsModule;
 
 namespace {
 
-Label *label(const QString &text, bool centred)
+Label *updateLabel(const QString &text, bool centred)
 {
     auto *l = new Label(text);
     l->setTextSize(12);
@@ -75,16 +75,16 @@ void Wupdate::Layout()
 
 void Wupdate::CreateControls()
 {
-    m_StaticText1 = label(QStringLiteral("Current Date and Time from Your Computer is:"), false);
+    m_StaticText1 = updateLabel(QStringLiteral("Current Date and Time from Your Computer is:"), false);
     placeControl(m_StaticText1, 10, 7, 300, 20);
     registerControl(QStringLiteral("StaticText1"), m_StaticText1);
 
-    m_StaticText2 = label(QStringLiteral("date\rtime"), true);
+    m_StaticText2 = updateLabel(QStringLiteral("date\rtime"), true);
     placeControl(m_StaticText2, 44, 30, 474, 40);
     registerControl(QStringLiteral("StaticText2"), m_StaticText2);
     StaticText2_Open();
 
-    m_StaticText3 = label(QString(), true);
+    m_StaticText3 = updateLabel(QString(), true);
     placeControl(m_StaticText3, 10, 72, 534, 60);
     registerControl(QStringLiteral("StaticText3"), m_StaticText3);
 

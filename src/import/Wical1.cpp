@@ -23,7 +23,7 @@
 
 namespace {
 
-Label *makeLabel(const QString &text, int size = 12)
+Label *makeIcalLabel(const QString &text, int size = 12)
 {
     auto *label = new Label(text);
     label->setTextSize(size);
@@ -76,7 +76,7 @@ void Wical1::createColorAndCategoryGroups()
     m_GroupBox2 = new GroupBox;
     placeControl(m_GroupBox2, 257, 454, 100, 71);
     registerControl(QStringLiteral("GroupBox2"), m_GroupBox2);
-    m_StaticText2 = makeLabel(QStringLiteral("color record(s)"));
+    m_StaticText2 = makeIcalLabel(QStringLiteral("color record(s)"));
     m_GroupBox2->placeInside(m_StaticText2, 262, 460, 88, 20);
     registerControl(QStringLiteral("StaticText2"), m_StaticText2);
     QPushButton *color = makePB(PBcolor, QStringLiteral("color"), 0, 0, 0, 0);
@@ -86,7 +86,7 @@ void Wical1::createColorAndCategoryGroups()
     m_GroupBox3 = new GroupBox;
     placeControl(m_GroupBox3, 357, 454, 252, 71);
     registerControl(QStringLiteral("GroupBox3"), m_GroupBox3);
-    m_StaticText3 = makeLabel(QStringLiteral("record category"));
+    m_StaticText3 = makeIcalLabel(QStringLiteral("record category"));
     m_StaticText3->setBold(true);
     m_StaticText3->setTextAlign(Label::AlignCenter);
     m_GroupBox3->placeInside(m_StaticText3, 362, 460, 107, 20);
@@ -130,7 +130,7 @@ void Wical1::createTypeGroup()
     QPushButton *doButton = makePB(PBdo, QStringLiteral("do"), 0, 0, 0, 0);
     doButton->setEnabled(false);
     m_GroupBox1->placeInside(doButton, 203, 494, 40, 20);
-    m_StaticText1 = makeLabel(QStringLiteral("Make record a \u2026"));
+    m_StaticText1 = makeIcalLabel(QStringLiteral("Make record a \u2026"));
     m_GroupBox1->placeInside(m_StaticText1, 20, 460, 103, 20);
     registerControl(QStringLiteral("StaticText1"), m_StaticText1);
     m_TimeControl1 = new TimeControl;
@@ -142,7 +142,7 @@ void Wical1::createTypeGroup()
     m_TimeControl1->setToolTip(QStringLiteral("spans >  duration (time)"));
     m_GroupBox1->placeInside(m_TimeControl1, 84, 493, 84, 23);
     registerControl(QStringLiteral("TimeControl1"), m_TimeControl1);
-    m_StaticText5 = makeLabel(QStringLiteral("days"));
+    m_StaticText5 = makeIcalLabel(QStringLiteral("days"));
     m_GroupBox1->placeInside(m_StaticText5, 12, 494, 30, 20);
     registerControl(QStringLiteral("StaticText5"), m_StaticText5);
     m_EditField2 = new TextField;
@@ -156,7 +156,7 @@ void Wical1::createTypeGroup()
     };
     m_GroupBox1->placeInside(m_EditField2, 46, 493, 30, 22);
     registerControl(QStringLiteral("EditField2"), m_EditField2);
-    m_StaticText6 = makeLabel(QStringLiteral("<\u2014"), 0);
+    m_StaticText6 = makeIcalLabel(QStringLiteral("<\u2014"), 0);
     m_GroupBox1->placeInside(m_StaticText6, 173, 493, 27, 20);
     registerControl(QStringLiteral("StaticText6"), m_StaticText6);
 }
@@ -200,7 +200,7 @@ void Wical1::createListAndButtons()
     placeControl(import, 635, 467, 88, 20);
     QPushButton *bad = makePB(PBbadrecords, QStringLiteral("Bad Records"), 0, 0, 0, 0);
     placeControl(bad, 318, 532, 132, 20);
-    m_StaticText4 = makeLabel(QStringLiteral("All of this iCal file's records can be imported."));
+    m_StaticText4 = makeIcalLabel(QStringLiteral("All of this iCal file's records can be imported."));
     placeControl(m_StaticText4, 250, 532, 377, 20);
     registerControl(QStringLiteral("StaticText4"), m_StaticText4);
 }

@@ -36,7 +36,7 @@ void progress(const QString &stage)
 
 // The category numbers of one kind: each import category that a row of the
 // kind names gets the next number, in the import list's order.
-struct CategoryKind {
+struct IcalCategoryKind {
     std::vector<QString> &names;
     std::vector<Color> &colors;
     int &count;
@@ -44,7 +44,7 @@ struct CategoryKind {
     bool (*grow)(int);
 };
 
-void numberCategories(CategoryKind kind, const std::vector<QString> &rowCategory, const Wical1 &w)
+void numberCategories(IcalCategoryKind kind, const std::vector<QString> &rowCategory, const Wical1 &w)
 {
     for (std::size_t i = 1; i < rowCategory.size(); ++i)
         if (sameText(rowCategory[i], QStringLiteral("No Category")))

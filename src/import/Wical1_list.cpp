@@ -17,7 +17,7 @@
 namespace {
 
 // n as text of at least width digits, zero-padded.
-QString padded(std::size_t n, int width)
+QString paddedCount(std::size_t n, int width)
 {
     return QStringLiteral("%1").arg(qulonglong(n), width, 10, QLatin1Char('0'));
 }
@@ -71,8 +71,8 @@ void Wical1::fillListbox()
     const std::vector<std::size_t> byDuration = orderBy(n, [this](std::size_t k) { return icsRecords[k + 1].duration; });
     std::vector<QString> startRank(n), durationRank(n);
     for (std::size_t p = 0; p < n; ++p) {
-        startRank[byStart[p]] = padded(p, rankWidth);
-        durationRank[byDuration[p]] = padded(p, rankWidth);
+        startRank[byStart[p]] = paddedCount(p, rankWidth);
+        durationRank[byDuration[p]] = paddedCount(p, rankWidth);
     }
     std::vector<QStringList> rows;
     rows.reserve(n);
@@ -81,7 +81,7 @@ void Wical1::fillListbox()
         rows.push_back(QStringList{r.name, r.startDate.SQLDateTime(), r.endDate.SQLDateTime(), zoneText(r),
                                    r.duration <= eventCutOffDuration ? QStringLiteral("Event") : QStringLiteral("Span"),
                                    IcsValues::formatduration(r.duration), QString(), QStringLiteral("No Category"),
-                                   QString::number(i), startRank[i - 1], durationRank[i - 1], padded(i, keyWidth)});
+                                   QString::number(i), startRank[i - 1], durationRank[i - 1], paddedCount(i, keyWidth)});
     }
     m_iLB->AddRows(rows);
 }

@@ -131,7 +131,7 @@ QString WSpanCompare::sortKey(const ExtFloat &seconds)
 namespace {
 
 // "1234567" as "1,234,567"; a sign stays in front.
-QString grouped(const QString &number)
+QString groupedDigits(const QString &number)
 {
     const bool negative = number.startsWith(u'-');
     const QString digits = negative ? number.mid(1) : number;
@@ -163,7 +163,7 @@ QString WSpanCompare::lengthText(const QString &end, const QString &start)
         return QString();
     const bool leap = RecordsModule::IsItLeapYear(ExtInteger(f[0]));
     const int days = f[2].toInt() + daysInFirstMonths(f[1].toInt(), leap);
-    return grouped(f[0]) + QStringLiteral("y, ") + QString::number(days) + QStringLiteral("d, ") + f[3] + u':' + f[4]
+    return groupedDigits(f[0]) + QStringLiteral("y, ") + QString::number(days) + QStringLiteral("d, ") + f[3] + u':' + f[4]
         + u':' + f[5];
 }
 

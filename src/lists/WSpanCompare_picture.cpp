@@ -27,7 +27,7 @@ Graphics &textBuffer()
     return deref(GraphicsModule::TextBuffer.get()).graphics();
 }
 
-std::shared_ptr<StringShape> label(const QString &text, double x, double y, const QString &font, int size,
+std::shared_ptr<StringShape> pictureLabel(const QString &text, double x, double y, const QString &font, int size,
                                    const Color &colour)
 {
     auto s = std::make_shared<StringShape>();
@@ -99,7 +99,7 @@ void WSpanCompare::addRowShapes(int i, const ExtFloat &scale, int width)
     const Color bar = own ? at(RecordsModule::Scolor, row.span) : rectcolor;
     const Color text = own ? at(RecordsModule::scolorinv, row.span) : textcolor;
     if (w < 1) {
-        shapes.Append(label(QStringLiteral("<"), 3, y, QString(), 9, bar));
+        shapes.Append(pictureLabel(QStringLiteral("<"), 3, y, QString(), 9, bar));
     } else {
         auto rect = std::make_shared<RectShape>();
         rect->X = w / 2 + 5;
@@ -114,7 +114,7 @@ void WSpanCompare::addRowShapes(int i, const ExtFloat &scale, int width)
     const int fullWidth = int(measure.StringWidth(full));
     const int room = width - 10 - w - 4; // beside the bar
     const double baseline = y + textheight / 2.0;
-    auto add = [&](const QString &t, double x) { shapes.Append(label(t, x, baseline, textfont, textheight, text)); };
+    auto add = [&](const QString &t, double x) { shapes.Append(pictureLabel(t, x, baseline, textfont, textheight, text)); };
     if (fullWidth < w - 4) {
         add(full, w / 2 + 5);
     } else if (int(measure.StringWidth(row.name)) < w - 4 && int(measure.StringWidth(row.lengthText)) < room) {

@@ -28,7 +28,7 @@ void showMenu(MenuItem *item, bool visible)
         item->setVisible(visible);
 }
 
-void enable(MenuItem *item, bool on)
+void enableMediaItem(MenuItem *item, bool on)
 {
     if (item)
         item->setEnabled(on);
@@ -39,11 +39,11 @@ void enableKind(MenuItem *submenu, MenuItem *(*element)(int))
 {
     MenuItem *first = element(0);
     const bool any = first && first->Text().compare(QLatin1String("none"), Qt::CaseInsensitive) != 0;
-    enable(submenu, any);
+    enableMediaItem(submenu, any);
     if (!any || !submenu)
         return;
     for (int i = 0; i < submenu->Count(); ++i)
-        enable(element(i), true);
+        enableMediaItem(element(i), true);
 }
 
 } // namespace
@@ -197,15 +197,15 @@ void WshowMedia::Event_Deactivate()
 void WshowMedia::Event_EnableMenuItems()
 {
     for (MenuItem *item : {ZORVHelpWindow(), ZORVMediaList(), PairPicSound(), ResizeVideo(), ZORVMediaaddMedia()})
-        enable(item, true);
+        enableMediaItem(item, true);
     enableKind(ZORVMediapictures(), &::MMpics);
-    enable(OptionsGetMediaPosition(), RecordsModule::wgetmediaisopen);
+    enableMediaItem(OptionsGetMediaPosition(), RecordsModule::wgetmediaisopen);
     enableKind(ZORVMediasounds(), &::MMsnds);
     enableKind(ZORVMediawebsites(), &::MMweb);
     enableKind(ZORVMediamovies(), &::MMmovies);
     const bool picture = m_Canvas1->isVisible();
     for (MenuItem *item : {ZORVMediamagnify(), ZORVMediashrink(), ZORVMediadefault()})
-        enable(item, picture);
+        enableMediaItem(item, picture);
 }
 
 // Tab and Delete step the sending timeline window to its next or previous

@@ -91,7 +91,7 @@ std::shared_ptr<RecordSet> selectMedia(const char *table, const QString &key)
     return rs;
 }
 
-bool hasRow(const std::shared_ptr<RecordSet> &rs)
+bool hasMediaRow(const std::shared_ptr<RecordSet> &rs)
 {
     return rs && !rs->EOF_();
 }
@@ -116,7 +116,7 @@ void WshowMedia::wakeup(bool fromDatabase)
             Dialogs::MsgBox(QStringLiteral("no db connection"));
             return;
         }
-        if (!hasRow(selectMedia("mediadic", thesentkey))) {
+        if (!hasMediaRow(selectMedia("mediadic", thesentkey))) {
             hideCanvasAndPlayer();
             Show();
             showGetMediaForDatabase();
@@ -217,7 +217,7 @@ QString WshowMedia::mediaStringOf(const QString &key, bool &found)
     }
     const auto rs = selectMedia("mediadic", key);
     found = true;
-    return hasRow(rs) ? rs->Field(QStringLiteral("content")).StringValue() : QString();
+    return hasMediaRow(rs) ? rs->Field(QStringLiteral("content")).StringValue() : QString();
 }
 
 // Files every entry by its kind into the path lists and the submenus. A
@@ -232,7 +232,7 @@ void WshowMedia::loadEntries(const QString &media)
     for (const MediaRefs::Entry &e : list) {
         QString path;
         if (isdb) {
-            if (hasRow(paths)) {
+            if (hasMediaRow(paths)) {
                 path = paths->Field(QStringLiteral("mediapath")).StringValue();
                 paths->MoveNext();
             }

@@ -15,7 +15,7 @@
 
 namespace {
 
-void setPointSize(QWidget *w, int size)
+void setWidgetPointSize(QWidget *w, int size)
 {
     QFont f = w->font();
     f.setPointSize(size);
@@ -65,7 +65,7 @@ void testwindow::CreateControls()
     m_ListBox1->CellClick = [this](int row, int column, int x, int y) { return ListBox1_CellClick(row, column, x, y); };
 
     m_PushButton1 = new QPushButton(QStringLiteral("close"));
-    setPointSize(m_PushButton1, 12);
+    setWidgetPointSize(m_PushButton1, 12);
     placeControl(m_PushButton1, 379, 290, 69, 20);
     registerControl(QStringLiteral("PushButton1"), m_PushButton1);
     connect(m_PushButton1, &QPushButton::clicked, this, [this] { Application::guarded([this] { PushButton1_Action(); }); });
@@ -74,7 +74,7 @@ void testwindow::CreateControls()
     connect(escape, &QShortcut::activated, m_PushButton1, &QPushButton::click);
 
     m_StaticText1 = new QLabel(QStringLiteral("click record to select or press return to select past selection."));
-    setPointSize(m_StaticText1, 12);
+    setWidgetPointSize(m_StaticText1, 12);
     m_StaticText1->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
     m_StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placeControl(m_StaticText1, 16, 290, 358, 20);

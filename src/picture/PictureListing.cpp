@@ -57,7 +57,7 @@ private:
 // text still gives a CR for every line end.
 const QString kLineEnd = QStringLiteral("\n");
 const QString LS{QChar(QChar::LineSeparator)};
-const QRgb black = qRgb(0, 0, 0);
+const QRgb blackRgb = qRgb(0, 0, 0);
 
 // A record no longer in the store (deleted since the picture was made) is left out.
 bool inStore(int r, int count, std::size_t size)
@@ -72,7 +72,7 @@ PictureListing::PictureListing(const NewGraph &g, bool addtext, bool colours)
       m_addtext(addtext), m_colours(colours)
 {
     using namespace RecordsModule;
-    auto colour = [&](const Color &c) { return colours ? c.rgba() : black; };
+    auto colour = [&](const Color &c) { return colours ? c.rgba() : blackRgb; };
     m_events.reserve(g.NGevent.size());
     if (addtext)
         m_eventTexts.reserve(g.NGevent.size());
@@ -127,7 +127,7 @@ void PictureListing::write(QTextDocument &document) const
     format.setFont(font);
 
     ListingWriter out(document, format);
-    out.write(QStringLiteral("Events") + kLineEnd + kLineEnd, black);
+    out.write(QStringLiteral("Events") + kLineEnd + kLineEnd, blackRgb);
     // The texts are listed for every entry or for none.
     auto textOf = [this](const std::vector<QString> &texts, std::size_t i) {
         return m_addtext ? &texts[i] : nullptr;
@@ -137,7 +137,7 @@ void PictureListing::write(QTextDocument &document) const
                   m_events[i].color);
     for (const Level &level : m_levels) {
         const QString heading = QStringLiteral("Spans:  Level ") + QString::number(level.level) + kLineEnd;
-        out.write(m_addtext ? heading : kLineEnd + kLineEnd + heading, black);
+        out.write(m_addtext ? heading : kLineEnd + kLineEnd + heading, blackRgb);
         const QString prefix = QString::number(level.level) + QStringLiteral(".");
         for (std::size_t i = 0; i < level.spans.size(); ++i) {
             const Entry &e = level.spans[i];

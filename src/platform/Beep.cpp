@@ -4,7 +4,7 @@
 
 namespace {
 
-std::function<void()> &hook()
+std::function<void()> &beepHook()
 {
     static std::function<void()> replacement;
     return replacement;
@@ -14,13 +14,13 @@ std::function<void()> &hook()
 
 void Beep()
 {
-    if (hook())
-        hook()();
+    if (beepHook())
+        beepHook()();
     else
         QApplication::beep();
 }
 
 void setBeepHook(std::function<void()> replacement)
 {
-    hook() = std::move(replacement);
+    beepHook() = std::move(replacement);
 }

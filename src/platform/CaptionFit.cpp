@@ -123,7 +123,7 @@ int roomFrom(const QWidget *control, const QRect &base)
     return room;
 }
 
-bool within(const QSize &needed, int width, int height)
+bool fitsWithin(const QSize &needed, int width, int height)
 {
     return needed.width() <= width && needed.height() <= height;
 }
@@ -138,7 +138,7 @@ void fitOne(QWidget *control)
     if (!needed.isEmpty()) {
         const int room = roomFrom(control, base);
         const int height = base.height();
-        for (int px = pixelSizeOf(startFont) - 1; px >= CaptionFit::MinimumPixelSize && !within(needed, room, height);
+        for (int px = pixelSizeOf(startFont) - 1; px >= CaptionFit::MinimumPixelSize && !fitsWithin(needed, room, height);
              --px) {
             font = withPixelSize(startFont, px);
             needed = CaptionFit::neededSize(control, font);
@@ -182,7 +182,7 @@ QSize neededSize(const QWidget *control, const QFont &font)
 bool fits(const QWidget *control)
 {
     const QSize needed = neededSize(control, control->font());
-    return needed.isEmpty() || within(needed, control->width(), control->height());
+    return needed.isEmpty() || fitsWithin(needed, control->width(), control->height());
 }
 
 void fit(QWidget *control)

@@ -10,7 +10,7 @@
 namespace {
 
 // The delivery under way, outermost first; null when none.
-const char *&current()
+const char *&currentDelivery()
 {
     static const char *what = nullptr;
     return what;
@@ -24,21 +24,21 @@ bool closedWindow(QWidget *widget)
 
 } // namespace
 
-EventDelivery::EventDelivery(const char *what) : m_outer(current())
+EventDelivery::EventDelivery(const char *what) : m_outer(currentDelivery())
 {
     if (!m_outer)
-        current() = what;
+        currentDelivery() = what;
 }
 
 EventDelivery::~EventDelivery()
 {
     if (!m_outer)
-        current() = nullptr;
+        currentDelivery() = nullptr;
 }
 
 bool EventDelivery::inProgress()
 {
-    return current() != nullptr;
+    return currentDelivery() != nullptr;
 }
 
 void EventDelivery::refuseNestedLoop(const char *what)
@@ -46,7 +46,7 @@ void EventDelivery::refuseNestedLoop(const char *what)
     if (!inProgress())
         return;
     throw RuntimeException(QStringLiteral("%1 was started while Qt still delivered %2; it must be queued")
-                               .arg(QLatin1String(what), QLatin1String(current())));
+                               .arg(QLatin1String(what), QLatin1String(currentDelivery())));
 }
 
 void EventDelivery::later(QWidget *window, std::function<void()> code)

@@ -11,7 +11,7 @@ int &slice()
     return ms;
 }
 
-std::function<void()> &hook()
+std::function<void()> &pumpHook()
 {
     static std::function<void()> h;
     return h;
@@ -36,8 +36,8 @@ void EventPump::DoEvents()
 {
     EventDelivery::refuseNestedLoop("A pump of events");
     QCoreApplication::processEvents();
-    if (hook()) {
-        const std::function<void()> h = hook(); // the hook may replace itself
+    if (pumpHook()) {
+        const std::function<void()> h = pumpHook(); // the hook may replace itself
         h();
     }
 }
@@ -54,5 +54,5 @@ void EventPump::setSliceMs(int ms)
 
 void EventPump::setHook(std::function<void()> h)
 {
-    hook() = std::move(h);
+    pumpHook() = std::move(h);
 }

@@ -17,7 +17,7 @@ struct FilterState {
     QtMessageHandler handlerInPlace = nullptr;
 };
 
-FilterState &state()
+FilterState &filterState()
 {
     static FilterState s;
     return s;
@@ -27,7 +27,7 @@ FilterState &state()
 // log in turn. A test only looks at the message.
 void filterMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    FilterState &s = state();
+    FilterState &s = filterState();
     QtMessageHandler next = nullptr;
     {
         const std::lock_guard<std::mutex> hold(s.lock);
@@ -42,7 +42,7 @@ void filterMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 
 MessageFilter::MessageFilter(Drop drop, Installer install) : m_drop(drop), m_install(install)
 {
-    FilterState &s = state();
+    FilterState &s = filterState();
     {
         const std::lock_guard<std::mutex> hold(s.lock);
         s.refused.push_back(drop);
@@ -65,7 +65,7 @@ MessageFilter::MessageFilter(Drop drop, Installer install) : m_drop(drop), m_ins
 
 MessageFilter::~MessageFilter()
 {
-    FilterState &s = state();
+    FilterState &s = filterState();
     QtMessageHandler previous = nullptr;
     {
         const std::lock_guard<std::mutex> hold(s.lock);

@@ -18,7 +18,7 @@ constexpr int joinedGap = 8;
 constexpr int hiddenColourReach = 2;
 
 // What a row holds besides black.
-struct Row {
+struct PixelRow {
     bool colour = false; // colours other than black and white
     bool paper = true;   // nothing but white
     bool opaque = true;  // no pixel lets anything beneath show
@@ -26,9 +26,9 @@ struct Row {
 
 // Marks the row's black pixels on the layer (white elsewhere) and says what
 // else it holds. White at any opacity is the paper's.
-Row scanRow(const QRgb *line, int width, uchar *bits)
+PixelRow scanRow(const QRgb *line, int width, uchar *bits)
 {
-    Row row;
+    PixelRow row;
     QRgb all = ~0u;
     for (int x = 0; x < width; ++x) {
         const QRgb pixel = line[x];
@@ -48,7 +48,7 @@ Row scanRow(const QRgb *line, int width, uchar *bits)
 // The bands of rows (first, last) holding the coloured rows, each from a
 // white row to a white row (or the picture's edge), so that where a band and
 // the layer meet only white meets white; bands near each other are joined.
-std::vector<std::pair<int, int>> colourBands(const std::vector<Row> &rows)
+std::vector<std::pair<int, int>> colourBands(const std::vector<PixelRow> &rows)
 {
     std::vector<std::pair<int, int>> bands;
     const int height = int(rows.size());
@@ -80,11 +80,11 @@ std::vector<std::pair<int, int>> colourBands(const std::vector<Row> &rows)
 // holds into the edges, so none may hide a colour the page does not show
 // (Qt's PDF engine writes a transparent pixel as black under a mask). Where
 // every pixel is opaque, the pixels themselves, not copied.
-QImage onPaper(const QImage &image, const QRect &source, int first, int last, const std::vector<Row> &rows)
+QImage onPaper(const QImage &image, const QRect &source, int first, int last, const std::vector<PixelRow> &rows)
 {
     const int height = last - first + 1;
     const auto *top = image.constScanLine(source.top() + first) + 4 * qsizetype(source.left());
-    const bool opaque = std::all_of(rows.begin() + first, rows.begin() + last + 1, [](Row r) { return r.opaque; });
+    const bool opaque = std::all_of(rows.begin() + first, rows.begin() + last + 1, [](PixelRow r) { return r.opaque; });
     if (opaque)
         return QImage(top, source.width(), height, image.bytesPerLine(), QImage::Format_RGB32);
     QImage out(source.width(), height, QImage::Format_RGB32);
@@ -116,7 +116,7 @@ void draw(QPainter &painter, const QRectF &dest, const QImage &image, const QRec
         return whole();
     layer.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     layer.fill(1);
-    std::vector<Row> rows(static_cast<std::size_t>(height));
+    std::vector<PixelRow> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(source.top() + y)) + source.left();
         rows[std::size_t(y)] = scanRow(line, width, layer.scanLine(y));

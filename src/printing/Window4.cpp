@@ -19,7 +19,7 @@
 
 namespace {
 
-QPushButton *button(const QString &caption)
+QPushButton *printButton(const QString &caption)
 {
     auto *b = new QPushButton(caption);
     QFont f = b->font();
@@ -45,7 +45,7 @@ CheckBox *checkBox(const QString &caption, int size, bool on)
     return c;
 }
 
-PopupMenu *popup()
+PopupMenu *printPopup()
 {
     auto *p = new PopupMenu;
     p->setTextSize(12);
@@ -87,10 +87,10 @@ void Window4::CreateControls()
     };
     StaticText1[0] = label(QStringLiteral("Print  Event and Span Records Text along with the picture? "), 12);
     put("StaticText1", StaticText1[0], 30, 40, 369, 20, 0);
-    PushButton1 = button(QStringLiteral("Yes"));
+    PushButton1 = printButton(QStringLiteral("Yes"));
     PushButton1->setDefault(true);
     put("PushButton1", PushButton1, 232, 64, 69, 20);
-    PushButton2 = button(QStringLiteral("No"));
+    PushButton2 = printButton(QStringLiteral("No"));
     put("PushButton2", PushButton2, 107, 64, 69, 20);
     EditField1 = new TextArea;
     EditField1->setCRLineEnds(true);
@@ -100,10 +100,10 @@ void Window4::CreateControls()
     put("StaticText1", StaticText1[1], 104, 90, 85, 20, 1);
     CBcolors[0] = checkBox(QStringLiteral("use graph name colors"), 12, true);
     put("CBcolors", CBcolors[0], 20, 185, 160, 20, 0);
-    Pmfont = popup();
+    Pmfont = printPopup();
     // The room up to the size popup, so a family such as "DejaVu Sans" shows whole.
     put("Pmfont", Pmfont, 192, 183, 132, 20);
-    PMsize = popup();
+    PMsize = printPopup();
     put("PMsize", PMsize, 328, 182, 50, 20);
     StaticText1[2] = label(QStringLiteral("Font"), 10, Label::AlignCenter);
     put("StaticText1", StaticText1[2], 222, 163, 60, 20, 2);
@@ -153,7 +153,7 @@ void Window4::CreateControls()
     put("Cbsamepage", Cbsamepage, 47, 250, 140, 20);
     Cbwrap = checkBox(QStringLiteral("Wrap around graphics"), 12, false);
     put("Cbwrap", Cbwrap, 208, 249, 160, 20);
-    Pmmargins = popup();
+    Pmmargins = printPopup();
     put("Pmmargins", Pmmargins, 290, 215, 60, 20);
     StaticText1[4] = label(QStringLiteral("margins (inch)"), 10, Label::AlignCenter);
     put("StaticText1", StaticText1[4], 205, 214, 80, 20, 4);

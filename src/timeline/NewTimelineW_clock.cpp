@@ -24,7 +24,7 @@
 
 namespace {
 
-const Color white = RGB(255, 255, 255);
+const Color clockWhite = RGB(255, 255, 255);
 
 // A value that misses a whole number by rounding alone is that number.
 double wholeIfNear(double v)
@@ -194,7 +194,7 @@ void NewTimelineW::Wdrawclock(std::shared_ptr<Picture> &picture)
     const int r = cradius;
     auto disc = std::make_shared<OvalShape>();
     disc->Fill = 100;
-    disc->FillColor = white;
+    disc->FillColor = clockWhite;
     disc->Border = 100;
     disc->BorderColor = myaxiscolor;
     disc->X = ccenter.x;

@@ -14,10 +14,10 @@
 
 namespace {
 
-const Color grey = RGB(50, 50, 50);
+const Color overlayGrey = RGB(50, 50, 50);
 const Color overlayWhite = RGB(255, 255, 255);
 
-void paint(Picture &overlay, RectShape &shape, const Color &colour, double fill)
+void paintOverlay(Picture &overlay, RectShape &shape, const Color &colour, double fill)
 {
     shape.FillColor = colour;
     shape.Fill = fill;
@@ -36,7 +36,7 @@ void NewTimelineW::startMediaRectangle(bool clock, int x, int y)
     holdy = y;
     RectShape &shape = *Background_rectshape;
     shape.Fill = 50;
-    shape.FillColor = grey;
+    shape.FillColor = overlayGrey;
     shape.BorderWidth = 0;
     shape.BorderColor = overlayWhite;
 }
@@ -47,12 +47,12 @@ void NewTimelineW::dragMediaRectangle(bool clock, int x, int y)
     if (!overlay || !Background_rectshape)
         return;
     RectShape &shape = *Background_rectshape;
-    paint(*overlay, shape, overlayWhite, 100);
+    paintOverlay(*overlay, shape, overlayWhite, 100);
     shape.X = holdx;
     shape.Y = holdy;
     shape.Width = x - holdx;
     shape.Height = y - holdy;
-    paint(*overlay, shape, grey, 50);
+    paintOverlay(*overlay, shape, overlayGrey, 50);
     deref(clock ? Ccircle : CLine).Refresh();
 }
 
@@ -60,7 +60,7 @@ void NewTimelineW::endMediaRectangle(bool clock, int x, int y)
 {
     const std::shared_ptr<Picture> &overlay = clock ? cdrawbuffer : drawbuffer;
     if (overlay && Background_rectshape) {
-        paint(*overlay, *Background_rectshape, overlayWhite, 100);
+        paintOverlay(*overlay, *Background_rectshape, overlayWhite, 100);
         deref(clock ? Ccircle : CLine).Refresh();
     }
     setMediaRectangle(clock, holdx, holdy, x, y);

@@ -20,7 +20,7 @@ namespace {
 
 const QString kReturnText = QStringLiteral("\r");
 
-QString displayDate(const QString &date)
+QString panelDate(const QString &date)
 {
     return RecordsModule::makedatestring(date, true, true);
 }
@@ -42,7 +42,7 @@ ZoneNotes zoneNotes(const std::shared_ptr<ZORVtimezone> &tz)
 
 QString fileTimeDate(const QString &date, const ZORVtimezone &tz)
 {
-    return displayDate(RecordsModule::TZ_shiftDate(date, tz.shift));
+    return panelDate(RecordsModule::TZ_shiftDate(date, tz.shift));
 }
 
 // The share hidden beyond one end, whole percent with the fraction dropped.
@@ -59,7 +59,7 @@ void NewTimelineW::filleditfieldevents(int n)
     const int e = at(etoprint, n);
     const std::shared_ptr<ZORVtimezone> &tz = at(E_tz, e);
     const ZoneNotes z = zoneNotes(tz);
-    QString date = displayDate(at(Estring, e));
+    QString date = panelDate(at(Estring, e));
     if (z.note)
         date += QStringLiteral(" (tz = ") + tz->code + QLatin1Char(')');
     if (z.fileTime)
@@ -99,10 +99,10 @@ void NewTimelineW::filleditfieldspans(int n)
     const ZoneNotes z = zoneNotes(tz);
     const QString &start = at(Sstring, s)[1];
     const QString &end = Sstring[std::size_t(s)][2];
-    QString startPart = displayDate(start);
+    QString startPart = panelDate(start);
     if (z.note)
         startPart += QStringLiteral(" (tz = ") + tz->code + QLatin1Char(')');
-    QString endPart = displayDate(end);
+    QString endPart = panelDate(end);
     if (z.fileTime) {
         startPart += kReturnText + fileTimeDate(start, *tz) + QStringLiteral(" (tz = ") + App::File_tz->code +
                      QStringLiteral(" [file time])");

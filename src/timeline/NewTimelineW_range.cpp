@@ -11,7 +11,7 @@
 namespace {
 
 // Sizes a per-record list to upper bound n, keeping what it holds.
-template <class T> void sizeTo(std::vector<T> &v, int n)
+template <class T> void sizeRangeTo(std::vector<T> &v, int n)
 {
     redim(v, n);
 }
@@ -42,8 +42,8 @@ void NewTimelineW::FindEventsToDraw()
         }
     }
     for (auto *list : {&a1eventAngles, &a1eventpoints, &etoprint, &ebycat})
-        sizeTo(*list, ecount2);
-    sizeTo(ShownEcategory, ECategoryCount);
+        sizeRangeTo(*list, ecount2);
+    sizeRangeTo(ShownEcategory, ECategoryCount);
     esorted2[0] = ecount2;
 }
 
@@ -79,7 +79,7 @@ void NewTimelineW::FindSpansToDraw()
     scount2 = int(ssorted2.size()) - 1;
     for (auto *list : {&a1spanpoints1, &a1spanpoints2, &a1spanAngle1, &a1spanangle2, &sbycat, &printedspans,
                        &printedCspans})
-        sizeTo(*list, scount2);
-    sizeTo(ShownScategory, ScategoryCount);
+        sizeRangeTo(*list, scount2);
+    sizeRangeTo(ShownScategory, ScategoryCount);
     ssorted2[0] = scount2;
 }

@@ -205,7 +205,7 @@ void NewTimelineW::UndoRedoAppend()
 
 namespace {
 
-QString joined(std::initializer_list<int> numbers)
+QString joinedNumbers(std::initializer_list<int> numbers)
 {
     QStringList parts;
     for (int n : numbers)
@@ -255,8 +255,8 @@ bool NewTimelineW::_saveView_Action()
     v->name = W_Name;
     v->starttime = W_tlstart;
     v->endtime = W_tlend;
-    v->dimensions = joined({Top(), Left(), Height(), Width()});
-    v->setableMargins = joined({emarginTop, cmargin});
+    v->dimensions = joinedNumbers({Top(), Left(), Height(), Width()});
+    v->setableMargins = joinedNumbers({emarginTop, cmargin});
     v->PlotExcessSpans = overlapTrue;
     v->windowActionsE = w_action_E;
     v->windowActionsS = w_action_S;
@@ -270,7 +270,7 @@ bool NewTimelineW::_saveView_Action()
     v->AxisIsByDate = AxisIsByDate;
     v->AxisbyDateStart = AxisbyDateStart;
     v->AxisByDateAdd = AxisByDateAdd;
-    v->AxisParameters = joined({AxisResYear, AxisResMonth, AxisResDay, AxisResHour, AxisResMin});
+    v->AxisParameters = joinedNumbers({AxisResYear, AxisResMonth, AxisResDay, AxisResHour, AxisResMin});
     v->stamps_Lcount = copyWindowStamps(v->Stamps_L, StampsL, StampcountL);
     v->stamps_Ccount = copyWindowStamps(v->Stamps_C, StampsC, StampcountC);
     App::theFileIsChanged = true;

@@ -24,18 +24,18 @@ bool hasSixFields(const QString &date)
     return CountFields(date, QStringLiteral(",")) > 5;
 }
 
-QString field(const QString &date, int n)
+QString pickerField(const QString &date, int n)
 {
     return NthField(date, QStringLiteral(","), n);
 }
 
 // The whole part of a field's leading number.
-long long wholeField(const QString &date, int n)
+long long wholeDateField(const QString &date, int n)
 {
-    return Int64(ExtFloat(field(date, n)).ToDouble());
+    return Int64(ExtFloat(pickerField(date, n)).ToDouble());
 }
 
-QString grouped(const QString &number)
+QString groupedNumber(const QString &number)
 {
     return Format(ExtFloat(number).Floor().ToDouble(), kGroupedDigits);
 }
@@ -61,9 +61,9 @@ void WaxisPicker::Event_Activate()
         if (ExtFloat(EFNumbStart(i)->Text()).isZero())
             EFNumbStart(i)->setText(QStringLiteral("1"));
     }
-    StaticText2(6)->setText(grouped(EFadd->Text()));
+    StaticText2(6)->setText(groupedNumber(EFadd->Text()));
     for (int i : {0, 1})
-        StAdd(i)->setText(grouped(StAdd(i)->Text()));
+        StAdd(i)->setText(groupedNumber(StAdd(i)->Text()));
 }
 
 // The rows are made anew; a recorded time zero is shown and chosen again.
@@ -122,7 +122,7 @@ void WaxisPicker::fillStartBounds()
     ByNumbersStartExt = GetSeconds(ByNumbersStartStr);
     StStart(0)->setText(RecordsModule::makedatestring(ByNumbersStartStr, false, true));
     for (int i = 0; i < 6; ++i)
-        EFNumbStart(i)->setText(field(ByNumbersStartStr, i + 1));
+        EFNumbStart(i)->setText(pickerField(ByNumbersStartStr, i + 1));
     const int p = LineLength / 5;
     ByNumbersStartMaxStr = RecordsModule::addDates(ByNumbersStartStr, SecondsToDateString(SecPerpix * p));
     ByNumbersStartMaxExt = GetSeconds(ByNumbersStartMaxStr);
@@ -137,9 +137,9 @@ void WaxisPicker::fillStepBounds()
     const int u = endpointatnearest;
     ByNumbersAddStartExt = SecPerpix * 20;
     ByNumbersAddStartstr = SecondsToDateString(ByNumbersAddStartExt);
-    QString smallest = field(ByNumbersAddStartstr, u);
+    QString smallest = pickerField(ByNumbersAddStartstr, u);
     for (int k = u + 1; k <= 6; ++k) {
-        if (ExtFloat(field(ByNumbersAddStartstr, k)) > ExtFloat(0)) {
+        if (ExtFloat(pickerField(ByNumbersAddStartstr, k)) > ExtFloat(0)) {
             smallest = (ExtFloat(smallest) + oneXF).ToString();
             break;
         }
@@ -161,12 +161,12 @@ QString WaxisPicker::CheckThisAddEndStr(const QString &duration) const
     static const int fold[] = {0, 0, 12, 30, 24, 60, 60}; // units of the next larger field in one of u
     const int u = endpointatnearest;
     if (u < 2 || u > 6)
-        return field(duration, u);
+        return pickerField(duration, u);
     for (int k = 1; k < u; ++k) {
-        if (!ExtFloat(field(duration, k)).isZero())
-            return QString::number(wholeField(duration, u) + fold[u] * wholeField(duration, u - 1));
+        if (!ExtFloat(pickerField(duration, k)).isZero())
+            return QString::number(wholeDateField(duration, u) + fold[u] * wholeDateField(duration, u - 1));
     }
-    return field(duration, u);
+    return pickerField(duration, u);
 }
 
 // The window's ticks by dates: the era, the first date's fields and the
@@ -179,10 +179,10 @@ void WaxisPicker::loadStoredByDates()
     STnumbersAD->setText(bc ? QStringLiteral("BC") : QStringLiteral("AD"));
     const QString start = bc ? startbydate.mid(1) : startbydate;
     for (int i = 0; i < 6; ++i)
-        EFNumbStart(i)->setText(field(start, i + 1));
-    auto f = [this](int n) { return wholeField(addbydate, n); };
+        EFNumbStart(i)->setText(pickerField(start, i + 1));
+    auto f = [this](int n) { return wholeDateField(addbydate, n); };
     switch (endpointatnearest) {
-    case 1: EFadd->setText(field(addbydate, 1)); break;
+    case 1: EFadd->setText(pickerField(addbydate, 1)); break;
     case 2: EFadd->setText(QString::number(f(1) * 12 + f(2))); break;
     case 3: EFadd->setText(QString::number(f(2) * 30 + f(3))); break;
     case 4: EFadd->setText(QString::number(f(3) * 24 + f(4))); break;

@@ -499,7 +499,7 @@ TEST_F(Reader, PlacementRowIsReplacedByTheDocumentsRow)
 
 namespace {
 
-QByteArray fileBytes(const FolderItem &f)
+QByteArray folderItemBytes(const FolderItem &f)
 {
     QFile file(f.AbsolutePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -586,8 +586,8 @@ TEST_F(Reader, WriteResetReadWriteGivesTheSameBytes)
         EXPECT_FALSE(damagedReported()) << c.name;
         ASSERT_TRUE(App::Savethefile(second)) << c.name;
 
-        const QByteArray written = fileBytes(first);
-        EXPECT_EQ(written, fileBytes(second)) << c.name;
+        const QByteArray written = folderItemBytes(first);
+        EXPECT_EQ(written, folderItemBytes(second)) << c.name;
         EXPECT_TRUE(written.contains("FontGlobals")) << c.name << ": written with or without saved views";
         EXPECT_TRUE(written.contains("Early; with semicolon")) << c.name;
     }

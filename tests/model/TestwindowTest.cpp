@@ -73,7 +73,7 @@ void clickCell(ListBox &list, int row, int c)
     }
 }
 
-std::shared_ptr<ZORVtimezone> zone(float hours, bool dst, float shift)
+std::shared_ptr<ZORVtimezone> makeZone(float hours, bool dst, float shift)
 {
     auto z = std::make_shared<ZORVtimezone>();
     z->zone = hours;
@@ -103,7 +103,7 @@ protected:
         closeListWindow();
         resetToEmptyDocument();
         Keyboard::releaseAll();
-        App::File_tz = zone(1, false, 0);
+        App::File_tz = makeZone(1, false, 0);
     }
 
     void TearDown() override
@@ -317,10 +317,10 @@ void threeEvents()
     Ecount = 3;
     Ename[1] = QStringLiteral("late");
     Estring[1] = QStringLiteral("2005,03,09,08,00,00");
-    E_tz[1] = zone(1, false, 0);
+    E_tz[1] = makeZone(1, false, 0);
     Ename[2] = QStringLiteral("early");
     Estring[2] = QStringLiteral("2005,03,07,14,05,09");
-    E_tz[2] = zone(-5, true, 6);
+    E_tz[2] = makeZone(-5, true, 6);
     Ename[3] = QStringLiteral("middle");
     Estring[3] = QStringLiteral("2005,03,08,10,30,00");
     Esorted[1] = 2;
@@ -357,7 +357,7 @@ TEST_F(TestwindowTest, SpanComparisonFillsStartAndEndColumns)
     Scount = 2;
     Sname[1] = QStringLiteral("zoned");
     Sstring[1] = {QString(), QStringLiteral("2001,01,01,10,00,00"), QStringLiteral("2001,01,02,11,00,00")};
-    S_tz[1] = zone(3, false, -2);
+    S_tz[1] = makeZone(3, false, -2);
     Sname[2] = QStringLiteral("plain");
     Sstring[2] = {QString(), QStringLiteral("2000,06,01,00,00,00"), QStringLiteral("2000,06,30,23,59,59")};
     Ssorted[1] = 2;

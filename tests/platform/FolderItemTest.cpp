@@ -20,14 +20,14 @@ QString freshFolder(const QString &name)
     return path;
 }
 
-void putFile(const QString &path, const QByteArray &bytes)
+void putFolderFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
 
-QByteArray fileBytes(const QString &path)
+QByteArray folderFileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -76,7 +76,7 @@ TEST(FolderItem, PathPartsAndNeighbours)
     EXPECT_FALSE(child->Exists());
     for (const QString &bad : {QString(), QString("."), QString(".."), QString("a/b")})
         EXPECT_FALSE(folder.Child(bad)) << bad.toStdString();
-    putFile(child->AbsolutePath(), "x");
+    putFolderFile(child->AbsolutePath(), "x");
     EXPECT_FALSE(child->Child("inside")) << "a file has no children";
     EXPECT_FALSE(folder.Child("missing")->Child("x")) << "a missing folder has no children";
 }
@@ -87,7 +87,7 @@ TEST(FolderItem, ExistenceLengthAndDelete)
     FolderItem file(root + "/five.bin");
     EXPECT_FALSE(file.Exists());
     EXPECT_EQ(file.Length(), 0);
-    putFile(file.AbsolutePath(), "12345");
+    putFolderFile(file.AbsolutePath(), "12345");
     EXPECT_TRUE(file.Exists());
     EXPECT_FALSE(file.Directory());
     EXPECT_EQ(file.Length(), 5);
@@ -114,7 +114,7 @@ TEST(FolderItem, CreateAsFolderNeedsAParent)
     EXPECT_TRUE(made.Directory());
     EXPECT_TRUE(made.CreateAsFolder()) << "already a folder";
     EXPECT_FALSE(FolderItem(root + "/no/such").CreateAsFolder());
-    putFile(root + "/file", "x");
+    putFolderFile(root + "/file", "x");
     EXPECT_FALSE(FolderItem(root + "/file").CreateAsFolder());
 }
 
@@ -122,7 +122,7 @@ TEST(FolderItem, FolderItemsByPositionFromOne)
 {
     const QString root = freshFolder("items");
     for (const char *name : {"b.zorv", "a.jpg", ".hidden"})
-        putFile(root + "/" + name, "x");
+        putFolderFile(root + "/" + name, "x");
     QDir().mkdir(root + "/c-folder");
     FolderItem folder(root);
     ASSERT_EQ(folder.Count(), 4);
@@ -139,17 +139,17 @@ TEST(FolderItem, CopyIntoAFolder)
 {
     const QString root = freshFolder("copy");
     QDir().mkdir(root + "/dest");
-    putFile(root + "/movie.mov", "new media");
+    putFolderFile(root + "/movie.mov", "new media");
     FolderItem source(root + "/movie.mov");
     FolderItem dest(root + "/dest");
 
     ASSERT_TRUE(source.CopyFileTo(dest));
-    EXPECT_EQ(fileBytes(root + "/dest/movie.mov"), "new media");
-    putFile(root + "/movie.mov", "newer media");
+    EXPECT_EQ(folderFileBytes(root + "/dest/movie.mov"), "new media");
+    putFolderFile(root + "/movie.mov", "newer media");
     EXPECT_TRUE(source.CopyFileTo(dest)) << "a copy of the same name is replaced";
-    EXPECT_EQ(fileBytes(root + "/dest/movie.mov"), "newer media");
+    EXPECT_EQ(folderFileBytes(root + "/dest/movie.mov"), "newer media");
     EXPECT_TRUE(source.CopyFileTo(FolderItem(root))) << "copying onto itself";
-    EXPECT_EQ(fileBytes(root + "/movie.mov"), "newer media");
+    EXPECT_EQ(folderFileBytes(root + "/movie.mov"), "newer media");
 
     QString error;
     EXPECT_FALSE(source.CopyFileTo(FolderItem(root + "/missing"), &error));
@@ -161,7 +161,7 @@ TEST(FolderItem, CopyIntoAFolder)
 TEST(FolderItem, StoredReferenceFindsTheFileAgain)
 {
     const QString root = freshFolder("saveinfo");
-    putFile(root + "/doc.zorv", "x");
+    putFolderFile(root + "/doc.zorv", "x");
     FolderItem doc(root + "/doc.zorv");
     const QString info = doc.GetSaveInfo();
     auto back = FolderItem::FromSaveInfo(info);
@@ -180,7 +180,7 @@ TEST(FolderItem, StoredReferenceFindsTheFileAgain)
 TEST(FolderItem, LaunchHandsTheFileToTheDesktop)
 {
     const QString root = freshFolder("launch");
-    putFile(root + "/page.html", "<html/>");
+    putFolderFile(root + "/page.html", "<html/>");
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
     EXPECT_TRUE(FolderItem(root + "/page.html").Launch());
@@ -215,10 +215,10 @@ TEST(FolderItem, SpecialFoldersLieInTheUsersHomeAndAreMadeWhenMissing)
 TEST(FileTypeSet, FilesMatchTheirDeclaredType)
 {
     const QString root = freshFolder("types");
-    putFile(root + "/ZORVdatabase", QByteArray("SQLite format 3\0rest of header", 30));
-    putFile(root + "/ZORVpreferences", QByteArray("\x09VERSION,1\x10RecentFilesStart"));
-    putFile(root + "/blob", QByteArray("\x00\x01\xFE\xFF", 4));
-    putFile(root + "/notes", "just some words\nin a plain text file\n");
+    putFolderFile(root + "/ZORVdatabase", QByteArray("SQLite format 3\0rest of header", 30));
+    putFolderFile(root + "/ZORVpreferences", QByteArray("\x09VERSION,1\x10RecentFilesStart"));
+    putFolderFile(root + "/blob", QByteArray("\x00\x01\xFE\xFF", 4));
+    putFolderFile(root + "/notes", "just some words\nin a plain text file\n");
     QDir().mkdir(root + "/Media");
     QDir().mkdir(root + "/odd.zorv");
     const FileTypeSet types = sampleTypes();
@@ -252,7 +252,7 @@ TEST(FileTypeSet, FilesMatchTheirDeclaredType)
 TEST(FileTypeSet, RegisteredTypesServeEveryFileQuery)
 {
     const QString root = freshFolder("registered");
-    putFile(root + "/a.zorv", "x");
+    putFolderFile(root + "/a.zorv", "x");
     FolderItem doc(root + "/a.zorv");
     EXPECT_EQ(doc.MacType(), "");
     FileTypeSet::Registered().Add({"ZORVdocument", "zorv", "", "ZORV", "ZOVA", {}});

@@ -62,7 +62,7 @@ Drawing drawing(int copies, double width, double border)
     return d;
 }
 
-QImage drawn(const std::vector<std::shared_ptr<Object2D>> &shapes, int height)
+QImage drawnLines(const std::vector<std::shared_ptr<Object2D>> &shapes, int height)
 {
     QImage image(80, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -72,7 +72,7 @@ QImage drawn(const std::vector<std::shared_ptr<Object2D>> &shapes, int height)
     return image;
 }
 
-QByteArray written(const std::shared_ptr<Object2D> &shapes, int height)
+QByteArray writtenLines(const std::shared_ptr<Object2D> &shapes, int height)
 {
     auto picture = Picture::Make(80, height, 0);
     picture->Objects().Append(shapes);
@@ -90,14 +90,14 @@ TEST(LineList, DrawsAndIsWrittenAsItsLinesAndShapesInTheirOrder)
     for (const Case &c : cases) {
         const Drawing d = drawing(c.copies, c.width, c.border);
         const int height = 16 * c.copies;
-        const QImage expected = drawn(d.shapes, height);
-        EXPECT_EQ(drawn({d.list}, height), expected) << c.copies << " " << c.width << " " << c.border;
-        EXPECT_EQ(drawn({d.list->clone()}, height), expected) << "a copy";
+        const QImage expected = drawnLines(d.shapes, height);
+        EXPECT_EQ(drawnLines({d.list}, height), expected) << c.copies << " " << c.width << " " << c.border;
+        EXPECT_EQ(drawnLines({d.list->clone()}, height), expected) << "a copy";
 
         auto group = std::make_shared<Group2D>();
         for (const auto &s : d.shapes)
             group->Append(s);
-        EXPECT_EQ(written(d.list, height), written(group, height)) << c.copies << " " << c.width << " " << c.border;
+        EXPECT_EQ(writtenLines(d.list, height), writtenLines(group, height)) << c.copies << " " << c.width << " " << c.border;
     }
 }
 

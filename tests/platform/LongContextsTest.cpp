@@ -61,7 +61,7 @@ QByteArray fontFile(const QString &path)
 }
 
 // A layout table written big-endian, with places filled in later.
-struct Writer {
+struct ContextWriter {
     QByteArray bytes;
     qsizetype u16(int v)
     {
@@ -81,7 +81,7 @@ struct Writer {
 // records, whose tag reads as the script's language-system count).
 QByteArray scriptFlood(int scripts, int langSys)
 {
-    Writer w;
+    ContextWriter w;
     w.u16(1), w.u16(0);              // version 1.0
     w.u16(10), w.u16(0), w.u16(0);   // script list; no features, no lookups
     w.u16(scripts);
@@ -97,7 +97,7 @@ QByteArray scriptFlood(int scripts, int langSys)
 // gives every glyph of the first 0x231 the class 0xffff.
 QByteArray classFlood(int definitions)
 {
-    Writer w;
+    ContextWriter w;
     w.u16(1), w.u16(0);
     const qsizetype header = w.u16(0), featureAt = w.u16(0), lookupAt = w.u16(0);
     w.set16(header, int(w.bytes.size()));

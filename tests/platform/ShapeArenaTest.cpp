@@ -26,7 +26,7 @@
 namespace {
 
 // Lines and names at places and in colours that depend on i.
-void fill(std::vector<std::shared_ptr<Object2D>> &kept, int count,
+void fillArena(std::vector<std::shared_ptr<Object2D>> &kept, int count,
           const std::function<std::shared_ptr<CurveShape>()> &line,
           const std::function<std::shared_ptr<StringShape>()> &name)
 {
@@ -50,7 +50,7 @@ void fill(std::vector<std::shared_ptr<Object2D>> &kept, int count,
     }
 }
 
-QImage drawn(const std::vector<std::shared_ptr<Object2D>> &shapes)
+QImage drawnShapes(const std::vector<std::shared_ptr<Object2D>> &shapes)
 {
     QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -70,9 +70,9 @@ TEST(ShapeArena, ShapesOutliveTheirArenaAndTheShapesBesideThem)
     std::vector<std::shared_ptr<Object2D>> fromArena, alone;
     {
         ShapeArena arena;
-        fill(fromArena, count, [&] { return arena.make<CurveShape>(); }, [&] { return arena.make<StringShape>(); });
+        fillArena(fromArena, count, [&] { return arena.make<CurveShape>(); }, [&] { return arena.make<StringShape>(); });
     }
-    fill(alone, count, [] { return std::make_shared<CurveShape>(); }, [] { return std::make_shared<StringShape>(); });
+    fillArena(alone, count, [] { return std::make_shared<CurveShape>(); }, [] { return std::make_shared<StringShape>(); });
     auto thin = [](std::vector<std::shared_ptr<Object2D>> &shapes) {
         std::vector<std::shared_ptr<Object2D>> kept;
         for (std::size_t i = 0; i < shapes.size(); i += 13)
@@ -86,7 +86,7 @@ TEST(ShapeArena, ShapesOutliveTheirArenaAndTheShapesBesideThem)
         EXPECT_EQ(fromArena[i]->X, alone[i]->X);
         EXPECT_EQ(fromArena[i]->BorderColor, alone[i]->BorderColor);
     }
-    EXPECT_TRUE(drawn(fromArena) == drawn(alone));
+    EXPECT_TRUE(drawnShapes(fromArena) == drawnShapes(alone));
     // Copies are shapes of their own, of the same kind, made on the heap or
     // in another arena (a picture's waiting shapes), which may go first.
     std::shared_ptr<Object2D> copy = fromArena.back()->clone(), arenaCopy;
@@ -99,7 +99,7 @@ TEST(ShapeArena, ShapesOutliveTheirArenaAndTheShapesBesideThem)
         EXPECT_EQ(c->X, alone.back()->X);
         EXPECT_EQ(typeid(*c), typeid(*alone.back()));
     }
-    EXPECT_TRUE(drawn({arenaCopy}) == drawn({alone.back()}));
+    EXPECT_TRUE(drawnShapes({arenaCopy}) == drawnShapes({alone.back()}));
 }
 
 // Memory for huge pages: whole huge pages on their boundary, zeroed, of at

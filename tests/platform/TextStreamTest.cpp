@@ -10,13 +10,13 @@
 
 namespace {
 
-QString scratch(const QString &name)
+QString scratchTextPath(const QString &name)
 {
     QDir().mkpath(TestSupport::scratchFolder());
     return TestSupport::scratchFolder() + "/" + name;
 }
 
-QByteArray fileBytes(const QString &path)
+QByteArray textFileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -117,10 +117,10 @@ TEST(TextInputStream, ReadAllKeepsLineEndsAndTakesTheRest)
 TEST(TextInputStream, MissingFileGivesNothingAndCloseEndsTheStream)
 {
     QString error;
-    EXPECT_FALSE(TextInputStream::Open(scratch("absent.txt"), TextEncoding::UTF8, &error));
+    EXPECT_FALSE(TextInputStream::Open(scratchTextPath("absent.txt"), TextEncoding::UTF8, &error));
     EXPECT_FALSE(error.isEmpty());
 
-    const QString path = scratch("help.txt");
+    const QString path = scratchTextPath("help.txt");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("help text\n");
@@ -135,7 +135,7 @@ TEST(TextInputStream, MissingFileGivesNothingAndCloseEndsTheStream)
 
 TEST(TextOutputStream, WritesTheEncodingAndLineEndAsked)
 {
-    const QString path = scratch("export.txt");
+    const QString path = scratchTextPath("export.txt");
     auto out = TextOutputStream::Create(path, TextEncoding::MacRoman);
     ASSERT_TRUE(out);
     out->WriteLine(QString::fromUtf8("Name\tCafé"));
@@ -144,14 +144,14 @@ TEST(TextOutputStream, WritesTheEncodingAndLineEndAsked)
     out->WriteLine(QString::fromUtf8("…"));
     EXPECT_FALSE(QFile::exists(path)) << "nothing is in place before Close";
     ASSERT_TRUE(out->Close());
-    EXPECT_EQ(fileBytes(path), QByteArray("Name\tCaf\x8E\n\xA5\xC9\r\n"));
+    EXPECT_EQ(textFileBytes(path), QByteArray("Name\tCaf\x8E\n\xA5\xC9\r\n"));
 }
 
 TEST(TextOutputStream, WhatIsWrittenReadsBackLineForLine)
 {
     const QStringList lines = {QString::fromUtf8("é\tü"), "", QString::fromUtf8("… • end")};
     for (TextEncoding enc : {TextEncoding::UTF8, TextEncoding::MacRoman, TextEncoding::System}) {
-        const QString path = scratch("roundtrip.txt");
+        const QString path = scratchTextPath("roundtrip.txt");
         auto out = TextOutputStream::Create(path, enc);
         ASSERT_TRUE(out);
         for (const QString &line : lines)
@@ -165,7 +165,7 @@ TEST(TextOutputStream, WhatIsWrittenReadsBackLineForLine)
 
 TEST(TextOutputStream, FailedExportLeavesNoFileAndOldFileWhole)
 {
-    const QString notAFolder = scratch("export-plain-file");
+    const QString notAFolder = scratchTextPath("export-plain-file");
     QFile f(notAFolder);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("keep");
@@ -179,5 +179,5 @@ TEST(TextOutputStream, FailedExportLeavesNoFileAndOldFileWhole)
         ASSERT_TRUE(out);
         out->WriteLine("half an export");
     }
-    EXPECT_EQ(fileBytes(notAFolder), "keep");
+    EXPECT_EQ(textFileBytes(notAFolder), "keep");
 }

@@ -33,7 +33,7 @@ void typeText(QWidget *control, const QString &text)
         type(control, Qt::Key(c.toUpper().unicode()), QString(c));
 }
 
-QStringList rows(const PopupMenu *menu)
+QStringList menuRows(const PopupMenu *menu)
 {
     QStringList r;
     for (int i = 0; i < menu->ListCount(); ++i)
@@ -123,7 +123,7 @@ TEST_F(AxisPicker, ActivationShowsTheSampleSourcesAndDateBounds)
     EXPECT_EQ(p.SaxisWidth->Maximum(), 200);
     EXPECT_EQ(std::pair(p.Line1->X1(), p.Line1->X2()), std::pair(148, 208));
     EXPECT_EQ(p.Sthashwidth->Text(), QStringLiteral("HashWidth = 60"));
-    EXPECT_EQ(rows(p.PMtime), (QStringList{"Now (Computer)", "Line Start", "Line End", ""}));
+    EXPECT_EQ(menuRows(p.PMtime), (QStringList{"Now (Computer)", "Line Start", "Line End", ""}));
     EXPECT_EQ(p.PMtime->ListIndex(), -1);
     EXPECT_EQ(p.StaticText2(1)->Text(), QStringLiteral("Add (Days):"));
     EXPECT_EQ(p.EFadd->width(), 25);
@@ -238,7 +238,7 @@ TEST_F(AxisPicker, StoredTicksByDatesOpenTheDatesTab)
 TEST_F(AxisPicker, AnotherActivationRefillsTheDatesTabAndTheSources)
 {
     WaxisPicker &p = picker([](WaxisPicker &p) { p.AxisZeroTime = QStringLiteral("1985,07,20,20,17,40"); });
-    EXPECT_EQ(rows(p.PMtime).last(), QStringLiteral("Recorded value"));
+    EXPECT_EQ(menuRows(p.PMtime).last(), QStringLiteral("Recorded value"));
     EXPECT_EQ(p.PMtime->ListIndex(), p.PMtime->ListCount() - 1);
     EXPECT_EQ(p.getAxisZeroTime(), QStringLiteral("1985,07,20,20,17,40"));
     p.EFadd->setText(QStringLiteral("4"));
@@ -388,7 +388,7 @@ TEST_F(AxisPicker, TimeZeroSourcesFillTheFields)
         p.time1 = QStringLiteral("2001,01,02,00,00,00");
         p.time2 = QStringLiteral("2001,01,20,12,00,00");
     });
-    EXPECT_EQ(rows(p.PMtime), (QStringList{"Now (Computer)", "File default", "Line Start", "Line End", "Span Start",
+    EXPECT_EQ(menuRows(p.PMtime), (QStringList{"Now (Computer)", "File default", "Line Start", "Line End", "Span Start",
                                            "Span End", ""}));
     const struct {
         const char *row, *zero, *era, *year;
@@ -401,7 +401,7 @@ TEST_F(AxisPicker, TimeZeroSourcesFillTheFields)
         {"Span End", "2001,01,20,12,00,00", "AD", "2001"},
     };
     for (const auto &c : cases) {
-        p.PMtime->setListIndex(rows(p.PMtime).indexOf(QString::fromLatin1(c.row)));
+        p.PMtime->setListIndex(menuRows(p.PMtime).indexOf(QString::fromLatin1(c.row)));
         EXPECT_EQ(p.getAxisZeroTime(), QString::fromLatin1(c.zero)) << c.row;
         EXPECT_EQ(p.STad->Text(), QString::fromLatin1(c.era)) << c.row;
         EXPECT_EQ(p.efYear->Text(), QString::fromLatin1(c.year)) << c.row;
@@ -431,7 +431,7 @@ TEST_F(AxisPicker, RecordRowsOnlyForARecordsDates)
             p.time1 = QString::fromLatin1(c.time1);
             p.time2 = QString::fromLatin1(c.time2);
         });
-        EXPECT_EQ(rows(p.PMtime), QStringList({"Now (Computer)", "Line Start", "Line End"}) + c.extra + QStringList{""})
+        EXPECT_EQ(menuRows(p.PMtime), QStringList({"Now (Computer)", "Line Start", "Line End"}) + c.extra + QStringList{""})
             << c.time1;
         p.Close();
     }
@@ -489,7 +489,7 @@ TEST_F(AxisPicker, PlusMinusTimeShowsTheTimeZeroGroup)
     const std::vector<QWidget *> group{p.Sttime, p.PMtime, p.efYear, p.efSec, p.STad, p.STinput(0), p.STinput(5)};
     for (QWidget *w : group)
         EXPECT_TRUE(w->isHidden());
-    EXPECT_EQ(rows(p.PMTextOptions), (QStringList{"Default", "Stagger", QString::fromUtf8("± Time")}));
+    EXPECT_EQ(menuRows(p.PMTextOptions), (QStringList{"Default", "Stagger", QString::fromUtf8("± Time")}));
     p.PMTextOptions->setListIndex(2);
     for (QWidget *w : group)
         EXPECT_TRUE(!w->isHidden() && w->isEnabled());

@@ -37,7 +37,7 @@ bool isDark(const Color &c)
 }
 
 // Spans numbered from 1, all starting and ending at the given dates.
-void setSpans(const std::vector<std::pair<QString, QString>> &spans)
+void setClockSpans(const std::vector<std::pair<QString, QString>> &spans)
 {
     int i = 0;
     for (const auto &[start, end] : spans) {
@@ -78,7 +78,7 @@ protected:
         for (int i = 1; i <= spans; ++i)
             list.push_back({QStringLiteral("2001,01,%1,00,00,00").arg(i + 1, 2, 10, QLatin1Char('0')),
                             QStringLiteral("2001,02,01,00,00,00")});
-        setSpans(list);
+        setClockSpans(list);
         w.scount2 = spans;
         w.printedspans.assign(1, spans);
         for (int i = 1; i <= spans; ++i)
@@ -274,7 +274,7 @@ TEST_F(ClockView, AngleEventsMovesTheNamesAndNeverTheAngles)
 
 TEST_F(ClockView, LevelsBecomeRingsUntilTheyReachTheCentre)
 {
-    setSpans({{"2001,01,02,00,00,00", "2001,03,01,00,00,00"},
+    setClockSpans({{"2001,01,02,00,00,00", "2001,03,01,00,00,00"},
               {"2001,01,03,00,00,00", "2001,03,01,00,00,00"},
               {"2001,01,04,00,00,00", "2001,03,01,00,00,00"},
               {"2001,01,05,00,00,00", "2001,03,01,00,00,00"}});
@@ -311,7 +311,7 @@ TEST_F(ClockView, LevelsBecomeRingsUntilTheyReachTheCentre)
 // but countless turns past the dial: its arc and angles stay on the dial.
 TEST_F(ClockView, ASpanEndingTurnsPastTheDialStaysOnIt)
 {
-    setSpans({{"2001,01,02,00,00,00", "2001,03,01,00,00,00"}});
+    setClockSpans({{"2001,01,02,00,00,00", "2001,03,01,00,00,00"}});
     NewTimelineW &w = main();
     setRange(w, QStringLiteral("2001,01,03,00,00,00"), QStringLiteral("2001,03,31,00,00,00"));
     clockOf(500, 300);

@@ -24,7 +24,7 @@ using namespace RecordsModule;
 namespace {
 
 // Spans given in seconds from a base date, as the store keeps them.
-void setSpans(std::initializer_list<std::pair<int, int>> spans,
+void setLineSpans(std::initializer_list<std::pair<int, int>> spans,
               const ExtFloat &base = GetSeconds(QStringLiteral("2001,01,01,00,00,00")))
 {
     int i = 0;
@@ -137,7 +137,7 @@ TEST_F(LineView, TheFixturesBandsAndTheirRecords)
 TEST_F(LineView, RecordsInRange)
 {
     NewTimelineW &w = main();
-    setSpans({{10, 20}, {0, 100}, {50, 100}, {100, 100}, {-20, 0}, {-20, 30}, {-10, 200}});
+    setLineSpans({{10, 20}, {0, 100}, {50, 100}, {100, 100}, {-20, 0}, {-20, 30}, {-10, 200}});
     Ssorted = {0, 6, 5, 7, 2, 1, 3, 4};
     w.thelow = GetSeconds(QStringLiteral("2001,01,01,00,00,00"));
     w.thehigh = w.thelow + ExtFloat(100);
@@ -152,7 +152,7 @@ TEST_F(LineView, RecordsInRange)
     // The same beyond 2^60 seconds, where a second is below what a double
     // tells apart: the ends touching the range's ends are still told.
     const ExtFloat far = ExtFloat::fromInt128(__int128(1) << 60);
-    setSpans({{10, 20}, {0, 100}, {50, 100}, {100, 100}, {-20, 0}, {-20, 30}, {-10, 200}}, far);
+    setLineSpans({{10, 20}, {0, 100}, {50, 100}, {100, 100}, {-20, 0}, {-20, 30}, {-10, 200}}, far);
     w.thelow = far;
     w.thehigh = far + ExtFloat(100);
     for (bool overlap : {true, false}) {
@@ -258,7 +258,7 @@ TEST_F(LineView, SpansFarOffTheCanvasKeepTheirBoxesWhole)
     setUpMain();
     const int year = 365 * 86400;
     const ExtFloat base = GetSeconds(QStringLiteral("2001,01,01,00,00,00"));
-    setSpans({{-5 * year, 5 * year}, {year, 2 * year}}, base);
+    setLineSpans({{-5 * year, 5 * year}, {year, 2 * year}}, base);
     w.z1TimeLow = base;
     w.z1pixelsPersecond = ExtFloat(1000);
     w.thelow = base - ExtFloat(10 * year);
@@ -460,7 +460,7 @@ TEST_F(LineView, TheEndDateStandsLeftOfTheScrollBarAtEverySize)
 TEST_F(LineView, MoreLevelsThanAPictureHoldsGiveTheMemoryMessage)
 {
     NewTimelineW &w = main();
-    setSpans({});
+    setLineSpans({});
     // 2,000 mutually overlapping spans need more levels than a picture holds.
     const int n = 2000;
     redim(Sname, n);

@@ -66,7 +66,7 @@ private:
     std::vector<Color> colours; // the events' colours before the test
 };
 
-std::shared_ptr<stamp> lineStamp(int left, const QString &text = QStringLiteral("s"))
+std::shared_ptr<stamp> commandStamp(int left, const QString &text = QStringLiteral("s"))
 {
     return std::make_shared<stamp>(left, 10, left + 60, 50, -1, -1, false, text, false, QString(), 12, 1, 60, 40,
                                    RGB(0, 0, 0), false, 1);
@@ -164,8 +164,8 @@ TEST_F(StampCommands, ReloadGivesThePanelTheStampBack)
 TEST_F(StampCommands, DrawBoxAndColourChangeOnlyTheSelectedStamp)
 {
     NewTimelineW &w = main();
-    w.stampAdd(true, lineStamp(10));
-    w.stampAdd(true, lineStamp(100));
+    w.stampAdd(true, commandStamp(10));
+    w.stampAdd(true, commandStamp(100));
     w.stampSelect(true, 1);
     MenuDispatcher::choose(Mstampsbox());
     EXPECT_TRUE(w.StampsL[1]->frame);
@@ -192,8 +192,8 @@ TEST_F(StampCommands, EraseAsksAndClosesTheGap)
 {
     NewTimelineW &w = main();
     for (int left : {10, 100, 200})
-        w.stampAdd(true, lineStamp(left, QString::number(left)));
-    w.stampAdd(false, lineStamp(10));
+        w.stampAdd(true, commandStamp(left, QString::number(left)));
+    w.stampAdd(false, commandStamp(10));
     struct Case {
         const char *what;
         void (*answer)(Werasestamp &);
@@ -236,7 +236,7 @@ TEST_F(StampCommands, EditAndMoveModesOfThePanel)
 TEST_F(StampCommands, ViewSwitchesRedrawTheStampsOfTheirState)
 {
     NewTimelineW &w = main();
-    auto s = lineStamp(100);
+    auto s = commandStamp(100);
     s->frame = true;
     s->magnification = 2;
     w.stampAdd(true, s);

@@ -25,7 +25,7 @@
 
 namespace {
 
-std::shared_ptr<stamp> lineStamp(int left, int top, int magnification = 1)
+std::shared_ptr<stamp> placedStamp(int left, int top, int magnification = 1)
 {
     return std::make_shared<stamp>(left, top, left + 60, top + 30, -1, -1, false, QStringLiteral("s"), false,
                                    QString(), 12, magnification, 60, 30, RGB(0, 0, 0), false, 1);
@@ -214,9 +214,9 @@ TEST_F(WindowCommands, ASecondLabelLineMovesSpansAndLowStampsOnce)
     ASSERT_EQ(w.axisheight, 19);
     const int spans = w.spanplacement;
     const int pictureHeight = w.PictureToGo->Height();
-    w.stampAdd(true, lineStamp(100, w.Eventheight + 10)); // below the events
-    w.stampAdd(true, lineStamp(200, w.Eventheight));      // at their foot: stays
-    w.stampAdd(true, lineStamp(300, 20));                 // among them: stays
+    w.stampAdd(true, placedStamp(100, w.Eventheight + 10)); // below the events
+    w.stampAdd(true, placedStamp(200, w.Eventheight));      // at their foot: stays
+    w.stampAdd(true, placedStamp(300, 20));                 // among them: stays
 
     whenShown<WaxisPicker>([](WaxisPicker &picker) {
         picker.PMTextOptions->setListIndex(1); // staggered: two lines
@@ -274,8 +274,8 @@ TEST_F(WindowCommands, TheAxisPickerGetsTheSelectedRecordsDates)
 TEST_F(WindowCommands, APressOnAStampOfThePresentStretchSelectsIt)
 {
     NewTimelineW &w = win();
-    w.stampAdd(true, lineStamp(100, 30, 2)); // made at stretch 2
-    w.stampAdd(true, lineStamp(100, 30));    // at stretch 1, under the same point
+    w.stampAdd(true, placedStamp(100, 30, 2)); // made at stretch 2
+    w.stampAdd(true, placedStamp(100, 30));    // at stretch 1, under the same point
     ASSERT_TRUE(w.CLine_MouseDown(120, 40));
     EXPECT_TRUE(w.stampisselected);
     EXPECT_EQ(w.stampSelected, QStringLiteral("L1"));
@@ -294,15 +294,15 @@ TEST_F(WindowCommands, ErasingKeepsOneElementAndMovesLaterStampsDown)
         whenShown<Werasestamp>([](Werasestamp &sheet) { sheet.PushButton1_Action(); });
         w._stampserase_Action();
     };
-    w.stampAdd(true, lineStamp(100, 30));
+    w.stampAdd(true, placedStamp(100, 30));
     ASSERT_TRUE(w.CLine_MouseDown(120, 40));
     EXPECT_EQ(w.stampSelected, QStringLiteral("L0"));
     erase(120);
     EXPECT_EQ(w.StampcountL, 0);
     EXPECT_EQ(w.StampsL.size(), 1u);
 
-    w.stampAdd(true, lineStamp(100, 30));
-    w.stampAdd(true, lineStamp(200, 30));
+    w.stampAdd(true, placedStamp(100, 30));
+    w.stampAdd(true, placedStamp(200, 30));
     erase(120);
     EXPECT_EQ(w.StampcountL, 1);
     EXPECT_EQ(w.StampsL[0]->box.left, 200);

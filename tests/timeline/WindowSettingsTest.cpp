@@ -28,7 +28,7 @@ const QString kExtentStart = QStringLiteral("1990,01,01,00,00,00");
 const QString kExtentEnd = QStringLiteral("2000,12,31,23,59,59");
 
 // What a date box shows: year, era, month and day (from 1), time.
-QString shown(DateInputCC &b)
+QString dateShown(DateInputCC &b)
 {
     const TimeControl &t = *b.TC1();
     return QStringLiteral("%1 %2 %3/%4 %5:%6:%7")
@@ -135,8 +135,8 @@ TEST_F(WindowSettings, TheBoxesAndTheLengthShowTheHeldRange)
         SCOPED_TRACE(c.start);
         QString startBox, endBox, length;
         wake(QString::fromLatin1(c.start), QString::fromLatin1(c.end), [&](WSetEndPointsNew &s) {
-            startBox = shown(*s.datebox1);
-            endBox = shown(*s.datebox2);
+            startBox = dateShown(*s.datebox1);
+            endBox = dateShown(*s.datebox2);
             length = s.howlong->Text();
             s.PushButton2_Action();
         });
@@ -367,12 +367,12 @@ TEST_F(WindowSettings, TheClockFillsABoxAsADate)
     wake(QStringLiteral("-500,03,01,00,00,00"), QStringLiteral("-100,01,01,00,00,00"), [&](WSetEndPointsNew &s) {
         length = s.howlong->Text();
         s.PushButton3_Action();
-        end = shown(*s.datebox2);
-        start = shown(*s.datebox1);
+        end = dateShown(*s.datebox2);
+        start = dateShown(*s.datebox1);
         EXPECT_EQ(s.holdsstring2, QStringLiteral("-100,01,01,00,00,00")) << "the held range stays";
         EXPECT_EQ(s.howlong->Text(), length);
         s.PushButton4_Action();
-        EXPECT_EQ(shown(*s.datebox1), QStringLiteral("2024 AD 3/7 9:5:3"));
+        EXPECT_EQ(dateShown(*s.datebox1), QStringLiteral("2024 AD 3/7 9:5:3"));
         s.PushButton2_Action();
     });
     EXPECT_EQ(end, QStringLiteral("2024 AD 3/7 9:5:3"));
@@ -383,12 +383,12 @@ TEST_F(WindowSettings, ZeroTwiceRestoresTheSixTimes)
 {
     wake(QStringLiteral("1994,02,03,04,05,06"), QStringLiteral("1995,07,08,09,10,11"), [](WSetEndPointsNew &s) {
         s.PushButton6_Action();
-        EXPECT_EQ(shown(*s.datebox1), QStringLiteral("1994 AD 2/3 0:0:0"));
-        EXPECT_EQ(shown(*s.datebox2), QStringLiteral("1995 AD 7/8 0:0:0"));
+        EXPECT_EQ(dateShown(*s.datebox1), QStringLiteral("1994 AD 2/3 0:0:0"));
+        EXPECT_EQ(dateShown(*s.datebox2), QStringLiteral("1995 AD 7/8 0:0:0"));
         EXPECT_EQ(s.reverttime, QStringLiteral("4,9,5,10,6,11"));
         s.PushButton6_Action();
-        EXPECT_EQ(shown(*s.datebox1), QStringLiteral("1994 AD 2/3 4:5:6"));
-        EXPECT_EQ(shown(*s.datebox2), QStringLiteral("1995 AD 7/8 9:10:11"));
+        EXPECT_EQ(dateShown(*s.datebox1), QStringLiteral("1994 AD 2/3 4:5:6"));
+        EXPECT_EQ(dateShown(*s.datebox2), QStringLiteral("1995 AD 7/8 9:10:11"));
         EXPECT_EQ(s.PushButton6->text(), QStringLiteral("0"));
         s.PushButton2_Action();
     });
@@ -406,12 +406,12 @@ TEST_F(WindowSettings, MainShowsTheWholeDocumentAndRevertBringsBackTheEntry)
         s.PushButton5_Action();
         EXPECT_EQ(s.PushButton5->text(), QStringLiteral("revert"));
         EXPECT_EQ(s.editfieldname->Text(), QStringLiteral("main: w.zorv"));
-        EXPECT_EQ(shown(*s.datebox2), QStringLiteral("2000 AD 12/31 23:59:59"));
+        EXPECT_EQ(dateShown(*s.datebox2), QStringLiteral("2000 AD 12/31 23:59:59"));
         EXPECT_EQ(s.howlong->Text(), QStringLiteral("10 years, 11 months, 30 days, 23 hours, 59 min, 59 sec"));
         s.PushButton5_Action();
         EXPECT_EQ(s.PushButton5->text(), QStringLiteral("main"));
         EXPECT_EQ(s.editfieldname->Text(), QStringLiteral("typed"));
-        EXPECT_EQ(shown(*s.datebox1), QStringLiteral("1994 AD 5/1 0:0:0"));
+        EXPECT_EQ(dateShown(*s.datebox1), QStringLiteral("1994 AD 5/1 0:0:0"));
         EXPECT_EQ(s.howlong->Text(), QStringLiteral("1 years, 00 months, 00 days, 00 hours, 00 min, 00 sec"));
         s.PushButton2_Action();
     });
