@@ -12,7 +12,7 @@
 //   WDatabase_events.cpp   activation, moving, resizing, the pointer
 //   WDatabase_file.cpp     creating, connecting and the "Control" commands
 //   WDatabase_keys.cpp     the id counter and the sortable time key
-//   WDatabase_migrate.cpp  the schema steps to versions 2, 3 and 4
+//   WDatabase_migrate.cpp  the schema steps to versions 2, 3 and 4, the journal's room
 //   WDatabase_prefs.cpp    reading and writing the stored settings
 //   WDatabase_menus.cpp    the menu bindings, their enabling and the help
 //   WDatabase_modes.cpp    the window modes and the mode commands
@@ -48,9 +48,11 @@
 // the copy's journal would not fit the folder; a failed copy is removed),
 // recomputes keys by rowid and rebuilds "string" tables as "text" from quoted
 // column names and an allow-list of the format's types, never the file's own
-// type text. No step starts on a file whose own journal name would not fit
-// (journalFits): the box says to rename it. Stored settings are clamped and
-// lost rows remade.
+// type text. A file whose own journal name would not fit (journalFits) is
+// read but never written: it is let go at once, before any step or stored
+// setting, and the box says to rename it. "Connected" is said only once the
+// file is usable, after its update. Stored settings are clamped and lost
+// rows remade. Paths in the "Control" boxes are cut in the middle (ShownName).
 //
 // The design (107 controls under 76 names, three placards) is one table in
 // WDatabase_layout.cpp; typed accessors come from the X-lists below, and
@@ -549,7 +551,7 @@ private:
     void setCreatorAndType() const {} // files here carry no Mac creator or type
     void showUpdating(bool shown);
     // Whether the database's name leaves room for its journal in its
-    // folder; when not, the box says so and what to do.
+    // folder; when not, it is disconnected and the box says so and what to do.
     bool journalFits();
     void disconnect();
     void readExIm();

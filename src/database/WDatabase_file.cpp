@@ -12,6 +12,7 @@
 #include "platform/FileType.h"
 #include "platform/ListBox.h"
 #include "platform/RecordSet.h"
+#include "platform/ShownName.h"
 
 #include <QFile>
 
@@ -51,6 +52,14 @@ const std::vector<std::pair<const char *, QString>> &creationStatements()
 QStringList databaseFilter()
 {
     return FileTypeSet::Registered().Filters(QStringLiteral("ZORV/database"));
+}
+
+// What a window without a connection says of the file it would use. A
+// long name makes the path wider than the screen: it is cut in the middle,
+// so that its folder's start and its file's name both show.
+QString noConnectionText(const QString &path)
+{
+    return QStringLiteral("No connection:") + QChar(13) + ShownName().cut(path);
 }
 
 } // namespace
@@ -238,9 +247,12 @@ void WDatabase::OpenDatabase()
 
     fdata = std::make_shared<FolderItem>(path);
     if (connectToFile()) {
-        Dialogs::MsgBox(QStringLiteral("Connected"), this);
         dbfilepath = fdata->AbsolutePath();
         afterConnecting();
+        // Said only of a database the window can use: one it refused (a
+        // name too long, an update that failed) is let go with its own box.
+        if (App::weareconnected && !isClosed())
+            Dialogs::MsgBox(QStringLiteral("Connected"), this);
         return;
     }
     Dialogs::MsgBox(QStringLiteral("No Connection. ") + QChar(13) + QStringLiteral("Returning to last posted db file reference"),
@@ -262,7 +274,7 @@ void WDatabase::OpenDatabase()
 bool WDatabase::_Controldbinfo_Action()
 {
     if (!App::weareconnected) {
-        Dialogs::MsgBox(QStringLiteral("No connection:") + QChar(13) + dbfilepath, this);
+        Dialogs::MsgBox(noConnectionText(dbfilepath), this);
         return false;
     }
     auto rs = RecordsModule::db->SQLSelect(QStringLiteral("SELECT count(*) AS n from zorv_records"));
@@ -272,7 +284,7 @@ bool WDatabase::_Controldbinfo_Action()
     }
     const qint64 count = rs->Field(QStringLiteral("n")).Value().toLongLong();
     rs->Close();
-    Dialogs::MsgBox(QStringLiteral("Connected @") + QChar(13) + dbfilepath + QChar(13) + QString::number(count)
+    Dialogs::MsgBox(QStringLiteral("Connected @") + QChar(13) + ShownName().cut(dbfilepath) + QChar(13) + QString::number(count)
                         + QStringLiteral(" records."),
                     this);
     return false;
@@ -288,7 +300,7 @@ bool WDatabase::_ControlCreatedb_Action()
     if (connectToFile())
         afterConnecting();
     else
-        Dialogs::MsgBox(QStringLiteral("No connection:") + QChar(13) + dbfilepath, this);
+        Dialogs::MsgBox(noConnectionText(dbfilepath), this);
     return false;
 }
 

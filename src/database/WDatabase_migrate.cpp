@@ -107,9 +107,11 @@ qint64 rowCount(Database &db, const QString &table)
 
 } // namespace
 
-// No step can change a database whose name leaves its journal no room in
-// its folder (SQLite cannot open the journal): that is said, with what to
-// do, before anything is tried.
+// SQLite reads a database whose name leaves its journal no room in its
+// folder, but fails every write to it (the settings stored at closing, any
+// update) with a bare "unable to open database file". Such a database is
+// not kept connected: the window lets it go before the box says why and
+// what to do, so that nothing after the box depends on this window.
 bool WDatabase::journalFits()
 {
     Database &db = *RecordsModule::db;
@@ -119,9 +121,11 @@ bool WDatabase::journalFits()
     const long longest = FileNameRoom::longestIn(file.path());
     if (bytes + ending <= longest)
         return true;
-    Dialogs::MsgBox(QStringLiteral("This database cannot be brought up to date under its name, and nothing was changed: "
-                                   "its name is %1 bytes long, and the update needs a journal beside it whose name is "
-                                   "%2 bytes longer, more than the %3 bytes its folder takes.")
+    disconnect();
+    Dialogs::MsgBox(QStringLiteral("This database cannot be used under its name: it is not connected, and nothing was "
+                                   "changed. Its name is %1 bytes long, and every change to it, an update too, needs a "
+                                   "journal beside it whose name is %2 bytes longer, more than the %3 bytes its folder "
+                                   "takes.")
                             .arg(bytes)
                             .arg(ending)
                             .arg(longest)

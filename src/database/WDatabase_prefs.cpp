@@ -91,6 +91,8 @@ void WDatabase::placeBesideFrontWindow()
 
 void WDatabase::loadprefs()
 {
+    if (!journalFits())
+        return; // before a lost settings row is written anew
     Database &db = *RecordsModule::db;
     auto prefs = settingsRow(db, QStringLiteral("prefs"), [&] {
         insertDefaultRowOf(db, QStringLiteral("prefs"));
@@ -133,10 +135,6 @@ void WDatabase::loadprefs()
         return;
     }
     const double read = theversion;
-    if (read < 4 && !journalFits()) {
-        disconnect();
-        return;
-    }
     if (read < 2)
         updatedb();
     if (read < 3 && storedVersion() >= 2)

@@ -19,12 +19,15 @@
 #include "platform/RadioButton.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/ShownName.h"
 #include "platform/TextField.h"
 #include "timeline/NewTimelineW.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -280,48 +283,91 @@ TEST_F(WDatabaseTest, AFailedMigrationKeepsVersionAndKeysAndNamesTheCopy)
     EXPECT_EQ(value(f, "select typeof(description) from zorv_records where rowid = 1"), "real");
 }
 
-// Control > Open (use) db on a version-3 database named with as many bytes
-// as the file system takes, on the real file system. The copy made before
-// the update is named so that SQLite's journal beside it ("-journal", 8
-// bytes more) still fits, cut between two characters; a database whose own
-// name leaves its journal no room is left as it was, and the box says why
-// and what to do. No empty file is ever left beside it.
-TEST_F(WDatabaseTest, ADatabaseOfAnyNameTheFileSystemTakesIsUpdatedOrTheBoxSaysWhy)
+// The path line of a Control box, cut in the middle to the room a name has
+// in a message: the folder's start and the file name's end both show.
+void expectPathLineCutToFit(const QString &box, const QString &path)
+{
+    const QStringList lines = box.split(QChar(13));
+    ASSERT_GE(lines.size(), 2) << box.toStdString();
+    const QString &line = lines[1];
+    EXPECT_LE(QFontMetrics(QApplication::font()).horizontalAdvance(line), ShownName().room()) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(path.left(12)) && line.endsWith(path.right(12)) && line.contains(QChar(0x2026)))
+        << line.toStdString();
+}
+
+// Control > Open (use) db on databases named with up to as many bytes as the
+// file system takes, on the real file system. SQLite reads any of them but
+// writes each through a journal beside it ("-journal", 8 bytes more), so a
+// name of 248 bytes or more can never be written: up to date or not, such a
+// database is left as it was and not connected, and the box says why and
+// what to do; "Connected" is said only of one the window can use, after its
+// update. The copy made before an update is named so that its own journal
+// still fits, cut between two characters. No empty file is ever left beside
+// it, closing the window writes its settings without a failure, and db info
+// shows the long path cut in the middle.
+TEST_F(WDatabaseTest, ADatabaseOfAnyNameTheFileSystemTakesIsUsedOrTheBoxSaysWhy)
 {
     const QString e = QStringLiteral("\u00e9"); // two bytes in UTF-8
     const struct {
         QString name;
-        bool updated;
+        int version;
+        bool usable;
     } cases[] = {
-        {QString(240, QLatin1Char('d')), true},
-        {e.repeated(123), true},                        // 246 bytes
-        {QStringLiteral("a") + e.repeated(123), true},  // 247 bytes: the copy's cut falls inside an "é"
-        {QString(255, QLatin1Char('d')), false},        // no room for "-journal"
+        {QString(240, QLatin1Char('d')), 3, true},
+        {e.repeated(123), 3, true},                       // 246 bytes
+        {QStringLiteral("a") + e.repeated(123), 3, true}, // 247 bytes: the copy's cut falls inside an "é"
+        {QString(248, QLatin1Char('d')), 3, false},
+        {QString(255, QLatin1Char('d')), 3, false},
+        {QString(247, QLatin1Char('d')), 4, true},        // the longest name its journal leaves room for
+        {QString(248, QLatin1Char('d')), 4, false},
+        {e.repeated(124), 4, false},                      // 248 bytes
+        {QString(255, QLatin1Char('d')), 4, false},
     };
-    WDatabase *w = openFresh();
-    ASSERT_TRUE(App::weareconnected);
+    openFresh()->Close();
     for (const auto &c : cases) {
         const QByteArray bytes = QFile::encodeName(c.name);
-        SCOPED_TRACE(bytes.size());
+        SCOPED_TRACE(QStringLiteral("version %1, %2 bytes").arg(c.version).arg(bytes.size()).toStdString());
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         const QString path = QDir(folder.path()).filePath(c.name);
         // SQLite cannot make a database of the longest names itself: it is made short and renamed.
         const QString made = QDir(folder.path()).filePath(QStringLiteral("made"));
-        ASSERT_TRUE(DatabaseFixture::makeOld(made, 3));
+        ASSERT_TRUE(DatabaseFixture::makeOld(made, c.version));
         ASSERT_TRUE(QFile::rename(made, path));
         const QByteArray before = bytesOf(path);
+        WDatabase *w = openOnExisting();
+        ASSERT_TRUE(App::weareconnected);
         ScriptedDialogs::clear();
         ScriptedDialogs::answerPath(path);
         w->_ControlOpenusedb_Action();
 
+        const QStringList boxes = ScriptedDialogs::messages();
         QStringList others = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
         others.removeOne(c.name);
         for (const QString &other : others)
             EXPECT_GT(QFileInfo(QDir(folder.path()).filePath(other)).size(), 0) << other.toStdString();
-        if (c.updated) {
-            EXPECT_TRUE(App::weareconnected) << ScriptedDialogs::messages().join(" / ").toStdString();
+        if (c.usable) {
+            EXPECT_TRUE(App::weareconnected) << boxes.join(" / ").toStdString();
+            EXPECT_EQ(boxes.count(QStringLiteral("Connected")), 1) << boxes.join(" / ").toStdString();
+            EXPECT_EQ(boxes.last(), QStringLiteral("Connected")) << "said once the database is usable";
             EXPECT_EQ(value(path, "select version from prefs"), "4.0");
+            w->_Controldbinfo_Action();
+            expectPathLineCutToFit(ScriptedDialogs::lastMessage(), path);
+        } else {
+            EXPECT_FALSE(App::weareconnected);
+            EXPECT_FALSE(boxes.contains(QStringLiteral("Connected"))) << boxes.join(" / ").toStdString();
+            EXPECT_EQ(others, QStringList());
+            const QString box = boxes.last();
+            EXPECT_TRUE(box.contains(QStringLiteral("is %1 bytes long").arg(bytes.size())) &&
+                        box.contains(QLatin1String("255 bytes")) && box.contains(QLatin1String("at most 247 bytes")) &&
+                        box.contains(QLatin1String("Rename")))
+                << box.toStdString();
+            w->_Controldbinfo_Action();
+            EXPECT_TRUE(ScriptedDialogs::lastMessage().startsWith(QStringLiteral("No connection:\r")))
+                << "a later command finds no database open";
+            expectPathLineCutToFit(ScriptedDialogs::lastMessage(), path);
+        }
+        if (c.version == 3 && c.usable) {
             ASSERT_EQ(others.size(), 1) << others.join(" ").toStdString();
             const QString copy = others.front();
             EXPECT_TRUE(copy.endsWith(QLatin1String(".v3.bak"))) << copy.toStdString();
@@ -331,15 +377,19 @@ TEST_F(WDatabaseTest, ADatabaseOfAnyNameTheFileSystemTakesIsUpdatedOrTheBoxSaysW
             EXPECT_EQ(value(copyPath, "pragma integrity_check"), "ok");
             EXPECT_EQ(value(copyPath, "select version from prefs"), "3.0");
             EXPECT_EQ(value(copyPath, "select group_concat(ZORVtime, ',') from zorv_records"), "old,old");
-        } else {
-            EXPECT_FALSE(App::weareconnected);
-            EXPECT_EQ(bytesOf(path), before);
+        } else if (c.version == 4) {
             EXPECT_EQ(others, QStringList());
-            const QString box = ScriptedDialogs::lastMessage();
-            EXPECT_TRUE(box.contains(QLatin1String("255 bytes")) && box.contains(QLatin1String("247 bytes")) &&
-                        box.contains(QLatin1String("Rename")))
-                << box.toStdString();
         }
+
+        // Closing stores the settings of a connected database, and only of one.
+        ScriptedDialogs::clear();
+        w->setLeft(123);
+        w->Close();
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList());
+        if (c.usable)
+            EXPECT_EQ(value(path, "select BL from prefs"), "123");
+        else
+            EXPECT_EQ(bytesOf(path), before) << "the file on disk is untouched";
     }
 }
 
@@ -364,6 +414,7 @@ TEST_F(WDatabaseTest, ACopyThatCannotBeMadeLeavesNothingBehind)
     const QString box = ScriptedDialogs::lastMessage();
     EXPECT_TRUE(box.contains(QLatin1String("nothing was changed")) && box.contains(QLatin1String("Make room")))
         << box.toStdString();
+    EXPECT_FALSE(ScriptedDialogs::messages().contains(QStringLiteral("Connected")));
 }
 
 TEST_F(WDatabaseTest, FilesThatAreNoTimelineDatabaseOrTooNewAreLeftUnchanged)
