@@ -257,6 +257,9 @@ void WDatabase::OpenDatabase()
     }
     Dialogs::MsgBox(QStringLiteral("No Connection. ") + QChar(13) + QStringLiteral("Returning to last posted db file reference"),
                     this);
+    // Closed from another window meanwhile: its connection went with it.
+    if (isClosed())
+        return;
     dbfilepath = previousPath;
     fdata = previousFile;
     if (connectToFile()) {

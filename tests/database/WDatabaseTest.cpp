@@ -417,6 +417,27 @@ TEST_F(WDatabaseTest, ACopyThatCannotBeMadeLeavesNothingBehind)
     EXPECT_FALSE(ScriptedDialogs::messages().contains(QStringLiteral("Connected")));
 }
 
+// The window may close while its "No Connection" box is open: the database
+// it had is then let go, not taken up again behind a window that is gone.
+TEST_F(WDatabaseTest, AWindowClosedFromTheNoConnectionBoxStaysDisconnected)
+{
+    WDatabase *w = openFresh();
+    ASSERT_TRUE(App::weareconnected);
+    const QString notADatabase = QFileInfo(documentsFile()).dir().filePath(QStringLiteral("ZORVdatabase-notes.txt"));
+    QFile t(notADatabase);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly) && t.write("just some text\n") > 0);
+    t.close();
+    ScriptedDialogs::clear();
+    ScriptedDialogs::answerPath(notADatabase);
+    // The file dialog hands the close on to the box that follows it.
+    ScriptedDialogs::whileOpen([w] { ScriptedDialogs::whileOpen([w] { w->Close(); }); });
+    w->_ControlOpenusedb_Action();
+    EXPECT_TRUE(w->isClosed());
+    EXPECT_FALSE(App::weareconnected);
+    EXPECT_EQ(ScriptedDialogs::messages(), (QStringList{QStringLiteral("Use this database"),
+                                                         QStringLiteral("No Connection. \rReturning to last posted db file reference")}));
+}
+
 TEST_F(WDatabaseTest, FilesThatAreNoTimelineDatabaseOrTooNewAreLeftUnchanged)
 {
     const QString f = documentsFile();
