@@ -310,7 +310,7 @@ TEST_F(QuestionWindowGone, TheWindowTheFocusLeavesOutlivesAQuestionAskedInTheHan
             settle();
         }
         ASSERT_EQ(QGuiApplication::focusWindow(), leaving);
-        bool armed = true, asked = false, aliveAfterQuestion = false;
+        bool armed = true, asked = false;
         field->GotFocus = [&] {
             if (!std::exchange(armed, false))
                 return;
@@ -318,13 +318,12 @@ TEST_F(QuestionWindowGone, TheWindowTheFocusLeavesOutlivesAQuestionAskedInTheHan
             ScriptedDialogs::whileOpen([&] { from->Close(); }); // the window manager's close of it, say
             ScriptedDialogs::answerYes(true);
             Dialogs::YesNo(QStringLiteral("Keep the changes?"), to);
-            aliveAfterQuestion = !from.isNull();
+            EXPECT_FALSE(from.isNull()) << "deleted while the focus was handed from it";
         };
         to->activateWindow(); // a click on it: the system activates it
         settle();
         ASSERT_TRUE(asked) << "the field took the focus";
         EXPECT_EQ(QGuiApplication::focusWindow(), to->windowHandle());
-        EXPECT_TRUE(aliveAfterQuestion) << "deleted while the focus was handed from it";
         deleteWhatWasLeft();
         EXPECT_TRUE(from.isNull()) << "deleted once the hand-over has ended";
         delete to.data();
@@ -363,17 +362,16 @@ TEST_F(QuestionWindowGone, TheWidgetLayersActiveWindowOutlivesTheActivationCode)
     QApplication::setActiveWindow(active);
     ASSERT_EQ(QGuiApplication::focusWindow(), from->windowHandle());
     ASSERT_EQ(QApplication::activeWindow(), active.data());
-    bool acted = false, aliveAfterDeletions = false;
+    bool acted = false;
     to->act = [&] {
         acted = true;
         active->Close();
         deleteWhatWasLeft();
-        aliveAfterDeletions = !active.isNull();
+        EXPECT_FALSE(active.isNull()) << "deleted while the widget layer still deactivated it";
     };
     to->activateWindow();
     settle();
     ASSERT_TRUE(acted) << "the activation ran";
-    EXPECT_TRUE(aliveAfterDeletions) << "deleted while the widget layer still deactivated it";
     deleteWhatWasLeft();
     EXPECT_TRUE(active.isNull()) << "deleted once the hand-over has ended";
     delete from.data();
