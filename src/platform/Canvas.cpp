@@ -1,6 +1,7 @@
 #include "platform/Canvas.h"
 
 #include "platform/Application.h"
+#include "platform/EventDelivery.h"
 #include "platform/Picture.h"
 
 #include <QMouseEvent>
@@ -51,6 +52,7 @@ void Canvas::resizeEvent(QResizeEvent *event)
 
 void Canvas::paintEvent(QPaintEvent *)
 {
+    const EventDelivery delivery("a paint");
     QPainter painter(this);
     if (m_backdrop)
         m_backdrop->drawInto(painter, QRectF(0, 0, m_backdrop->Width(), m_backdrop->Height()),

@@ -8,6 +8,9 @@
 //
 // What code drew into Graphics() is shown once, an image at the screen's
 // resolution.
+//
+// A paint is an event Qt still delivers (EventDelivery.h): the Paint
+// handler may inform, but a question or a pump there is refused.
 
 #include "platform/Graphics.h"
 

@@ -7,7 +7,11 @@
 // windows live, one of them may close the window Qt goes back to, and the
 // program ends.
 //
-// The platform layer marks each such delivery for its length. Meanwhile a
+// The platform layer marks each such delivery for its length: a drop on any
+// widget, a window's show, its activation by the window system and the one
+// Show() runs, and the paints that run the program's code, a window
+// surface's (Event_Paint) and a Canvas's (its Paint handler); a list's
+// cell painting (ListBox::CellBackgroundPaint) is not marked. Meanwhile a
 // message that only informs is shown from the event loop right after it,
 // over its window if that is still open; a question that needs its answer,
 // a window shown modally or a pump of events is a fault of the handler and

@@ -1,14 +1,20 @@
 // The program's end while its speech engine still speaks a long text, run
 // as a child process: the process ends at once, as main ends it, and does
-// not wait until the engine has made all it was given.
+// not wait until the engine has made all it was given; and the files the
+// user dragged out are gone though that end skips the destructors.
 
 #include "app/Startup.h"
+#include "platform/DragItem.h"
 #include "platform/Speech.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QProcess>
 #include <QTest>
 #include <QTextToSpeech>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,6 +26,33 @@ constexpr char kNoEngine[] = "no speech: ";
 // Long enough that making its speech takes the engine far longer than an
 // end at once may (half a minute here), as a long record's text does.
 constexpr qsizetype kTextLength = 60000;
+constexpr char kDraggedTo[] = "dragged to: ";
+
+// This test program again, running only the disabled child test named.
+void startChild(QProcess &child, const char *test)
+{
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=ProgramEnd.") + QLatin1String(test)});
+}
+
+// The child tells the parent line, then ends as main ends the program.
+void sayAndEndAsMainDoes(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+    Startup::Finalise();
+    Startup::End(0);
+}
+
+// An engine that was started and may still be speaking, as far as the end
+// of the program can tell.
+class StartedSpeech : public SpeechBackend {
+public:
+    bool say(const QString &) override { return true; }
+    void stop() override {}
+    bool started() const override { return true; }
+};
 
 } // namespace
 
@@ -39,11 +72,8 @@ TEST(ProgramEnd, DISABLED_EndWhileALongTextIsSpoken)
         std::printf("%sthe speech engine failed to start\n", kNoEngine);
         return;
     }
-    std::printf("%s\n", kSpeaking);
-    std::fflush(stdout);
     QTest::qWait(300); // the engine's thread is making the speech by now
-    Startup::Finalise();
-    Startup::End(0);
+    sayAndEndAsMainDoes(QLatin1String(kSpeaking));
 }
 
 // Quit while a long text is spoken ends the process at once (it took
@@ -51,9 +81,7 @@ TEST(ProgramEnd, DISABLED_EndWhileALongTextIsSpoken)
 TEST(ProgramEnd, AQuitWhileALongTextIsSpokenEndsAtOnce)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=ProgramEnd.DISABLED_EndWhileALongTextIsSpoken")});
+    startChild(child, "DISABLED_EndWhileALongTextIsSpoken");
     ASSERT_TRUE(child.waitForStarted(30000));
     QByteArray said;
     while (!said.contains(kSpeaking) && !said.contains(kNoEngine) && child.waitForReadyRead(60000))
@@ -74,4 +102,42 @@ TEST(ProgramEnd, AQuitWhileALongTextIsSpokenEndsAtOnce)
     EXPECT_TRUE(ended) << "still running after its end began: waiting for the speech engine";
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+}
+
+// The child: the events list dragged out as text (its file, Events.txt,
+// written to the program's temporary folder), a record spoken, then Quit's
+// end of the program as main runs it.
+TEST(ProgramEnd, DISABLED_EndAfterADragAndSpeech)
+{
+    Speech::setBackend(std::make_unique<StartedSpeech>());
+    QString dragged;
+    DragItem::setRunHook([&](const QMimeData &data) {
+        if (data.hasUrls())
+            dragged = data.urls().first().toLocalFile();
+    });
+    DragItem drag(nullptr, 0, 0, 10, 10);
+    drag.setText(QStringLiteral("Birth\t1900\n"), QStringLiteral("Events.txt"));
+    drag.Drag();
+    ASSERT_TRUE(QFileInfo::exists(dragged));
+    ASSERT_TRUE(Speech::Say(QStringLiteral("Birth")));
+    sayAndEndAsMainDoes(QLatin1String(kDraggedTo) + dragged);
+}
+
+// A quit after speech ends the process at once, skipping the destructors
+// that remove the dragged files: the end removes them itself.
+TEST(ProgramEnd, AQuitAfterSpeechLeavesNoDraggedFile)
+{
+    QProcess child;
+    startChild(child, "DISABLED_EndAfterADragAndSpeech");
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(child.readAllStandardOutput());
+    const qsizetype at = said.indexOf(QLatin1String(kDraggedTo));
+    ASSERT_GE(at, 0) << said.toStdString() << child.readAllStandardError().toStdString();
+    const QString path = said.mid(at + qsizetype(qstrlen(kDraggedTo))).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_TRUE(path.endsWith(QLatin1String("/Events.txt"))) << path.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    // Left behind: the program's temporary folder, two up from the file.
+    if (QFileInfo::exists(path))
+        QDir(QFileInfo(path).dir().absoluteFilePath(QStringLiteral(".."))).removeRecursively();
 }

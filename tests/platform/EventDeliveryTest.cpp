@@ -1,8 +1,10 @@
 // No question or run starts inside an event Qt is still delivering: a drop
 // made through the window system's entry point returns before its
 // question shows, the window may close while the question waits, and a
-// show or activation that would ask or pump leaves it for the event loop.
+// show, activation or paint that would ask or pump leaves it for the event
+// loop.
 
+#include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/EventDelivery.h"
 #include "platform/EventPump.h"
@@ -13,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -39,10 +42,13 @@ struct AskingDrop : Window {
 struct WarnsOnActivation : Window {
     void Event_Activate() override
     {
-        if (std::exchange(warn, false))
-            Dialogs::MsgBox(QStringLiteral("A record has been deleted or changed"), this);
+        if (!std::exchange(warn, false))
+            return;
+        Dialogs::MsgBox(QStringLiteral("A record has been deleted or changed"), this);
+        shownInside = !ScriptedDialogs::shown().isEmpty();
     }
     bool warn = false;
+    bool shownInside = false; // the box showed before the activation returned
 };
 
 void settle()
@@ -94,10 +100,17 @@ TEST_F(EventDeliveryTest, ADropReturnsBeforeItsQuestionAndTheWindowMayCloseFromI
 }
 
 // A window closed after its drop and before the event loop came back hears
-// nothing of the drop.
-TEST_F(EventDeliveryTest, ADropOnAWindowClosedBeforeItsTurnAsksNothing)
+// nothing of the drop (its question would read as cancelled unseen, but a
+// drop that searches or files would still act in a window that is gone).
+TEST_F(EventDeliveryTest, ADropOnAWindowClosedBeforeItsTurnIsNotHeard)
 {
-    QPointer<AskingDrop> w = Window::Make<AskingDrop>();
+    struct CountsDrops : Window {
+        explicit CountsDrops(int &drops) : m_drops(drops) { AcceptTextDrop(); }
+        void Event_DropObject(const QMimeData *, int, int) override { ++m_drops; }
+        int &m_drops;
+    };
+    int drops = 0;
+    QPointer<Window> w = Window::Make<CountsDrops>(drops);
     w->Show();
     const QPoint at = w->surface()->mapTo(w, QPoint(20, 20));
     QMimeData text;
@@ -106,6 +119,7 @@ TEST_F(EventDeliveryTest, ADropOnAWindowClosedBeforeItsTurnAsksNothing)
     QWindowSystemInterface::handleDrop(w->windowHandle(), &text, at, Qt::CopyAction, Qt::LeftButton, {});
     w->Close();
     settle();
+    EXPECT_EQ(drops, 0);
     EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
 }
 
@@ -134,6 +148,27 @@ TEST_F(EventDeliveryTest, AShowWhoseActivationInformsLeavesTheBoxForAfterTheShow
     EXPECT_TRUE(other.isNull());
     ASSERT_FALSE(asker.isNull());
     delete asker.data();
+}
+
+// A click on a window behind: the window system activates it (the platform
+// plugin reports it as xcb does), and the box its activation code shows
+// waits for Qt's activation to return.
+TEST_F(EventDeliveryTest, AnActivationByTheWindowSystemLeavesItsBoxForAfterIt)
+{
+    QPointer<WarnsOnActivation> behind = Window::Make<WarnsOnActivation>();
+    QPointer<Window> front = Window::Make<Window>();
+    behind->Show();
+    front->Show();
+    settle();
+    ASSERT_NE(Window::ActiveWindow(), behind.data());
+    behind->warn = true;
+    behind->activateWindow();
+    settle();
+    ASSERT_FALSE(behind->warn) << "the activation ran";
+    EXPECT_FALSE(behind->shownInside) << "the box showed inside the activation";
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("A record has been deleted or changed")});
+    delete front.data();
+    delete behind.data();
 }
 
 // A drop on a text field: the field's change event runs inside the drop,
@@ -178,16 +213,88 @@ TEST_F(EventDeliveryTest, AnOfferedButEmptyListOfAddressesIsRefused)
 }
 
 // Inside a delivery a question that needs its answer, a modal window or a
-// pump is the handler's fault: refused before any loop runs.
+// pump is the handler's fault: refused before any loop runs. The modal hook
+// stands in for the modal window's loop, so a loop let through fails here
+// at once instead of waiting for a user.
 TEST_F(EventDeliveryTest, AQuestionOrPumpInsideADeliveryIsRefused)
 {
-    const EventDelivery delivery("a drop");
-    EXPECT_THROW(Dialogs::YesNo(QStringLiteral("Delete?")), RuntimeException);
-    EXPECT_THROW(EventPump::DoEvents(), RuntimeException);
     QPointer<Window> w = Window::Make<Window>();
-    EXPECT_THROW(w->ShowModal(), RuntimeException);
-    Dialogs::MsgBox(QStringLiteral("Only informs")); // queued, not refused
-    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
+    bool modalLoopRan = false;
+    Window::setModalHook([&](Window *modal) {
+        modalLoopRan = true;
+        modal->Hide();
+    });
+    {
+        const EventDelivery delivery("a drop");
+        EXPECT_THROW(Dialogs::YesNo(QStringLiteral("Delete?")), RuntimeException);
+        EXPECT_THROW(EventPump::DoEvents(), RuntimeException);
+        EXPECT_THROW(w->ShowModal(), RuntimeException);
+        Dialogs::MsgBox(QStringLiteral("Only informs")); // queued, not refused
+        EXPECT_TRUE(ScriptedDialogs::shown().isEmpty());
+    }
+    Window::setModalHook(nullptr);
+    EXPECT_FALSE(modalLoopRan);
+    delete w.data();
+}
+
+// The paints that run the program's code, a window surface's and a
+// canvas's (the line, clock and picture windows draw on canvases), are
+// deliveries: a question there is refused, a box that informs waits.
+TEST_F(EventDeliveryTest, APaintRefusesAQuestionAndLeavesItsBoxForAfterIt)
+{
+    struct PaintsOnce : Window {
+        std::function<void()> onPaint;
+        void Event_Paint(QPainter &) override
+        {
+            if (const auto f = std::exchange(onPaint, nullptr))
+                f();
+        }
+    };
+    QPointer<PaintsOnce> w = Window::Make<PaintsOnce>();
+    auto *canvas = new Canvas(w->surface());
+    canvas->setGeometry(10, 10, 120, 80);
+    std::function<void()> onCanvasPaint;
+    canvas->Paint = [&](Graphics &) {
+        if (const auto f = std::exchange(onCanvasPaint, nullptr))
+            f();
+    };
+    w->Show();
+    settle();
+    const struct {
+        const char *name;
+        std::function<void(std::function<void()>)> paintWith;
+    } paints[] = {
+        {"a window surface's paint",
+         [&](std::function<void()> f) {
+             w->onPaint = std::move(f);
+             w->surface()->repaint();
+         }},
+        {"a canvas's paint",
+         [&](std::function<void()> f) {
+             onCanvasPaint = std::move(f);
+             canvas->repaint();
+         }},
+    };
+    for (const auto &p : paints) {
+        SCOPED_TRACE(p.name);
+        bool ran = false, refused = false, shownInside = false;
+        p.paintWith([&] {
+            ran = true;
+            try {
+                Dialogs::YesNo(QStringLiteral("Redraw?"), w);
+            } catch (const RuntimeException &) {
+                refused = true;
+            }
+            Dialogs::MsgBox(QStringLiteral("The picture is too large to show"), w);
+            shownInside = !ScriptedDialogs::shown().isEmpty();
+        });
+        ASSERT_TRUE(ran) << "painted";
+        EXPECT_TRUE(refused);
+        EXPECT_FALSE(shownInside) << "the box showed inside the paint";
+        settle();
+        EXPECT_EQ(ScriptedDialogs::messages(), QStringList{QStringLiteral("The picture is too large to show")});
+        ScriptedDialogs::clear();
+    }
     delete w.data();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/QtDialogsBackend.h"
 #include "platform/QuestionScope.h"
 #include "platform/ScriptedDialogs.h"
+#include "platform/TextField.h"
 #include "platform/Window.h"
 
 #include <QApplication>
@@ -275,30 +276,26 @@ TEST_F(QuestionWindowGone, AModalWindowsOwnerOutlivesItsLoop)
 }
 
 // Qt hands the focus from one window to another in one routine: it runs the
-// program's activation code and uses the window it hands from once that code
-// has returned. A box the activation code shows waits for the hand-over to
-// end, so the window handed from, closed from the box (a crash once, after a
-// document opened over a help window's question), goes only after it; also
-// when the focus leaves a menu of it (one just chosen from keeps the focus
-// offscreen).
-TEST_F(QuestionWindowGone, TheWindowTheFocusLeavesOutlivesAQuestionAskedOnActivation)
+// program's activation code and the focus handlers of the controls, and
+// uses the window it hands from once they have returned. A text field of
+// the window activated may ask a question as it takes the focus; the window
+// handed from, closed in that question's loop (a crash once, after a
+// document opened over a help window's question), goes only after the
+// hand-over; also when the focus leaves a menu of it (one just chosen from
+// keeps the focus offscreen).
+TEST_F(QuestionWindowGone, TheWindowTheFocusLeavesOutlivesAQuestionAskedInTheHandOver)
 {
-    struct AsksOnActivate : Window {
-        std::function<void()> ask;
-        void Event_Activate() override
-        {
-            if (const auto f = std::exchange(ask, nullptr))
-                f();
-        }
-    };
     const auto settle = [] {
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     };
     for (const bool fromItsMenu : {false, true}) {
         SCOPED_TRACE(fromItsMenu ? "the focus leaves a menu of the window" : "the focus leaves the window");
-        QPointer<AsksOnActivate> to = Window::Make<AsksOnActivate>();
+        QPointer<Window> to = Window::Make<Window>();
+        auto *field = new TextField(to->surface());
+        field->setGeometry(10, 10, 200, 24);
         to->Show();
+        field->setFocus();
         QPointer<Window> from = Window::Make<Window>();
         from->Show();
         settle();
@@ -313,22 +310,20 @@ TEST_F(QuestionWindowGone, TheWindowTheFocusLeavesOutlivesAQuestionAskedOnActiva
             settle();
         }
         ASSERT_EQ(QGuiApplication::focusWindow(), leaving);
-        bool aliveAfterQuestion = false;
-        bool boxShown = false;
-        to->ask = [&] {
-            ScriptedDialogs::whileOpen([&] {
-                boxShown = true;
-                from->Close(); // the window manager's close of it, say
-            });
-            Dialogs::MsgBox(QStringLiteral("A record has been deleted or changed"), to);
-            aliveAfterQuestion = !from.isNull();
+        bool armed = true, asked = false;
+        field->GotFocus = [&] {
+            if (!std::exchange(armed, false))
+                return;
+            asked = true;
+            ScriptedDialogs::whileOpen([&] { from->Close(); }); // the window manager's close of it, say
+            ScriptedDialogs::answerYes(true);
+            Dialogs::YesNo(QStringLiteral("Keep the changes?"), to);
+            EXPECT_FALSE(from.isNull()) << "deleted while the focus was handed from it";
         };
         to->activateWindow(); // a click on it: the system activates it
         settle();
-        ASSERT_FALSE(to->ask) << "the activation ran";
-        EXPECT_TRUE(boxShown);
+        ASSERT_TRUE(asked) << "the field took the focus";
         EXPECT_EQ(QGuiApplication::focusWindow(), to->windowHandle());
-        EXPECT_TRUE(aliveAfterQuestion) << "deleted while the focus was handed from it";
         deleteWhatWasLeft();
         EXPECT_TRUE(from.isNull()) << "deleted once the hand-over has ended";
         delete to.data();
@@ -338,18 +333,18 @@ TEST_F(QuestionWindowGone, TheWindowTheFocusLeavesOutlivesAQuestionAskedOnActiva
 // The widget layer keeps an active window of its own, which may be another
 // than the window the focus leaves (a window hidden while a message box
 // had the focus stays active there). Qt deactivates that one last, after
-// the program's activation code: a question asked there, in whose loop
-// that window closed, left it freed under the hand-over (a crash after the
-// media list was closed over an axis window's colour question). A box the
-// activation shows now waits for the hand-over, and the window closed from
-// it goes after.
-TEST_F(QuestionWindowGone, TheWidgetLayersActiveWindowOutlivesAQuestionAskedOnActivation)
+// the program's activation code, by a pointer taken before: a window
+// closed by that code, whose deletion ran meanwhile, was freed under the
+// hand-over (a crash after the media list was closed over an axis window's
+// colour question). No question or pump runs there any more; the
+// deletions a loop would run, run here directly, wait for the activation.
+TEST_F(QuestionWindowGone, TheWidgetLayersActiveWindowOutlivesTheActivationCode)
 {
-    struct AsksOnActivate : Window {
-        std::function<void()> ask;
+    struct ClosesOnActivate : Window {
+        std::function<void()> act;
         void Event_Activate() override
         {
-            if (const auto f = std::exchange(ask, nullptr))
+            if (const auto f = std::exchange(act, nullptr))
                 f();
         }
     };
@@ -357,7 +352,7 @@ TEST_F(QuestionWindowGone, TheWidgetLayersActiveWindowOutlivesAQuestionAskedOnAc
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     };
-    QPointer<AsksOnActivate> to = Window::Make<AsksOnActivate>();
+    QPointer<ClosesOnActivate> to = Window::Make<ClosesOnActivate>();
     to->Show();
     QPointer<Window> active = Window::Make<Window>();
     active->Show();
@@ -367,21 +362,16 @@ TEST_F(QuestionWindowGone, TheWidgetLayersActiveWindowOutlivesAQuestionAskedOnAc
     QApplication::setActiveWindow(active);
     ASSERT_EQ(QGuiApplication::focusWindow(), from->windowHandle());
     ASSERT_EQ(QApplication::activeWindow(), active.data());
-    bool aliveAfterQuestion = false;
-    bool boxShown = false;
-    to->ask = [&] {
-        ScriptedDialogs::whileOpen([&] {
-            boxShown = true;
-            active->Close();
-        });
-        Dialogs::MsgBox(QStringLiteral("A record has been deleted or changed"), to);
-        aliveAfterQuestion = !active.isNull();
+    bool acted = false;
+    to->act = [&] {
+        acted = true;
+        active->Close();
+        deleteWhatWasLeft();
+        EXPECT_FALSE(active.isNull()) << "deleted while the widget layer still deactivated it";
     };
     to->activateWindow();
     settle();
-    ASSERT_FALSE(to->ask) << "the activation ran";
-    EXPECT_TRUE(boxShown);
-    EXPECT_TRUE(aliveAfterQuestion) << "deleted while the widget layer still deactivated it";
+    ASSERT_TRUE(acted) << "the activation ran";
     deleteWhatWasLeft();
     EXPECT_TRUE(active.isNull()) << "deleted once the hand-over has ended";
     delete from.data();

@@ -518,15 +518,10 @@ std::string strayWhenSmoothed(const QString &path, const QImage &expected, int d
     const QRect area = toDots.mapRect(QRectF(QPointF(0, 0), QSizeF(expected.size()))).toAlignedRect();
     const std::optional<QImage> rendering = PdfImages::rendered(path, dpi, area);
     if (!rendering)
-        return "pdftoppm is not installed";
+        return "pdftoppm is not installed (poppler-utils, which ./test installs)";
     if (rendering->isNull())
         return "pdftoppm failed";
     return strayColours(*rendering, QTransform::fromTranslate(area.x(), area.y()) * toDots.inverted(), expected);
-}
-
-bool popplerRenders()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
 }
 
 // Coloured labels with black lines down from them, all over the picture.
@@ -645,9 +640,8 @@ TEST(PrintedPicture, APictureScaledOntoAPdfPageKeepsEveryPixel)
                 const QImage expected = onWhite(c.image);
                 EXPECT_EQ(differences(printed, expected), "");
                 // Seen smoothed once: the page holds the same pixels at either resolution.
-                if (dpi == 300 && popplerRenders()) {
+                if (dpi == 300)
                     EXPECT_EQ(strayWhenSmoothed(path, expected, 300), "");
-                }
             }
         }
     }
@@ -688,9 +682,7 @@ TEST(PrintedPicture, APictureOverAnotherShowsItThroughItsWhite)
     QImage expected = under.convertToFormat(QImage::Format_RGB888);
     mark(expected);
     EXPECT_EQ(differences(printed, expected), "");
-    if (popplerRenders()) {
-        EXPECT_EQ(strayWhenSmoothed(path, expected, 300), "");
-    }
+    EXPECT_EQ(strayWhenSmoothed(path, expected, 300), "");
 }
 
 // The line picture printed into a PDF at screen and at printer resolution
@@ -738,8 +730,6 @@ TEST_F(PrintCommands, APrintedTimelineKeepsEveryPixelOfItsPicture)
 // page does not show (black hidden under a band's mask) mixed into them.
 TEST_F(PrintCommands, APrintedTimelineSmoothedAsItIsScaledKeepsItsColours)
 {
-    if (!popplerRenders())
-        GTEST_SKIP() << "pdftoppm (poppler-utils, which ./test installs) is not installed";
     const QImage shown = main().PictureToGo->toImage().convertToFormat(QImage::Format_RGB888);
     ASSERT_FALSE(shown.isNull());
     for (const int printedAt : {72, 300}) {

@@ -323,10 +323,15 @@ TEST_F(FoundWindow, ARunAfterADeleteStartsOnlyOnceTheActivationHasReturned)
     delete other.data();
 }
 
-// Quit (Ctrl+Q) while the run pumps: nothing closes then; the run stops,
-// and the quit goes on after it, closing every window.
-TEST_F(FoundWindow, AQuitDuringARunStopsItAndThenQuitsWhole)
+// Quit (Ctrl+Q) while the run pumps, asked in the Found window or in the
+// timeline window the user clicked meanwhile: nothing closes then, wherever
+// the window that refuses stands; the run stops, and the quit goes on after
+// it, closing every window.
+class FoundWindowQuit : public FoundWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FoundWindowQuit, AQuitDuringARunStopsItAndThenQuitsWhole)
 {
+    const bool timelineInFront = GetParam();
     for (int i = 0; i < 20; ++i)
         addEvent(QStringLiteral("cat %1").arg(i));
     QPointer<NewTimelineW> main = RecordsModule::w_timeline[0];
@@ -335,13 +340,18 @@ TEST_F(FoundWindow, AQuitDuringARunStopsItAndThenQuitsWhole)
     Application::setQuitHook([&] { ++quits; });
     RunWatch run;
     bool refused = false, mainOpenAfterRefusal = false;
-    watchRun(run, [&](Wfind &) {
+    bool inFront = false; // the window meant to be in front was, when asked
+    watchRun(run, [&](Wfind &found) {
+        if (timelineInFront)
+            main->systemActivated(); // a click on it: the window manager activates it
+        inFront = Window::WindowAt(0) == (timelineInFront ? static_cast<Window *>(main.data()) : &found);
         refused = !Application::Quit();
         mainOpenAfterRefusal = !RecordsModule::w_timeline.empty() && !RecordsModule::w_timeline[0]->isClosed();
     });
     search(QStringLiteral("cat"));
     EventPump::setHook(nullptr);
     EXPECT_TRUE(run.acted);
+    ASSERT_TRUE(inFront);
     EXPECT_TRUE(refused) << "the quit waits for the run to stop";
     EXPECT_TRUE(mainOpenAfterRefusal) << "nothing closed while the run went on";
     QCoreApplication::processEvents();
@@ -351,6 +361,11 @@ TEST_F(FoundWindow, AQuitDuringARunStopsItAndThenQuitsWhole)
     EXPECT_TRUE(main.isNull() || main->isClosed());
     EXPECT_TRUE(run.found.isNull());
 }
+
+INSTANTIATE_TEST_SUITE_P(AskedIn, FoundWindowQuit, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "TheTimelineWindow" : "TheFoundWindow";
+                         });
 
 // File > Revert chosen in the Found window while its run is under way (Edit >
 // Find..., Search): the document goes and the window is asked to close, so
