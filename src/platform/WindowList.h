@@ -48,9 +48,9 @@ int questionsOpen(Window *w);
 void deleteAfterQuestions(Window *w);
 
 // Qt activates a window in one routine: it runs the program's activation
-// code, then tells the windows it deactivates by pointers taken before. A
-// question asked in that code runs a loop in which another window may close
-// and be deleted, so deletions are held while activation code runs.
+// code, then tells the windows it deactivates by pointers taken before. That
+// code may close a window (a question there is refused, but a close is not),
+// so deletions are held while activation code runs.
 void holdDeletions();
 // The last hold ended: each window held is deleted later, as it asked.
 void releaseDeletions();
