@@ -312,11 +312,20 @@ void Window::systemActivated()
         if (w && !contains(after, w))
             w->guardedEvent([&] { w->Event_Deactivate(); });
     }
+    // Another window comes to the front: it shows its own menus, none other.
+    if (!after.empty() && !contains(before, after.back()))
+        hideWindowMenus();
     for (auto it = after.rbegin(); it != after.rend(); ++it) {
         const QPointer<Window> &w = *it;
         if (w && !contains(before, w))
             w->guardedEvent([&] { w->Event_Activate(); });
     }
+}
+
+void Window::hideWindowMenus()
+{
+    if (MenuBar *bar = MenuDispatcher::appMenuBar())
+        bar->hideWindowMenus();
 }
 
 void Window::leaveFront(bool raiseDeactivate)
@@ -332,6 +341,10 @@ void Window::leaveFront(bool raiseDeactivate)
         WindowList::moveToFront(back);
     if (raiseDeactivate)
         guardedEvent([this] { Event_Deactivate(); });
+    // A front window that closes or hides takes its menus with it, whichever
+    // window comes next (a sheet's are its window's, which stays in front).
+    if (!back)
+        hideWindowMenus();
 }
 
 namespace {
