@@ -416,6 +416,9 @@ void Window::ensureQtMenuBar()
     resize(width(), contentHeight + m_barHeight);
     applySizeLimits();
     layoutChildren();
+    // Placed to fit its screen before it had the bar, the window would now
+    // reach the bar's height past the screen's bottom.
+    placeWindow(*this, Top(), Left());
 }
 
 void Window::Show()
