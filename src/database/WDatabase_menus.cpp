@@ -78,6 +78,8 @@ void WDatabase::Event_EnableMenuItems()
     const int selFC = ListBoxFC()->SelCount();
     enable(DatabaseSpeak(), true);
     enable(EditFind(), true);
+    // Redo walks a timeline's history; this window keeps none.
+    enable(EditRedo(), false);
 
     enable(CategoriesNew(), CategoriesShowing);
     enable(CategoriesDelete(), CategoriesShowing && selFC > 0);
