@@ -3,6 +3,7 @@
 // and openbox at 1920 x 1080): a window opened from the sample's timeline
 // window by its key or menu item.
 
+#include "../database/DatabaseFixture.h"
 #include "MenuClicks.h"
 #include "SampleWindowsFixture.h"
 #include "database/WDatabase.h"
@@ -49,6 +50,18 @@ TEST_F(WindowsOnScreen, EveryWindowOpensWhollyOnItsScreen)
              main->setTop(screen.top() + title);
              QDir().mkpath(QFileInfo(databaseFile()).path());
              ScriptedDialogs::answerPath(databaseFile());
+             press(main, Qt::Key_B);
+         },
+         [] { return static_cast<Window *>(Window::FindAny<WDatabase>()); }},
+        {"database at a place stored near the bottom",
+         [](NewTimelineW *main) {
+             // Stored on a taller screen, or where the window stood before
+             // it had its menu bar.
+             const QRect screen = main->screen()->availableGeometry();
+             EXPECT_TRUE(DatabaseFixture::exec(
+                 databaseFile(), {QStringLiteral("update prefs set BL = %1, BT = %2")
+                                      .arg(screen.left() + 100)
+                                      .arg(screen.bottom() - 40)}));
              press(main, Qt::Key_B);
          },
          [] { return static_cast<Window *>(Window::FindAny<WDatabase>()); }},
