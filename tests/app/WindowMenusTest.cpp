@@ -19,6 +19,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -59,6 +60,27 @@ QMenu *openLastOptionsMenu(Window &w)
     QMenu *menu = titles.back()->menu();
     menu->popup(w.mapToGlobal(w.qtMenuBar()->actionGeometry(titles.back()).bottomLeft()));
     return menu;
+}
+
+// Every title the window's bar shows is whole, the program's name last:
+// none cut at the window's edge or folded behind the extension button.
+void expectEveryTitleWhole(Window &w)
+{
+    QMenuBar *bar = w.qtMenuBar();
+    ASSERT_TRUE(bar);
+    const auto *extension = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    EXPECT_FALSE(extension && extension->isVisible()) << "titles folded behind the extension button";
+    QStringList shown;
+    for (QAction *a : bar->actions()) {
+        if (!a->isVisible())
+            continue;
+        const QRect place = bar->actionGeometry(a);
+        shown << a->text().remove(QLatin1Char('&'));
+        EXPECT_TRUE(!place.isEmpty() && bar->rect().contains(place))
+            << shown.last().toStdString() << " at " << place.left() << ".." << place.right() << " in a bar of "
+            << bar->width();
+    }
+    EXPECT_EQ(shown.last(), QStringLiteral("ZORV")) << shown.join(u',').toStdString();
 }
 
 } // namespace
@@ -136,25 +158,23 @@ TEST_F(WindowMenus, TheFoundWindowShowsNoOtherWindowsOptionsMenu)
 // the bar's extension button.
 TEST_F(WindowMenus, TheCategoryListShowsEveryMenuTitleWhole)
 {
+    // The program's name, as the program shows it.
+    const QString testName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("ZORV"));
+    const auto restoreName = qScopeGuard([&] { QGuiApplication::setApplicationDisplayName(testName); });
     ASSERT_TRUE(main && becomesActive(main));
     ASSERT_TRUE(MenuClicks::choose(*main, QStringLiteral("ZORV Windows"), QStringLiteral("EventCategories")));
     Wcategories *categories = Wcategories::Find();
     ASSERT_TRUE(categories && becomesActive(categories));
     QTest::qWait(300); // the window manager's frame and any resize it asks for
     keepScreen(QStringLiteral("window-menus-categories"));
-    QMenuBar *bar = categories->qtMenuBar();
-    ASSERT_TRUE(bar);
-    const auto *extension = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
-    EXPECT_FALSE(extension && extension->isVisible()) << "titles folded behind the extension button";
-    QStringList shown;
-    for (QAction *a : bar->actions()) {
-        if (!a->isVisible())
-            continue;
-        const QRect place = bar->actionGeometry(a);
-        shown << a->text().remove(QLatin1Char('&'));
-        EXPECT_TRUE(!place.isEmpty() && bar->rect().contains(place))
-            << shown.last().toStdString() << " at " << place.left() << ".." << place.right() << " in a bar of "
-            << bar->width();
+    // In front, and behind the timeline window, whose "Options" menu then
+    // takes room in every bar.
+    for (Window *front : {static_cast<Window *>(categories), static_cast<Window *>(main)}) {
+        SCOPED_TRACE(front == main ? "behind the timeline window" : "in front");
+        front->activateWindow(); // the user's click into it
+        ASSERT_TRUE(becomesActive(front));
+        QTest::qWait(300);
+        expectEveryTitleWhole(*categories);
     }
-    EXPECT_EQ(shown.last(), QGuiApplication::applicationDisplayName()) << shown.join(u',').toStdString();
 }
