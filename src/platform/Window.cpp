@@ -312,8 +312,9 @@ void Window::systemActivated()
         if (w && !contains(after, w))
             w->guardedEvent([&] { w->Event_Deactivate(); });
     }
-    // Another window comes to the front: it shows its own menus, none other.
-    if (!after.empty() && !contains(before, after.back()))
+    // Another window of the application's bar comes to the front: it shows
+    // its own menus, none other (a window with a bar of its own leaves it).
+    if (!after.empty() && !contains(before, after.back()) && after.back() && !after.back()->m_menuBar)
         hideWindowMenus();
     for (auto it = after.rbegin(); it != after.rend(); ++it) {
         const QPointer<Window> &w = *it;
@@ -343,7 +344,7 @@ void Window::leaveFront(bool raiseDeactivate)
         guardedEvent([this] { Event_Deactivate(); });
     // A front window that closes or hides takes its menus with it, whichever
     // window comes next (a sheet's are its window's, which stays in front).
-    if (!back)
+    if (!back && !m_menuBar)
         hideWindowMenus();
 }
 
