@@ -79,6 +79,7 @@ void Menu::Constructor()
     Untitled9();
     Untitled10();
     Untitled11();
+    setWindowMenus(WindowSpecificMenus());
 }
 
 void Menu::appendRowTo(MenuItem &bar, const Row &row)

@@ -75,7 +75,8 @@ public:
 // factors 2 to 5.
 void MenuPrepareAtOpen();
 
-// The six menus that windows show while they are in front.
+// The six menus that windows show while they are in front: the bar's window
+// menus (MenuBar.h).
 QStringList WindowSpecificMenus();
 // Shows the named window menu and hides the other five (a window's activation).
 void ShowOnlyWindowMenu(const QString &name);

@@ -78,6 +78,8 @@ void WDatabase::Event_EnableMenuItems()
     const int selFC = ListBoxFC()->SelCount();
     enableDatabaseItem(DatabaseSpeak(), true);
     enableDatabaseItem(EditFind(), true);
+    // Redo walks a timeline's history; this window keeps none.
+    enableDatabaseItem(EditRedo(), false);
 
     enableDatabaseItem(CategoriesNew(), CategoriesShowing);
     enableDatabaseItem(CategoriesDelete(), CategoriesShowing && selFC > 0);

@@ -36,6 +36,8 @@ void Wical1::WakeUp(const FolderItemPtr &file, IcsReader &&reader)
     initialize_ical2();
     RecordsModule::icalGlobalisImporting = true;
     filename = F_ical->Name();
+    // The title's colon asks for the file the list comes from.
+    setTitle(QStringLiteral("import iCal file: ") + filename);
     icsRecords = std::move(reader.icsRecords);
     icsTZs = std::move(reader.icsTZs);
     calFileTimezone = reader.calFileTimezone;

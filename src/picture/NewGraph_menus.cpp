@@ -67,7 +67,8 @@ void NewGraph::Event_EnableMenuItems()
     if (staggered)
         OptionsBoxEvents()->setChecked(drawEventBoxes);
     // The picture holds no text: Copy copies the picture, and Cut, Paste,
-    // Clear and Find have nothing to act on.
-    for (MenuItem *item : {EditFind(), FindFind(), FindNext(), EditCut(), EditPaste(), EditClear()})
+    // Clear, Find and Use Colors (the text window's listing) have nothing to
+    // act on.
+    for (MenuItem *item : {EditFind(), FindFind(), FindNext(), EditCut(), EditPaste(), EditClear(), EditUseColors()})
         item->setEnabled(false);
 }

@@ -21,3 +21,11 @@ void MenuBar::_InstallClone(MenuItem *item)
         --after; // it will leave its place before being inserted
     menu->Insert(after + 1, item);
 }
+
+void MenuBar::hideWindowMenus()
+{
+    for (const QString &name : m_windowMenus) {
+        if (MenuItem *menu = Child(name))
+            menu->setVisible(false);
+    }
+}

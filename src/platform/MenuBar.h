@@ -2,8 +2,15 @@
 // A menu bar model: the root of a menu tree, whose children are the menus
 // shown left to right. A window renders the bar it uses (MenuRenderer); the
 // application's bar is the one MenuDispatcher knows as the app's.
+//
+// Window menus: menus of the application's bar that belong to one kind of
+// window each. A window shows its own as it comes to the front; the window
+// layer hides them all before that, and when the front window closes, so
+// that no window's bar shows, enabled and doing nothing, another's.
 
 #include "platform/MenuItem.h"
+
+#include <QStringList>
 
 class MenuBar : public MenuItem {
     Q_OBJECT
@@ -15,4 +22,13 @@ public:
     // index. Takes ownership. NilObjectException when no item of that name
     // exists, since then there is no group to join.
     void _InstallClone(MenuItem *item);
+
+    // The names of the bar's window menus (see above).
+    void setWindowMenus(const QStringList &names) { m_windowMenus = names; }
+    const QStringList &windowMenus() const { return m_windowMenus; }
+    // Hides every window menu the bar holds.
+    void hideWindowMenus();
+
+private:
+    QStringList m_windowMenus;
 };

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 
@@ -22,7 +24,7 @@ public:
     void apply()
     {
         if (m_window)
-            m_window->setMinimumContentSize(std::max(m_minWidth, m_bar->sizeHint().width()), m_minHeight);
+            m_window->setMinimumContentSize(std::max(m_minWidth, wholeTitlesWidth()), m_minHeight);
     }
 
 protected:
@@ -35,6 +37,30 @@ protected:
     }
 
 private:
+    // The width the shown titles take side by side, as the bar lays them
+    // out. Not the bar's size hint: it counts only the titles that fit the
+    // bar's present width, so a title shown while the window is narrow (a
+    // menu of the window in front) was left folded or cut.
+    int wholeTitlesWidth() const
+    {
+        const QStyle *style = m_bar->style();
+        const int spacing = style->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, m_bar);
+        int width = 2 * (style->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, m_bar)
+                         + style->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, m_bar));
+        for (QAction *action : m_bar->actions()) {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            QStyleOptionMenuItem option;
+            option.initFrom(m_bar);
+            option.text = action->text();
+            option.menuItemType = QStyleOptionMenuItem::Normal;
+            const QSize text = m_bar->fontMetrics().size(Qt::TextShowMnemonic, action->text());
+            // The bar puts the spacing before each title, the first included.
+            width += spacing + style->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, m_bar).width();
+        }
+        return width;
+    }
+
     QMenuBar *m_bar;
     QPointer<Window> m_window;
     int m_minWidth, m_minHeight;

@@ -3,6 +3,7 @@
 #include "platform/Window.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 
 #include <algorithm>
@@ -103,17 +104,39 @@ int titleBarHeightOf(const Window &w)
     return frame > 0 ? frame : kDefaultTitleBarHeight;
 }
 
+QMargins frameSidesOf(const Window &w)
+{
+    // A window just shown may not be framed yet.
+    const auto framed = [](const Window &x) { return x.isVisible() && x.frameGeometry() != x.geometry(); };
+    const auto sides = [](const Window &x) {
+        const QRect inner = x.geometry(), outer = x.frameGeometry();
+        return QMargins(inner.left() - outer.left(), 0, outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    };
+    if (framed(w))
+        return sides(w);
+    for (int i = 0; i < Window::WindowCount(); ++i) {
+        const Window *other = Window::WindowAt(i);
+        if (!other->parentWidget() && framed(*other))
+            return sides(*other);
+    }
+    return {};
+}
+
 void placeWindow(Window &w, int top, int left, bool withSize, int width, int height)
 {
-    // The window's own menu bar is inside its frame but not in its Height.
+    // The window's own menu bar is inside its frame but not in its Height;
+    // the frame's sides and bottom are fitted with it.
     const int bar = w.height() - w.Height();
+    const QMargins sides = frameSidesOf(w);
+    const int across = sides.left() + sides.right(), below = bar + sides.bottom();
     const ScreenPlacement fitted =
-        placementOnScreen({top, left, withSize ? width : w.Width(), (withSize ? height : w.Height()) + bar},
-                          w.minimumWidth(), w.minimumHeight(), titleBarHeightOf(w));
+        placementOnScreen({top, left - sides.left(), (withSize ? width : w.Width()) + across,
+                           (withSize ? height : w.Height()) + below},
+                          w.minimumWidth() + across, w.minimumHeight() + sides.bottom(), titleBarHeightOf(w));
     if (withSize)
-        w.setSize(fitted.width, fitted.height - bar);
+        w.setSize(fitted.width - across, fitted.height - below);
     w.setTop(fitted.top);
-    w.setLeft(fitted.left);
+    w.setLeft(fitted.left + sides.left());
 }
 
 void widenOnScreen(Window &w, int width)

@@ -14,6 +14,7 @@
 // read its list grows right, moving left only where the screen has no room
 // (widenOnScreen).
 
+class QMargins;
 class QPoint;
 class QRect;
 class Window;
@@ -59,8 +60,13 @@ QPoint staggeredFrom(const Window &source, int width, int height);
 // room on other's screen; else staggered from it.
 QPoint besideOf(const Window &other, const Window &w);
 
+// What the window manager's frame adds beside and below w (its top is
+// titleBarHeightOf): its own once framed; before, what it adds to another
+// shown window, as a desktop frames its windows alike; else nothing.
+QMargins frameSidesOf(const Window &w);
+
 // Moves w to top, left and, when withSize, gives it width x height, all
-// made to fit as above.
+// made to fit as above, its frame's sides on the screen too.
 void placeWindow(Window &w, int top, int left, bool withSize = false, int width = 0, int height = 0);
 
 // Widens w to at least width, as far as its screen allows, moving it to

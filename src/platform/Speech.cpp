@@ -1,9 +1,22 @@
 #include "platform/Speech.h"
 
+#include "platform/MessageFilter.h"
+
 #include <QCoreApplication>
 #include <QTextToSpeech>
 
+#include <optional>
+
 namespace {
+
+// The engine's sound client, finding no sound server, says so on the
+// terminal ("PulseAudioService: pa_context_connect() failed") from the
+// engine's thread, through Qt's default category, which carries the
+// program's other messages too: only these lines are kept back.
+bool soundServerNoise(QtMsgType, const QString &message)
+{
+    return message.trimmed().startsWith(QLatin1String("PulseAudioService:"));
+}
 
 // Qt TextToSpeech with the system's default engine, made on first use. A
 // machine without any engine plug-in, or an engine in its error state, can
@@ -34,11 +47,13 @@ private:
         if (!m_engine) {
             if (QTextToSpeech::availableEngines().isEmpty())
                 return nullptr;
+            m_quiet.emplace(&soundServerNoise); // for the engine's whole life: its thread logs
             m_engine = new QTextToSpeech(QCoreApplication::instance());
         }
         return m_engine->state() == QTextToSpeech::Error ? nullptr : m_engine;
     }
 
+    std::optional<MessageFilter> m_quiet;
     QTextToSpeech *m_engine = nullptr; // owned by the application object
 };
 

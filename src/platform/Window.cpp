@@ -312,11 +312,21 @@ void Window::systemActivated()
         if (w && !contains(after, w))
             w->guardedEvent([&] { w->Event_Deactivate(); });
     }
+    // Another window of the application's bar comes to the front: it shows
+    // its own menus, none other (a window with a bar of its own leaves it).
+    if (!after.empty() && !contains(before, after.back()) && after.back() && !after.back()->m_menuBar)
+        hideWindowMenus();
     for (auto it = after.rbegin(); it != after.rend(); ++it) {
         const QPointer<Window> &w = *it;
         if (w && !contains(before, w))
             w->guardedEvent([&] { w->Event_Activate(); });
     }
+}
+
+void Window::hideWindowMenus()
+{
+    if (MenuBar *bar = MenuDispatcher::appMenuBar())
+        bar->hideWindowMenus();
 }
 
 void Window::leaveFront(bool raiseDeactivate)
@@ -332,6 +342,10 @@ void Window::leaveFront(bool raiseDeactivate)
         WindowList::moveToFront(back);
     if (raiseDeactivate)
         guardedEvent([this] { Event_Deactivate(); });
+    // A front window that closes or hides takes its menus with it, whichever
+    // window comes next (a sheet's are its window's, which stays in front).
+    if (!back && !m_menuBar)
+        hideWindowMenus();
 }
 
 namespace {
@@ -403,6 +417,9 @@ void Window::ensureQtMenuBar()
     resize(width(), contentHeight + m_barHeight);
     applySizeLimits();
     layoutChildren();
+    // Placed to fit its screen before it had the bar, the window would now
+    // reach the bar's height past the screen's bottom.
+    placeWindow(*this, Top(), Left());
 }
 
 void Window::Show()

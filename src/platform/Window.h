@@ -277,6 +277,8 @@ private:
     void moveOnScreen(const QPoint &wanted, const QRect &host);
     void forgetOnClose();
     void leaveFront(bool raiseDeactivate);
+    // Hides the application bar's window menus (MenuBar.h).
+    static void hideWindowMenus();
     void noteHidden();
     void guardedEvent(const std::function<void()> &raise);
 

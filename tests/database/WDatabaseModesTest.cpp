@@ -141,6 +141,7 @@ TEST_F(WDatabaseModes, MenuEnablingFollowsSelectionsAndViews)
                            AddtoTimeLineAddSelection(), DB_time_zoneMenu(), FilesStatus(), CategoriesNew()})
         EXPECT_FALSE(item->Enabled()) << item->Name().toStdString();
     EXPECT_TRUE(DatabaseShowSubset()->Enabled());
+    EXPECT_FALSE(EditRedo()->Enabled()) << "no history here to redo";
     w->listbox1(0)->setListIndex(1);
     openMenus();
     for (MenuItem *item : {DatabaseShowText(), DatabaseTrashRecord(), DatabaseAddtoSubset(),

@@ -150,7 +150,7 @@ TEST_F(ImportWindow, TheFileMenuCommandListsTheEntriesWithTypesDurationsAndKeys)
     const ShownDialog &open = ScriptedDialogs::shown().back();
     EXPECT_EQ(open.title, QStringLiteral("Import iCal file"));
     EXPECT_TRUE(w->Visible());
-    EXPECT_EQ(w->Title(), QStringLiteral("import iCal file:"));
+    EXPECT_EQ(w->Title(), QStringLiteral("import iCal file: cal.ics")) << "the title names the file";
     EXPECT_TRUE(icalGlobalisImporting);
     ListBox *list = w->iLB();
     EXPECT_EQ(column(list, Wical1::ColType), (QStringList{"Event", "Span", "Event", "Span", "Span"}));

@@ -203,8 +203,8 @@ TEST_F(PictureText, UndoPutsBackARemovedSelectionOnly)
 // window what their keys do there, on the listing or the find field,
 // whichever has the focus (Clear removes the selection, as the Delete key
 // does), and are greyed where there is nothing for them to act on. The
-// picture window, which holds no text, offers Copy (the picture) alone, and
-// so does the picture help under the same bar.
+// picture window, which holds no text, offers Copy (the picture) alone, Use
+// Colors greyed too, and so does the picture help under the same bar.
 TEST_F(PictureText, EditItemsDoWhatTheirKeysDoOrAreGreyed)
 {
     wPicText &t = listed(false);
@@ -223,6 +223,7 @@ TEST_F(PictureText, EditItemsDoWhatTheirKeysDoOrAreGreyed)
     select(area, 3, 0);
     EXPECT_FALSE(offered("EditCut") || offered("EditCopy") || offered("EditClear")) << "nothing selected";
     ASSERT_TRUE(offered("EditPaste"));
+    EXPECT_TRUE(offered("EditUseColors")) << "the listing's colours";
     ASSERT_TRUE(MenuClicks::choose(t, QStringLiteral("Edit"), QStringLiteral("Paste")));
     EXPECT_EQ(area.Text(), "012pasted3456789");
 
@@ -255,7 +256,7 @@ TEST_F(PictureText, EditItemsDoWhatTheirKeysDoOrAreGreyed)
     NewGraph &g = *picture;
     g.Show();
     g.systemActivated();
-    for (const char *item : {"Cut", "Paste", "Clear"})
+    for (const char *item : {"Cut", "Paste", "Clear", "Use Colors"})
         EXPECT_FALSE(MenuClicks::choose(g, QStringLiteral("Edit"), QString::fromLatin1(item))) << item;
     MenuDispatcher::runEnabling(g.menuBar());
     EXPECT_TRUE(g.EditCopy()->Enabled());
