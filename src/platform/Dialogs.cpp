@@ -6,7 +6,32 @@
 #include "platform/QtDialogsBackend.h"
 #include "platform/QuestionScope.h"
 
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
 namespace {
+
+// The window a question is asked over, when it is on screen as it begins.
+class ShownWindow {
+public:
+    explicit ShownWindow(QWidget *parent)
+        : m_parent(parent), m_window(parent && parent->window()->isVisible() ? parent->window() : nullptr)
+    {
+    }
+    // Hidden since (not closed: a closed window's question ends anyway).
+    bool hiddenSince() const { return m_window && m_window->isHidden(); }
+    // A message that only informs, ended because its window was hidden, is
+    // not lost: it shows again once the window is shown again.
+    void againOnReturn(std::function<void()> message) const
+    {
+        if (hiddenSince() && m_parent)
+            EventDelivery::later(m_parent, std::move(message));
+    }
+
+private:
+    QPointer<QWidget> m_parent, m_window;
+};
 
 // Every question runs a loop of its own while the other windows stay live:
 // one of them may close the window that asked, or replace the document.
@@ -19,6 +44,10 @@ namespace {
 // No question runs inside an event Qt is still delivering (EventDelivery.h):
 // a message that only informs waits for the event loop, anything else is
 // refused before its loop starts.
+//
+// A window hidden while its question is open takes the question out of
+// sight with it (Window ends the dialog): the answer reads as cancelled, as
+// no step may act in a window the user no longer sees.
 template <class Answer, class Ask>
 Answer asked(QWidget *parent, const Answer &cancelled, Ask &&ask)
 {
@@ -26,8 +55,9 @@ Answer asked(QWidget *parent, const Answer &cancelled, Ask &&ask)
     const QuestionScope question(parent);
     if (question.overClosedWindow())
         return cancelled;
+    const ShownWindow over(parent);
     Answer answer = ask();
-    return question.finished() ? cancelled : answer;
+    return question.finished() || over.hiddenSince() ? cancelled : answer;
 }
 
 } // namespace
@@ -63,10 +93,12 @@ void Dialogs::MsgBox(const QString &text, const QString &explanation, QWidget *p
         EventDelivery::later(parent, [=] { MsgBox(text, explanation, parent); });
         return;
     }
+    const ShownWindow over(parent);
     asked(parent, true, [&] {
         backend().messageBox(text, explanation, parent);
         return true;
     });
+    over.againOnReturn([=] { MsgBox(text, explanation, parent); });
 }
 
 bool Dialogs::YesNo(const QString &text, QWidget *parent)
@@ -87,7 +119,12 @@ MessageDialogButton Dialogs::ShowMessageDialog(const MessageDialog &d, QWidget *
         EventDelivery::later(parent, [=] { ShowMessageDialog(d, parent); });
         return MessageDialogButton::Action;
     }
-    return asked(parent, MessageDialogButton::Cancel, [&] { return backend().messageDialog(d, parent); });
+    const ShownWindow over(parent);
+    const MessageDialogButton answer =
+        asked(parent, MessageDialogButton::Cancel, [&] { return backend().messageDialog(d, parent); });
+    if (informs)
+        over.againOnReturn([=] { ShowMessageDialog(d, parent); });
+    return answer;
 }
 
 QString Dialogs::GetOpenFile(const FileDialog &d, QWidget *parent)

@@ -5,7 +5,11 @@
 #include "platform/QuestionScope.h"
 #include "platform/Window.h"
 
+#include <QEvent>
 #include <QTimer>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,6 +25,54 @@ bool closedWindow(QWidget *widget)
     auto *window = qobject_cast<Window *>(widget ? widget->window() : nullptr);
     return window && window->isClosed();
 }
+
+// A window the user saw and that was hidden since (Hide All, its own
+// command); one never shown has nothing on screen to come back to.
+bool hiddenWindow(QWidget *widget)
+{
+    auto *window = qobject_cast<Window *>(widget ? widget->window() : nullptr);
+    return window && window->isHidden() && window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+// The work queued for a hidden window, in the order it came, queued again
+// when the window is shown. It lives as the window's child, so the work
+// goes with a window that is deleted.
+class WorkWaitingForShow : public QObject {
+public:
+    static void add(QWidget *target, std::function<void()> code)
+    {
+        QWidget *window = target->window();
+        // Known by its name: the class has no meta-object of its own.
+        auto *waiting = static_cast<WorkWaitingForShow *>(window->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly));
+        if (!waiting)
+            waiting = new WorkWaitingForShow(window);
+        waiting->m_work.emplace_back(target, std::move(code));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            setObjectName(QString()); // work hidden again meanwhile waits anew
+            for (auto &[target, code] : std::exchange(m_work, {}))
+                if (target)
+                    EventDelivery::later(target, std::move(code));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    explicit WorkWaitingForShow(QWidget *window) : QObject(window)
+    {
+        setObjectName(name());
+        window->installEventFilter(this);
+    }
+    static QString name() { return QStringLiteral("zorv-work-waiting-for-show"); }
+
+    std::vector<std::pair<QPointer<QWidget>, std::function<void()>>> m_work;
+};
 
 } // namespace
 
@@ -52,9 +104,13 @@ void EventDelivery::refuseNestedLoop(const char *what)
 void EventDelivery::later(QWidget *window, std::function<void()> code)
 {
     const bool forWindow = window != nullptr;
-    QTimer::singleShot(0, qApp, [target = QPointer<QWidget>(window), forWindow, code = std::move(code)] {
+    QTimer::singleShot(0, qApp, [target = QPointer<QWidget>(window), forWindow, code = std::move(code)]() mutable {
         if (forWindow && (!target || closedWindow(target)))
             return;
+        if (forWindow && hiddenWindow(target)) {
+            WorkWaitingForShow::add(target, std::move(code));
+            return;
+        }
         const QuestionScope running(target);
         Application::guarded(code);
     });

@@ -37,7 +37,8 @@ public:
     static void refuseNestedLoop(const char *what);
     // Runs code from the event loop after the deliveries under way, as the
     // user's code runs (held and guarded); not at all when window (if not
-    // null) has closed or gone meanwhile.
+    // null) has closed or gone meanwhile. Work for a window the user hid
+    // waits, neither shown over it nor run in it, until it is shown again.
     static void later(QWidget *window, std::function<void()> code);
 
 private:

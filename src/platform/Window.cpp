@@ -162,7 +162,7 @@ private:
 
 namespace {
 
-// The dialogs still open over a window that closed while they ran.
+// The dialogs still open over a window that closed or hid while they ran.
 void endOpenDialogs(QWidget *window)
 {
     for (QDialog *dialog : window->findChildren<QDialog *>()) {
@@ -502,6 +502,15 @@ void Window::noteHidden()
             d->hide();
         }
     }
+    // What asks over the window goes out of sight with it, ending as
+    // cancelled: answered over a window the user no longer sees, it would
+    // act there unseen (Dialogs brings back a message that only informs).
+    for (Window *sheet : WindowList::ownedSheets(this)) {
+        if (sheet->isVisible())
+            sheet->hide();
+    }
+    if (WindowList::questionsOpen(this) > 0)
+        endOpenDialogs(this);
     leaveFront(true);
     WindowList::moveBehindVisible(this);
     WindowList::visibilityLost();

@@ -189,6 +189,8 @@ private:
     void AddMenuHandlers();
     void applyPointer();
     void closeAfterRun();
+    // Marks a run (or a drop's search) under way or over.
+    void setRunning(bool running);
     // Run bookkeeping (Wfind_run.cpp).
     void beginRun();
     void endRun();

@@ -195,7 +195,7 @@ void Wfind::DragSearch(bool newList, bool isFolder, const QString &path)
     if (m_running)
         return;
     const QuestionScope run(this); // as a run's: the window outlives the search
-    m_running = true;
+    setRunning(true);
     showControl(m_ListBox2, false);
     showControl(m_ListBox1, true);
     showControl(m_EFTEXT, false);
@@ -235,7 +235,7 @@ void Wfind::DragSearch(bool newList, bool isFolder, const QString &path)
     }
     flushRows(true);
     showControl(m_ProgressWheel1, false);
-    m_running = false;
+    setRunning(false);
     if (m_closeAfterRun) {
         closeAfterRun();
     }

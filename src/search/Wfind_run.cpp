@@ -110,7 +110,7 @@ void Wfind::wakeup(bool reindex)
 // during the run sets them again, and the window then searches once more.
 void Wfind::beginRun()
 {
-    m_running = true;
+    setRunning(true);
     m_generation = RecordsModule::documentGeneration;
     eventschanged = spanschanged = false;
     StopSearch = false;
@@ -123,6 +123,15 @@ void Wfind::beginRun()
     m_lastFlush.start();
 }
 
+// A drop during a run would find the window busy and be ignored: the
+// window refuses it at the pointer instead, so the drag source and the user
+// see the refusal.
+void Wfind::setRunning(bool running)
+{
+    m_running = running;
+    surface()->setAcceptDrops(!running);
+}
+
 void Wfind::endRun()
 {
     flushRows(true);
@@ -131,7 +140,7 @@ void Wfind::endRun()
     showControl(m_StaticText2, false);
     m_PushButton1->setDefault(false);
     m_PBTEXT->setDefault(true);
-    m_running = false;
+    setRunning(false);
     if (m_closeAfterRun) {
         closeAfterRun();
         return;

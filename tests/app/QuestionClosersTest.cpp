@@ -196,7 +196,10 @@ TEST_F(QuestionClosers, EveryWindowOutlivesItsQuestionAndReadsCancelOnceGone)
             const bool answer = Dialogs::YesNo(QStringLiteral("Delete the record?"), asking);
             ASSERT_FALSE(asking.isNull()) << "deleted under the code after its question";
             const bool closed = asking->isClosed();
-            EXPECT_EQ(answer, !closed && !c.replacesDocument);
+            // Closed, or hidden (the main timeline window hides instead):
+            // out of sight either way, and the answer reads as cancelled.
+            const bool outOfSight = closed || asking->isHidden();
+            EXPECT_EQ(answer, !outOfSight && !c.replacesDocument);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (closed && deletesItself) {
                 EXPECT_TRUE(asking.isNull()) << "deleted once the question returned";

@@ -4,6 +4,7 @@
 
 #include "EventEditorFixture.h"
 
+#include "app/App.h"
 #include "editors/QuickDateEntry.h"
 #include "editors/Wcalendar.h"
 #include "editors/WrecordsDateParsing.h"
@@ -106,6 +107,26 @@ TEST_F(EventEditorDates, TheOrderLabelCyclesAndTheTextInputToggles)
     editor->Show();
     EXPECT_EQ(editor->StaticText10()->Text(), "d/m/y h:m:s");
     parse_abbSeting = true;
+}
+
+// Hide All while "No date could be found." is open over the editor takes
+// the box out of sight with it; the message is not lost: it shows again
+// once the editor is back.
+TEST_F(EventEditorDates, AMessageHiddenWithItsEditorShowsAgainWhenTheEditorIsBack)
+{
+    editor->Show();
+    setClipboard("no date in these words at all");
+    ScriptedDialogs::whileOpen([] { App::_ZORVwindowsHA_Action(); });
+    editor->_EditDatePaste_Action();
+    ASSERT_FALSE(editor->isVisible());
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList{"No date could be found."}) << "shown over the hidden editor";
+    editor->Show();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(ScriptedDialogs::messages(), QStringList(2, "No date could be found."))
+        << "the message went with its window";
 }
 
 TEST_F(EventEditorDates, PastedTextIsSearchedWordByWordForADate)

@@ -206,9 +206,11 @@ TEST_F(QuestionWindowGone, NoQuestionIsShownOverAWindowThatHasGone)
     }
 }
 
-// A window that only hid, and a window that refused to close, asked a
-// question that stands: the answer is the user's.
-TEST_F(QuestionWindowGone, AnswersStandWhenTheWindowStays)
+// A window that refused to close asked a question that stands: the answer
+// is the user's. A window that hid took its question out of sight: the
+// answer reads as cancelled, as nothing acts in a window the user no longer
+// sees; the window itself stays.
+TEST_F(QuestionWindowGone, AnswersStandWhenTheWindowStaysInSight)
 {
     struct Refusing : Window {
         bool Event_Close() override { return true; }
@@ -216,10 +218,11 @@ TEST_F(QuestionWindowGone, AnswersStandWhenTheWindowStays)
     const struct {
         const char *name;
         std::function<void(Window *)> act;
+        bool stands;
     } stays[] = {
-        {"hidden", [](Window *w) { w->Hide(); }},
-        {"a close refused", [](Window *w) { w->close(); }},
-        {"another window closed", [](Window *) { Window::Make<Window>()->Close(); }},
+        {"hidden", [](Window *w) { w->Hide(); }, false},
+        {"a close refused", [](Window *w) { w->close(); }, true},
+        {"another window closed", [](Window *) { Window::Make<Window>()->Close(); }, true},
     };
     for (const auto &s : stays) {
         SCOPED_TRACE(s.name);
@@ -227,7 +230,7 @@ TEST_F(QuestionWindowGone, AnswersStandWhenTheWindowStays)
         w->Show();
         ScriptedDialogs::whileOpen([&] { s.act(w); });
         ScriptedDialogs::answerYes(true);
-        EXPECT_TRUE(Dialogs::YesNo(QStringLiteral("Delete?"), w));
+        EXPECT_EQ(Dialogs::YesNo(QStringLiteral("Delete?"), w), s.stands);
         ASSERT_FALSE(w.isNull());
         EXPECT_FALSE(w->isClosed());
         delete w.data();

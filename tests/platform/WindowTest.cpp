@@ -264,6 +264,34 @@ TEST_F(WindowTest, SheetWaitsWithinItsParentAndLeavesTheFocusThere)
     EXPECT_TRUE(parent->heard.isEmpty());
 }
 
+// A window hidden while its sheet asks (its own command, a reset) takes the
+// sheet out of sight with it: the sheet's question ends unanswered rather
+// than wait on screen over a window the user no longer sees.
+TEST_F(WindowTest, AWindowHiddenWhileItsSheetAsksTakesTheSheetWithIt)
+{
+    RecordingWindow *parent = shown();
+    QPointer<RecordingWindow> sheet = Window::Make<RecordingWindow>();
+    sheet->setFrame(Window::FrameSheet);
+    bool leftOnScreen = false;
+    QTimer hideParent, lookAtSheet;
+    hideParent.setSingleShot(true);
+    lookAtSheet.setSingleShot(true);
+    QObject::connect(&hideParent, &QTimer::timeout, [&] {
+        parent->Hide();
+        lookAtSheet.start(20);
+    });
+    QObject::connect(&lookAtSheet, &QTimer::timeout, [&] {
+        leftOnScreen = sheet && sheet->isVisible();
+        if (leftOnScreen)
+            sheet->Hide(); // ends the loop the fault left waiting
+    });
+    hideParent.start(0);
+    sheet->ShowModalWithin(parent);
+    EXPECT_FALSE(leftOnScreen) << "the sheet stayed on screen over its hidden window";
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(sheet->isVisible());
+}
+
 TEST_F(WindowTest, DrawerStandsRightBehindItsParentAndFollowsIt)
 {
     RecordingWindow *host = shown();

@@ -1,0 +1,173 @@
+// The Found window's drops as the window system brings them, and its drop
+// question when Hide All hides the window: a drop during a run is refused at
+// the pointer, and a question over a window the user hid leaves the screen
+// with it and acts on nothing there.
+//
+// The drag test runs under the X window system only (the search_under_x test
+// runs this program through tests/explorer/run_xcb.sh): its drag comes from
+// another program through the window system's drag-and-drop exchange, which
+// the offscreen platform does not have. ZORV_SHOTS=<folder> keeps pictures
+// of the screen at the moments the tests look at.
+
+#include "SearchFixture.h"
+#include "MenuClicks.h"
+
+#include "app/App.h"
+#include "lists/Window3.h"
+#include "platform/QtDialogsBackend.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+QString dragSourceProgram()
+{
+#ifdef ZORV_DRAGSOURCE
+    return QStringLiteral(ZORV_DRAGSOURCE);
+#else
+    return QString();
+#endif
+}
+
+// Why a drag from outside cannot be made here; empty when it can.
+QString noDragFromOutside()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return QStringLiteral("needs the X window system's drag-and-drop exchange (run by search_under_x)");
+    if (!QFileInfo(dragSourceProgram()).isExecutable())
+        return QStringLiteral("the drag source program was not built (ZORV_EXPLORER off)");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        return QStringLiteral("xdotool is missing (scripts/packages.sh installs it)");
+    return QString();
+}
+
+// Drags file from another program to the global point at, the real pointer
+// moved by xdotool; returns the drop action the source was told (0: the
+// drop was refused), -1 when the drag did not end within 20 s.
+int dragFromOutside(const QString &file, QPoint at)
+{
+    QProcess source;
+    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    source.start(dragSourceProgram(), {QString::number(at.x()), QString::number(at.y()), QStringLiteral("500"),
+                                       QStringLiteral("--urls"), file});
+    QString said;
+    (void)QTest::qWaitFor(
+        [&] {
+            said += QString::fromLocal8Bit(source.readAllStandardOutput());
+            return said.contains(QLatin1Char('\n')) || source.state() == QProcess::NotRunning;
+        },
+        20000);
+    source.waitForFinished(3000);
+    const QStringList words = said.simplified().split(QLatin1Char(' '));
+    return words.size() == 2 && words[0] == QLatin1String("action") ? words[1].toInt() : -1;
+}
+
+void keepShotOfScreen(const QString &name)
+{
+    const QString shots = qEnvironmentVariable("ZORV_SHOTS");
+    if (shots.isEmpty())
+        return;
+    QTest::qWait(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QMessageBox *openMessageBox()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+            return box;
+    return nullptr;
+}
+
+} // namespace
+
+class FoundWindowHidden : public SearchFixture {
+protected:
+    void SetUp() override
+    {
+        SearchFixture::SetUp();
+        addEvent(QStringLiteral("cat"), QStringLiteral("the cat."));
+        addEvent(QStringLiteral("cats"));
+    }
+};
+
+// The source and the user see the refusal while the run is under way; the
+// same drag after the run is taken and asks its question.
+TEST_F(FoundWindowHidden, ADocumentDraggedOnTheWindowDuringARunIsRefusedAtThePointer)
+{
+    if (const QString why = noDragFromOutside(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    Wfind *w = search(QStringLiteral("cat"));
+    QTest::qWait(300);
+    const QString doc = writeDocument(QStringLiteral("dropped.zorv"), {{QStringLiteral("cat")}});
+    const QPoint onTop = w->surface()->mapToGlobal(QPoint(w->Width() / 2, 25));
+    int duringRun = -2;
+    EventPump::setHook([&] {
+        if (duringRun == -2 && w->Running())
+            duringRun = dragFromOutside(doc, onTop);
+    });
+    w->wakeup(false);
+    EventPump::setHook(nullptr);
+    QTest::qWait(200);
+    EXPECT_EQ(duringRun, 0) << "the drag source was told the drop during the run was taken";
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "a drop refused during the run asked afterwards";
+
+    ScriptedDialogs::answerButton(MessageDialogButton::Cancel);
+    EXPECT_NE(dragFromOutside(doc, onTop), 0) << "the idle window refused the drop";
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ScriptedDialogs::shown().isEmpty(); }, 3000));
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("Search file: New List or Add to List"));
+}
+
+// The drop's question is open as a sheet over the Found window when Hide
+// All is chosen in the events list: the question leaves the screen with its
+// window, reads as cancelled, and the hidden window searches nothing. The
+// real dialogs show here, so that what stays on screen can be seen.
+TEST_F(FoundWindowHidden, HideAllTakesTheDropsQuestionWithTheWindowAndSearchesNothing)
+{
+    Wfind *w = search(QStringLiteral("cat"));
+    const QStringList rowsBefore = column(w, CellSource);
+    App::_WindowsEventList_Action();
+    QPointer<Window> list = Window3::Find();
+    ASSERT_TRUE(list && list->Visible());
+    const QString doc = writeDocument(QStringLiteral("dropped.zorv"), {{QStringLiteral("cat")}});
+    std::unique_ptr<DialogsBackend> scripted = Dialogs::setBackend(std::make_unique<QtDialogsBackend>());
+
+    QString asked;
+    bool leftOnScreen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QPointer<QMessageBox> box = openMessageBox();
+        if (!box || !asked.isEmpty())
+            return;
+        asked = box->text();
+        keepShotOfScreen(QStringLiteral("drop-question-before-hide-all"));
+        EXPECT_TRUE(MenuClicks::choose(*list, QStringLiteral("ZORV Windows"), QStringLiteral("Hide All")));
+        QTest::qWait(200);
+        keepShotOfScreen(QStringLiteral("drop-question-after-hide-all"));
+        leftOnScreen = box && box->isVisible();
+        if (!leftOnScreen)
+            return;
+        for (QPushButton *b : box->findChildren<QPushButton *>())
+            if (b->text() == QLatin1String("New"))
+                QTest::mouseClick(b, Qt::LeftButton);
+    });
+    watch.start(20);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(doc)});
+    w->Event_DropObject(&data, 10, 25);
+    watch.stop();
+    Dialogs::setBackend(std::move(scripted));
+
+    EXPECT_EQ(asked, QStringLiteral("Search file: New List or Add to List"));
+    EXPECT_FALSE(w->Visible());
+    EXPECT_FALSE(leftOnScreen) << "the question stayed on screen over its hidden window";
+    EXPECT_EQ(column(w, CellSource), rowsBefore) << "the hidden window searched the dropped document";
+}
