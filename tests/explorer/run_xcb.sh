@@ -29,8 +29,13 @@ stop() {
 trap stop EXIT
 trap 'exit 143' INT TERM
 
-# A display no other X server holds; another run may take the same one at
-# the same moment, and then this one's server ends and the next is tried.
+# A display no other X server holds. Another run may try the same one at
+# the same moment: the server whose process id its lock file names owns
+# it (the lock is made exclusively); the other one ends, and so a server
+# that answers is taken only when it is this script's own.
+owns() {
+  [ "$(tr -d ' \n' < "/tmp/.X$1-lock" 2>/dev/null)" = "$xvfb" ] && xprop -display ":$1" -root >/dev/null 2>&1
+}
 display=
 n=$(( 50 + $$ % 50 ))
 tries=0
@@ -39,15 +44,16 @@ while [ $tries -lt 50 ]; do
     Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
     i=0
-    while [ $i -lt 50 ] && kill -0 "$xvfb" 2>/dev/null && ! xprop -display ":$n" -root >/dev/null 2>&1; do
+    while [ $i -lt 100 ] && kill -0 "$xvfb" 2>/dev/null && ! owns "$n"; do
       sleep 0.1
       i=$((i + 1))
     done
-    if kill -0 "$xvfb" 2>/dev/null && xprop -display ":$n" -root >/dev/null 2>&1; then
+    if kill -0 "$xvfb" 2>/dev/null && owns "$n"; then
       display=":$n"
       break
     fi
     kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
     xvfb=
   fi
   n=$(( n >= 99 ? 50 : n + 1 ))
@@ -58,17 +64,23 @@ if [ -z "$display" ]; then
   exit 2
 fi
 
-DISPLAY=$display openbox >/dev/null 2>&1 &
+# On a loaded machine openbox may take seconds to announce itself; what it
+# says is kept for the message when it does not start.
+wmlog=$(mktemp "${TMPDIR:-/tmp}/run_xcb_openbox.XXXXXX")
+DISPLAY=$display openbox >"$wmlog" 2>&1 &
 wm=$!
 i=0
-while [ $i -lt 50 ] && ! xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+while [ $i -lt 300 ] && kill -0 "$wm" 2>/dev/null \
+  && ! xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
   sleep 0.1
   i=$((i + 1))
 done
-if ! kill -0 "$wm" 2>/dev/null; then
-  echo "run_xcb: the window manager did not start" >&2
+if ! kill -0 "$wm" 2>/dev/null || [ $i -ge 300 ]; then
+  echo "run_xcb: the window manager did not start on $display: $(cat "$wmlog")" >&2
+  rm -f "$wmlog"
   exit 2
 fi
+rm -f "$wmlog"
 
 echo "run_xcb: display $display, openbox" >&2
 # Waited for in the background, so that a signal to this script ends the
