@@ -7,11 +7,17 @@
 //
 //   explorer_dragsource X Y LINGER --urls PATH... | --text TEXT
 //
-// Prints "action N" (Qt's drop action the target answered, 0: refused)
-// once the drag is over, then stays LINGER milliseconds to hand the target
-// the dropped data when it asks (as a file manager does; with 0 it is gone
-// by then, as a source that quits at once); exit code 2 for bad arguments,
-// 3 when the drag never started.
+// X and Y are the X server's own pixels (device pixels): xdotool knows no
+// other, and the source may run at another scale than the target. Prints
+// "action N" (Qt's drop action the target answered, 0: refused) once the
+// drag is over, then stays LINGER milliseconds to hand the target the
+// dropped data when it asks (as a file manager does; with 0 it is gone by
+// then, as a source that quits at once). A drag that cannot start (the
+// pointer does not reach the source, or the press goes elsewhere) prints
+// "lost: WHY" at once, with the button up again, and exits with code 3;
+// code 2 for bad arguments.
+
+#include "DevicePixels.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -25,6 +31,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <functional>
 #include <sys/prctl.h>
 
@@ -48,6 +55,14 @@ protected:
     }
 };
 
+void lost(const char *why)
+{
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    std::printf("lost: %s\n", why);
+    std::fflush(stdout);
+    QCoreApplication::exit(3);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -59,7 +74,9 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() < 6)
         return 2;
-    const QPoint to(args[1].toInt(), args[2].toInt());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QPoint target(args[1].toInt(), args[2].toInt());
+    const QPoint to = DevicePixels::toLogical(target, screen);
     const int linger = args[3].toInt();
     auto *data = new QMimeData;
     if (args[4] == QLatin1String("--urls")) {
@@ -75,14 +92,17 @@ int main(int argc, char **argv)
 
     // The source sits in the screen's corner farthest from the target,
     // above every window and outside the window manager's placement.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint corner(to.x() < screen.center().x() ? screen.right() - 30 : screen.left() + 6,
-                        to.y() < screen.center().y() ? screen.bottom() - 30 : screen.top() + 6);
+    const QRect area = screen->geometry();
+    const QPoint corner(to.x() < area.center().x() ? area.right() - 30 : area.left() + 6,
+                        to.y() < area.center().y() ? area.bottom() - 30 : area.top() + 6);
     Source source;
     source.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint
                           | Qt::WindowStaysOnTopHint);
     source.setGeometry(QRect(corner, QSize(24, 24)));
     source.setStyleSheet(QStringLiteral("background: orange"));
+    const auto moveTo = [](QPoint device) {
+        xdotool({QStringLiteral("mousemove"), QString::number(device.x()), QString::number(device.y())});
+    };
 
     source.pressed = [&] {
         auto *drag = new QDrag(&source);
@@ -94,9 +114,10 @@ int main(int argc, char **argv)
         timer->setInterval(60);
         QObject::connect(timer, &QTimer::timeout, &source, [=] {
             const int n = ++*moves;
-            const QPoint at = corner + QPoint(12, 12) + (to - corner - QPoint(12, 12)) * std::min(n, 5) / 5;
-            if (n <= 5)
-                xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+            if (n < 5)
+                moveTo(DevicePixels::fromLogical(corner + QPoint(12, 12) + (to - corner - QPoint(12, 12)) * n / 5, screen));
+            else if (n == 5)
+                moveTo(target);
             else if (n == 12)
                 xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
         });
@@ -108,19 +129,31 @@ int main(int argc, char **argv)
         QTimer::singleShot(linger, &app, [&app] { app.exit(0); });
     };
     source.show();
-    // Once the window is on screen, the pointer comes to it and presses.
-    QTimer::singleShot(150, &source, [&] {
-        const QPoint at = source.geometry().center();
-        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
-        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    });
-    // A drag that never started (the press went elsewhere) ends here.
-    QTimer::singleShot(15000, &source, [&] {
+    // Once the window is on screen, the pointer comes to it; the button
+    // goes down only once the source saw the pointer enter (no window
+    // above it, no grab elsewhere), so a press never lands on another
+    // window and stays held there.
+    QTimer::singleShot(150, &source, [&] { moveTo(DevicePixels::fromLogical(source.geometry().center(), screen)); });
+    auto *entered = new QTimer(&source);
+    entered->setInterval(20);
+    QObject::connect(entered, &QTimer::timeout, &source, [&, entered, tries = 0]() mutable {
         if (!source.pressed)
             return;
-        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-        std::fprintf(stderr, "explorer_dragsource: the drag did not start\n");
-        app.exit(3);
+        if (source.underMouse()) {
+            entered->stop();
+            xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+            // The press comes to the source within a moment, or went elsewhere.
+            QTimer::singleShot(2000, &source, [&] {
+                if (source.pressed)
+                    lost("the press did not reach the source");
+            });
+        } else if (++tries == 100) {
+            entered->stop();
+            lost("the pointer did not reach the source");
+        } else if (tries % 25 == 0) {
+            moveTo(DevicePixels::fromLogical(source.geometry().center(), screen));
+        }
     });
+    entered->start();
     return app.exec();
 }
