@@ -19,8 +19,10 @@
 
 #include "DevicePixels.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
@@ -31,9 +33,14 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <functional>
 #include <sys/prctl.h>
+
+#ifdef ZORV_EXPLORER_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -53,6 +60,43 @@ protected:
             QTimer::singleShot(0, this, pressed);
         pressed = nullptr;
     }
+};
+
+// Counts the drag target's answers (XdndStatus) to the positions the drag
+// sends it. Without the X headers nothing is counted, and every move waits
+// its longest.
+class Answers : public QAbstractNativeEventFilter {
+public:
+    int count = 0;
+
+    Answers()
+    {
+#ifdef ZORV_EXPLORER_XCB
+        if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            xcb_connection_t *c = x11->connection();
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 10, "XdndStatus"), nullptr);
+            m_status = reply ? reply->atom : 0;
+            std::free(reply);
+        }
+#endif
+    }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+#ifdef ZORV_EXPLORER_XCB
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if (m_status && type == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_CLIENT_MESSAGE
+            && reinterpret_cast<const xcb_client_message_event_t *>(event)->type == m_status)
+            ++count;
+#else
+        Q_UNUSED(type);
+        Q_UNUSED(message);
+#endif
+        return false;
+    }
+
+private:
+    unsigned m_status = 0;
 };
 
 void lost(const char *why)
@@ -75,6 +119,8 @@ int main(int argc, char **argv)
     if (args.size() < 6)
         return 2;
     const QScreen *screen = QGuiApplication::primaryScreen();
+    Answers answers;
+    app.installNativeEventFilter(&answers);
     const QPoint target(args[1].toInt(), args[2].toInt());
     const QPoint to = DevicePixels::toLogical(target, screen);
     const int linger = args[3].toInt();
@@ -107,19 +153,30 @@ int main(int argc, char **argv)
     source.pressed = [&] {
         auto *drag = new QDrag(&source);
         drag->setMimeData(data);
-        // The pointer travels in a few moves, each after the protocol's
-        // answer to the last had time to come, then the button comes up.
-        auto moves = std::make_shared<int>(0);
+        // The pointer travels in a few moves, each once the target answered
+        // the last one's position (or a while passed: nothing answers over
+        // a window that takes no drags), then the button comes up, once the
+        // final position was answered: a busy target would otherwise take
+        // the drop at a position the pointer had passed.
+        auto move = std::make_shared<int>(0);
+        auto answersBefore = std::make_shared<int>(0);
         auto *timer = new QTimer(&source);
-        timer->setInterval(60);
-        QObject::connect(timer, &QTimer::timeout, &source, [=] {
-            const int n = ++*moves;
-            if (n < 5)
-                moveTo(DevicePixels::fromLogical(corner + QPoint(12, 12) + (to - corner - QPoint(12, 12)) * n / 5, screen));
-            else if (n == 5)
-                moveTo(target);
-            else if (n == 12)
+        timer->setInterval(20);
+        auto clock = std::make_shared<QElapsedTimer>();
+        QObject::connect(timer, &QTimer::timeout, &source, [=, &answers] {
+            const bool answered = answers.count > *answersBefore && clock->elapsed() >= 60;
+            if (*move > 0 && !answered && clock->elapsed() < (*move < 5 ? 400 : 3000))
+                return;
+            if (*move == 5) {
+                timer->stop();
                 xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+                return;
+            }
+            const int n = ++*move;
+            *answersBefore = answers.count;
+            clock->start();
+            moveTo(n < 5 ? DevicePixels::fromLogical(corner + QPoint(12, 12) + (to - corner - QPoint(12, 12)) * n / 5, screen)
+                         : target);
         });
         timer->start();
         const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
