@@ -8,7 +8,8 @@
 //   explorer_dragsource X Y LINGER --urls PATH... | --text TEXT
 //
 // X and Y are the X server's own pixels (device pixels): xdotool knows no
-// other, and the source may run at another scale than the target. Prints
+// other, and the source may run at another scale than the target. Each
+// move waits for the target's answer to the last position. Prints
 // "action N" (Qt's drop action the target answered, 0: refused) once the
 // drag is over, then stays LINGER milliseconds to hand the target the
 // dropped data when it asks (as a file manager does; with 0 it is gone by
