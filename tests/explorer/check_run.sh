@@ -11,14 +11,18 @@
 #
 # OUTPUT is what the run printed. Prints "agrees: END LINE" or what
 # disagrees; exit code 0 when it agrees (or the run had a finding), 1 when
-# not, 2 for a missing file.
+# not or when the run left no log, 2 for a missing output.
 set -u
-if [ $# -ne 2 ] || [ ! -r "$1" ] || [ ! -r "$2" ]; then
-  echo "usage: check_run.sh OUTPUT LOG (both readable)" >&2
+if [ $# -ne 2 ] || [ ! -r "$1" ]; then
+  echo "usage: check_run.sh OUTPUT LOG" >&2
   exit 2
 fi
 out=$1
 log=$2
+if [ ! -r "$log" ]; then
+  echo "no log, the run did not start: $(grep -v '^exit ' "$out" | tail -n 1)"
+  exit 1
+fi
 line=$(sed -n 's/^explorer: \(seed [0-9]*, .*, status [0-9]*\), no finding$/\1/p' "$out" | tail -n 1)
 if [ -z "$line" ]; then
   echo "finding: $(sed -n 's/^# verdict: //p' "$log" | tail -n 1)"
