@@ -121,7 +121,8 @@ bool Explorer::eventFilter(QObject *watched, QEvent *event)
 void Explorer::judgeLastStep()
 {
     ExplorerLog::stepFinished();
-    const qint64 ms = m_stepClock.restart();
+    // The wait on a drag that brought no drop is the explorer's own.
+    const qint64 ms = m_stepClock.restart() - m_drag.takeLostWaitMs();
     if (ExplorerLog::stepsRecorded() == 0) {
         m_state.judge(windows());
         return;
@@ -301,7 +302,7 @@ bool Explorer::waitForDrag()
         ++m_systemDrops;
         m_systemDropsTaken += outcome.contains(QStringLiteral(": taken,")) ? 1 : 0;
         m_reach.count(QStringLiteral("window-system drop"), outcome);
-        ExplorerLog::note(QStringLiteral("drop: ") + outcome);
+        ExplorerLog::note(QStringLiteral("drop: ") + outcome + m_drag.detail());
     }
     return false;
 }
@@ -494,8 +495,11 @@ void Explorer::endRun()
 // command itself, whatever window is in front.
 void Explorer::quitProgram(QWidget *window)
 {
+    m_quitChosen = window != nullptr;
     if (window)
         m_quitAt = m_acted;
+    ExplorerLog::note(window ? QStringLiteral("quit chosen after %1 steps").arg(m_acted)
+                             : QStringLiteral("quit at the end of the steps"));
     m_nextQuit = m_acted + std::uint64_t(m_settings.quitEvery / 2) + pick(std::size_t(std::max(1, m_settings.quitEvery)));
     m_quitWait = chance(50) ? std::uint64_t(m_settings.quitEvery / 3) : 0;
     m_reach.count(QStringLiteral("quit"), window ? QStringLiteral("chosen") : QStringLiteral("at the end of the steps"));
@@ -540,6 +544,20 @@ void Explorer::quitProgram(QWidget *window)
             m_target.insert(m_target.begin(), i);
         openMenuOfBar(window);
     }
+}
+
+void Explorer::quitCarriedOut()
+{
+    m_quitCarriedOut = true;
+    ExplorerLog::note(QStringLiteral("the program's quit carried out: ") + howItEnded());
+}
+
+QString Explorer::howItEnded() const
+{
+    if (!m_quitCarriedOut)
+        return QStringLiteral("ended without the program's quit");
+    return m_quitChosen ? QStringLiteral("ended through the program's quit, chosen after %1 steps").arg(m_quitAt)
+                    : QStringLiteral("ended through the program's quit after the steps");
 }
 
 QWidget *Explorer::windowWithOwnQuit(MenuItem *appQuit)
@@ -985,7 +1003,7 @@ void Explorer::dropThroughWindowSystem(QWidget *window, QWidget *target, const Q
     if (m_drag.start(files, text, global, linger, what + (linger ? QString() : QStringLiteral(" (source gone)")), kindOf(window)))
         m_dragStarted = true;
     else
-        ExplorerLog::note(QStringLiteral("the drag source did not start"));
+        ExplorerLog::note(QStringLiteral("no drag: ") + m_drag.whyNotStarted());
 }
 
 // What closes the window a drop went to, or all of them, while the drop's

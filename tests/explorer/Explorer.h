@@ -71,8 +71,11 @@ public:
     // Steps that only opened, walked or closed menus.
     std::uint64_t navigated() const { return m_navigated; }
     std::uint64_t slow() const { return m_slow; }
-    // The acted step at which the program's quit was chosen last (0: at the end).
-    std::uint64_t quitAt() const { return m_quitAt; }
+    // The program's quit ends its event loop now; noted in the log.
+    void quitCarriedOut();
+    // How the run ended, for its end line: through the program's quit
+    // (chosen by a step, or once the steps were done), or without it.
+    QString howItEnded() const;
     // The reach report, with the bar items seen enabled in the run.
     ExplorerReach &reach();
     ExplorerFiles &files() { return m_files; }
@@ -157,7 +160,10 @@ private:
     std::uint64_t m_acted = 0, m_futile = 0, m_navigated = 0, m_slow = 0, m_futileInARow = 0;
     std::uint64_t m_stillInARow = 0; // steps in a row that acted on nothing, menus walked or not
     std::uint64_t m_ending = 0; // steps since the run's end began
+    // The acted step at which a step chose the quit last; chosen: no quit
+    // came after it once the steps were done (it was not cancelled).
     std::uint64_t m_nextQuit = 0, m_quitAt = 0;
+    bool m_quitChosen = false, m_quitCarriedOut = false;
     std::uint64_t m_quitWait = 0; // steps a quit may wait for the picture's bar
     bool m_stopped = false, m_quitting = false;
     int m_depth = 0;

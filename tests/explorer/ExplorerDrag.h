@@ -6,13 +6,17 @@
 // the drag-and-drop protocol and hands it to the program's handler, and
 // answers the source after the handler returns. The explorer's steps wait
 // while the drag travels; they go on once the program got the drop (maybe
-// inside the handler's question) or the source ended.
+// inside the handler's question) or the source ended. Points are the
+// program's logical pixels; the source and xdotool get the X server's
+// (device pixels, which differ at QT_SCALE_FACTOR 2).
 
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 class QProcess;
 class QWidget;
@@ -29,12 +33,18 @@ public:
     // Starts a drag of files (or, with urls empty, of text) to the global
     // point at; the source stays lingerMs after the drag to hand over the
     // data (0: a source gone before the target reads it). what and aim
-    // describe it for the report. False when the source could not start.
+    // describe it for the report. False, with the reason, when no drag
+    // started: the source could not, or a pointer grab of the program's was
+    // ended first by a real click.
     bool start(const QStringList &urls, const QString &text, QPoint at, int lingerMs, const QString &what,
                const QString &aim);
+    const QString &whyNotStarted() const { return m_notStarted; }
     // True while the steps wait for the drag: until the program got the
     // drop, the source ended, or 20 s passed.
     bool waiting();
+    // Once, after a drag that brought no drop: how long the steps waited on
+    // it, the explorer's and the source's time rather than the program's.
+    qint64 takeLostWaitMs() { return std::exchange(m_lostWaitMs, 0); }
 
     // Whether the program got the drop (an event Qt delivered to a widget).
     bool delivered() const { return m_delivered; }
@@ -44,6 +54,9 @@ public:
     // the source ended (what, where it was aimed, whether the target took
     // it, the window kind it landed on); else an empty text.
     QString takeOutcome();
+    // What the last outcome leaves out of the report: why a drag was lost,
+    // how far from the point aimed at the drop came.
+    const QString &detail() const { return m_detail; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,11 +65,14 @@ private:
     void sourceSaid();
     void sourceEnded();
     void noteTheWayIn();
+    void releaseButton();
 
     QPointer<QProcess> m_source;
-    qint64 m_deadline = 0, m_endedAt = 0;
+    qint64 m_startedAt = 0, m_deadline = 0, m_endedAt = 0, m_lostWaitMs = 0, m_grabClickedAt = 0;
     bool m_waiting = false, m_delivered = false, m_ended = false, m_wayNoted = false;
-    QString m_what, m_aim, m_landedOn;
+    QString m_what, m_aim, m_landedOn, m_lostWhy, m_detail, m_notStarted;
+    QPoint m_aimedAt; // global, logical
+    int m_offBy = 0;  // pixels between the drop and the point aimed at
     QPointer<QWidget> m_droppedOn;
     int m_action = -1;
 };

@@ -46,6 +46,7 @@ timer_t g_hangTimer;
 itimerspec g_hangAfter{};
 bool g_watching = false;
 volatile sig_atomic_t g_tearingDown = 0;
+const char *volatile g_phase = nullptr; // start-up's, until the first step
 
 void writeText(const char *text)
 {
@@ -102,7 +103,13 @@ void onHang(int)
 {
     writeText(g_tearingDown ? "\n=== explorer finding: hang in teardown, the process had not ended " : "\n=== explorer finding: hang, no step finished for ");
     writeNumber(std::uint64_t(g_hangAfter.it_value.tv_sec));
-    writeText(g_tearingDown ? " s after the program's shutdown ===\n--- the main thread's stack ---\n" : " s ===\n--- the main thread's stack ---\n");
+    writeText(g_tearingDown ? " s after the program's shutdown ===\n" : " s ===\n");
+    if (!g_tearingDown && g_steps.load() == 0 && g_phase) {
+        writeText("during start-up: ");
+        writeText(g_phase);
+        writeText("\n");
+    }
+    writeText("--- the main thread's stack ---\n");
     printStack();
     printLastSteps();
     ::_exit(3);
@@ -224,6 +231,13 @@ void stepFinished()
 {
     if (g_watching)
         timer_settime(g_hangTimer, 0, &g_hangAfter, nullptr);
+}
+
+void startingUp(const char *phase)
+{
+    g_phase = phase;
+    note(QStringLiteral("start-up: ") + QString::fromLatin1(phase));
+    stepFinished();
 }
 
 // The parent's word that the teardown hangs, sent to the main thread.

@@ -31,10 +31,13 @@ void printLastSteps();
 // Crash signals, sanitizer reports and hangs print the seed and the last
 // steps. A hang is no step finished for hangSeconds (events alone, such as
 // a blinking caret's, do not count); startWatchdog is called on the main
-// thread, stepFinished there at every step's end and start.
+// thread before start-up, stepFinished there at every step's end and start.
 void installCrashHandlers();
 void startWatchdog(int hangSeconds);
 void stepFinished();
+// Before the first step, what start-up does now (a literal): a hang there
+// is reported with it. Counts as a step finished.
+void startingUp(const char *phase);
 // The program's shutdown is done and the process ends: a hang from now on
 // (static destruction, exit handlers) is one in teardown. The parent's
 // SIGUSR1 (ExplorerVerdict) prints the main thread's stack then too.

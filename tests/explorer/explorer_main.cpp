@@ -202,6 +202,10 @@ int main(int argc, char **argv)
 
     ExplorerLog::start(o.seed, o.ring, o.logFile);
     ExplorerLog::installCrashHandlers();
+    // Start-up may hang as a step may (a document that is a pipe): it is
+    // watched from here on, phase by phase.
+    ExplorerLog::startWatchdog(o.hangSeconds);
+    ExplorerLog::startingUp("the application object");
 
     qInstallMessageHandler(&quietOffscreenNotices);
     Application app(argc, argv);
@@ -223,6 +227,7 @@ int main(int argc, char **argv)
     settings.quitEvery = o.quitEvery;
     settings.scratch = scratch;
     Explorer explorer(settings);
+    ExplorerLog::startingUp("the scratch folder's files");
     explorer.files().prepare(QStringLiteral(ZORV_EXPLORER_DATA));
     auto dialogs = std::make_unique<ScratchDialogs>(std::make_unique<QtDialogsBackend>(), scratch);
     dialogs->setAnswerListener([&explorer](const QString &title, const QString &path, bool refused) {
@@ -233,19 +238,27 @@ int main(int argc, char **argv)
     Dialogs::setBackend(std::move(dialogs));
     // A drag would wait for a drop on the desktop.
     DragItem::setRunHook([](const QMimeData &) {});
+    // The quit's end of the event loop tells the run how it ended.
+    Application::setQuitHook([&explorer] {
+        explorer.quitCarriedOut();
+        QCoreApplication::exit(0);
+    });
     UrlSink links;
     for (const char *scheme : {"http", "https", "mailto", "file", "ftp"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
 
+    ExplorerLog::startingUp("the program's start-up");
     Startup::_Startup();
     auto window = std::make_unique<ApplicationWindow>(QGuiApplication::applicationDisplayName(), App::MenuBar());
     QTimer::singleShot(0, &app, [&] {
+        ExplorerLog::startingUp("the program's opening");
         Application::guarded(&App::Event_Open);
+        ExplorerLog::startingUp("the document copied into the scratch folder");
         const QString document = prepareDocument(o, scratch);
         window->refresh();
         // The steps run before the document opens: a box its opening shows
         // is answered as any other.
-        ExplorerLog::startWatchdog(o.hangSeconds);
+        ExplorerLog::startingUp("the first step");
         explorer.begin();
         if (!document.isEmpty())
             QTimer::singleShot(0, &app, [document] {
@@ -263,14 +276,12 @@ int main(int argc, char **argv)
     window.reset();
     Startup::Finalise();
 
-    const QString how = explorer.quitAt() ? QStringLiteral("ended through the program's quit, chosen after %1 steps").arg(explorer.quitAt())
-                                          : QStringLiteral("ended through the program's quit after the steps");
     const QString drops = ExplorerDrag::available() ? QStringLiteral(", %1 drops from outside (%2 taken)")
                                                           .arg(explorer.systemDrops()).arg(explorer.systemDropsTaken())
                                                     : QString();
     const QString line = QStringLiteral("seed %1, %2: %3 steps acted, %4 futile, %5 menus only, %6 slow%7, %8, status %9")
                              .arg(o.seed).arg(documentName(o)).arg(explorer.acted()).arg(explorer.futile())
-                             .arg(explorer.navigated()).arg(explorer.slow()).arg(drops, how).arg(status);
+                             .arg(explorer.navigated()).arg(explorer.slow()).arg(drops, explorer.howItEnded()).arg(status);
     ExplorerReach &reach = explorer.reach();
     reach.count(QStringLiteral("run"), QStringLiteral("runs"));
     reach.count(QStringLiteral("run"), QStringLiteral("steps acted"), qint64(explorer.acted()));
