@@ -5,6 +5,7 @@
 #include "PrintedMessages.h"
 #include "platform/ImageFileReader.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -34,5 +35,31 @@ TEST(ImageFileReader, APictureOverTheLimitIsRefusedQuietly)
         const QImage image = ImageFileReader::read(dir.filePath(QString::fromLatin1(c.file)), 1, c.scaled);
         EXPECT_EQ(image.isNull() ? QSize() : image.size(), c.read) << c.file;
         EXPECT_EQ(printed.text().toStdString(), "") << c.file;
+    }
+}
+
+// A picture file with no picture in it (the first bytes of a JPEG, then
+// nothing) is read as no picture: its reader names no size, and the format
+// it reports then is not to be trusted.
+TEST(ImageFileReader, AFileWithNoPictureInItReadsAsNone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        const char *file;
+        QByteArray bytes;
+    } cases[] = {
+        {"header.jpg", QByteArray("\xff\xd8\xff\xe0 not really", 16)},
+        {"ends.jpg", QByteArray("\xff\xd8\xff\xd9", 4)},
+        {"empty.jpg", QByteArray()},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        EXPECT_TRUE(ImageFileReader::read(path, 64, QSize()).isNull()) << c.file;
+        EXPECT_TRUE(ImageFileReader::read(path, 64, QSize(40, 30)).isNull()) << c.file;
     }
 }
