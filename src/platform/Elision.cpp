@@ -132,7 +132,7 @@ double keeping(const QFont &font, const QString &text, qsizetype chars, const Ma
     const qint64 t = units(metrics.horizontalAdvance(text, int(chars)) + mark.advance);
     const QStringView first = QStringView(text).left(chars);
     const bool stopsShort = first.contains(u'\t') || first.contains(QChar(VariantEnd));
-    if (!stopsShort && !mayStepBack(first))
+    if (!stopsShort && (!mayStepBack(first) || (!mark.stepsBack && mark.stepChecks >= Mark::StepChecks)))
         return t / 64.0;
     // A tab among them, which that advance counts to the next tab stop and
     // a cut as a whole one, or a U+009C, which ends that advance short;
@@ -140,8 +140,12 @@ double keeping(const QFont &font, const QString &text, qsizetype chars, const Ma
     // of them that reaches the width: found by cutting, between the widths
     // at which the cut keeps them (at) and does not (below).
     const Cutter cut{metrics, text + QStringLiteral(" WW"), chars, mark};
-    if (!stopsShort && cut.keeps(t + 1))
-        return t / 64.0;
+    if (!stopsShort) {
+        ++mark.stepChecks;
+        if (cut.keeps(t + 1))
+            return t / 64.0;
+        mark.stepsBack = true;
+    }
     const qint64 uncut = units(advance(font, cut.text)) + 64; // the whole text is not cut
     return (leastHolding(t, uncut, [&cut](qint64 width) { return cut.keeps(width); }) - 1) / 64.0;
 }

@@ -34,6 +34,13 @@ double advance(const QFont &font, const QString &text);
 struct Mark {
     QString text;
     double advance = 0;
+    // Whether the font's letters joined right to left were seen to step
+    // back (see keeping), and how many cuts of them were confirmed so far:
+    // a font none of whose first StepChecks steps back is taken not to.
+    // Kept by whoever keeps the mark, on one thread.
+    mutable bool stepsBack = false;
+    mutable int stepChecks = 0;
+    static constexpr int StepChecks = 256;
 };
 Mark markOf(const QFont &font);
 
