@@ -1,9 +1,12 @@
 #include "platform/Elision.h"
 
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Elision {
 
@@ -26,7 +29,9 @@ struct Cutter {
 
     bool keeps(qint64 width) const
     {
-        const QString cut = metrics.elidedText(text, Qt::ElideRight, width / 64.0);
+        // The longest variant: the text whole, as the view cuts it, not its
+        // part before a U+009C.
+        const QString cut = metrics.elidedText(text, Qt::ElideRight, width / 64.0, Qt::TextLongestVariant);
         return cut.size() >= chars + mark.text.size() && QStringView(cut).left(chars) == QStringView(text).left(chars);
     }
 };
@@ -42,7 +47,55 @@ template <class Holds> qint64 leastHolding(qint64 below, qint64 at, Holds holds)
     return at;
 }
 
+// The character that ends a text's first variant to the font metrics
+// (a string terminator): they measure a text only up to it.
+constexpr char16_t VariantEnd = 0x9c;
+
+// Whether the engine's sum of text's first characters may be wider at an
+// earlier one than at the last: letters joined right to left (Arabic,
+// Hebrew, Syriac, Thaana, N'Ko...) may step back, a Nastaliq letter's glyph
+// attached behind the one before it. The engine's cut stops at the first
+// character whose sum reaches the width.
+bool mayStepBack(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x590 && u < 0x900) || (u >= 0xfb1d && u < 0xfe00) || (u >= 0xfe70 && u < 0xff00))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+qsizetype kept(QStringView text, qsizetype chars)
+{
+    if (chars <= 0 || chars >= text.size())
+        return chars;
+    // A printable character below the combining marks, after another,
+    // always starts a cluster: nearly every name is cut there.
+    const auto simple = [](char16_t c) { return c >= 0x20 && c < 0x300; };
+    if (simple(text[chars].unicode()) && simple(text[chars - 1].unicode()))
+        return chars;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
+    clusters.setPosition(int(chars));
+    if (clusters.isAtBoundary())
+        return chars;
+    const qsizetype end = clusters.toNextBoundary();
+    return end < 0 ? text.size() : end;
+}
+
+double advance(const QFont &font, const QString &text)
+{
+    if (!text.contains(QChar(VariantEnd)))
+        return QFontMetricsF(font).horizontalAdvance(text);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<qreal>::max() / 4);
+    layout.endLayout();
+    return line.horizontalAdvance();
+}
 
 Mark markOf(const QFont &font)
 {
@@ -77,13 +130,23 @@ double keeping(const QFont &font, const QString &text, qsizetype chars, const Ma
     // first of its characters, the kerning across it with the one before.
     const QFontMetricsF metrics(font);
     const qint64 t = units(metrics.horizontalAdvance(text, int(chars)) + mark.advance);
-    if (!QStringView(text).left(chars).contains(u'\t'))
+    const QStringView first = QStringView(text).left(chars);
+    const bool stopsShort = first.contains(u'\t') || first.contains(QChar(VariantEnd));
+    if (!stopsShort && (!mayStepBack(first) || (!mark.stepsBack && mark.stepChecks >= Mark::StepChecks)))
         return t / 64.0;
     // A tab among them, which that advance counts to the next tab stop and
-    // a cut as a whole one: found by cutting, between the widths at which
-    // the cut keeps them (at) and does not (below).
+    // a cut as a whole one, or a U+009C, which ends that advance short;
+    // or letters joined right to left, where the engine stops at the first
+    // of them that reaches the width: found by cutting, between the widths
+    // at which the cut keeps them (at) and does not (below).
     const Cutter cut{metrics, text + QStringLiteral(" WW"), chars, mark};
-    const qint64 uncut = units(metrics.horizontalAdvance(cut.text)) + 64; // the whole text is not cut
+    if (!stopsShort) {
+        ++mark.stepChecks;
+        if (cut.keeps(t + 1))
+            return t / 64.0;
+        mark.stepsBack = true;
+    }
+    const qint64 uncut = units(advance(font, cut.text)) + 64; // the whole text is not cut
     return (leastHolding(t, uncut, [&cut](qint64 width) { return cut.keeps(width); }) - 1) / 64.0;
 }
 

@@ -10,25 +10,48 @@
 // mark or, lacking it and the full stop, from its fallback's. Adding up
 // the first characters' advances alone misses each of these: this takes
 // them as the engine counts them.
+//
+// The engine cuts between character clusters only (a syllable of Korean
+// letters, a letter with its marks, emoji joined by U+200D), so a cut
+// after a count of characters keeps the cluster across it whole (kept),
+// and it lays out and cuts the whole text where the font metrics' own
+// measures stop at U+009C (advance, and keeping's cut).
 
 #include <QFont>
 #include <QString>
 
 namespace Elision {
 
+// How many of text's first characters a cut that keeps its first chars
+// keeps: chars, or more where a cluster lies across them.
+qsizetype kept(QStringView text, qsizetype chars);
+
+// text's advance as the view lays it out, in pixels.
+double advance(const QFont &font, const QString &text);
+
 // The mark a cut ends in ("…", else "...") and the advance the engine
 // counts for it, in pixels.
 struct Mark {
     QString text;
     double advance = 0;
+    // Whether the font's letters joined right to left were seen to step
+    // back (see keeping), and how many cuts of them were confirmed so far:
+    // a font none of whose first StepChecks steps back is taken not to.
+    // Kept by whoever keeps the mark, on one thread.
+    mutable bool stepsBack = false;
+    mutable int stepChecks = 0;
+    static constexpr int StepChecks = 256;
 };
 Mark markOf(const QFont &font);
 
-// The width the engine counts for text's first chars characters and the
-// mark, in pixels (a multiple of the engine's 1/64): cut to a width above
-// it, text keeps them (or more), at it or below, fewer. That is their
-// advance in the whole shaped text (the engine sums each cluster of glyphs
-// with its first character) and the mark's, but for a tab among them.
+// The width the engine counts for text's first chars characters (a count
+// kept gives) and the mark, in pixels (a multiple of the engine's 1/64):
+// cut to a width above it, text keeps them (or more), at it or below,
+// fewer. That is their advance in the whole shaped text (the engine sums
+// each cluster of glyphs with its first character) and the mark's, but
+// for a tab or U+009C among them, or letters joined right to left, whose
+// sum may step back (the engine stops at the first character whose sum
+// reaches the width).
 // What follows them counts as wider than the mark, as in any name longer
 // than its cut by a few characters (a text narrower than the width is not
 // cut at all).

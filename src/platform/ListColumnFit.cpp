@@ -439,9 +439,11 @@ double ListColumnFit::textWidth(int style, const QString &text) const
 {
     takeFont();
     if (!m_modelFont)
-        return QFontMetricsF(cellFont(style)).horizontalAdvance(text);
+        return Elision::advance(cellFont(style), text);
     if (const std::optional<double> w = TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, text))
         return *w;
+    if (text.contains(QChar(0x9c))) // which the text model's measure stops at, and the view does not
+        return Elision::advance(cellFont(style), text);
     return TextWidths::width(m_family, m_pixelSize, style & 1, style & 2, style & 4, text);
 }
 
@@ -670,7 +672,7 @@ ListColumnFit::Shape ListColumnFit::shapeOf(const QString &text, std::pair<int, 
         return shape;
     }
     style = learn ? styleIn(style) : style ? style : m_baseStyle;
-    const int chars = kind.first;
+    const qsizetype chars = Elision::kept(text, kind.first);
     const bool cut = chars > 0 && text.size() > chars;
     const QStringView shown = cut ? QStringView(text).left(cutEnd(text, chars)) : QStringView(text);
     shape.tag = quint8(style | int(cut) << 3 | int(kind.second) << 4);
@@ -749,7 +751,7 @@ double ListColumnFit::lineWidth(int style, const QString &line, bool overhang) c
 // for each word and place. Another text is cut by the engine itself.
 double ListColumnFit::measureText(const QString &text, int column, int style) const
 {
-    const int chars = showsChars(column);
+    const qsizetype chars = Elision::kept(text, showsChars(column));
     if (chars <= 0 && breaksLines(text)) {
         double widest = 0;
         QString line;
@@ -784,7 +786,7 @@ double ListColumnFit::learntMeasure(const ListRowShapes &shapes, const QString &
     constexpr double unknown = std::numeric_limits<double>::quiet_NaN();
     if (!shapes.model)
         return unknown;
-    const int chars = showsChars(column);
+    const qsizetype chars = Elision::kept(text, showsChars(column));
     const bool cut = chars > 0 && text.size() > chars;
     if ((shape.tag & 7) != shapes.style || (chars <= 0 && breaksLines(text)))
         return unknown;
@@ -916,7 +918,7 @@ ListShapeCount *ListColumnFit::keptFor(int column, const ListShapeCount &met) co
 // worker could not, of the column's generation with no cells yet.
 void ListColumnFit::makeKept(int column, ListShapeCount &met) const
 {
-    const int chars = showsChars(column);
+    const qsizetype chars = Elision::kept(met.shape.text, showsChars(column));
     if (!std::isnan(met.pieced) &&
         !TextWidths::piecesHold(m_family, m_pixelSize, m_baseStyle & 1, m_baseStyle & 2,
                                 QStringView(met.shape.text).left(met.shape.n), met.pieced,
@@ -969,7 +971,7 @@ void ListColumnFit::remove(int column, const Shape &shape) const
 // view's margins around the text.
 int ListColumnFit::viewWidth(int column, const QString &text, int style) const
 {
-    const int chars = showsChars(column);
+    const qsizetype chars = Elision::kept(text, showsChars(column));
     if (chars <= 0)
         return m_cellHint(column, text, style);
     const QTreeView *view = m_list.view();
@@ -978,7 +980,7 @@ int ListColumnFit::viewWidth(int column, const QString &text, int style) const
     // The view draws a text whole where its advance is at most the width,
     // and keeps its first characters above the width they and the mark count.
     if (text.size() <= chars)
-        return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + margins;
+        return int(std::ceil(Elision::advance(font, text))) + margins;
     return int(std::floor(Elision::keeping(font, text, chars, mark(style)))) + 1 + margins;
 }
 

@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include <algorithm>
+
 ShownName::ShownName(const QFont &font) : m_font(font) {}
 
 ShownName::ShownName() : ShownName(QApplication::font()) {}
@@ -35,15 +37,28 @@ bool ShownName::surelyFits(const QString &name) const
     return width && *width <= 0.9 * m_room;
 }
 
+// Whether every character of name is one of the Latin letters, digits and
+// marks below U+0250.
+static bool nameIsLatin(const QString &name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x250; });
+}
+
 QString ShownName::cut(const QString &name) const
 {
-    // Twenty characters fill the room only where they average two and a
-    // half average characters each (the widest letters, an ideograph and
-    // an emoji are about two): nearly every name is not measured at all.
-    if (name.size() <= 20)
+    // Twenty Latin characters fill the room only where they average two
+    // and a half average characters each (the widest letters are about
+    // two): nearly every name is not measured at all. Other scripts have
+    // wider characters (U+FDFD is over forty).
+    if (name.size() <= 20 && nameIsLatin(name))
         return name;
     measureFont();
     if (surelyFits(name))
         return name;
-    return QFontMetrics(m_font).elidedText(name, Qt::ElideMiddle, m_room);
+    // Measured before it is cut: the engine's cut alone let a name of a
+    // fallback font's very wide characters through whole in a menu's font.
+    const QFontMetrics metrics(m_font);
+    if (metrics.horizontalAdvance(name) <= m_room)
+        return name;
+    return metrics.elidedText(name, Qt::ElideMiddle, m_room);
 }

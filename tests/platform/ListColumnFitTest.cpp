@@ -4,6 +4,7 @@
 // shape keys meet, and past a turn's share of cells set one by one.
 
 #include "platform/ListBox.h"
+#include "platform/Elision.h"
 #include "platform/ListColumnFit.h"
 #include "common/ShapeKeyTexts.h"
 
@@ -11,13 +12,16 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QStyle>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <random>
+#include <vector>
 
 
 namespace {
@@ -70,11 +74,13 @@ QFont cellFont(const ListBox &list, int row, int column)
 }
 
 // What the view draws of a cell in a column of pixels, and whether that
-// is its first kNameChars characters.
+// is its first kNameChars characters. The view cuts the whole text (its
+// longest variant): the font metrics' default takes a text's part before
+// U+009C alone.
 QString drawnCell(const ListBox &list, int row, int column, int pixels)
 {
     return QFontMetrics(cellFont(list, row, column))
-        .elidedText(list.Cell(row, column), Qt::ElideRight, pixels - 2 * textMargin(list));
+        .elidedText(list.Cell(row, column), Qt::ElideRight, pixels - 2 * textMargin(list), Qt::TextLongestVariant);
 }
 
 bool drawsName(const ListBox &list, int row, int column, int pixels)
@@ -387,16 +393,24 @@ void nameList(ListBox &list, const QString &family)
     list.setColumnShowsChars(0, kNameChars);
 }
 
-// A name list in family holding names: its column is as wide as the view
-// needs to draw the first characters of each, no wider.
-void expectNamesDrawnAtTheirWidth(const QString &family, const QStringList &names)
+// A name list in family at points (0: the system's size) holding names:
+// its column is as wide as the view needs to draw the first characters of
+// each, no wider.
+void expectNamesDrawnAtTheirWidth(const QString &family, const QStringList &names, int points = 0)
 {
     ListBox list;
     nameList(list, family);
+    list.setTextSize(points);
     list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], QString()}; });
     QCoreApplication::processEvents();
     EXPECT_EQ(cutNames(list, 0), "");
     EXPECT_EQ(list.ColumnWidthActual(0), leastNameWidth(list, 0));
+    // A picture of the names as cut, to look at, where ZORV_SHOTS names a folder.
+    if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty()) {
+        list.resize(list.ColumnWidthActual(0) + 60, 40 + 24 * int(names.size()));
+        QCoreApplication::processEvents();
+        list.grab().save(QStringLiteral("%1/names-%2-%3.png").arg(shots, family).arg(points));
+    }
 }
 
 } // namespace
@@ -404,13 +418,17 @@ void expectNamesDrawnAtTheirWidth(const QString &family, const QStringList &name
 // A name cut to its first characters gets the width at which the view
 // draws them and the mark of the cut, no less and no more, in every
 // installed family: the mark is the one the view counts, which a family
-// without it takes from its fallback.
+// without it takes from its fallback. The view cuts between character
+// clusters only: a Korean syllable of three letters across the cut is
+// shown whole. A U+009C, where the font metrics stop measuring, is drawn on.
 TEST(ListColumnFit, ACutNameGetsTheWidthTheListDrawsItAt)
 {
     const QStringList names = {
         QStringLiteral("Wolfgang Amadeus Mozart's birthday"), QStringLiteral("Jazz festival in Montreux, day 2"),
         QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiii"), QStringLiteral("AVAVAVAVAVAVAVAVAVAT, yes"),
         QStringLiteral("Zoë's first day at school"), QStringLiteral("WWW quarterly WWW office Zoe's first"),
+        QStringLiteral("Seoul day \u1112\u1161\u11ab\u1100\u116e\u11a8\u1112\u1161\u11ab\u1100\u116e\u11a8 trip"),
+        QStringLiteral("AB\u009cCDEFGHIJKLMNOPQRSTUVWXYZ abc"), QStringLiteral("Name\u009cWWW"),
     };
     const QStringList families = installedFamilies();
     ASSERT_TRUE(families.contains(QStringLiteral("Droid Sans Fallback"))) << "fonts-droid-fallback (scripts/packages.sh)";
@@ -432,6 +450,7 @@ TEST(ListColumnFit, ANameCutWhereGlyphsJoinGetsTheWidthTheViewDrawsItAt)
     const struct {
         const char *family;
         QStringList names; // one list
+        int points = 0;
     } cases[] = {
         {"DejaVu Sans", {QStringLiteral("WWW quarterly WWW office Zoe's first")}},
         {"DejaVu Sans", {QStringLiteral("Day at the cafe, waffles and tea")}},
@@ -450,7 +469,7 @@ TEST(ListColumnFit, ANameCutWhereGlyphsJoinGetsTheWidthTheViewDrawsItAt)
         const QString family = QString::fromLatin1(c.family);
         SCOPED_TRACE((family + u' ' + c.names.join(u'/')).toStdString());
         ASSERT_TRUE(families.contains(family)) << "not installed (scripts/packages.sh)";
-        expectNamesDrawnAtTheirWidth(family, c.names);
+        expectNamesDrawnAtTheirWidth(family, c.names, c.points);
     }
 }
 
@@ -484,13 +503,13 @@ namespace {
 
 // Names as users write them: words of many widths, numbers, punctuation
 // and ligatures, 10 to 40 characters, each likely new.
-QStringList wordNames(int count)
+QStringList wordNames(int count, const std::vector<const char *> &words = {
+                                     "meeting", "with", "Anna", "WAVE", "trip", "to", "Lisbon", "office",
+                                     "first", "flight", "iii", "Zoë's", "(draft)", "Jean-Luc", "quarterly",
+                                     "WWW", "jazz", "fjord", "report", "T.", "yes,", "My", "Av", "waffle"})
 {
-    const char *words[] = {"meeting", "with", "Anna", "WAVE", "trip", "to", "Lisbon", "office", "first",
-                           "flight", "iii", "Zoë's", "(draft)", "Jean-Luc", "quarterly", "WWW", "jazz",
-                           "fjord", "report", "T.", "yes,", "My", "Av", "waffle"};
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> length(10, 40), word(0, int(std::size(words)) - 1), number(0, 9);
+    std::uniform_int_distribution<int> length(10, 40), word(0, int(words.size()) - 1), number(0, 9);
     QStringList names;
     while (names.size() < count) {
         QString name;
@@ -503,6 +522,69 @@ QStringList wordNames(int count)
     }
     return names;
 }
+
+} // namespace
+
+// A name alone in its list, so that the column is as wide as it needs: a
+// Devanagari letter with its virama, or a Korean syllable of three
+// letters, across the cut is shown whole as one cluster.
+TEST(ListColumnFit, ANameCutInsideACharacterClusterShowsTheClusterWhole)
+{
+    const struct {
+        const char *family;
+        QString name;
+    } cases[] = {
+        {"DejaVu Sans", QStringLiteral("Diwali in Delhi: \u0928\u092e\u0938\u094d\u0924\u0947 all")},
+        {"Liberation Serif", QStringLiteral("Diwali in Delhi \u0928\u092e\u0938\u094d\u0924\u0947 all")},
+        {"DejaVu Sans", QStringLiteral("Seoul day \u1112\u1161\u11ab\u1100\u116e\u11a8\u1112\u1161\u11ab\u1100\u116e\u11a8 trip")},
+    };
+    for (const auto &c : cases) {
+        const QString family = QString::fromLatin1(c.family);
+        SCOPED_TRACE((family + u' ' + c.name).toStdString());
+        expectNamesDrawnAtTheirWidth(family, {c.name});
+    }
+}
+
+// Urdu names in Noto Nastaliq Urdu, at the sizes users read: the width the
+// fit counts for each name's first characters is the least above which
+// the view's cut keeps them. A Nastaliq letter's glyph may reach back
+// behind the one before, so the engine, which stops at the first character
+// whose sum reaches the width, may stop before the last; and where the
+// letters join across the cut the view ends it in a zero-width joiner and
+// the mark.
+TEST(ListColumnFit, UrduNamesInNastaliqGetTheWidthTheViewDrawsThemAt)
+{
+    const QString family = QStringLiteral("Noto Nastaliq Urdu");
+    ASSERT_TRUE(installedFamilies().contains(family)) << "fonts-noto-core (scripts/packages.sh)";
+    const QStringList names = wordNames(
+        200, {"پاکستان", "کی", "تاریخ", "کا", "اہم", "دن", "علامہ", "محمد", "اقبال", "پیدائش", "لاہور", "میں",
+              "جشن", "آزادی", "کراچی", "سے", "اسلام", "آباد", "تک", "سفر", "شادی", "سالگرہ", "عید", "الفطر",
+              "رمضان", "مبارک", "امتحان", "نتیجہ", "نئی", "ملازمت", "گھر", "منتقلی", "بہار", "میلہ", "کتاب",
+              "شائع", "ہوئی", "قائداعظم", "وفات", "یوم", "دفاع", "مشاعرہ", "شام", "غزل", "ڈاکٹر", "ملاقات"});
+    for (int points : {9, 12, 16, 20}) {
+        QFont font(family);
+        font.setPointSize(points);
+        const Elision::Mark mark = Elision::markOf(font);
+        const QFontMetricsF metrics(font);
+        QStringList wrong;
+        for (const QString &name : names) {
+            const qsizetype chars = kNameChars; // no cluster of these names lies across the cut
+            if (name.size() <= chars)
+                continue;
+            const double counted = Elision::keeping(font, name, chars, mark);
+            if (metrics.horizontalAdvance(name) <= counted) // shown whole at that width
+                continue;
+            const auto keeps = [&](double width) {
+                return metrics.elidedText(name, Qt::ElideRight, width, Qt::TextLongestVariant).startsWith(name.left(chars));
+            };
+            if (keeps(counted) || !keeps(counted + 1.0 / 64))
+                wrong << QStringLiteral("%1 counted %2 px").arg(name).arg(counted);
+        }
+        EXPECT_EQ(wrong.join(QStringLiteral("; ")).toStdString(), "") << points << " pt";
+    }
+}
+
+namespace {
 
 // Each name cut in the first column and whole in the second, which fits
 // its cells; the widths applied.

@@ -519,14 +519,23 @@ TEST(MenuLabels, AmpersandMarksTheKeyLetterOnlyBeforeALetter)
 
 // A name the user gave (a saved view's, which may be a document's name of
 // 255 bytes) is cut in the middle with "…" in its item, its start and end
-// kept, so the menu stays narrower than the screen; a short name shows whole.
+// kept, so the menu stays narrower than the screen; a short name shows
+// whole. A name of few characters may be as wide (twenty U+FDFD, each
+// wider than forty average characters).
 TEST_F(MenuTest, ALongNameIsCutInTheMiddleSoItsMenuFitsTheScreen)
 {
-    const QString names[] = {QStringLiteral("Rome ") + QString(240, QLatin1Char('x')) + QStringLiteral(" AD.zorv"),
-                             QString(85, QChar(0x6642))};
+    const struct {
+        QString name;
+        int ends; // the characters of each end the cut keeps at least
+    } cases[] = {
+        {QStringLiteral("Rome ") + QString(240, QLatin1Char('x')) + QStringLiteral(" AD.zorv"), 4},
+        {QString(85, QChar(0x6642)), 4},
+        {QString(20, QChar(0xFDFD)), 1},
+        {QStringLiteral("x") + QString(19, QChar(0xFDFD)), 1},
+    };
     const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
-    for (const QString &name : names) {
-        SCOPED_TRACE(name.size());
+    for (const auto &[name, ends] : cases) {
+        SCOPED_TRACE(name.toStdString());
         SampleBar bar;
         bar.stretch->Append(groupItem(QStringLiteral("StretchLineX1"), 2, name));
         QMenuBar qtBar;
@@ -536,8 +545,8 @@ TEST_F(MenuTest, ALongNameIsCutInTheMiddleSoItsMenuFitsTheScreen)
         ASSERT_EQ(menu->actions().size(), 3);
         EXPECT_EQ(menu->actions()[1]->text(), QStringLiteral("X 2"));
         const QString shown = menu->actions()[2]->text();
-        EXPECT_TRUE(shown.startsWith(name.left(4))) << shown.toStdString();
-        EXPECT_TRUE(shown.endsWith(name.right(4))) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith(name.left(ends))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(name.right(ends))) << shown.toStdString();
         EXPECT_EQ(shown.count(QChar(0x2026)), 1) << shown.toStdString();
         EXPECT_LT(menu->sizeHint().width(), screen / 2) << "the menu is " << menu->sizeHint().width() << " wide";
     }
