@@ -17,10 +17,12 @@ struct FilterState {
     QtMessageHandler handlerInPlace = nullptr;
 };
 
+// Never destroyed: a filter may be held by something that ends with the
+// program's statics (the speech engine's), after a static list would have.
 FilterState &filterState()
 {
-    static FilterState s;
-    return s;
+    static FilterState *s = new FilterState;
+    return *s;
 }
 
 // The tests are run under the lock, the handler outside it: a handler may

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -109,4 +111,18 @@ TEST(MessageFilter, AHandlerPutInPlaceWhileTheFilterLivesStays)
     qInstallMessageHandler(kept);
     filter.reset();
     EXPECT_EQ(qInstallMessageHandler(kept), kept);
+}
+
+// A filter held by something that ends with the program's statics (the
+// speech engine's) may end after the filters' own list was made: the list
+// must still be there when it does.
+TEST(MessageFilterDeathTest, AFilterEndingWithTheProgramsStaticsEndsCleanly)
+{
+    EXPECT_EXIT(
+        {
+            static std::optional<MessageFilter> heldToTheEnd;
+            heldToTheEnd.emplace(&refusesNoise);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
