@@ -11,6 +11,10 @@
 // measured yet, as the user meets it. Warm (arg 1): the same round again
 // in the same process, a second figure only. "Time" is what the user
 // waits (wall), "CPU" every thread's.
+//
+// A list of 20,000 Urdu names filled in Noto Nastaliq Urdu, whose letters
+// are shaped in context and may step back, and in DejaVu Sans: from a
+// fresh list (cold) or refilled (warm) until the event loop is idle.
 
 #include "TimelineBench.h"
 #include "lists/SpanList.h"
@@ -19,17 +23,43 @@
 #include "platform/ListBox.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <random>
+#include <span>
 
 using namespace RecordsModule;
 
 namespace {
+
+// A name of 10 to 40 characters made of words, some numbers (a multiple
+// of step) among them, as they are typed.
+QString wordsName(std::mt19937 &random, std::span<const char *const> words, int step)
+{
+    std::uniform_int_distribution<int> length(10, 40), word(0, int(words.size()) - 1), number(0, 9);
+    const int wanted = length(random);
+    QString name;
+    while (name.size() < wanted) {
+        QString next = QString::fromUtf8(words[std::size_t(word(random))]);
+        if (number(random) == 0)
+            next = QString::number(1 + word(random) * step);
+        if (name.size() + 1 + next.size() > 40)
+            break;
+        if (!name.isEmpty())
+            name += u' ';
+        name += next;
+    }
+    while (name.size() < 10)
+        name += QStringLiteral(" again");
+    name[0] = name[0].toUpper();
+    return name.left(40);
+}
 
 // Names of 10 to 40 characters made of words, some with a number or
 // punctuation, as they are typed.
@@ -45,23 +75,7 @@ QString nameOf(std::mt19937 &random)
         "storm", "flooded", "valley", "elections", "results", "museum", "exhibition", "(draft)", "call",
         "Jean-Luc", "about", "contract", "renewal", "team", "dinner", "Zoë", "graduation", "ceremony",
         "marathon", "training", "week", "kitchen", "renovation", "finished", "paper", "accepted", "by", "journal"};
-    std::uniform_int_distribution<int> length(10, 40), word(0, int(words.size()) - 1), number(0, 9);
-    const int wanted = length(random);
-    QString name;
-    while (name.size() < wanted) {
-        QString next = QString::fromUtf8(words[std::size_t(word(random))]);
-        if (number(random) == 0)
-            next = QString::number(1 + word(random) * 7);
-        if (name.size() + 1 + next.size() > 40)
-            break;
-        if (!name.isEmpty())
-            name += u' ';
-        name += next;
-    }
-    while (name.size() < 10)
-        name += QStringLiteral(" again");
-    name[0] = name[0].toUpper();
-    return name.left(40);
+    return wordsName(random, words, 7);
 }
 
 void fillNamedDocument(int events, int spans)
@@ -242,5 +256,97 @@ void BM_DeleteTenThousandSelectedEvents(benchmark::State &state)
     closeLists();
 }
 BENCHMARK(BM_DeleteTenThousandSelectedEvents)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
+// Urdu names of 10 to 40 characters made of words of many lengths, some
+// with a number, as they are typed: nearly every one distinct.
+QString urduNameOf(std::mt19937 &random)
+{
+    static const std::array<const char *, 64> words = {
+        "پاکستان", "کی", "تاریخ", "کا", "اہم", "دن", "علامہ", "محمد", "اقبال", "پیدائش", "لاہور", "میں",
+        "جشن", "آزادی", "کراچی", "سے", "اسلام", "آباد", "تک", "سفر", "شادی", "سالگرہ", "عید", "الفطر",
+        "رمضان", "مبارک", "امتحان", "نتیجہ", "نئی", "ملازمت", "گھر", "منتقلی", "بہار", "میلہ", "کتاب",
+        "شائع", "ہوئی", "قائداعظم", "وفات", "یوم", "دفاع", "مشاعرہ", "شام", "غزل", "ڈاکٹر", "ملاقات",
+        "بیٹی", "بیٹے", "دادی", "نانا", "کی", "برسی", "پشاور", "ملتان", "فیصل", "مسجد", "دعوت", "ولیمہ",
+        "اسکول", "پہلا", "دورہ", "کرکٹ", "میچ", "جیت"};
+    return wordsName(random, words, 31);
+}
+
+const std::vector<QString> &urduNames()
+{
+    static const std::vector<QString> names = [] {
+        std::mt19937 random(13);
+        std::vector<QString> made(20000);
+        for (QString &name : made)
+            name = urduNameOf(random);
+        return made;
+    }();
+    return names;
+}
+
+// A list as the event list shows names: the first twenty characters of
+// each, a date column fitting its cells beside.
+std::unique_ptr<ListBox> urduList(const QString &family)
+{
+    auto list = std::make_unique<ListBox>();
+    list->setTextFont(family);
+    list->setTextSize(12);
+    list->setColumnCount(2);
+    list->resize(40, 400); // narrower than its columns: each as wide as it needs
+    list->setColumnsFitHeadings(true);
+    list->setColumnsScrollWhenNarrow(true);
+    list->setColumnWidths(QStringLiteral("*,*"));
+    list->setColumnShowsChars(0, ListBox::NameChars);
+    list->setColumnFitsCells(1, true);
+    list->show();
+    untilIdle();
+    return list;
+}
+
+void fillUrdu(ListBox &list)
+{
+    const std::vector<QString> &names = urduNames();
+    list.AddRows(int(names.size()), [&names](int i, std::vector<QString> &cells) {
+        cells = {names[std::size_t(i)], QStringLiteral("%1/%2/19%3").arg(1 + i % 12).arg(1 + i % 28).arg(i % 100)};
+    });
+}
+
+void urduFill(benchmark::State &state, const QString &family)
+{
+    BenchSupport::startApplication();
+    if (!QFontDatabase::families().contains(family)) {
+        state.SkipWithError("the font is not installed");
+        return;
+    }
+    urduNames();
+    std::unique_ptr<ListBox> list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (state.range(0) == 0 || !list) {
+            list.reset();
+            list = urduList(family);
+            if (state.range(0) != 0)
+                timedStep([&list] { fillUrdu(*list); });
+        }
+        if (list->ListCount() > 0)
+            list->DeleteAllRows();
+        untilIdle();
+        state.ResumeTiming();
+        timedStep([&list] { fillUrdu(*list); });
+    }
+    state.counters["rows"] = list->ListCount();
+    state.counters["name_px"] = list->ColumnWidthActual(0);
+}
+
+void BM_FillUrduNamesNastaliq(benchmark::State &state)
+{
+    urduFill(state, QStringLiteral("Noto Nastaliq Urdu"));
+}
+BENCHMARK(BM_FillUrduNamesNastaliq)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+void BM_FillUrduNamesDejaVu(benchmark::State &state)
+{
+    urduFill(state, QStringLiteral("DejaVu Sans"));
+}
+BENCHMARK(BM_FillUrduNamesDejaVu)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 } // namespace

@@ -72,9 +72,14 @@ qsizetype kept(QStringView text, qsizetype chars)
 {
     if (chars <= 0 || chars >= text.size())
         return chars;
-    // A printable character below the combining marks, after another,
-    // always starts a cluster: nearly every name is cut there.
-    const auto simple = [](char16_t c) { return c >= 0x20 && c < 0x300; };
+    // A printable character below the combining marks or an Arabic letter,
+    // digit or sign that is no mark, after another, always starts a
+    // cluster: nearly every name is cut there, and finding clusters reads
+    // the whole text.
+    const auto simple = [](char16_t c) {
+        return (c >= 0x20 && c < 0x300) || (c >= 0x620 && c <= 0x64a) || (c >= 0x660 && c <= 0x66f) ||
+               (c >= 0x671 && c <= 0x6d5) || (c >= 0x6ee && c <= 0x6ff);
+    };
     if (simple(text[chars].unicode()) && simple(text[chars - 1].unicode()))
         return chars;
     QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
@@ -120,19 +125,50 @@ Mark markOf(const QFont &font)
     if (!cutsToSomething(at) || cutsToSomething(at - 1))
         at = leastHolding(0, whole, cutsToSomething);
     mark.advance = at / 64.0;
+    mark.stepBack = metrics.averageCharWidth();
     return mark;
+}
+
+namespace {
+
+// The advance of the first characters as the engine sums them over the
+// whole shaped text: a glyph across the cut counted whole with the first
+// of its characters, the kerning across it with the one before.
+qint64 sumOf(const QFontMetricsF &metrics, const QString &text, qsizetype chars, const Mark &mark)
+{
+    return units(metrics.horizontalAdvance(text, int(chars)) + mark.advance);
+}
+
+bool stopsShort(QStringView first)
+{
+    return first.contains(u'\t') || first.contains(QChar(VariantEnd));
+}
+
+// Whether first's sum may step back in the mark's font, as far as seen.
+bool mayStepBackIn(QStringView first, const Mark &mark)
+{
+    return mayStepBack(first) && (mark.stepsBack || mark.stepChecks < Mark::StepChecks);
+}
+
+} // namespace
+
+double keepingAtLeast(const QFont &font, const QString &text, qsizetype chars, const Mark &mark, double &below)
+{
+    const QStringView first = QStringView(text).left(chars);
+    below = 0;
+    if (stopsShort(first))
+        return keeping(font, text, chars, mark);
+    if (mayStepBackIn(first, mark))
+        below = mark.stepBack;
+    return sumOf(QFontMetricsF(font), text, chars, mark) / 64.0;
 }
 
 double keeping(const QFont &font, const QString &text, qsizetype chars, const Mark &mark)
 {
-    // The advance of the first characters as the engine sums them over the
-    // whole shaped text: a glyph across the cut counted whole with the
-    // first of its characters, the kerning across it with the one before.
     const QFontMetricsF metrics(font);
-    const qint64 t = units(metrics.horizontalAdvance(text, int(chars)) + mark.advance);
+    const qint64 t = sumOf(metrics, text, chars, mark);
     const QStringView first = QStringView(text).left(chars);
-    const bool stopsShort = first.contains(u'\t') || first.contains(QChar(VariantEnd));
-    if (!stopsShort && (!mayStepBack(first) || (!mark.stepsBack && mark.stepChecks >= Mark::StepChecks)))
+    if (!stopsShort(first) && !mayStepBackIn(first, mark))
         return t / 64.0;
     // A tab among them, which that advance counts to the next tab stop and
     // a cut as a whole one, or a U+009C, which ends that advance short;
@@ -140,7 +176,7 @@ double keeping(const QFont &font, const QString &text, qsizetype chars, const Ma
     // of them that reaches the width: found by cutting, between the widths
     // at which the cut keeps them (at) and does not (below).
     const Cutter cut{metrics, text + QStringLiteral(" WW"), chars, mark};
-    if (!stopsShort) {
+    if (!stopsShort(first)) {
         ++mark.stepChecks;
         if (cut.keeps(t + 1))
             return t / 64.0;

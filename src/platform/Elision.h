@@ -41,6 +41,9 @@ struct Mark {
     mutable bool stepsBack = false;
     mutable int stepChecks = 0;
     static constexpr int StepChecks = 256;
+    // The most such a sum is taken to step back, in pixels: an average
+    // character (Noto Nastaliq Urdu's were seen to step back a quarter of one).
+    double stepBack = 0;
 };
 Mark markOf(const QFont &font);
 
@@ -56,5 +59,10 @@ Mark markOf(const QFont &font);
 // than its cut by a few characters (a text narrower than the width is not
 // cut at all).
 double keeping(const QFont &font, const QString &text, qsizetype chars, const Mark &mark);
+
+// keeping without the engine's cut where letters joined right to left may
+// step back (in a font that steps back, two or more shapings more): their
+// sum, which is at most below keeping's by below, the mark's stepBack (else 0).
+double keepingAtLeast(const QFont &font, const QString &text, qsizetype chars, const Mark &mark, double &below);
 
 } // namespace Elision

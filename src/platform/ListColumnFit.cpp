@@ -748,8 +748,11 @@ double ListColumnFit::lineWidth(int style, const QString &line, bool overhang) c
 // text is its first characters as the view counts them where it cuts the
 // whole text (TextWidths::cutWidth) and the mark's own advance: a name
 // needs the full shaper only where a word the model refuses is cut, once
-// for each word and place. Another text is cut by the engine itself.
-double ListColumnFit::measureText(const QString &text, int column, int style) const
+// for each word and place. Another text is cut by the engine itself,
+// but for letters that may step back: their sum, below the need by at most
+// below (where given; else cut too), so that only the shapes that may be
+// the widest are cut (viewWidth).
+double ListColumnFit::measureText(const QString &text, int column, int style, double *below) const
 {
     const qsizetype chars = Elision::kept(text, showsChars(column));
     if (chars <= 0 && breaksLines(text)) {
@@ -772,7 +775,17 @@ double ListColumnFit::measureText(const QString &text, int column, int style) co
     if (m_modelFont)
         if (const std::optional<double> w = TextWidths::cutWidth(m_family, m_pixelSize, style & 1, style & 2, shown, chars))
             return *w + cut.advance;
+    if (below)
+        return Elision::keepingAtLeast(cellFont(style), shown.toString(), chars, cut, *below);
     return Elision::keeping(cellFont(style), shown.toString(), chars, cut);
+}
+
+// A shape new to column measured, and how far below the need that may be.
+void ListColumnFit::measure(ListShapeCount &counted, int column) const
+{
+    double below = 0;
+    counted.measure = measureText(counted.shape.text, column, counted.shape.tag & 7, &below);
+    counted.below = float(below);
 }
 
 // What measureText gives a cell of a shape new to its column, from what
@@ -833,7 +846,7 @@ void ListColumnFit::learnShapes(ListRowShapes &shapes) const
         for (std::size_t k = 0; k < shapes.columns.size(); ++k) {
             for (std::size_t i = 0; i < tally.counts[k].size(); ++i)
                 if (ListShapeCount &counted = tally.counts[k].at(i); std::isnan(counted.measure))
-                    counted.measure = measureText(counted.shape.text, shapes.columns[k], counted.shape.tag & 7);
+                    measure(counted, shapes.columns[k]);
         }
     }
     takeModel(shapes);
@@ -867,7 +880,10 @@ void ListColumnFit::add(int column, const Shape &shape, const QString &text, int
         made.setCells(fit.generation, 0);
         made.key = shape.key;
         made.shape = shapeFor(text, shape.chars, shape.n, shape.tag, shape.folded);
-        made.measure = std::isnan(known) ? measureText(text, column, shape.tag & 7) : known;
+        if (std::isnan(known))
+            measure(made, column);
+        else
+            made.measure = known;
         return made;
     });
     tallyIn(column, counted, cells);
@@ -925,7 +941,7 @@ void ListColumnFit::makeKept(int column, ListShapeCount &met) const
                                 met.shape.tag & 8 ? chars : -1))
         met.measure = std::numeric_limits<double>::quiet_NaN(); // the font's pieces do not add up: measured whole
     if (std::isnan(met.measure))
-        met.measure = measureText(met.shape.text, column, met.shape.tag & 7);
+        measure(met, column);
     met.setCells(m_widest[std::size_t(column)].generation, 0);
     met.asked = 0;
     met.near = false;
@@ -936,13 +952,13 @@ void ListColumnFit::tallyIn(int column, ListShapeCount &counted, int cells) cons
 {
     ListColumnWidest &fit = m_widest[std::size_t(column)];
     counted.setCells(fit.generation, fit.cells(counted) + cells);
-    if (fit.topGone || counted.measure < fit.top - bound(fit.top))
+    if (fit.topGone || counted.reach() < fit.top - bound(fit.top))
         return;
     if (counted.measure > fit.top) {
         fit.top = counted.measure;
         const double floor = fit.top - bound(fit.top);
         std::erase_if(fit.near, [floor](ListColumnWidest::Shape *s) {
-            s->near = s->measure >= floor;
+            s->near = s->reach() >= floor;
             return !s->near;
         });
     }
@@ -1001,13 +1017,13 @@ bool ListColumnFit::settle(int column) const
         fit.near.clear();
         for (std::size_t i = 0; i < fit.shapes.size(); ++i) {
             ListShapeCount &s = fit.shapes.at(i);
-            if (fit.cells(s) <= 0 || s.measure < fit.top - bound(fit.top))
+            if (fit.cells(s) <= 0 || s.reach() < fit.top - bound(fit.top))
                 continue;
             fit.top = std::max(fit.top, s.measure);
             fit.near.push_back(&s);
         }
         const double floor = fit.top - bound(fit.top);
-        std::erase_if(fit.near, [floor](const ListColumnWidest::Shape *s) { return s->measure < floor; });
+        std::erase_if(fit.near, [floor](const ListColumnWidest::Shape *s) { return s->reach() < floor; });
         for (ListColumnWidest::Shape *s : fit.near)
             s->near = true;
         // Shapes let go may now be near the widest: measured whole again.
@@ -1016,6 +1032,7 @@ bool ListColumnFit::settle(int column) const
             return true;
         }
     }
+    confirmNear(fit, column);
     const int before = fit.pixels;
     fit.pixels = 0;
     std::map<std::tuple<double, char16_t, int>, int> asked;
@@ -1023,7 +1040,8 @@ bool ListColumnFit::settle(int column) const
         if (fit.cells(*s) <= 0)
             continue;
         if (s->asked != fit.viewGeneration) {
-            const bool lines = breaksLines(s->shape.text);
+            // A measure below the need says nothing of the view's width.
+            const bool lines = breaksLines(s->shape.text) || s->below > 0;
             const auto key = std::make_tuple(s->measure, s->shape.chars()[s->shape.n - 1], int(s->shape.tag));
             const auto found = lines ? asked.end() : asked.find(key);
             s->pixels = found != asked.end() ? found->second : viewWidth(column, s->shape.text, s->shape.tag & 7);
@@ -1034,6 +1052,32 @@ bool ListColumnFit::settle(int column) const
         fit.pixels = std::max(fit.pixels, s->pixels);
     }
     return fit.pixels != before;
+}
+
+// The near shapes whose measure may be below the need, widest reach
+// first, cut by the engine until none left may reach the widest (their
+// measures stay, for refills); the others are no longer near.
+void ListColumnFit::confirmNear(ListColumnWidest &fit, int column) const
+{
+    std::vector<ListColumnWidest::Shape *> open;
+    for (ListColumnWidest::Shape *s : fit.near)
+        if (s->below > 0 && fit.cells(*s) > 0)
+            open.push_back(s);
+    if (open.empty())
+        return;
+    std::sort(open.begin(), open.end(), [](const auto *a, const auto *b) { return a->reach() > b->reach(); });
+    for (ListColumnWidest::Shape *s : open) {
+        if (s->reach() < fit.top - bound(fit.top))
+            break;
+        s->measure = measureText(s->shape.text, column, s->shape.tag & 7);
+        s->below = 0;
+        fit.top = std::max(fit.top, s->measure);
+    }
+    const double floor = fit.top - bound(fit.top);
+    std::erase_if(fit.near, [floor](ListColumnWidest::Shape *s) {
+        s->near = s->reach() >= floor;
+        return !s->near;
+    });
 }
 
 ListShapeTally ListRowShapes::tally() const
@@ -1145,7 +1189,7 @@ ListShapeTally::Hit ListColumnFit::hitOf(const ListRowShapes &shapes, ListShapeT
 void ListColumnFit::noteKept(ListShapeTally &tally, std::size_t k, ListShapeCount &kept) const
 {
     double &top = tally.keptTop[k];
-    if (kept.measure < top - bound(top))
+    if (kept.reach() < top - bound(top))
         return;
     top = std::max(top, kept.measure);
     std::vector<ListShapeCount *> &near = tally.keptNear[k];
@@ -1154,7 +1198,7 @@ void ListColumnFit::noteKept(ListShapeTally &tally, std::size_t k, ListShapeCoun
         std::sort(near.begin(), near.end());
         near.erase(std::unique(near.begin(), near.end()), near.end());
         const double floor = top - bound(top);
-        std::erase_if(near, [floor](const ListShapeCount *s) { return s->measure < floor; });
+        std::erase_if(near, [floor](const ListShapeCount *s) { return s->reach() < floor; });
     }
 }
 

@@ -75,6 +75,11 @@ struct ListShapeCount {
     int pixels = -1;
     quint32 asked = 0;
     bool near = false;
+    // How far below the view's need the measure may be (a cut of letters
+    // that may step back, not cut by the engine: Elision::keepingAtLeast).
+    float below = 0;
+    // The most the view may need of a cell of the shape.
+    double reach() const { return measure + below; }
 
     static int cellsIn(quint64 counted, quint32 generation)
     {
@@ -294,13 +299,15 @@ private:
     double learntMeasure(const ListRowShapes &shapes, const QString &text, int column, const Shape &shape,
                          double &pieced) const;
     void takeModel(ListRowShapes &shapes) const;
-    double measureText(const QString &text, int column, int style) const;
+    double measureText(const QString &text, int column, int style, double *below = nullptr) const;
+    void measure(ListShapeCount &counted, int column) const;
     double lineWidth(int style, const QString &line, bool overhang) const;
     void add(int column, const Shape &shape, const QString &text, int cells,
              double known = std::numeric_limits<double>::quiet_NaN()) const;
     void remove(int column, const Shape &shape) const;
     double bound(double top) const;
     bool settle(int column) const;
+    void confirmNear(ListColumnWidest &fit, int column) const;
     int viewWidth(int column, const QString &text, int style) const;
     void measureRows(const std::vector<int> &columns, int first, int last) const;
     void measureShapes(ListRowShapes &shapes, int first) const;

@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <vector>
@@ -523,6 +524,16 @@ QStringList wordNames(int count, const std::vector<const char *> &words = {
     return names;
 }
 
+// Urdu names, as wordNames.
+QStringList urduNames(int count)
+{
+    return wordNames(
+        count, {"پاکستان", "کی", "تاریخ", "کا", "اہم", "دن", "علامہ", "محمد", "اقبال", "پیدائش", "لاہور", "میں",
+                "جشن", "آزادی", "کراچی", "سے", "اسلام", "آباد", "تک", "سفر", "شادی", "سالگرہ", "عید", "الفطر",
+                "رمضان", "مبارک", "امتحان", "نتیجہ", "نئی", "ملازمت", "گھر", "منتقلی", "بہار", "میلہ", "کتاب",
+                "شائع", "ہوئی", "قائداعظم", "وفات", "یوم", "دفاع", "مشاعرہ", "شام", "غزل", "ڈاکٹر", "ملاقات"});
+}
+
 } // namespace
 
 // A name alone in its list, so that the column is as wide as it needs: a
@@ -556,11 +567,7 @@ TEST(ListColumnFit, UrduNamesInNastaliqGetTheWidthTheViewDrawsThemAt)
 {
     const QString family = QStringLiteral("Noto Nastaliq Urdu");
     ASSERT_TRUE(installedFamilies().contains(family)) << "fonts-noto-core (scripts/packages.sh)";
-    const QStringList names = wordNames(
-        200, {"پاکستان", "کی", "تاریخ", "کا", "اہم", "دن", "علامہ", "محمد", "اقبال", "پیدائش", "لاہور", "میں",
-              "جشن", "آزادی", "کراچی", "سے", "اسلام", "آباد", "تک", "سفر", "شادی", "سالگرہ", "عید", "الفطر",
-              "رمضان", "مبارک", "امتحان", "نتیجہ", "نئی", "ملازمت", "گھر", "منتقلی", "بہار", "میلہ", "کتاب",
-              "شائع", "ہوئی", "قائداعظم", "وفات", "یوم", "دفاع", "مشاعرہ", "شام", "غزل", "ڈاکٹر", "ملاقات"});
+    const QStringList names = urduNames(200);
     for (int points : {9, 12, 16, 20}) {
         QFont font(family);
         font.setPointSize(points);
@@ -582,6 +589,43 @@ TEST(ListColumnFit, UrduNamesInNastaliqGetTheWidthTheViewDrawsThemAt)
         }
         EXPECT_EQ(wrong.join(QStringLiteral("; ")).toStdString(), "") << points << " pt";
     }
+}
+
+// A list cuts by the engine only the names whose sum of letters, which
+// may step back, lies near the widest: a name that steps back past
+// another's sum, above it by more than the view's rounding, still gets the
+// width its cut needs (Noto Nastaliq Urdu at 24 pt, 32 px: a whole pixel
+// size, which widens the bound no further).
+TEST(ListColumnFit, ANameSteppingBackPastAWiderSumGetsItsWidth)
+{
+    const QString family = QStringLiteral("Noto Nastaliq Urdu");
+    ASSERT_TRUE(installedFamilies().contains(family)) << "fonts-noto-core (scripts/packages.sh)";
+    QFont font(family);
+    font.setPointSize(24);
+    const Elision::Mark mark = Elision::markOf(font);
+    struct Measured {
+        QString name;
+        double sum = 0, need = 0;
+    };
+    std::vector<Measured> measured;
+    for (const QString &name : urduNames(2000)) {
+        if (name.size() <= kNameChars)
+            continue;
+        double below = 0;
+        const double sum = Elision::keepingAtLeast(font, name, kNameChars, mark, below);
+        measured.push_back({name, sum, Elision::keeping(font, name, kNameChars, mark)});
+    }
+    const auto back = [](const Measured &m) { return m.need - m.sum; };
+    const Measured stepping = *std::max_element(measured.begin(), measured.end(),
+                                                [&](const Measured &a, const Measured &b) { return back(a) < back(b); });
+    // The other: its sum above the first's by most, both its sum and its need below the first's need.
+    const Measured *wider = nullptr;
+    for (const Measured &m : measured)
+        if (m.need < stepping.need - 0.5 && m.sum < stepping.need && (!wider || m.sum > wider->sum))
+            wider = &m;
+    ASSERT_TRUE(wider && wider->sum > stepping.sum + ListColumnFit::ViewBound + 0.5)
+        << "no name steps back far enough: " << back(stepping) << " px";
+    expectNamesDrawnAtTheirWidth(family, {wider->name, stepping.name}, 24);
 }
 
 namespace {
