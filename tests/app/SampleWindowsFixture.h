@@ -15,7 +15,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
-#include <QThread>
+#include <QWindow>
 
 class SampleWindowsFixture : public AppStartFixture {
 protected:
@@ -55,10 +55,11 @@ protected:
         const QString shots = qEnvironmentVariable("ZORV_SHOTS");
         if (shots.isEmpty())
             return;
-        for (int i = 0; i < 30; ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(30);
-        }
+        // Every shown window drawn on the screen before the picture is taken.
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if (w->isVisible())
+                (void)QTest::qWaitForWindowExposed(w);
+        QCoreApplication::processEvents();
         QGuiApplication::primaryScreen()->grabWindow(0).save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 

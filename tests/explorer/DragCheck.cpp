@@ -19,7 +19,6 @@
 #include <QColorDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -55,28 +54,23 @@ bool dragTo(ExplorerDrag &drag, Target &target, QPoint local, const QString &fil
 {
     const QPoint aimed = target.mapToGlobal(local);
     const int dropsBefore = target.drops;
-    QElapsedTimer clock;
-    clock.start();
     // The drag starts once what holds it back (a pointer grab, the last
     // drag) is over.
-    while (!drag.start({file}, QString(), aimed, 0, QStringLiteral("file"), QStringLiteral("target"))) {
-        if (clock.elapsed() > 10000) {
-            std::printf("%s: no drag in 10 s: %s\n", label, qPrintable(drag.whyNotStarted()));
-            return false;
-        }
-        QTest::qWait(50);
+    if (!QTest::qWaitFor([&] { return drag.start({file}, QString(), aimed, 0, QStringLiteral("file"), QStringLiteral("target")); },
+                         10000)) {
+        std::printf("%s: no drag started: %s\n", label, qPrintable(drag.whyNotStarted()));
+        return false;
     }
     QString outcome;
-    while (outcome.isEmpty() && clock.elapsed() < 40000) {
-        QTest::qWait(20);
+    (void)QTest::qWaitFor([&] {
         if (!drag.waiting())
             outcome = drag.takeOutcome();
-    }
+        return !outcome.isEmpty();
+    }, 40000);
     const bool came = target.drops > dropsBefore;
     const int off = came ? (target.droppedAt - aimed).manhattanLength() : -1;
-    std::printf("%s: aimed at %d,%d: %s%s, %s, %.1f s\n", label, aimed.x(), aimed.y(), qPrintable(outcome),
-                qPrintable(drag.detail()), came ? qPrintable(QStringLiteral("%1 px off").arg(off)) : "no drop",
-                double(clock.elapsed()) / 1000.0);
+    std::printf("%s: aimed at %d,%d: %s%s, %s\n", label, aimed.x(), aimed.y(), qPrintable(outcome),
+                qPrintable(drag.detail()), came ? qPrintable(QStringLiteral("%1 px off").arg(off)) : "no drop");
     return came && off <= 2;
 }
 
