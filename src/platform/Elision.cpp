@@ -1,5 +1,7 @@
 #include "platform/Elision.h"
 
+#include "platform/WordAdvances.h"
+
 #include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -152,7 +154,8 @@ bool mayStepBackIn(QStringView first, const Mark &mark)
 
 } // namespace
 
-double keepingAtLeast(const QFont &font, const QString &text, qsizetype chars, const Mark &mark, double &below)
+double keepingAtLeast(const QFont &font, const QString &text, qsizetype chars, const Mark &mark, double &below,
+                      WordAdvances &words)
 {
     const QStringView first = QStringView(text).left(chars);
     below = 0;
@@ -160,7 +163,7 @@ double keepingAtLeast(const QFont &font, const QString &text, qsizetype chars, c
         return keeping(font, text, chars, mark);
     if (mayStepBackIn(first, mark))
         below = mark.stepBack;
-    return sumOf(QFontMetricsF(font), text, chars, mark) / 64.0;
+    return units(words.firstChars(text, chars) + mark.advance) / 64.0;
 }
 
 double keeping(const QFont &font, const QString &text, qsizetype chars, const Mark &mark)

@@ -20,6 +20,8 @@
 #include <QFont>
 #include <QString>
 
+class WordAdvances;
+
 namespace Elision {
 
 // How many of text's first characters a cut that keeps its first chars
@@ -62,7 +64,9 @@ double keeping(const QFont &font, const QString &text, qsizetype chars, const Ma
 
 // keeping without the engine's cut where letters joined right to left may
 // step back (in a font that steps back, two or more shapings more): their
-// sum, which is at most below keeping's by below, the mark's stepBack (else 0).
-double keepingAtLeast(const QFont &font, const QString &text, qsizetype chars, const Mark &mark, double &below);
+// sum, which is at most below keeping's by below, the mark's stepBack (else
+// 0). The sum is words' (words: of font), each word shaped once.
+double keepingAtLeast(const QFont &font, const QString &text, qsizetype chars, const Mark &mark, double &below,
+                      WordAdvances &words);
 
 } // namespace Elision

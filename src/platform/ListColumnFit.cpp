@@ -4,6 +4,7 @@
 #include "platform/ListBoxRow.h"
 #include "platform/ParallelFor.h"
 #include "platform/TextWidths.h"
+#include "platform/WordAdvances.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
@@ -435,9 +436,13 @@ int ListColumnFit::styleIn(int style) const
     return style ? style : m_baseStyle;
 }
 
+// A text's advance: by the text model where it takes the text, a name of
+// a script shaped in context word by word (each word shaped once).
 double ListColumnFit::textWidth(int style, const QString &text) const
 {
     takeFont();
+    if (WordAdvances::sumsByWord(text))
+        return words(style).firstChars(text, text.size());
     if (!m_modelFont)
         return Elision::advance(cellFont(style), text);
     if (const std::optional<double> w = TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, text))
@@ -710,6 +715,14 @@ const Elision::Mark &ListColumnFit::mark(int style) const
     return *known;
 }
 
+WordAdvances &ListColumnFit::words(int style) const
+{
+    std::unique_ptr<WordAdvances> &known = m_words[std::size_t(style)];
+    if (!known)
+        known = std::make_unique<WordAdvances>(cellFont(style));
+    return *known;
+}
+
 // A line's advance by the program's text model, with its last glyph's
 // overhang where the view counts it (a cell it sizes whole). A line the
 // model does not take (a ligature, a rule over three glyphs, another
@@ -749,9 +762,10 @@ double ListColumnFit::lineWidth(int style, const QString &line, bool overhang) c
 // whole text (TextWidths::cutWidth) and the mark's own advance: a name
 // needs the full shaper only where a word the model refuses is cut, once
 // for each word and place. Another text is cut by the engine itself,
-// but for letters that may step back: their sum, below the need by at most
-// below (where given; else cut too), so that only the shapes that may be
-// the widest are cut (viewWidth).
+// but for letters that may step back: their sum (word by word where the
+// script allows, WordAdvances), below the need by at most below (where
+// given; else cut too), so that only the shapes that may be the widest are
+// cut (viewWidth).
 double ListColumnFit::measureText(const QString &text, int column, int style, double *below) const
 {
     const qsizetype chars = Elision::kept(text, showsChars(column));
@@ -776,7 +790,7 @@ double ListColumnFit::measureText(const QString &text, int column, int style, do
         if (const std::optional<double> w = TextWidths::cutWidth(m_family, m_pixelSize, style & 1, style & 2, shown, chars))
             return *w + cut.advance;
     if (below)
-        return Elision::keepingAtLeast(cellFont(style), shown.toString(), chars, cut, *below);
+        return Elision::keepingAtLeast(cellFont(style), shown.toString(), chars, cut, *below, words(style));
     return Elision::keeping(cellFont(style), shown.toString(), chars, cut);
 }
 
@@ -1508,6 +1522,7 @@ bool ListColumnFit::forget(bool emptied)
         m_widest.clear(); // another font: nothing measured holds
         m_shapes = {};
         m_marks = {};
+        m_words = {};
         m_pixelSize = -1;
     }
     bool any = false;

@@ -24,6 +24,7 @@
 
 class ListBox;
 struct ListBoxRow;
+class WordAdvances;
 struct ListColumnWidest;
 struct ListColumnPlan;
 struct ListCellShapes;
@@ -328,6 +329,7 @@ private:
     double textWidth(int style, const QString &text) const;
     QFont cellFont(int style) const;
     const Elision::Mark &mark(int style) const;
+    WordAdvances &words(int style) const;
     ListCellShapes &cellShapes(int style) const;
     bool digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int style) const;
     std::size_t shapeKey(QStringView shown, std::size_t seed, int style, bool learn, char16_t *shape,
@@ -350,6 +352,7 @@ private:
     // What the list's font allows in each style (bold, italic, underline).
     mutable std::array<ListCellShapes *, 8> m_shapes{}; // shared by every list of the font
     mutable std::array<std::optional<Elision::Mark>, 8> m_marks; // by style: the mark of a cut
+    mutable std::array<std::unique_ptr<WordAdvances>, 8> m_words; // by style: the words of cut names measured
     mutable QFont m_font;
     mutable QString m_family;
     mutable int m_pixelSize = -1;

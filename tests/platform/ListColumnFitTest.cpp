@@ -6,6 +6,7 @@
 #include "platform/ListBox.h"
 #include "platform/Elision.h"
 #include "platform/ListColumnFit.h"
+#include "platform/WordAdvances.h"
 #include "common/ShapeKeyTexts.h"
 
 #include <QApplication>
@@ -603,6 +604,7 @@ TEST(ListColumnFit, ANameSteppingBackPastAWiderSumGetsItsWidth)
     QFont font(family);
     font.setPointSize(24);
     const Elision::Mark mark = Elision::markOf(font);
+    WordAdvances words(font);
     struct Measured {
         QString name;
         double sum = 0, need = 0;
@@ -612,7 +614,7 @@ TEST(ListColumnFit, ANameSteppingBackPastAWiderSumGetsItsWidth)
         if (name.size() <= kNameChars)
             continue;
         double below = 0;
-        const double sum = Elision::keepingAtLeast(font, name, kNameChars, mark, below);
+        const double sum = Elision::keepingAtLeast(font, name, kNameChars, mark, below, words);
         measured.push_back({name, sum, Elision::keeping(font, name, kNameChars, mark)});
     }
     const auto back = [](const Measured &m) { return m.need - m.sum; };

@@ -1,0 +1,168 @@
+#include "platform/WordAdvances.h"
+
+#include <QFont>
+
+#include <cmath>
+
+namespace {
+
+qint64 wordAdvanceUnits(double pixels)
+{
+    return std::llround(pixels * 64);
+}
+
+// A character of a script shaped in context: Hebrew, Arabic and the other
+// scripts of the Middle East, South and Southeast Asia, and their
+// presentation forms.
+bool contextScript(char16_t u)
+{
+    return (u >= 0x590 && u < 0x1d00) || (u >= 0xa800 && u < 0xd800) || (u >= 0xfb1d && u < 0xfe00) ||
+           (u >= 0xfe70 && u < 0xff00);
+}
+
+// A character's strong direction: 1 left to right, 2 right to left, 0 none.
+int strongDirection(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirL:
+        return 1;
+    case QChar::DirR:
+    case QChar::DirAL:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+// The text's first character of a strong direction (its paragraph's
+// direction), or the text's end.
+qsizetype firstStrong(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && strongDirection(text[i]) == 0)
+        ++i;
+    return i;
+}
+
+// A character that acts across words: a control, a line or paragraph
+// separator, a mark or embedding of direction, a bracket (the direction of
+// a pair is resolved together).
+bool actsAcrossWords(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x61c || u == 0x200e || u == 0x200f ||
+           (u >= 0x2028 && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069) || c.hasMirrored();
+}
+
+} // namespace
+
+// Whether a piece starts at i (see the header), past the paragraph's first
+// strong character (first) and after a space: a letter of a script shaped
+// in context in the paragraph's direction, after such a letter, its mark
+// or a digit; or a number after such a letter, itself in the paragraph's
+// direction (the context, which the number is shaped after).
+WordAdvances::Start WordAdvances::startAt(QStringView text, qsizetype i, qsizetype first, QChar &context)
+{
+    if (i <= first || text[i - 1] != u' ')
+        return Start::None;
+    const int direction = strongDirection(text[first]);
+    qsizetype before = i - 1;
+    while (before > 0 && text[before] == u' ')
+        --before;
+    const QChar b = text[before], c = text[i];
+    const bool afterLetter = contextScript(b.unicode()) && (b.isLetter() || b.isMark());
+    if (contextScript(c.unicode()) && c.isLetter() && strongDirection(c) == direction)
+        return afterLetter || b.isDigit() ? Start::Letter : Start::None;
+    if (c.isDigit() && afterLetter && b.isLetter() && strongDirection(b) == direction) {
+        context = b;
+        return Start::Number;
+    }
+    return Start::None;
+}
+
+bool WordAdvances::sumsByWord(QStringView text)
+{
+    bool context = false;
+    for (const QChar c : text) {
+        if (actsAcrossWords(c))
+            return false;
+        context = context || contextScript(c.unicode());
+    }
+    return context;
+}
+
+WordAdvances::WordAdvances(const QFont &font) : m_metrics(font) {}
+
+double WordAdvances::firstChars(const QString &text, qsizetype chars)
+{
+    if (!m_off) {
+        if (const std::optional<qint64> sum = summed(text, chars); sum && confirms(text, chars, *sum))
+            return double(*sum) / 64;
+    }
+    return m_metrics.horizontalAdvance(text, int(chars));
+}
+
+// The first chars characters' advance, piece by piece; nothing where the
+// text is shaped whole.
+std::optional<qint64> WordAdvances::summed(QStringView text, qsizetype chars)
+{
+    if (!sumsByWord(text))
+        return std::nullopt;
+    if (m_pieces.size() > MostKept)
+        m_pieces.clear();
+    const qsizetype first = firstStrong(text);
+    qint64 sum = 0;
+    qsizetype start = 0;
+    QChar context; // where the piece is a number: the letter it is shaped after
+    while (start < chars) {
+        qsizetype end = start + 1;
+        QChar next;
+        Start starts = Start::None;
+        while (end < text.size() && (starts = startAt(text, end, first, next)) == Start::None)
+            ++end;
+        sum += pieceUnits(text.sliced(start, end - start), std::min(end, chars) - start, context);
+        context = starts == Start::Number ? next : QChar();
+        start = end;
+    }
+    return sum;
+}
+
+// The advance of a piece's first chars characters in the piece shaped
+// whole (after context and a space, where given).
+qint64 WordAdvances::pieceUnits(QStringView piece, qsizetype chars, QChar context)
+{
+    const bool whole = chars == piece.size();
+    QString key;
+    key.reserve(piece.size() + 2);
+    key.append(QChar(char16_t(whole ? 0xffff : chars)));
+    key.append(context);
+    key.append(piece);
+    const auto found = m_pieces.constFind(key);
+    if (found != m_pieces.constEnd())
+        return found.value();
+    qint64 units = 0;
+    if (context.isNull()) {
+        const QString shaped = piece.toString();
+        units = wordAdvanceUnits(whole ? m_metrics.horizontalAdvance(shaped)
+                                       : m_metrics.horizontalAdvance(shaped, int(chars)));
+    } else {
+        QString shaped;
+        shaped.reserve(piece.size() + 2);
+        shaped.append(context).append(u' ').append(piece);
+        units = wordAdvanceUnits(m_metrics.horizontalAdvance(shaped, int(chars) + 2)) -
+                wordAdvanceUnits(m_metrics.horizontalAdvance(shaped, 2));
+    }
+    m_pieces.insert(key, units);
+    return units;
+}
+
+// Whether a sum holds: whole shaping confirms the first sums and samples
+// the rest; a sum caught out ends summing in this font.
+bool WordAdvances::confirms(const QString &text, qsizetype chars, qint64 sum)
+{
+    ++m_summed;
+    if (m_summed > ConfirmFirst && m_summed % SampleEvery != 0)
+        return true;
+    m_off = wordAdvanceUnits(m_metrics.horizontalAdvance(text, int(chars))) != sum;
+    return !m_off;
+}
