@@ -296,12 +296,13 @@ int ListColumnFit::styleIn(int style) const
 double ListColumnFit::textWidth(int style, const QString &text) const
 {
     takeFont();
+    if (m_modelFont)
+        if (const std::optional<double> w = TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, text))
+            return *w;
     if (WordAdvances::sumsByWord(text))
         return words(style).firstChars(text, text.size());
     if (!m_modelFont)
         return Elision::advance(cellFont(style), text);
-    if (const std::optional<double> w = TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, text))
-        return *w;
     if (text.contains(QChar(0x9c))) // which the text model's measure stops at, and the view does not
         return Elision::advance(cellFont(style), text);
     return TextWidths::width(m_family, m_pixelSize, style & 1, style & 2, style & 4, text);
