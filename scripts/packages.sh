@@ -14,9 +14,11 @@ ZORV_PACKAGES=(
   # Fonts the text-shaping tests measure names in: a desktop's common ones,
   # and some whose shaping looks at three or more characters in a row.
   # Droid Sans Fallback comes with the printing stack, URW's with ghostscript,
-  # Noto with most desktops: the lists are tested in them as users meet them.
+  # Noto and its colour emoji with most desktops: the lists are tested in
+  # them as users meet them, the emoji drawn from the emoji font whatever
+  # the family.
   fonts-dejavu-core fonts-liberation fonts-firacode fonts-linuxlibertine fonts-ebgaramond
-  fonts-droid-fallback fonts-urw-base35 fonts-noto-core
+  fonts-droid-fallback fonts-urw-base35 fonts-noto-core fonts-noto-color-emoji
   # pdfimages: an independent reader of the pictures in printed PDF files.
   poppler-utils
   # The check that no two files of a unity target share a file-scope name.

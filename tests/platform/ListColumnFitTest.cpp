@@ -422,21 +422,31 @@ void expectNamesDrawnAtTheirWidth(const QString &family, const QStringList &name
 // installed family: the mark is the one the view counts, which a family
 // without it takes from its fallback. The view cuts between character
 // clusters only: a Korean syllable of three letters across the cut is
-// shown whole. A U+009C, where the font metrics stop measuring, is drawn on.
+// shown whole, and so is a couple of emoji joined by U+200D whose heart
+// most families draw themselves, in a glyph apart from the emoji font's
+// people (in a list of its own too, where no wider name hides it). A
+// U+009C, where the font metrics stop measuring, is drawn on.
 TEST(ListColumnFit, ACutNameGetsTheWidthTheListDrawsItAt)
 {
-    const QStringList names = {
-        QStringLiteral("Wolfgang Amadeus Mozart's birthday"), QStringLiteral("Jazz festival in Montreux, day 2"),
-        QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiii"), QStringLiteral("AVAVAVAVAVAVAVAVAVAT, yes"),
-        QStringLiteral("Zoë's first day at school"), QStringLiteral("WWW quarterly WWW office Zoe's first"),
-        QStringLiteral("Seoul day \u1112\u1161\u11ab\u1100\u116e\u11a8\u1112\u1161\u11ab\u1100\u116e\u11a8 trip"),
-        QStringLiteral("AB\u009cCDEFGHIJKLMNOPQRSTUVWXYZ abc"), QStringLiteral("Name\u009cWWW"),
+    const QString couple = QStringLiteral("Family day at home\U0001f469\u200d\u2764\ufe0f\u200d\U0001f468 and more");
+    const QStringList lists[] = {
+        {
+            QStringLiteral("Wolfgang Amadeus Mozart's birthday"), QStringLiteral("Jazz festival in Montreux, day 2"),
+            QStringLiteral("iiiiiiiiiiiiiiiiiiiiiiiii"), QStringLiteral("AVAVAVAVAVAVAVAVAVAT, yes"),
+            QStringLiteral("Zoë's first day at school"), QStringLiteral("WWW quarterly WWW office Zoe's first"),
+            QStringLiteral("Seoul day \u1112\u1161\u11ab\u1100\u116e\u11a8\u1112\u1161\u11ab\u1100\u116e\u11a8 trip"),
+            couple, QStringLiteral("AB\u009cCDEFGHIJKLMNOPQRSTUVWXYZ abc"), QStringLiteral("Name\u009cWWW"),
+        },
+        {couple},
     };
     const QStringList families = installedFamilies();
     ASSERT_TRUE(families.contains(QStringLiteral("Droid Sans Fallback"))) << "fonts-droid-fallback (scripts/packages.sh)";
+    ASSERT_TRUE(families.contains(QStringLiteral("Noto Color Emoji"))) << "fonts-noto-color-emoji (scripts/packages.sh)";
     for (const QString &family : families) {
-        SCOPED_TRACE(family.toStdString());
-        expectNamesDrawnAtTheirWidth(family, names);
+        for (const QStringList &names : lists) {
+            SCOPED_TRACE((family + QStringLiteral(", names: ") + names.join(u'/')).toStdString());
+            expectNamesDrawnAtTheirWidth(family, names);
+        }
     }
 }
 
@@ -538,8 +548,13 @@ QStringList urduNames(int count)
 } // namespace
 
 // A name alone in its list, so that the column is as wide as it needs: a
-// Devanagari letter with its virama, or a Korean syllable of three
-// letters, across the cut is shown whole as one cluster.
+// Devanagari letter with its virama, a Korean syllable of three letters,
+// or an emoji sequence across the cut is shown whole as one cluster, from
+// the smallest size users read to a large one. The emoji come from the
+// emoji font in one glyph or several: people joined by U+200D (a family,
+// a couple with a heart, a family with skin tones), a flag's two letters,
+// a hand and its skin tone, and a digit, U+FE0F and the keycap (also in
+// the emoji font itself).
 TEST(ListColumnFit, ANameCutInsideACharacterClusterShowsTheClusterWhole)
 {
     const struct {
@@ -549,11 +564,24 @@ TEST(ListColumnFit, ANameCutInsideACharacterClusterShowsTheClusterWhole)
         {"DejaVu Sans", QStringLiteral("Diwali in Delhi: \u0928\u092e\u0938\u094d\u0924\u0947 all")},
         {"Liberation Serif", QStringLiteral("Diwali in Delhi \u0928\u092e\u0938\u094d\u0924\u0947 all")},
         {"DejaVu Sans", QStringLiteral("Seoul day \u1112\u1161\u11ab\u1100\u116e\u11a8\u1112\u1161\u11ab\u1100\u116e\u11a8 trip")},
+        {"DejaVu Sans", QStringLiteral("Family day \U0001f468\u200d\U0001f469\u200d\U0001f467\u200d\U0001f466 at home and more")},
+        {"DejaVu Sans", QStringLiteral("Family day at home\U0001f469\u200d\u2764\ufe0f\u200d\U0001f468 and more")},
+        {"Liberation Serif", QStringLiteral("Family day at home\U0001f469\u200d\u2764\ufe0f\u200d\U0001f468 and more")},
+        {"Noto Sans", QStringLiteral("Family day at home\U0001f469\u200d\u2764\ufe0f\u200d\U0001f468 and more")},
+        {"Noto Sans", QStringLiteral("Family day at home\U0001f468\U0001f3fb\u200d\U0001f469\U0001f3fd\u200d\U0001f467\U0001f3ff more")},
+        {"Liberation Serif", QStringLiteral("Trip to Paris \U0001f1eb\U0001f1f7\U0001f1eb\U0001f1f7 and Lyon")},
+        {"Noto Sans", QStringLiteral("Waving hello, all \U0001f44b\U0001f3fd and more")},
+        {"DejaVu Sans", QStringLiteral("Room numbers here: 1\ufe0f\u20e32\ufe0f\u20e3 and more")},
+        {"Noto Color Emoji", QStringLiteral("Room numbers here: 1\ufe0f\u20e32\ufe0f\u20e3 and more")},
     };
+    const QStringList families = installedFamilies();
     for (const auto &c : cases) {
         const QString family = QString::fromLatin1(c.family);
-        SCOPED_TRACE((family + u' ' + c.name).toStdString());
-        expectNamesDrawnAtTheirWidth(family, {c.name});
+        ASSERT_TRUE(families.contains(family)) << c.family << " not installed (scripts/packages.sh)";
+        for (int points : {5, 9, 20, 36}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 pt %3").arg(family).arg(points).arg(c.name).toStdString());
+            expectNamesDrawnAtTheirWidth(family, {c.name}, points);
+        }
     }
 }
 
