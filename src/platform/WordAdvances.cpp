@@ -14,16 +14,16 @@ qint64 wordAdvanceUnits(double pixels)
 // A character of a script shaped in context: Hebrew, Arabic and the other
 // scripts of the Middle East, South and Southeast Asia, and their
 // presentation forms.
-bool contextScript(char16_t u)
+bool contextScript(char32_t u)
 {
     return (u >= 0x590 && u < 0x1d00) || (u >= 0xa800 && u < 0xd800) || (u >= 0xfb1d && u < 0xfe00) ||
            (u >= 0xfe70 && u < 0xff00);
 }
 
 // A character's strong direction: 1 left to right, 2 right to left, 0 none.
-int strongDirection(QChar c)
+int strongDirection(char32_t c)
 {
-    switch (c.direction()) {
+    switch (QChar::direction(c)) {
     case QChar::DirL:
         return 1;
     case QChar::DirR:
@@ -34,24 +34,36 @@ int strongDirection(QChar c)
     }
 }
 
-// The text's first character of a strong direction (its paragraph's
-// direction), or the text's end.
+// The character at i, a pair of surrogates read as one.
+char32_t characterAt(QStringView text, qsizetype i)
+{
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[i + 1]);
+    return c.unicode();
+}
+
+// Where the text's first character of a strong direction stands (it sets
+// the paragraph's direction), or the text's end.
 qsizetype firstStrong(QStringView text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && strongDirection(text[i]) == 0)
-        ++i;
-    return i;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char32_t c = characterAt(text, i);
+        if (strongDirection(c) != 0)
+            return i;
+        if (QChar::requiresSurrogates(c))
+            ++i;
+    }
+    return text.size();
 }
 
 // A character that acts across words: a control, a line or paragraph
 // separator, a mark or embedding of direction, a bracket (the direction of
 // a pair is resolved together).
-bool actsAcrossWords(QChar c)
+bool actsAcrossWords(char32_t u)
 {
-    const char16_t u = c.unicode();
     return u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x61c || u == 0x200e || u == 0x200f ||
-           (u >= 0x2028 && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069) || c.hasMirrored();
+           (u >= 0x2028 && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069) || QChar::hasMirrored(u);
 }
 
 } // namespace
@@ -65,15 +77,15 @@ WordAdvances::Start WordAdvances::startAt(QStringView text, qsizetype i, qsizety
 {
     if (i <= first || text[i - 1] != u' ')
         return Start::None;
-    const int direction = strongDirection(text[first]);
+    const int direction = strongDirection(characterAt(text, first));
     qsizetype before = i - 1;
     while (before > 0 && text[before] == u' ')
         --before;
     const QChar b = text[before], c = text[i];
     const bool afterLetter = contextScript(b.unicode()) && (b.isLetter() || b.isMark());
-    if (contextScript(c.unicode()) && c.isLetter() && strongDirection(c) == direction)
+    if (contextScript(c.unicode()) && c.isLetter() && strongDirection(c.unicode()) == direction)
         return afterLetter || b.isDigit() ? Start::Letter : Start::None;
-    if (c.isDigit() && afterLetter && b.isLetter() && strongDirection(b) == direction) {
+    if (c.isDigit() && afterLetter && b.isLetter() && strongDirection(b.unicode()) == direction) {
         context = b;
         return Start::Number;
     }
@@ -83,10 +95,13 @@ WordAdvances::Start WordAdvances::startAt(QStringView text, qsizetype i, qsizety
 bool WordAdvances::sumsByWord(QStringView text)
 {
     bool context = false;
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char32_t c = characterAt(text, i);
         if (actsAcrossWords(c))
             return false;
-        context = context || contextScript(c.unicode());
+        context = context || contextScript(c);
+        if (QChar::requiresSurrogates(c))
+            ++i;
     }
     return context;
 }

@@ -12,16 +12,18 @@ namespace {
 
 // Names as users of these scripts type them: words of Urdu, Arabic with
 // its vowel marks, Persian digits, Hebrew with points, Devanagari, Thai,
-// Tamil, a Latin word or number among them, punctuation, doubled spaces,
-// a name starting with a number.
+// Tamil, a Latin word, a number or an emoji among them, punctuation,
+// doubled spaces, a name starting with a number or an emoji (whose
+// surrogates have no direction of their own).
 QStringList mixedScriptNames()
 {
     const QStringList words = QStringLiteral(
         "پاکستان کی تاریخ لاہور میں جشن 444 12, ۱۴۰۲ كَتَبَ عَلَى שָׁלוֹם מִלָּה עולם! नमस्ते दिल्ली शांति "
-        "สวัสดี ครับ தமிழ் மொழி day Lahore AV Ty fi e.g. 3.5 % - . : '").split(u' ');
+        "สวัสดี ครับ தமிழ் மொழி day Lahore AV Ty fi e.g. 3.5 % - . : ' 👋🏽 🇵🇰 👨‍👩‍👧‍👦").split(u' ');
     std::mt19937 random(11);
-    QStringList names;
-    for (int n = 0; n < 400; ++n) {
+    QStringList names = {QStringLiteral("👋🏽 444  नमस्ते दिल्ली"), QStringLiteral("🇵🇰 12 پاکستان کی تاریخ"),
+                         QStringLiteral("12 جشن 444 لاہور میں")};
+    for (int n = 0; n < 600; ++n) {
         QString name;
         for (int w = 0, count = 2 + int(random() % 7); w < count; ++w) {
             if (w > 0)
