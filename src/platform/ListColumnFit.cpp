@@ -151,10 +151,16 @@ bool breaksLines(QStringView text)
 // and the space after it, at most Reach characters on. The view counts
 // the characters before the cut as the whole text shapes them: the
 // kerning with the character after the cut, a glyph joining characters
-// across it whole (TextWidths::cutWidth).
+// across it whole (TextWidths::cutWidth). A tab among the characters
+// before the cut makes the text a shape of its own: the cut counts it
+// otherwise than the text's advance does, so the view may show the whole
+// text below the width its cut needs, as far as all of it reaches
+// (Elision::keeping).
 qsizetype cutEnd(QStringView text, qsizetype chars)
 {
     constexpr qsizetype Reach = 8;
+    if (text.first(chars).contains(u'\t'))
+        return text.size();
     if (text[chars] == u' ')
         return chars + 1;
     const qsizetype end = std::min(text.size(), chars + 1 + Reach);
