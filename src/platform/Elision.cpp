@@ -34,7 +34,8 @@ struct Cutter {
         // The longest variant: the text whole, as the view cuts it, not its
         // part before a U+009C.
         const QString cut = metrics.elidedText(text, Qt::ElideRight, width / 64.0, Qt::TextLongestVariant);
-        return cut.size() >= chars + mark.text.size() && QStringView(cut).left(chars) == QStringView(text).left(chars);
+        return cut == text ||
+               (cut.size() >= chars + mark.text.size() && QStringView(cut).left(chars) == QStringView(text).left(chars));
     }
 };
 
@@ -174,11 +175,16 @@ double keeping(const QFont &font, const QString &text, qsizetype chars, const Ma
     if (!stopsShort(first) && !mayStepBackIn(first, mark))
         return t / 64.0;
     // A tab among them, which that advance counts to the next tab stop and
-    // a cut as a whole one, or a U+009C, which ends that advance short;
-    // or letters joined right to left, where the engine stops at the first
-    // of them that reaches the width: found by cutting, between the widths
-    // at which the cut keeps them (at) and does not (below).
-    const Cutter cut{metrics, text + QStringLiteral(" WW"), chars, mark};
+    // a cut otherwise (a whole stop, or next to nothing); a U+009C, which
+    // ends that advance short; or letters joined right to left, where the
+    // engine stops at the first of them that reaches the width: found by
+    // cutting, between the widths at which the cut keeps them (at) and does
+    // not (below). A tab's count leaves no width the cut is sure to need,
+    // and may pass the whole text's advance, where the view shows the text
+    // whole: such a text is cut as it is, not as the start of a longer one,
+    // from no width up.
+    const bool tabs = first.contains(u'\t');
+    const Cutter cut{metrics, tabs ? text : text + QStringLiteral(" WW"), chars, mark};
     if (!stopsShort(first)) {
         ++mark.stepChecks;
         if (cut.keeps(t + 1))
@@ -186,7 +192,7 @@ double keeping(const QFont &font, const QString &text, qsizetype chars, const Ma
         mark.stepsBack = true;
     }
     const qint64 uncut = units(advance(font, cut.text)) + 64; // the whole text is not cut
-    return (leastHolding(t, uncut, [&cut](qint64 width) { return cut.keeps(width); }) - 1) / 64.0;
+    return (leastHolding(tabs ? 0 : t, uncut, [&cut](qint64 width) { return cut.keeps(width); }) - 1) / 64.0;
 }
 
 } // namespace Elision

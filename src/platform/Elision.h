@@ -5,11 +5,11 @@
 // text's first characters. The engine counts each character as it shaped
 // the whole text, so a kerning across the cut counts with the character
 // before it, a glyph made of characters on both sides of the cut counts
-// whole with the first of them and a tab counts a whole tab stop wherever
-// it stands; and it counts the mark's advance alone, from the font's own
-// mark or, lacking it and the full stop, from its fallback's. Adding up
-// the first characters' advances alone misses each of these: this takes
-// them as the engine counts them.
+// whole with the first of them and a tab counts otherwise than in the
+// text's advance (a whole tab stop, or next to nothing); and it counts the
+// mark's advance alone, from the font's own mark or, lacking it and the
+// full stop, from its fallback's. Adding up the first characters' advances
+// alone misses each of these: this takes them as the engine counts them.
 //
 // The engine cuts between character clusters only (a syllable of Korean
 // letters, a letter with its marks, emoji joined by U+200D), so a cut
@@ -59,7 +59,9 @@ Mark markOf(const QFont &font);
 // reaches the width).
 // What follows them counts as wider than the mark, as in any name longer
 // than its cut by a few characters (a text narrower than the width is not
-// cut at all).
+// cut at all), but after a tab among them: there the text counts as it is,
+// and a text whose advance is below the cut's count is shown whole from
+// its advance on.
 double keeping(const QFont &font, const QString &text, qsizetype chars, const Mark &mark);
 
 // keeping without the engine's cut where letters joined right to left may

@@ -75,15 +75,44 @@ bool breaksLines(QStringView text)
     return text.contains(u'\n') || text.contains(QChar::LineSeparator);
 }
 
+// Whether a tab lies among a text's first n characters. Asked of every
+// cut cell a fill meets: eight characters at a time where SSE2 is at hand
+// (the last eight overlapping the eight before), as zeroDigits reads them.
+bool tabAmong(const char16_t *s, qsizetype n)
+{
+#if defined(__SSE2__)
+    if (n >= 8) {
+        const __m128i tab = _mm_set1_epi16(short(u'\t'));
+        __m128i met = _mm_setzero_si128();
+        const auto block = [&](qsizetype i) {
+            met = _mm_or_si128(met, _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s + i)), tab));
+        };
+        qsizetype i = 0;
+        for (; i + 8 <= n; i += 8)
+            block(i);
+        if (i < n)
+            block(n - 8);
+        return _mm_movemask_epi8(met) != 0;
+    }
+#endif
+    return std::find(s, s + n, u'\t') != s + n;
+}
+
 // Where the shape of a cell cut after its first chars characters ends:
 // past the character after the cut, the rest of the word the cut falls in
 // and the space after it, at most Reach characters on. The view counts
 // the characters before the cut as the whole text shapes them: the
 // kerning with the character after the cut, a glyph joining characters
-// across it whole (TextWidths::cutWidth).
+// across it whole (TextWidths::cutWidth). A tab among the characters
+// before the cut makes the text a shape of its own: the cut counts it
+// otherwise than the text's advance does, so the view may show the whole
+// text below the width its cut needs, as far as all of it reaches
+// (Elision::keeping).
 qsizetype cutEnd(QStringView text, qsizetype chars)
 {
     constexpr qsizetype Reach = 8;
+    if (tabAmong(text.utf16(), chars))
+        return text.size();
     if (text[chars] == u' ')
         return chars + 1;
     const qsizetype end = std::min(text.size(), chars + 1 + Reach);
@@ -676,7 +705,7 @@ double ListColumnFit::learntMeasure(const ListRowShapes &shapes, const QString &
     if (cut) {
         bool byPieces = false;
         const std::optional<double> advance =
-            TextWidths::learntCutWidth(*shapes.model, QStringView(text).left(cutEnd(text, chars)), chars, &byPieces);
+            TextWidths::learntCutWidth(*shapes.model, QStringView(text).left(shape.n), chars, &byPieces);
         if (advance && byPieces)
             pieced = *advance;
         return advance ? *advance + shapes.markAdvance : unknown;

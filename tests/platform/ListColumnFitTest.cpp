@@ -690,6 +690,46 @@ TEST(ListColumnFit, RowsMeasuredWhereTheyAreMadeAreWhole)
     }
 }
 
+// Names holding tabs among names without: a space turned a tab, a tab put
+// anywhere, a short name with one. The view's cut counts a tab before it
+// otherwise than the name's advance does (a whole tab stop, or next to
+// nothing), so that a name may be shown whole below what its cut needs,
+// and what follows its first characters decides that. Each list gets the
+// width the view draws its names' first characters at: no less (a name
+// cut, a list of 120 in every family here) and no more, on the list's
+// thread alone and on every core.
+TEST(ListColumnFit, NamesHoldingTabsGetTheWidthTheViewDrawsThemAt)
+{
+    const struct {
+        int rows;
+        int every; // a name in every that many holds a tab
+    } lists[] = {{40, 3}, {120, 7}, {2000, 10}};
+    for (const auto &l : lists) {
+        QStringList names = wordNames(l.rows);
+        for (int i = 0; i < l.rows; i += l.every) {
+            QString &name = names[i];
+            switch (i / l.every % 3) {
+            case 0:
+                if (const qsizetype space = name.indexOf(u' ', i % name.size()); space >= 0)
+                    name[space] = u'\t';
+                break;
+            case 1:
+                name.insert(i % (name.size() + 1), u'\t');
+                break;
+            default:
+                name = name.left(i % kNameChars + 1);
+                name.insert(i % (name.size() + 1), u'\t');
+            }
+        }
+        for (const int points : {12, 0}) {
+            for (const char *family : {"Liberation Serif", "DejaVu Sans"}) {
+                SCOPED_TRACE(testing::Message() << family << ' ' << points << " pt, " << l.rows << " rows");
+                expectNamesDrawnAtTheirWidth(QString::fromLatin1(family), names, points);
+            }
+        }
+    }
+}
+
 // A list refilled meets the shapes it kept, on every core, and counts them
 // afresh: refilled without its widest names the column narrows to the
 // widest left (and to the next widest left when that goes), and refilled
