@@ -15,6 +15,8 @@
 // A list of 20,000 Urdu names filled in Noto Nastaliq Urdu, whose letters
 // are shaped in context and may step back, and in DejaVu Sans: from a
 // fresh list (cold) or refilled (warm) until the event loop is idle.
+// Budget: the Nastaliq fill near DejaVu Sans's, at most three times its
+// CPU (a Nastaliq word costs the shaper ten times a Latin one).
 
 #include "TimelineBench.h"
 #include "lists/SpanList.h"
