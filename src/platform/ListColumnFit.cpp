@@ -108,7 +108,7 @@ bool tabAmong(const char16_t *s, qsizetype n)
 // otherwise than the text's advance does, so the view may show the whole
 // text below the width its cut needs, as far as all of it reaches
 // (Elision::keeping).
-qsizetype cutEnd(QStringView text, qsizetype chars)
+inline __attribute__((always_inline)) qsizetype cutEnd(QStringView text, qsizetype chars)
 {
     constexpr qsizetype Reach = 8;
     if (tabAmong(text.utf16(), chars))
@@ -498,7 +498,9 @@ std::size_t ListColumnFit::shapeKey(QStringView shown, std::size_t seed, int sty
     const quint64 all = n == MaxShape ? ~quint64(0) : (quint64(1) << n) - 1;
     const quint64 anyDigit = pass.digits;
     bool unlearnt = false; // met a character beside a digit that only learning can tell
-    const auto alike = [&](char16_t c) {
+    // Asked for every digit's neighbours of every kept cell: kept inline,
+    // where the compiler would otherwise call it once the unit grows.
+    const auto alike = [&](char16_t c) __attribute__((always_inline)) {
         signed char &kind = shapes.beside[c];
         if (kind == ListCellShapes::Unknown && !learn)
             unlearnt = true;
