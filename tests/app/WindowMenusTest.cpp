@@ -143,6 +143,7 @@ TEST_F(WindowMenus, APictureWindowLeavesTheTimelineItsMenusAndKeys)
     ASSERT_FALSE(RecordsModule::w_LinePics.empty());
     NewGraph *picture = RecordsModule::w_LinePics.back().get();
     ASSERT_TRUE(picture && becomesActive(picture)) << "Ctrl+Alt+P opens the picture window";
+    keepScreen(QStringLiteral("window-menus-picture"));
     EXPECT_EQ(shownWindowMenus(), QStringList{QStringLiteral("TimelineOptions")}) << "with the picture in front";
     picture->close(); // its frame's close box
     EXPECT_EQ(shownWindowMenus(), QStringList{QStringLiteral("TimelineOptions")}) << "once the picture closed";

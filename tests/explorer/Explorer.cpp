@@ -42,7 +42,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <cxxabi.h>
+#include <execinfo.h>
 #include <typeinfo>
 
 namespace {
@@ -253,7 +255,6 @@ void Explorer::step(int waits)
 {
     if (m_stopped)
         return;
-    watchTheQuit();
     if (m_settled) {
         if (!m_settled() && m_settleClock.elapsed() < 500) {
             QTimer::singleShot(10, this, [this, waits] { step(waits); });
@@ -267,6 +268,7 @@ void Explorer::step(int waits)
     }
     if (waitForDrag())
         return;
+    watchTheQuit();
     judgeLastStep();
     noteFollowUps();
     if (m_acted >= m_settings.steps)
@@ -549,17 +551,46 @@ void Explorer::quitProgram(QWidget *window)
 }
 
 // The program's quit may begin outside any step (a command the event loop
-// runs, the window system's close) and wait in a question while steps go
-// on: the first step in it notes the step it began after, and the first
-// one that finds it over notes it cancelled, chosen or not.
+// runs, the window system's close) and wait in questions while steps go
+// on: the quit command's own (whether to save the document, and where),
+// then those of the windows it closes. The steps then run in their loops,
+// the quit on the stack below them. The first step in it notes the step it
+// began after; the first step that finds it over notes it cancelled,
+// chosen or not.
+namespace {
+
+// Whether a function whose name holds "Quit" is on the main thread's stack
+// (the quit command, the program's quit). Steps come through few paths: each
+// return address is looked up once.
+bool quitOnStack()
+{
+    static QHash<void *, bool> names;
+    void *frames[128];
+    const int n = backtrace(frames, 128);
+    for (int i = 0; i < n; ++i) {
+        auto known = names.constFind(frames[i]);
+        if (known == names.constEnd()) {
+            char **symbol = backtrace_symbols(frames + i, 1);
+            known = names.insert(frames[i], symbol && std::strstr(symbol[0], "Quit"));
+            std::free(symbol);
+        }
+        if (*known)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void Explorer::watchTheQuit()
 {
-    if (Application::isQuitting() == m_quitSeen)
+    if (quitOnStack() == m_quitSeen)
         return;
     m_quitSeen = !m_quitSeen;
     if (m_quitSeen) {
         m_quitBeganAfter = ExplorerLog::lastStep();
-        ExplorerLog::note(QStringLiteral("the program's quit began after step: ") + m_quitBeganAfter);
+        ExplorerLog::note(QStringLiteral("the program's quit began after step: ") + m_quitBeganAfter
+                          + QStringLiteral("; its way in (innermost first): ") + quitWayIn());
         return;
     }
     ExplorerLog::note(QStringLiteral("the program's quit was cancelled"));
@@ -597,16 +628,22 @@ QString quitPathTaken(const QString &way, const QString &step, const QKeySequenc
 
 } // namespace
 
+// The functions on the stack that tell where a quit came in from.
+QString Explorer::quitWayIn()
+{
+    return ExplorerLog::framesNaming({QStringLiteral("Quit"), QStringLiteral("close"), QStringLiteral("Close"),
+                                      QStringLiteral("QMenu"), QStringLiteral("Shortcut"), QStringLiteral("QAction"),
+                                      QStringLiteral("Xcb"), QStringLiteral("Explorer"), QStringLiteral("Timer"),
+                                      QStringLiteral("EventDelivery"), QStringLiteral("::exec")});
+}
+
 // A quit the explorer did not choose: the log says where it came in and
 // after which step it began. A step that took a quit's own path unawares
 // chose it; otherwise the program quit on its own, or a step did what no
 // user means as a quit: a finding either way.
 void Explorer::judgeAQuitNobodyChose()
 {
-    const QString way = ExplorerLog::framesNaming(
-        {QStringLiteral("Quit"), QStringLiteral("close"), QStringLiteral("Close"), QStringLiteral("QMenu"),
-         QStringLiteral("Shortcut"), QStringLiteral("QAction"), QStringLiteral("Xcb"), QStringLiteral("Explorer"),
-         QStringLiteral("Timer"), QStringLiteral("EventDelivery"), QStringLiteral("::exec")});
+    const QString way = quitWayIn();
     const QString after = m_quitBeganAfter.isEmpty() ? ExplorerLog::lastStep() : m_quitBeganAfter;
     ExplorerLog::note(QStringLiteral("a quit no step chose, begun after step: ") + after);
     ExplorerLog::note(QStringLiteral("its way in (innermost first): ") + way);

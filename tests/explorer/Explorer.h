@@ -109,6 +109,7 @@ private:
     void endRun();
     void quitProgram(QWidget *window);
     void watchTheQuit();
+    static QString quitWayIn();
     void judgeAQuitNobodyChose();
     void actOnPopup(QWidget *popup);
     void actOnMenu(QMenu *menu);

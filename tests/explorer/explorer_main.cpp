@@ -23,12 +23,14 @@
 
 #include "../../bench/DocumentBench.h"
 #include "app/App.h"
+#include "app/Menu.h"
 #include "app/Startup.h"
 #include "platform/Application.h"
 #include "platform/ApplicationWindow.h"
 #include "platform/DragItem.h"
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
+#include "platform/MenuDispatcher.h"
 #include "platform/QtDialogsBackend.h"
 
 #include <QDesktopServices>
@@ -250,14 +252,19 @@ int main(int argc, char **argv)
         explorer.quitCarriedOut();
         QCoreApplication::exit(0);
     });
-    // A quit no step chose, as the program would make one on its own (again
-    // once a step cancelled it): the run must end with that finding, not as
-    // if it had quit after its steps.
+    // A quit no step chose, as the program would make one on its own: its
+    // command run from the event loop (again once a step cancelled it).
+    // The run must end with that finding, not as if it had quit after its
+    // steps.
     QTimer unchosenQuit;
+    bool unchosenQuitAsking = false;
     if (o.unchosenQuitAfter > 0) {
         QObject::connect(&unchosenQuit, &QTimer::timeout, &app, [&] {
-            if (explorer.acted() >= o.unchosenQuitAfter && !Application::isQuitting())
-                Application::guarded([] { Application::Quit(); });
+            if (unchosenQuitAsking || explorer.acted() < o.unchosenQuitAfter || Application::isQuitting())
+                return;
+            unchosenQuitAsking = true;
+            Application::guarded([] { MenuDispatcher::choose(FileQuit()); });
+            unchosenQuitAsking = false;
         });
         unchosenQuit.start(50);
     }
