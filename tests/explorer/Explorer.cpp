@@ -632,7 +632,7 @@ QString quitPathTaken(const QString &way, const QString &step, const QKeySequenc
 QString Explorer::quitWayIn()
 {
     return ExplorerLog::framesNaming({QStringLiteral("Quit"), QStringLiteral("close"), QStringLiteral("Close"),
-                                      QStringLiteral("QMenu"), QStringLiteral("Shortcut"), QStringLiteral("QAction"),
+                                      QStringLiteral("Menu"), QStringLiteral("Shortcut"), QStringLiteral("QAction"),
                                       QStringLiteral("Xcb"), QStringLiteral("Explorer"), QStringLiteral("Timer"),
                                       QStringLiteral("EventDelivery"), QStringLiteral("::exec")});
 }
