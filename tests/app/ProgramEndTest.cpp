@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
@@ -17,7 +18,10 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +58,38 @@ public:
     bool started() const override { return true; }
 };
 
+// The threads of this process by id, with the processor time each has
+// taken in clock ticks (Linux's /proc).
+std::map<QString, qint64> threadTimes()
+{
+    std::map<QString, qint64> times;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(id + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // Past the thread's name in parentheses the fields from the third
+        // on: user time is the 14th, system time the 15th.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 12)
+            times[id] = fields[11].toLongLong() + fields[12].toLongLong();
+    }
+    return times;
+}
+
+// Whether a thread not among those before has worked a twentieth of a
+// second or more.
+bool newThreadBusy(const std::map<QString, qint64> &before)
+{
+    const qint64 ticks = std::max<qint64>(1, ::sysconf(_SC_CLK_TCK) / 20);
+    for (const auto &[id, time] : threadTimes()) {
+        if (!before.count(id) && time >= ticks)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // The child: a record's text of 60,000 characters spoken, as a click on
@@ -68,11 +104,18 @@ TEST(ProgramEnd, DISABLED_EndWhileALongTextIsSpoken)
     while (text.size() < kTextLength)
         text += QStringLiteral("The record's text is read aloud, sentence after sentence. ");
     text.truncate(kTextLength);
+    const std::map<QString, qint64> before = threadTimes();
     if (!Speech::Say(text)) {
         std::printf("%sthe speech engine failed to start\n", kNoEngine);
         return;
     }
-    QTest::qWait(300); // the engine's thread is making the speech by now
+    // The end is asked while the engine's thread makes the speech (its state
+    // stays "ready" with no sound server to play it): once a thread the
+    // engine started has worked for a while.
+    if (!QTest::qWaitFor([&before] { return newThreadBusy(before); }, 30000)) {
+        std::printf("%sno thread of the engine made speech in 30 s\n", kNoEngine);
+        return;
+    }
     sayAndEndAsMainDoes(QLatin1String(kSpeaking));
 }
 

@@ -11,6 +11,7 @@
 #include "editors/Window1.h"
 #include "editors/Window2.h"
 #include "lists/Window3.h"
+#include "picture/NewGraph.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/TextField.h"
@@ -129,6 +130,26 @@ TEST_F(WindowMenus, ClosingAListLeavesTheEditorItsOwnOptionsMenuOnly)
         EXPECT_EQ(optionsTitles(*editor).size(), 1);
         editor->Close();
     }
+}
+
+// A window with a bar of its own (the picture's) leaves the application's
+// bar alone: while it is in front and once it has closed, the timeline's
+// Options menu stays, and its keys act in the timeline window behind it
+// before any window manager activates that again (offscreen, none does).
+TEST_F(WindowMenus, APictureWindowLeavesTheTimelineItsMenusAndKeys)
+{
+    ASSERT_TRUE(main && becomesActive(main));
+    press(main, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_FALSE(RecordsModule::w_LinePics.empty());
+    NewGraph *picture = RecordsModule::w_LinePics.back().get();
+    ASSERT_TRUE(picture && becomesActive(picture)) << "Ctrl+Alt+P opens the picture window";
+    keepScreen(QStringLiteral("window-menus-picture"));
+    EXPECT_EQ(shownWindowMenus(), QStringList{QStringLiteral("TimelineOptions")}) << "with the picture in front";
+    picture->close(); // its frame's close box
+    EXPECT_EQ(shownWindowMenus(), QStringList{QStringLiteral("TimelineOptions")}) << "once the picture closed";
+    ASSERT_TRUE(main->z1isALine);
+    press(main, Qt::Key_Y);
+    EXPECT_FALSE(main->z1isALine) << "Ctrl+Y (Options > Time Circle) did not act in the timeline window";
 }
 
 // A search from the timeline window: the Found window it opens has no

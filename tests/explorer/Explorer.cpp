@@ -42,7 +42,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <cxxabi.h>
+#include <execinfo.h>
 #include <typeinfo>
 
 namespace {
@@ -266,6 +268,7 @@ void Explorer::step(int waits)
     }
     if (waitForDrag())
         return;
+    watchTheQuit();
     judgeLastStep();
     noteFollowUps();
     if (m_acted >= m_settings.steps)
@@ -496,6 +499,7 @@ void Explorer::endRun()
 void Explorer::quitProgram(QWidget *window)
 {
     m_quitChosen = window != nullptr;
+    m_quitAtEnd = !window;
     if (window)
         m_quitAt = m_acted;
     ExplorerLog::note(window ? QStringLiteral("quit chosen after %1 steps").arg(m_acted)
@@ -546,18 +550,123 @@ void Explorer::quitProgram(QWidget *window)
     }
 }
 
+// The program's quit may begin outside any step (a command the event loop
+// runs, the window system's close) and wait in questions while steps go
+// on: the quit command's own (whether to save the document, and where),
+// then those of the windows it closes. The steps then run in their loops,
+// the quit on the stack below them. The first step in it notes the step it
+// began after; the first step that finds it over notes it cancelled,
+// chosen or not.
+namespace {
+
+// Whether a function whose name holds "Quit" is on the main thread's stack
+// (the quit command, the program's quit). Steps come through few paths: each
+// return address is looked up once.
+bool quitOnStack()
+{
+    static QHash<void *, bool> names;
+    void *frames[128];
+    const int n = backtrace(frames, 128);
+    for (int i = 0; i < n; ++i) {
+        auto known = names.constFind(frames[i]);
+        if (known == names.constEnd()) {
+            char **symbol = backtrace_symbols(frames + i, 1);
+            known = names.insert(frames[i], symbol && std::strstr(symbol[0], "Quit"));
+            std::free(symbol);
+        }
+        if (*known)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Explorer::watchTheQuit()
+{
+    if (quitOnStack() == m_quitSeen)
+        return;
+    m_quitSeen = !m_quitSeen;
+    if (m_quitSeen) {
+        m_quitBeganAfter = ExplorerLog::lastStep();
+        ExplorerLog::note(QStringLiteral("the program's quit began after step: ") + m_quitBeganAfter
+                          + QStringLiteral("; its way in (innermost first): ") + quitWayIn());
+        return;
+    }
+    ExplorerLog::note(QStringLiteral("the program's quit was cancelled"));
+    m_quitBeganAfter.clear();
+    m_quitChosen = m_quitAtEnd = false;
+}
+
 void Explorer::quitCarriedOut()
 {
     m_quitCarriedOut = true;
+    if (!m_quitChosen && !m_quitAtEnd)
+        judgeAQuitNobodyChose();
     ExplorerLog::note(QStringLiteral("the program's quit carried out: ") + howItEnded());
+}
+
+namespace {
+
+// The quit's own path that a step took unawares, told by the way into the
+// program's quit and the step's line ("N [depth] what"): the application
+// window's close, the menu's Quit, or its key. Empty for none.
+QString quitPathTaken(const QString &way, const QString &step, const QKeySequence &quitKey)
+{
+    const QString what = step.section(QLatin1Char(' '), 2);
+    if (way.contains(QLatin1String("ApplicationWindow::closeEvent"))
+        && what.contains(QLatin1String("window manager closes ApplicationWindow")))
+        return QStringLiteral("the application window's close");
+    if (!way.contains(QLatin1String("QuitMenuItem::Event_Action")))
+        return QString();
+    if (what.startsWith(QLatin1String("choose menu item")) && what.contains(QLatin1String("> Quit")))
+        return QStringLiteral("the menu's Quit");
+    if (!quitKey.isEmpty() && what.startsWith(QStringLiteral("shortcut ") + quitKey.toString() + QLatin1Char(' ')))
+        return QStringLiteral("the quit's key");
+    return QString();
+}
+
+} // namespace
+
+// The functions on the stack that tell where a quit came in from.
+QString Explorer::quitWayIn()
+{
+    return ExplorerLog::framesNaming({QStringLiteral("Quit"), QStringLiteral("close"), QStringLiteral("Close"),
+                                      QStringLiteral("Menu"), QStringLiteral("Shortcut"), QStringLiteral("QAction"),
+                                      QStringLiteral("Xcb"), QStringLiteral("Explorer"), QStringLiteral("Timer"),
+                                      QStringLiteral("EventDelivery"), QStringLiteral("::exec")});
+}
+
+// A quit the explorer did not choose: the log says where it came in and
+// after which step it began. A step that took a quit's own path unawares
+// chose it; otherwise the program quit on its own, or a step did what no
+// user means as a quit: a finding either way.
+void Explorer::judgeAQuitNobodyChose()
+{
+    const QString way = quitWayIn();
+    const QString after = m_quitBeganAfter.isEmpty() ? ExplorerLog::lastStep() : m_quitBeganAfter;
+    ExplorerLog::note(QStringLiteral("a quit no step chose, begun after step: ") + after);
+    ExplorerLog::note(QStringLiteral("its way in (innermost first): ") + way);
+    QuitMenuItem *quit = FileQuit();
+    const QString path = quitPathTaken(way, after, quit ? quit->shortcutKey() : QKeySequence());
+    if (path.isEmpty())
+        ExplorerLog::finding(QStringLiteral("quit nobody chose"),
+                             howItEnded() + QStringLiteral(", begun after step: ") + after
+                                 + QStringLiteral("\nits way in (innermost first): ") + way);
+    m_quitChosen = true;
+    m_quitAt = m_acted;
+    ExplorerLog::note(QStringLiteral("quit chosen after %1 steps").arg(m_acted));
+    m_reach.count(QStringLiteral("quit"), QStringLiteral("chosen by a step unawares: ") + path);
 }
 
 QString Explorer::howItEnded() const
 {
     if (!m_quitCarriedOut)
         return QStringLiteral("ended without the program's quit");
-    return m_quitChosen ? QStringLiteral("ended through the program's quit, chosen after %1 steps").arg(m_quitAt)
-                    : QStringLiteral("ended through the program's quit after the steps");
+    if (m_quitChosen)
+        return QStringLiteral("ended through the program's quit, chosen after %1 steps").arg(m_quitAt);
+    return m_quitAtEnd ? QStringLiteral("ended through the program's quit after the steps")
+                       : QStringLiteral("ended through a quit nobody chose after %1 steps").arg(m_acted);
 }
 
 QWidget *Explorer::windowWithOwnQuit(MenuItem *appQuit)
@@ -1002,8 +1111,10 @@ void Explorer::dropThroughWindowSystem(QWidget *window, QWidget *target, const Q
     const int linger = chance(5) ? 0 : 3000;
     if (m_drag.start(files, text, global, linger, what + (linger ? QString() : QStringLiteral(" (source gone)")), kindOf(window)))
         m_dragStarted = true;
-    else
+    else {
+        ++m_dragsNotStarted;
         ExplorerLog::note(QStringLiteral("no drag: ") + m_drag.whyNotStarted());
+    }
 }
 
 // What closes the window a drop went to, or all of them, while the drop's

@@ -68,13 +68,18 @@ public:
     // Drags from outside through the window system, and those the target took.
     std::uint64_t systemDrops() const { return m_systemDrops; }
     std::uint64_t systemDropsTaken() const { return m_systemDropsTaken; }
+    // Drags from outside whose source never started a drag.
+    std::uint64_t dragsNotStarted() const { return m_dragsNotStarted; }
     // Steps that only opened, walked or closed menus.
     std::uint64_t navigated() const { return m_navigated; }
     std::uint64_t slow() const { return m_slow; }
-    // The program's quit ends its event loop now; noted in the log.
+    // The program's quit ends its event loop now; noted in the log. A quit
+    // the explorer did not choose is a finding unless the step it began
+    // after took a quit's own path.
     void quitCarriedOut();
     // How the run ended, for its end line: through the program's quit
-    // (chosen by a step, or once the steps were done), or without it.
+    // (chosen by a step, once the steps were done, or by nobody), or
+    // without it.
     QString howItEnded() const;
     // The reach report, with the bar items seen enabled in the run.
     ExplorerReach &reach();
@@ -103,6 +108,9 @@ private:
     void act();
     void endRun();
     void quitProgram(QWidget *window);
+    void watchTheQuit();
+    static QString quitWayIn();
+    void judgeAQuitNobodyChose();
     void actOnPopup(QWidget *popup);
     void actOnMenu(QMenu *menu);
     void actOnWindow(QWidget *window);
@@ -163,7 +171,11 @@ private:
     // The acted step at which a step chose the quit last; chosen: no quit
     // came after it once the steps were done (it was not cancelled).
     std::uint64_t m_nextQuit = 0, m_quitAt = 0;
-    bool m_quitChosen = false, m_quitCarriedOut = false;
+    bool m_quitChosen = false, m_quitAtEnd = false, m_quitCarriedOut = false;
+    // Whether the program's quit was under way at the last step's start,
+    // and the step it began after.
+    bool m_quitSeen = false;
+    QString m_quitBeganAfter;
     std::uint64_t m_quitWait = 0; // steps a quit may wait for the picture's bar
     bool m_stopped = false, m_quitting = false;
     int m_depth = 0;
@@ -184,7 +196,7 @@ private:
     // window manager's close) while its question or run may wait.
     ExplorerDrag m_drag;
     bool m_dragStarted = false;
-    std::uint64_t m_systemDrops = 0, m_systemDropsTaken = 0;
+    std::uint64_t m_systemDrops = 0, m_systemDropsTaken = 0, m_dragsNotStarted = 0;
     int m_closerTurns = 0;
     QPointer<QWidget> m_droppedOn;
     // Alt or Shift held from the bar's menu opening to the item's choice.

@@ -16,10 +16,6 @@
 
 #include "ExplorerLog.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <execinfo.h>
-
 namespace {
 
 QString sourceProgram()
@@ -181,28 +177,8 @@ bool ExplorerDrag::eventFilter(QObject *watched, QEvent *event)
 void ExplorerDrag::noteTheWayIn()
 {
     m_wayNoted = true;
-    void *frames[64];
-    const int n = backtrace(frames, 64);
-    char **names = backtrace_symbols(frames, n);
-    if (!names)
-        return;
-    QStringList way;
-    for (int i = 0; i < n; ++i) {
-        const QString frame = QString::fromLocal8Bit(names[i]);
-        if (frame.contains(QStringLiteral("Xcb")) || frame.contains(QStringLiteral("Drop")) || frame.contains(QStringLiteral("Drag")))
-        {
-            // A symbol the library does not export is told by its library and offset.
-            QString symbol = frame.section(QLatin1Char('('), 1).section(QLatin1Char('+'), 0, 0);
-            int status = 0;
-            if (char *name = abi::__cxa_demangle(symbol.toLatin1().constData(), nullptr, nullptr, &status)) {
-                symbol = QString::fromLatin1(name).section(QLatin1Char('('), 0, 0);
-                std::free(name);
-            }
-            way << (symbol.isEmpty() ? frame.section(QLatin1Char('/'), -1).section(QLatin1Char(')'), 0, 0) + QLatin1Char(')') : symbol);
-        }
-    }
-    std::free(names);
-    ExplorerLog::note(QStringLiteral("the drop's way in (innermost first): ") + way.join(QStringLiteral(" <- ")));
+    ExplorerLog::note(QStringLiteral("the drop's way in (innermost first): ")
+                      + ExplorerLog::framesNaming({QStringLiteral("Xcb"), QStringLiteral("Drop"), QStringLiteral("Drag")}));
 }
 
 // The source tells the drag is over before it goes, maybe seconds later.

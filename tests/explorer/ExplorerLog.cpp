@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -212,6 +213,30 @@ void finding(const QString &kind, const QString &detail)
         std::fclose(g_file);
     std::fflush(stdout);
     ::_exit(3);
+}
+
+QString framesNaming(const QStringList &words)
+{
+    void *frames[96];
+    const int n = backtrace(frames, 96);
+    char **names = backtrace_symbols(frames, n);
+    if (!names)
+        return QString();
+    QStringList way;
+    for (int i = 0; i < n; ++i) {
+        const QString frame = QString::fromLocal8Bit(names[i]);
+        if (std::none_of(words.begin(), words.end(), [&](const QString &w) { return frame.contains(w); }))
+            continue;
+        QString symbol = frame.section(QLatin1Char('('), 1).section(QLatin1Char('+'), 0, 0);
+        int status = 0;
+        if (char *name = abi::__cxa_demangle(symbol.toLatin1().constData(), nullptr, nullptr, &status)) {
+            symbol = QString::fromLatin1(name).section(QLatin1Char('('), 0, 0);
+            std::free(name);
+        }
+        way << (symbol.isEmpty() ? frame.section(QLatin1Char('/'), -1).section(QLatin1Char(')'), 0, 0) + QLatin1Char(')') : symbol);
+    }
+    std::free(names);
+    return way.join(QStringLiteral(" <- "));
 }
 
 void installCrashHandlers()

@@ -6,6 +6,7 @@
 // print the seed and the last steps on a crash or a sanitizer report.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace ExplorerLog {
@@ -27,6 +28,10 @@ QString lastStep();
 [[noreturn]] void finding(const QString &kind, const QString &detail);
 // Prints the seed and the last steps to the error output (signal-safe).
 void printLastSteps();
+// The frames of the main thread's stack now whose symbol or library names
+// one of words, innermost first, demangled to their function's name (a
+// symbol the library does not export is told by its library and offset).
+QString framesNaming(const QStringList &words);
 
 // Crash signals, sanitizer reports and hangs print the seed and the last
 // steps. A hang is no step finished for hangSeconds (events alone, such as

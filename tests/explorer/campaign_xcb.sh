@@ -4,8 +4,9 @@
 # reach report: seeds one after another, the documents of tests/data and a
 # damaged one in turn, every third run at QT_SCALE_FACTOR 2. New runs start
 # until the time is up or the runs' acting steps reach the total; the runs
-# under way are finished. Then it sums the acting steps, the drops (taken,
-# refused, lost), the slow steps, lists each run's end line or finding and
+# under way are finished. Then it sums the acting steps, the drags from
+# outside (their drops taken, refused, lost, and the drags that never
+# started), the slow steps, lists each run's end line or finding and
 # checks each end line against its log (check_run.sh).
 #
 #   tests/explorer/campaign_xcb.sh [-j RUNS] [-m MINUTES] [-t TOTAL] [-n STEPS] [-s FIRST_SEED] [-e EXPLORER] FOLDER
@@ -80,9 +81,10 @@ wait
   echo "acting steps: $(acted)"
   cat "$folder"/runs/*.log | awk '
     /^# drop: .*: taken,/ { taken++ } /^# drop: .*: refused,/ { refused++ } /^# drop: .*: lost,/ { lost++ }
+    /^# no drag: / { never++ }
     /^# drop: / && / px from the point aimed at/ { off++ } /^# slow step \(/ { slow++ }
-    END { printf "drops from outside: %d taken, %d refused, %d lost; %d away from their point\nslow steps: %d\n",
-          taken, refused, lost, off, slow }'
+    END { printf "drags from outside: %d; drops: %d taken, %d refused, %d lost; %d drags that never started; %d drops away from their point\nslow steps: %d\n",
+          taken + refused + lost + never, taken, refused, lost, never, off, slow }'
   echo "runs with a finding or an end line that disagrees with its log: $([ $bad -eq 0 ] && echo none || echo 'see above')"
   exit $bad
 } | tee "$folder/summary.txt"

@@ -11,6 +11,7 @@
 //   explorer [--seed N] [--steps N] [--document PATH | --empty | --generate N]
 //            [--scratch DIR] [--log FILE] [--report FILE] [--ring N]
 //            [--hang-seconds N] [--slow-seconds N] [--quit-every N]
+//            [--unchosen-quit-after N]
 //   explorer --sum REPORT...
 
 #include "Explorer.h"
@@ -22,12 +23,14 @@
 
 #include "../../bench/DocumentBench.h"
 #include "app/App.h"
+#include "app/Menu.h"
 #include "app/Startup.h"
 #include "platform/Application.h"
 #include "platform/ApplicationWindow.h"
 #include "platform/DragItem.h"
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
+#include "platform/MenuDispatcher.h"
 #include "platform/QtDialogsBackend.h"
 
 #include <QDesktopServices>
@@ -60,6 +63,9 @@ struct Options {
     int hangSeconds = ExplorerLog::underSanitizer() ? 240 : 30;
     int slowSeconds = ExplorerLog::underSanitizer() ? 10 : 2;
     int quitEvery = 3000;
+    // The explorer's own check: the program's quit run from the event loop,
+    // outside any step, once so many steps acted (0: never).
+    std::uint64_t unchosenQuitAfter = 0;
 };
 
 [[noreturn]] void usage(const char *why)
@@ -68,6 +74,7 @@ struct Options {
                  "explorer: %s\nusage: explorer [--seed N] [--steps N] [--document PATH | --empty | --generate N]\n"
                  "                [--scratch DIR] [--log FILE] [--report FILE] [--ring N]\n"
                  "                [--hang-seconds N] [--slow-seconds N] [--quit-every N]\n"
+                 "                [--unchosen-quit-after N]\n"
                  "       explorer --sum REPORT...\n",
                  why);
     ::_exit(2);
@@ -108,6 +115,8 @@ Options parse(int argc, char **argv)
             o.slowSeconds = value().toInt(&ok);
         else if (arg == QLatin1String("--quit-every"))
             o.quitEvery = value().toInt(&ok);
+        else if (arg == QLatin1String("--unchosen-quit-after"))
+            o.unchosenQuitAfter = value().toULongLong(&ok);
         else
             usage("unknown option");
         if (!ok)
@@ -243,6 +252,22 @@ int main(int argc, char **argv)
         explorer.quitCarriedOut();
         QCoreApplication::exit(0);
     });
+    // A quit no step chose, as the program would make one on its own: its
+    // command run from the event loop (again once a step cancelled it).
+    // The run must end with that finding, not as if it had quit after its
+    // steps.
+    QTimer unchosenQuit;
+    bool unchosenQuitAsking = false;
+    if (o.unchosenQuitAfter > 0) {
+        QObject::connect(&unchosenQuit, &QTimer::timeout, &app, [&] {
+            if (unchosenQuitAsking || explorer.acted() < o.unchosenQuitAfter || Application::isQuitting())
+                return;
+            unchosenQuitAsking = true;
+            Application::guarded([] { MenuDispatcher::choose(FileQuit()); });
+            unchosenQuitAsking = false;
+        });
+        unchosenQuit.start(50);
+    }
     UrlSink links;
     for (const char *scheme : {"http", "https", "mailto", "file", "ftp"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");
@@ -276,9 +301,10 @@ int main(int argc, char **argv)
     window.reset();
     Startup::Finalise();
 
-    const QString drops = ExplorerDrag::available() ? QStringLiteral(", %1 drops from outside (%2 taken)")
-                                                          .arg(explorer.systemDrops()).arg(explorer.systemDropsTaken())
-                                                    : QString();
+    const QString drops = ExplorerDrag::available()
+                              ? QStringLiteral(", %1 drops from outside (%2 taken), %3 drags that never started")
+                                    .arg(explorer.systemDrops()).arg(explorer.systemDropsTaken()).arg(explorer.dragsNotStarted())
+                              : QString();
     const QString line = QStringLiteral("seed %1, %2: %3 steps acted, %4 futile, %5 menus only, %6 slow%7, %8, status %9")
                              .arg(o.seed).arg(documentName(o)).arg(explorer.acted()).arg(explorer.futile())
                              .arg(explorer.navigated()).arg(explorer.slow()).arg(drops, explorer.howItEnded()).arg(status);
@@ -290,6 +316,7 @@ int main(int argc, char **argv)
     reach.count(QStringLiteral("run"), QStringLiteral("steps slow"), qint64(explorer.slow()));
     reach.count(QStringLiteral("run"), QStringLiteral("drops from outside"), qint64(explorer.systemDrops()));
     reach.count(QStringLiteral("run"), QStringLiteral("drops from outside taken"), qint64(explorer.systemDropsTaken()));
+    reach.count(QStringLiteral("run"), QStringLiteral("drags that never started"), qint64(explorer.dragsNotStarted()));
     const QString reportFile = o.report.isEmpty() ? scratch + QStringLiteral("/reach.tsv") : o.report;
     if (!reach.write(reportFile, {line}))
         std::fprintf(stderr, "explorer: the reach report %s could not be written\n", qPrintable(reportFile));

@@ -520,8 +520,10 @@ TEST(MenuLabels, AmpersandMarksTheKeyLetterOnlyBeforeALetter)
 // A name the user gave (a saved view's, which may be a document's name of
 // 255 bytes) is cut in the middle with "…" in its item, its start and end
 // kept, so the menu stays narrower than the screen; a short name shows
-// whole. A name of few characters may be as wide (twenty U+FDFD, each
-// wider than forty average characters).
+// whole. A name of few characters may be as wide, in any script and below
+// the CJK ideographs too: twenty U+FDFD (each wider than forty average
+// characters), the two- and three-em dashes, Tamil's year sign, Myanmar's
+// AU, Javanese's left rerenggan.
 TEST_F(MenuTest, ALongNameIsCutInTheMiddleSoItsMenuFitsTheScreen)
 {
     const struct {
@@ -532,6 +534,12 @@ TEST_F(MenuTest, ALongNameIsCutInTheMiddleSoItsMenuFitsTheScreen)
         {QString(85, QChar(0x6642)), 4},
         {QString(20, QChar(0xFDFD)), 1},
         {QStringLiteral("x") + QString(19, QChar(0xFDFD)), 1},
+        {QString(20, QChar(0x2E3B)), 1},
+        {QString(20, QChar(0x2E3A)), 1},
+        {QStringLiteral("x") + QString(19, QChar(0x2E3A)), 1},
+        {QString(20, QChar(0x0BF5)), 1},
+        {QString(20, QChar(0x102A)), 1},
+        {QString(20, QChar(0xA9C1)), 1},
     };
     const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
     for (const auto &[name, ends] : cases) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -113,16 +114,49 @@ TEST(MessageFilter, AHandlerPutInPlaceWhileTheFilterLivesStays)
     EXPECT_EQ(qInstallMessageHandler(kept), kept);
 }
 
+namespace {
+
+// What reached the handler in place at the program's end.
+QStringList &heardAtTheEnd()
+{
+    static QStringList *heard = new QStringList;
+    return *heard;
+}
+
+void hearAtTheEnd(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    heardAtTheEnd() << message;
+}
+
+// Made before the filter, so ended after the filters' list would have been
+// (a static made after it) and before the filter itself: its messages then
+// meet a filter whose list must still be there. The freed list (its first
+// entry overwritten by the allocator's own bookkeeping) sent "noise" on or
+// called through a stray pointer.
+struct LogsAtTheEnd {
+    LogsAtTheEnd() { qInstallMessageHandler(&hearAtTheEnd); }
+    ~LogsAtTheEnd()
+    {
+        qWarning("noise");
+        qWarning("heard");
+        std::fprintf(stderr, "passed on at the end: [%s]\n", qPrintable(heardAtTheEnd().join(u',')));
+    }
+};
+
+} // namespace
+
 // A filter held by something that ends with the program's statics (the
 // speech engine's) may end after the filters' own list was made: the list
-// must still be there when it does.
+// must still be there when it does, and still refuse what it refuses to a
+// message sent meanwhile.
 TEST(MessageFilterDeathTest, AFilterEndingWithTheProgramsStaticsEndsCleanly)
 {
     EXPECT_EXIT(
         {
             static std::optional<MessageFilter> heldToTheEnd;
+            static LogsAtTheEnd logger;
             heldToTheEnd.emplace(&refusesNoise);
             std::exit(0);
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(0), "passed on at the end: \\[heard\\]");
 }
