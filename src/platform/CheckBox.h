@@ -1,6 +1,8 @@
 #pragma once
 // The check box. Action runs whenever its value changes, whether the user
-// or code changed it.
+// or code changed it. A box without an Action is alive only when some
+// command reads its Value; ValueReads counts those reads, so that a box
+// nobody reads can be found.
 
 #include <QCheckBox>
 #include <functional>
@@ -12,9 +14,17 @@ public:
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
-    bool Value() const { return isChecked(); }
+    bool Value() const
+    {
+        ++m_valueReads;
+        return isChecked();
+    }
+    int ValueReads() const { return m_valueReads; }
     void setValue(bool on) { setChecked(on); }
     void setTextSize(int points);
 
     std::function<void()> Action;
+
+private:
+    mutable int m_valueReads = 0;
 };

@@ -69,6 +69,7 @@ void PopupMenu::setListIndex(int row)
 
 QString PopupMenu::Text() const
 {
+    ++m_valueReads;
     return currentIndex() < 0 ? QString() : itemText(currentIndex());
 }
 

@@ -7,6 +7,9 @@
 // Typed characters are handed to KeyDown and then to the window; the menu
 // does no type-ahead search of its own, so a handler that selects by key
 // is not overruled by it.
+//
+// ValueReads counts the reads of the selection (ListIndex, Text), so that a
+// menu without a Change that no command reads can be found.
 
 #include <QComboBox>
 #include <functional>
@@ -24,7 +27,12 @@ public:
     void DeleteAllRows();
     int ListCount() const { return count(); }
     QString List(int row) const;
-    int ListIndex() const { return currentIndex(); }
+    int ListIndex() const
+    {
+        ++m_valueReads;
+        return currentIndex();
+    }
+    int ValueReads() const { return m_valueReads; }
     // -1 selects nothing; a row outside the menu is an OutOfBoundsException.
     void setListIndex(int row);
     QString Text() const;
@@ -44,4 +52,5 @@ protected:
 
 private:
     bool m_quiet = false; // rows are being changed: Qt's index moves are not the user's
+    mutable int m_valueReads = 0;
 };

@@ -4,7 +4,8 @@
 // its group off. Action runs whenever the button's value changes, whether
 // the user or code changed it, so a handler looks at Value to learn which
 // way it went. A click on a button that is already on changes nothing.
-// Setting a button off from code leaves the whole group off.
+// Setting a button off from code leaves the whole group off. ValueReads
+// counts the reads of Value (see CheckBox.h).
 
 #include <QRadioButton>
 #include <functional>
@@ -16,7 +17,12 @@ public:
 
     QString Caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
-    bool Value() const { return isChecked(); }
+    bool Value() const
+    {
+        ++m_valueReads;
+        return isChecked();
+    }
+    int ValueReads() const { return m_valueReads; }
     void setValue(bool on);
     void setTextSize(int points);
 
@@ -32,4 +38,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    mutable int m_valueReads = 0;
 };
