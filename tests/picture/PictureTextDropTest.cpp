@@ -29,6 +29,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
@@ -153,25 +154,30 @@ protected:
     }
 
     // Sets the caret at position and lets every paragraph's lines go (the
-    // width changes), as in a listing whose caret was never looked at.
-    void caretUnlaidAt(int position)
+    // width changes) while the view goes back to the top, as in a listing
+    // whose caret was never looked at; whether the caret's paragraph is
+    // laid out.
+    bool caretUnlaidAt(int position)
     {
         QTextCursor c(area().document());
         c.setPosition(position);
         area().setTextCursor(c);
         QWidget *top = area().window();
-        top->resize(top->width() + (position % 2 ? 1 : -1), top->height());
-        QCoreApplication::processEvents();
+        m_wider = !m_wider;
+        top->resize(top->width() + (m_wider ? 1 : -1), top->height());
         area().verticalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        return area().textCursor().block().layout()->lineCount() > 0;
     }
 
     std::shared_ptr<NewGraph> picture;
+    bool m_wider = false; // one pixel wider than the window opened
 };
 
 // The child at each scale: drops at points all over the view at the top,
 // scrolled into a paragraph and at the end of the listing, a drop over a
-// listing written again during its drag, and pastes and typing at places
-// in paragraphs not laid out.
+// listing written again during its drag, and pastes, keys and an input
+// method's words at places in paragraphs not laid out.
 TEST_F(PictureTextDrop, DISABLED_InsertAnywhereAtThisScale)
 {
     longListing();
@@ -241,7 +247,8 @@ TEST_F(PictureTextDrop, DISABLED_InsertAnywhereAtThisScale)
             auto *data = new QMimeData;
             kind.fill(*data);
             clipboard.setMimeData(data);
-            caretUnlaidAt(position);
+            const bool laidOut = caretUnlaidAt(position);
+            EXPECT_TRUE(paragraph < 3 || paragraph == paragraphs - 1 || !laidOut) << where << ": laid out";
             QString before = a.toPlainText();
             QTest::keyClick(&a, Qt::Key_V, Qt::ControlModifier);
             expectInserted(before, position, kind.inserted, std::string(kind.what) + " pasted in " + where);
@@ -250,6 +257,14 @@ TEST_F(PictureTextDrop, DISABLED_InsertAnywhereAtThisScale)
             before = a.toPlainText();
             QTest::keyClicks(&a, QStringLiteral("typed"));
             expectInserted(before, position, QStringLiteral("typed"), "typed in " + where);
+
+            // As an input method gives a word typed in its script.
+            caretUnlaidAt(position);
+            before = a.toPlainText();
+            QInputMethodEvent composed;
+            composed.setCommitString(QStringLiteral("日本語"));
+            QApplication::sendEvent(&a, &composed);
+            expectInserted(before, position, QStringLiteral("日本語"), "composed in " + where);
         }
     }
 }
