@@ -41,11 +41,32 @@ void ListingArea::scrollLineToTop(int position)
 
 void ListingArea::insertFromMimeData(const QMimeData *source)
 {
-    if (!source->hasHtml() || isReadOnly()) {
+    if (isReadOnly()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
     QTextCursor c = textCursor();
-    c.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
+    const int from = c.selectionStart();
+    if (source->hasHtml())
+        c.insertFragment(QTextDocumentFragment::fromHtml(source->html(), document()));
+    else if (const QString text = source->text(); !text.isNull())
+        c.insertFragment(QTextDocumentFragment::fromPlainText(text));
+    forgetStaleLines(from, c.position());
     setTextCursor(c);
+    // The paragraphs below may have moved while only the changed ones were
+    // laid out again.
+    viewport()->update();
+}
+
+void ListingArea::forgetStaleLines(int from, int to)
+{
+    // A drop inserts inside an edit block, which tells the layout of the
+    // change only when it closes; until then a changed paragraph keeps the
+    // lines of its old text, and showing the caret asks them for a position
+    // they do not reach. Without lines, a paragraph is laid out anew from
+    // its text when it is next asked. Paragraphs between the two ends are
+    // new and were never laid out.
+    for (const QTextBlock &block : {document()->findBlock(from), document()->findBlock(to)})
+        if (block.isValid())
+            block.layout()->clearLayout();
 }

@@ -24,6 +24,12 @@ public:
     void scrollLineToTop(int position);
 
 protected:
-    // Pasted styled text keeps its styles, as in the other text areas.
+    // Pasted or dropped styled text keeps its styles, as in the other text
+    // areas; the caret is then shown from the changed text's own lines.
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    // Drops the lines laid out for the old text of the paragraphs holding
+    // positions from and to.
+    void forgetStaleLines(int from, int to);
 };

@@ -11,63 +11,25 @@
 
 #include "SearchFixture.h"
 #include "MenuClicks.h"
+#include "DragFromOutside.h"
 
 #include "app/App.h"
 #include "lists/Window3.h"
 #include "platform/QtDialogsBackend.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <memory>
 
 namespace {
 
-QString dragSourceProgram()
-{
-#ifdef ZORV_DRAGSOURCE
-    return QStringLiteral(ZORV_DRAGSOURCE);
-#else
-    return QString();
-#endif
-}
-
-// Why a drag from outside cannot be made here; empty when it can.
-QString noDragFromOutside()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return QStringLiteral("needs the X window system's drag-and-drop exchange (run by search_under_x)");
-    if (!QFileInfo(dragSourceProgram()).isExecutable())
-        return QStringLiteral("the drag source program was not built (ZORV_EXPLORER off)");
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        return QStringLiteral("xdotool is missing (scripts/packages.sh installs it)");
-    return QString();
-}
-
-// Drags file from another program to the global point at, the real pointer
-// moved by xdotool; returns the drop action the source was told (0: the
-// drop was refused), -1 when the drag did not end within 20 s.
+// Drags file from another program to the global point at (scale 1).
 int dragFromOutside(const QString &file, QPoint at)
 {
-    QProcess source;
-    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    source.start(dragSourceProgram(), {QString::number(at.x()), QString::number(at.y()), QStringLiteral("500"),
-                                       QStringLiteral("--urls"), file});
-    QString said;
-    (void)QTest::qWaitFor(
-        [&] {
-            said += QString::fromLocal8Bit(source.readAllStandardOutput());
-            return said.contains(QLatin1Char('\n')) || source.state() == QProcess::NotRunning;
-        },
-        20000);
-    source.waitForFinished(3000);
-    const QStringList words = said.simplified().split(QLatin1Char(' '));
-    return words.size() == 2 && words[0] == QLatin1String("action") ? words[1].toInt() : -1;
+    return DragFromOutside::drag({QStringLiteral("--urls"), file}, at);
 }
 
 void keepShotOfScreen(const QString &name)
@@ -103,7 +65,7 @@ protected:
 // same drag after the run is taken and asks its question.
 TEST_F(FoundWindowHidden, ADocumentDraggedOnTheWindowDuringARunIsRefusedAtThePointer)
 {
-    if (const QString why = noDragFromOutside(); !why.isEmpty())
+    if (const QString why = DragFromOutside::unavailable(); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     Wfind *w = search(QStringLiteral("cat"));
     QTest::qWait(300);

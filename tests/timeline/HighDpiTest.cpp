@@ -8,6 +8,8 @@
 
 #include "TimelineFixture.h"
 
+#include "ScaledChild.h"
+
 #include "lists/WSpanCompare.h"
 #include "media/MediaRefs.h"
 #include "media/WshowMedia.h"
@@ -210,28 +212,8 @@ protected:
     // list), at scale, writing into folder; its output on failure.
     static QString runChildOn(const char *screens, const QString &scale, const QString &folder, const QString &test)
     {
-        QDir().mkpath(folder);
-        const QString screen = folder + QStringLiteral("/screen.json");
-        QFile config(screen);
-        if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            config.write(QByteArray(R"({"screens": )") + screens + "}") < 0)
-            return QStringLiteral("no screen file");
-        config.close();
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
-        env.remove(QStringLiteral("QT_SCREEN_SCALE_FACTORS"));
-        env.insert(QStringLiteral("ZORV_HIDPI_OUT"), folder);
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screen,
-                     QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=HighDpi.") + test});
-        if (!child.waitForFinished(600000))
-            return QStringLiteral("the child did not finish");
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 ? QString() : output;
+        return ScaledChild::run(QStringLiteral("HighDpi.") + test, scale, screens, folder,
+                                QStringLiteral("ZORV_HIDPI_OUT"));
     }
 };
 
