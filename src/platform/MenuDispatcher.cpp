@@ -65,18 +65,25 @@ class CommandLookup {
 public:
     bool has(const MenuItem *item)
     {
-        auto known = m_byName.constFind(item->Name());
-        if (known == m_byName.cend()) {
-            const bool taken = (m_front && m_front->hasMenuHandler(item->Name()))
-                               || MenuDispatcher::hasAppMenuHandler(item->Name()) || MenuDispatcher::isIdle(item);
-            known = m_byName.insert(item->Name(), taken);
+        // A group's items follow one another: most ask what the last did.
+        if (item->Name() != m_lastName) {
+            auto known = m_byName.constFind(item->Name());
+            if (known == m_byName.cend()) {
+                const bool taken = (m_front && m_front->hasMenuHandler(item->Name()))
+                                   || MenuDispatcher::hasAppMenuHandler(item->Name()) || MenuDispatcher::isIdle(item);
+                known = m_byName.insert(item->Name(), taken);
+            }
+            m_lastName = item->Name();
+            m_lastTaken = *known;
         }
-        return *known || item->HasAction();
+        return m_lastTaken || item->HasAction();
     }
 
 private:
     const Window *m_front = MenuDispatcher::frontWindow();
     QHash<QString, bool> m_byName;
+    QString m_lastName;
+    bool m_lastTaken = false;
 };
 
 // Menus are enabled; an entry whose automatic enabling is on is enabled
