@@ -80,6 +80,11 @@ void Menu::Constructor()
     Untitled10();
     Untitled11();
     setWindowMenus(WindowSpecificMenus());
+    // The Edit menu's items of the timeline and the editors.
+    setWindowItems({QStringLiteral("TimeLineEndPoints"), QStringLiteral("partcopy"), QStringLiteral("Editsep1"),
+                    QStringLiteral("CheckResizing"), QStringLiteral("EditDatePaste"), QStringLiteral("EditDatePasteSet"),
+                    QStringLiteral("Editcalendar"), QStringLiteral("sep4"), QStringLiteral("EditPopUpBox"),
+                    QStringLiteral("EditStamps")});
 }
 
 void Menu::appendRowTo(MenuItem &bar, const Row &row)

@@ -80,6 +80,12 @@ void _ApplicationAddMenuHandlers()
         else
             MenuDispatcher::addAppMenuHandler(name, std::function<bool()>(b.handler));
     }
+    // Enabled although nothing may take them, as the program always had
+    // them: Redo outside a timeline window, which alone has views to go
+    // through; "show all open", bound nowhere; "ical import", enabled while
+    // an import runs and bound nowhere.
+    MenuDispatcher::setIdleItems(
+        {QStringLiteral("EditRedo"), QStringLiteral("showallopen"), QStringLiteral("ZORVicalimport")});
 }
 
 void _Startup()

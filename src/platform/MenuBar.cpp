@@ -28,4 +28,8 @@ void MenuBar::hideWindowMenus()
         if (MenuItem *menu = Child(name))
             menu->setVisible(false);
     }
+    for (const QString &name : m_windowItems) {
+        for (MenuItem *item : LookupAll(name))
+            item->setVisible(false);
+    }
 }

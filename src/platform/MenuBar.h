@@ -4,9 +4,12 @@
 // application's bar is the one MenuDispatcher knows as the app's.
 //
 // Window menus: menus of the application's bar that belong to one kind of
-// window each. A window shows its own as it comes to the front; the window
-// layer hides them all before that, and when the front window closes, so
-// that no window's bar shows, enabled and doing nothing, another's.
+// window each, and window items: the items of its shared menus that do
+// (the Edit menu's timeline and editor groups). A window shows its own as
+// it comes to the front; the window layer hides them all before that, and
+// when the front window closes or hides, so that no window's bar, nor the
+// bare bar with no window in front, shows another's, enabled and doing
+// nothing.
 
 #include "platform/MenuItem.h"
 
@@ -26,9 +29,11 @@ public:
     // The names of the bar's window menus (see above).
     void setWindowMenus(const QStringList &names) { m_windowMenus = names; }
     const QStringList &windowMenus() const { return m_windowMenus; }
-    // Hides every window menu the bar holds.
+    void setWindowItems(const QStringList &names) { m_windowItems = names; }
+    // Hides every window menu and window item the bar holds.
     void hideWindowMenus();
 
 private:
     QStringList m_windowMenus;
+    QStringList m_windowItems;
 };

@@ -8,7 +8,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,10 +24,14 @@
 
 namespace {
 
+Q_LOGGING_CATEGORY(menuCommandsLog, "zorv.menus", QtWarningMsg)
+
 struct AppMenus {
     QPointer<MenuBar> bar;
     std::map<QString, std::function<bool(int)>> handlers; // by lower-case name
     std::function<void()> enabling;
+    std::function<void(const MenuItem *)> deadCommand;
+    QStringList idle; // lower-case names
 };
 
 AppMenus &app()
@@ -52,14 +58,45 @@ bool runGuarded(const std::function<bool(int)> &handler, int index, bool &result
     return finished;
 }
 
-// Menus are enabled, entries take their AutoEnable value.
-void resetEnabling(MenuItem *container, bool topLevel)
+// Whether choosing an item finds a command now. A handler or an idle
+// name is asked once a name in a refresh: a group of thousands of items
+// shares one.
+class CommandLookup {
+public:
+    bool has(const MenuItem *item)
+    {
+        // A group's items follow one another: most ask what the last did.
+        if (item->Name() != m_lastName) {
+            auto known = m_byName.constFind(item->Name());
+            if (known == m_byName.cend()) {
+                const bool taken = (m_front && m_front->hasMenuHandler(item->Name()))
+                                   || MenuDispatcher::hasAppMenuHandler(item->Name()) || MenuDispatcher::isIdle(item);
+                known = m_byName.insert(item->Name(), taken);
+            }
+            m_lastName = item->Name();
+            m_lastTaken = *known;
+        }
+        return m_lastTaken || item->HasAction();
+    }
+
+private:
+    const Window *m_front = MenuDispatcher::frontWindow();
+    QHash<QString, bool> m_byName;
+    QString m_lastName;
+    bool m_lastTaken = false;
+};
+
+// Menus are enabled; an entry whose automatic enabling is on is enabled
+// when choosing it would run something, so that no window shows enabled
+// an item only another window takes (the enabling code that follows may
+// still enable any).
+void resetEnabling(MenuItem *container, bool topLevel, CommandLookup &commands)
 {
     for (int i = 0; i < container->Count(); ++i) {
         MenuItem *item = container->Item(i);
         const bool isMenu = topLevel || item->Count() > 0;
-        item->setEnabled(isMenu ? true : item->AutoEnable());
-        resetEnabling(item, false);
+        item->setEnabled(isMenu || (item->AutoEnable() && commands.has(item)));
+        resetEnabling(item, false, commands);
     }
 }
 
@@ -262,6 +299,7 @@ void MenuDispatcher::clearAppMenuHandlers()
 {
     app().handlers.clear();
     app().enabling = nullptr;
+    app().idle.clear();
 }
 
 void MenuDispatcher::setAppEnableMenuItems(std::function<void()> enabling)
@@ -284,7 +322,8 @@ void MenuDispatcher::runEnabling(MenuItem *bar)
 {
     if (!bar)
         return;
-    resetEnabling(bar, true);
+    CommandLookup commands;
+    resetEnabling(bar, true, commands);
     if (Window *front = frontWindow())
         front->runEnableMenuItems();
     if (app().enabling)
@@ -322,7 +361,54 @@ bool MenuDispatcher::choose(MenuItem *item)
         Application::guarded([&] { acted = guard->Event_Action(); });
         taken = taken || acted;
     }
+    if (!taken && guard && !isIdle(guard))
+        reportDeadCommand(guard);
     return taken;
+}
+
+bool MenuDispatcher::hasCommand(const MenuItem *item)
+{
+    if (!item)
+        return false;
+    const Window *front = frontWindow();
+    return (front && front->hasMenuHandler(item->Name())) || hasAppMenuHandler(item->Name()) || item->HasAction();
+}
+
+void MenuDispatcher::setIdleItems(const QStringList &names)
+{
+    app().idle.clear();
+    for (const QString &name : names)
+        app().idle << name.toLower();
+}
+
+bool MenuDispatcher::isIdle(const MenuItem *item)
+{
+    return item && app().idle.contains(item->Name().toLower());
+}
+
+void MenuDispatcher::setDeadCommandHook(std::function<void(const MenuItem *)> hook)
+{
+    app().deadCommand = std::move(hook);
+}
+
+void MenuDispatcher::reportDeadCommand(const MenuItem *item)
+{
+    if (!item)
+        return;
+    if (app().deadCommand)
+        app().deadCommand(item);
+    else
+        qCInfo(menuCommandsLog) << "a chosen menu item found no command:" << commandPath(item);
+}
+
+QString MenuDispatcher::commandPath(const MenuItem *item)
+{
+    QStringList path;
+    for (; item && item->Parent(); item = item->Parent())
+        path.prepend(QString(item->Text()).remove(QLatin1Char('&')).trimmed());
+    if (item && !item->Text().isEmpty())
+        path.prepend(item->Text()); // a contextual menu's base, when titled
+    return path.join(QStringLiteral(" > "));
 }
 
 MenuItem *MenuDispatcher::shortcutTarget(MenuItem *bar, const QKeyCombination &key)

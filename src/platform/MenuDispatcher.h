@@ -5,9 +5,18 @@
 // action (only the quit item has one). Names match in any letter case;
 // indexed items pass their index.
 //
+// A chosen item that finds none of the three does nothing although the
+// user could choose it: a fault of the program, never a quiet no-op to a
+// test. It goes to the dead-command hook (the tests fail on it, the
+// explorer reports it); with no hook it is only logged, under the logging
+// category "zorv.menus" (off unless QT_LOGGING_RULES asks for it).
+//
 // Before a menu opens and before a key command acts, the menu refresh runs:
-// menus are enabled, entries get their AutoEnable value, then the front
-// window's and the application's menu enabling run.
+// menus are enabled, entries get their AutoEnable value where choosing
+// them would run something (a handler of the front window or of the
+// application, an action of their own, or an idle item: below), else
+// start disabled; then the front window's and the application's menu
+// enabling run.
 //
 // Key commands are dispatched here, from an application-wide key filter: of
 // the items carrying the key, the enabled and visible one of the front
@@ -25,6 +34,7 @@
 
 #include <QKeyCombination>
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 class MenuBar;
@@ -65,6 +75,21 @@ public:
     static MenuItem *shortcutTarget(MenuItem *bar, const QKeyCombination &key);
     // Runs the menu command for key; true when it was taken.
     static bool dispatchShortcut(const QKeyCombination &key);
+
+    // Whether choosing item now runs something: a handler of the front
+    // window or of the application, or the item's own action.
+    static bool hasCommand(const MenuItem *item);
+    // Items that stay enabled by design although choosing them may find
+    // no command, which is then no fault (names, any letter case).
+    static void setIdleItems(const QStringList &names);
+    static bool isIdle(const MenuItem *item);
+    // Hears of each chosen item that found no command (a bar's, a
+    // shortcut's or a contextual menu's); an empty hook logs them only.
+    static void setDeadCommandHook(std::function<void(const MenuItem *item)> hook);
+    static void reportDeadCommand(const MenuItem *item);
+    // The item's place for a report: its menus' texts and its own, joined
+    // by " > " ("Edit > Copy").
+    static QString commandPath(const MenuItem *item);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

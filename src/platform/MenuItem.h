@@ -99,8 +99,9 @@ public:
     void Close();
 
     // The item's own action, run when no handler took the command; true when
-    // it acted. Plain items have none.
+    // it acted. Plain items have none, and say so in HasAction.
     virtual bool Event_Action() { return false; }
+    virtual bool HasAction() const { return false; }
 
     // Shortcut texts read as keys: Cmd is Ctrl, Option is Alt, Control is
     // Meta, Shift is Shift; a key name as Qt knows it ("S", "[", "F5",
@@ -158,4 +159,5 @@ class QuitMenuItem : public MenuItem {
 public:
     using MenuItem::MenuItem;
     bool Event_Action() override;
+    bool HasAction() const override { return true; }
 };

@@ -379,7 +379,10 @@ bool Window::event(QEvent *e)
         hide();
         return true;
     }
-    if (e->type() == QEvent::WindowActivate && !m_closed) {
+    // An activation the window system sent before the window hid (the
+    // popup of the Hide All that hid it closing) comes late: a hidden
+    // window is no front window, and its menus stay hidden.
+    if (e->type() == QEvent::WindowActivate && !m_closed && isVisible()) {
         const DeletionHold hold;
         const EventDelivery delivery("an activation");
         systemActivated();
@@ -513,6 +516,10 @@ void Window::noteHidden()
         endOpenDialogs(this);
     leaveFront(true);
     WindowList::moveBehindVisible(this);
+    // With no window left in sight the bare bar shows, whichever window
+    // the system held active (Hide All hides the active one among others).
+    if (!FrontVisibleWindow())
+        hideWindowMenus();
     WindowList::visibilityLost();
     WindowList::visibilityChanged();
 }
@@ -1008,8 +1015,12 @@ void Window::showContextualMenuAt(int x, int y)
         return;
     QPointer<Window> self(this);
     MenuItem *hit = MenuRenderer::popUp(&base, m_surface->mapToGlobal(QPoint(x, y)));
-    if (hit && self)
-        guardedEvent([&] { Event_ContextualMenuAction(hit); });
+    if (!hit || !self)
+        return;
+    bool acted = false;
+    guardedEvent([&] { acted = Event_ContextualMenuAction(hit); });
+    if (!acted)
+        MenuDispatcher::reportDeadCommand(hit);
 }
 
 // ---- Drops -----------------------------------------------------------------

@@ -176,8 +176,9 @@ public:
     void runEnableMenuItems();
 
     // Builds the contextual menu through Event_ConstructContextualMenu and
-    // hands the chosen item to Event_ContextualMenuAction. x, y are surface
-    // coordinates; the menu opens at that point.
+    // hands the chosen item to Event_ContextualMenuAction; an item that
+    // action does not take is a dead command (MenuDispatcher). x, y are
+    // surface coordinates; the menu opens at that point.
     void showContextualMenuAt(int x, int y);
 
     // ---- Drops -------------------------------------------------------------
@@ -236,6 +237,7 @@ protected:
         Q_UNUSED(base); Q_UNUSED(x); Q_UNUSED(y);
         return false;
     }
+    // True when the item acted: an item offered and not taken is a fault.
     virtual bool Event_ContextualMenuAction(MenuItem *hitItem) { Q_UNUSED(hitItem); return false; }
     // Draws the surface's own content, below the controls.
     virtual void Event_Paint(QPainter &painter) { Q_UNUSED(painter); }

@@ -8,14 +8,21 @@
 #include "AppStartFixture.h"
 #include "TestSupport.h"
 #include "app/App.h"
+#include "database/WDatabase.h"
 #include "model/RecordsModule.h"
+#include "platform/MenuBar.h"
+#include "platform/MenuDispatcher.h"
+#include "platform/ScriptedDialogs.h"
 #include "platform/Window.h"
 #include "timeline/NewTimelineW.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 class SampleWindowsFixture : public AppStartFixture {
 protected:
@@ -61,6 +68,52 @@ protected:
                 (void)QTest::qWaitForWindowExposed(w);
         QCoreApplication::processEvents();
         QGuiApplication::primaryScreen()->grabWindow(0).save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    // A kind of window and how a test opens it.
+    struct NamedWindow {
+        const char *name;
+        std::function<Window *()> open;
+    };
+
+    // The database window, connected to a new database in the documents folder.
+    static Window *connectedDatabaseWindow()
+    {
+        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(docs);
+        ScriptedDialogs::answerPath(QDir(docs).filePath(QStringLiteral("ZORVdatabase")));
+        WDatabase *w = WDatabase::Instance();
+        ScriptedDialogs::clear();
+        EXPECT_TRUE(App::weareconnected);
+        w->Show();
+        return w;
+    }
+
+    // The items of bar that show enabled, as the opening of its menus
+    // enables them, and that find no command with the front window as it
+    // is (idle items aside), each as "Menu > Item (name)"; checked counts
+    // the enabled items looked at.
+    static QStringList itemsWithNoCommand(MenuItem *bar, int *checked = nullptr)
+    {
+        MenuDispatcher::runEnabling(bar);
+        QStringList dead;
+        std::function<void(MenuItem *)> walk = [&](MenuItem *menu) {
+            for (int i = 0; i < menu->Count(); ++i) {
+                MenuItem *item = menu->Item(i);
+                if (item->isSeparator() || item->Text().isEmpty() || !item->Visible() || !item->Enabled())
+                    continue;
+                if (item->Count() > 0) {
+                    walk(item);
+                    continue;
+                }
+                if (checked)
+                    ++*checked;
+                if (!MenuDispatcher::hasCommand(item) && !MenuDispatcher::isIdle(item))
+                    dead << MenuDispatcher::commandPath(item) + QStringLiteral(" (") + item->Name() + QLatin1Char(')');
+            }
+        };
+        walk(bar);
+        return dead;
     }
 
     NewTimelineW *main = nullptr;

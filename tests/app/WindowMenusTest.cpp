@@ -10,8 +10,10 @@
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
 #include "editors/Window2.h"
+#include "lists/SpanList.h"
 #include "lists/Window3.h"
 #include "picture/NewGraph.h"
+#include "platform/ApplicationWindow.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/TextField.h"
@@ -61,6 +63,23 @@ QMenu *openLastOptionsMenu(Window &w)
     QMenu *menu = titles.back()->menu();
     menu->popup(w.mapToGlobal(w.qtMenuBar()->actionGeometry(titles.back()).bottomLeft()));
     return menu;
+}
+
+// Whether every title the window's bar shows is whole (see below).
+bool everyTitleWhole(Window &w)
+{
+    QMenuBar *bar = w.qtMenuBar();
+    if (!bar)
+        return false;
+    const auto *extension = bar->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    if (extension && extension->isVisible())
+        return false;
+    for (QAction *a : bar->actions()) {
+        const QRect place = bar->actionGeometry(a);
+        if (a->isVisible() && (place.isEmpty() || !bar->rect().contains(place)))
+            return false;
+    }
+    return true;
 }
 
 // Every title the window's bar shows is whole, the program's name last:
@@ -191,7 +210,14 @@ TEST_F(WindowMenus, TheCategoryListShowsEveryMenuTitleWhole)
     ASSERT_TRUE(MenuClicks::choose(*main, QStringLiteral("ZORV Windows"), QStringLiteral("EventCategories")));
     Wcategories *categories = Wcategories::Find();
     ASSERT_TRUE(categories && becomesActive(categories));
-    QTest::qWait(300); // the window manager's frame and any resize it asks for
+    // The window manager's frame and any resize it asks for come after the
+    // activation: the window is shown framed, and its titles whole once
+    // the resize is done, or never.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(categories->windowHandle()));
+    const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [categories, managed] { return !managed || categories->frameGeometry() != categories->geometry(); }, 5000));
+    QTest::qWaitFor([categories] { return everyTitleWhole(*categories); }, 2000);
     keepScreen(QStringLiteral("window-menus-categories"));
     // In front, and behind the timeline window, whose "Options" menu then
     // takes room in every bar.
@@ -199,7 +225,59 @@ TEST_F(WindowMenus, TheCategoryListShowsEveryMenuTitleWhole)
         SCOPED_TRACE(front == main ? "behind the timeline window" : "in front");
         front->activateWindow(); // the user's click into it
         ASSERT_TRUE(becomesActive(front));
-        QTest::qWait(300);
+        QTest::qWaitFor([categories] { return everyTitleWhole(*categories); }, 2000);
         expectEveryTitleWhole(*categories);
+    }
+}
+
+// A user's runs: ZORV Windows > Hide All chosen from the bar of the
+// timeline, an editor, a list or the database window. The bare bar that
+// then shows holds the application's menus only: no window menu, none of
+// the Edit menu's window items, and every item it enables runs a command.
+TEST_F(WindowMenus, AfterHideAllTheBareBarShowsTheApplicationsMenusOnly)
+{
+    const QString testName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("ZORV"));
+    const auto restoreName = qScopeGuard([&] { QGuiApplication::setApplicationDisplayName(testName); });
+    ApplicationWindow bare(QStringLiteral("ZORV"), MenuDispatcher::appMenuBar());
+    const NamedWindow fronts[] = {
+        {"timeline", [this] { return main; }},
+        {"event editor", [this] { press(main, Qt::Key_E); return static_cast<Window *>(Window1::Find()); }},
+        {"events list", [this] { press(main, Qt::Key_L); return static_cast<Window *>(Window3::Find()); }},
+        {"span list", [this] { press(main, Qt::Key_K); return static_cast<Window *>(SpanList::Find()); }},
+        {"database window", connectedDatabaseWindow},
+    };
+    for (const auto &f : fronts) {
+        SCOPED_TRACE(f.name);
+        main->Show();
+        ASSERT_TRUE(becomesActive(main));
+        Window *front = f.open();
+        ASSERT_TRUE(front && becomesActive(front));
+        ASSERT_FALSE(shownWindowMenus().isEmpty()) << "the window shows a menu of its own";
+        ASSERT_TRUE(MenuClicks::choose(*front, QStringLiteral("ZORV Windows"), QStringLiteral("Hide All")));
+        // The bare bar comes, and the window system has told the program
+        // all it will of the windows that went.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Window::FrontVisibleWindow() && bare.isActiveWindow(); }, 5000));
+        QCoreApplication::processEvents();
+        const QString shot = QStringLiteral("bare-bar-after-hide-all-from-") + QString::fromLatin1(f.name).replace(u' ', u'-');
+        keepScreen(shot);
+        // Its Edit menu as the user opens it.
+        if (QAction *edit = MenuClicks::actionTitled(bare.qtMenuBar()->actions(), QStringLiteral("Edit"))) {
+            QTest::mouseClick(bare.qtMenuBar(), Qt::LeftButton, {}, bare.qtMenuBar()->actionGeometry(edit).center());
+            if (QTest::qWaitFor([edit] { return edit->menu()->isVisible(); }, 2000))
+                keepScreen(shot + QStringLiteral("-edit"));
+            edit->menu()->hide();
+        }
+        EXPECT_EQ(shownWindowMenus(), QStringList{});
+        QStringList titles;
+        for (QAction *a : bare.qtMenuBar()->actions())
+            if (a->isVisible())
+                titles << a->text().remove(QLatin1Char('&'));
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("ZORV Windows"),
+                                       QStringLiteral("ZORV")}));
+        // Every item shown enabled, as the menus' opening enables them, has a command.
+        const QStringList dead = itemsWithNoCommand(MenuDispatcher::appMenuBar());
+        EXPECT_TRUE(dead.isEmpty()) << "enabled in the bare bar with no command: "
+                                    << dead.join(QStringLiteral("; ")).toStdString();
     }
 }

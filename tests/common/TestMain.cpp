@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "platform/Application.h"
 #include "platform/DragItem.h"
+#include "platform/MenuDispatcher.h"
 #include "platform/ScriptedDialogs.h"
 
 #include <QDir>
@@ -49,6 +50,17 @@ static void installScriptedDialogs()
     ScriptedDialogs::setFailureHandler([](const QString &report) { ADD_FAILURE() << report.toStdString(); });
 }
 
+// A menu item chosen that no handler takes fails the running test: the
+// user could choose it and nothing would happen. A test that chooses such
+// an item on purpose sets its own hook, which lasts until the next test.
+static void failOnDeadCommands()
+{
+    MenuDispatcher::setDeadCommandHook([](const MenuItem *item) {
+        ADD_FAILURE() << "a chosen menu item found no command: "
+                      << MenuDispatcher::commandPath(item).toStdString();
+    });
+}
+
 // Each test starts with no dialogs shown and no answers queued; an answer
 // the test queued and the program never asked for fails the test.
 class DialogsListener : public ::testing::EmptyTestEventListener {
@@ -56,6 +68,7 @@ class DialogsListener : public ::testing::EmptyTestEventListener {
     {
         installScriptedDialogs();
         ScriptedDialogs::clear();
+        failOnDeadCommands();
     }
 
     void OnTestEnd(const ::testing::TestInfo &) override

@@ -84,6 +84,9 @@ public:
     // The reach report, with the bar items seen enabled in the run.
     ExplorerReach &reach();
     ExplorerFiles &files() { return m_files; }
+    // A chosen item (of a bar, a shortcut or a contextual menu) found no
+    // command: printed as an item that did not act, and counted.
+    void deadCommand(const MenuItem *item);
     // A file dialog returned a path (or a refused one): what follows it is
     // noted at the next step.
     void fileChosen(const QString &title, const QString &path, bool refused);

@@ -280,6 +280,24 @@ void Explorer::chooseAction(QMenu *menu, QAction *a)
     }
 }
 
+// The program hands each such item over as it is chosen, whichever way.
+void Explorer::deadCommand(const MenuItem *item)
+{
+    const MenuItem *root = item;
+    while (root->Parent())
+        root = root->Parent();
+    QString key;
+    if (root == MenuDispatcher::appMenuBar())
+        key = QStringLiteral("bar: ") + itemPath(item);
+    else if (qobject_cast<const MenuBar *>(root))
+        key = QStringLiteral("a window's own bar: ") + itemPath(item);
+    else
+        key = QStringLiteral("contextual menu of ") + m_contextOf + QStringLiteral(": ") + itemPath(item);
+    ExplorerLog::note(QStringLiteral("the chosen item found no command: ") + key);
+    std::fprintf(stderr, "explorer: a chosen menu item did not act, no command takes it: %s\n", qPrintable(key));
+    m_reach.count(QStringLiteral("menu item chosen that found no command"), key);
+}
+
 void Explorer::actOnMenu(QMenu *menu)
 {
     viewOf(menu); // the menu's pending rebuild, before its actions are read

@@ -245,6 +245,8 @@ int main(int argc, char **argv)
         explorer.fileChosen(title, path, refused);
     });
     Dialogs::setBackend(std::move(dialogs));
+    // A command that runs nothing is reported as the item chosen.
+    MenuDispatcher::setDeadCommandHook([&explorer](const MenuItem *item) { explorer.deadCommand(item); });
     // A drag would wait for a drop on the desktop.
     DragItem::setRunHook([](const QMimeData &) {});
     // The quit's end of the event loop tells the run how it ended.
@@ -293,6 +295,7 @@ int main(int argc, char **argv)
     });
     const int status = app.exec();
     explorer.stop();
+    MenuDispatcher::setDeadCommandHook(nullptr); // the shutdown's commands are no step's
     for (const char *scheme : {"http", "https", "mailto", "file", "ftp"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     // The program's shutdown, as its main runs it; still watched for a hang.

@@ -87,7 +87,7 @@ protected:
     bool Event_ContextualMenuAction(MenuItem *hit) override
     {
         heard << QStringLiteral("contextual ") + hit->Text();
-        return true;
+        return !hit->Text().startsWith(QStringLiteral("Untaken"));
     }
 };
 
@@ -295,7 +295,10 @@ TEST_F(MenuTest, WindowHandlerComesFirstAndFalsePassesTheCommandOn)
     EXPECT_TRUE(MenuDispatcher::choose(sample.save));
     EXPECT_EQ(calls, QStringList{QStringLiteral("app")});
 
+    QStringList dead;
+    MenuDispatcher::setDeadCommandHook([&dead](const MenuItem *i) { dead << MenuDispatcher::commandPath(i); });
     EXPECT_FALSE(MenuDispatcher::choose(sample.bar.Lookup(QStringLiteral("FileNew")))) << "nobody handles New";
+    EXPECT_EQ(dead, QStringList{QStringLiteral("File > New")}) << "and it is reported";
 }
 
 // A command chosen in a window's menu bar may wait in a nested loop (here a
@@ -366,6 +369,7 @@ TEST_F(MenuTest, TheItemsOwnActionRunsOnlyWhenNoHandlerTookTheCommand)
 TEST_F(MenuTest, RefreshResetsToAutoEnableThenRunsWindowThenApplicationEnabling)
 {
     HandlingWindow *window = frontWindow();
+    window->addMenuHandler(QStringLiteral("ZeroTime"), [] { return true; });
     sample.save->setAutoEnable(false);
     sample.save->setEnabled(true);
     sample.zeroTime->setEnabled(false);
@@ -376,8 +380,44 @@ TEST_F(MenuTest, RefreshResetsToAutoEnableThenRunsWindowThenApplicationEnabling)
     MenuDispatcher::runEnabling(&sample.bar);
     EXPECT_EQ(order, (QStringList{QStringLiteral("window-"), QStringLiteral("app")}));
     EXPECT_FALSE(sample.save->Enabled()) << "AutoEnable off and nobody enabled it";
-    EXPECT_TRUE(sample.zeroTime->Enabled()) << "AutoEnable on";
+    EXPECT_TRUE(sample.zeroTime->Enabled()) << "AutoEnable on, and its window takes it";
     EXPECT_TRUE(sample.file->Enabled()) << "menus stay enabled";
+}
+
+// An item nothing takes finds no command: automatic enabling leaves it
+// off, and chosen all the same (a window's code enabled it, a contextual
+// menu offered it) it is reported. An idle item stays on and quiet.
+TEST_F(MenuTest, AnItemNothingTakesIsNotEnabledAndIsReportedWhenChosen)
+{
+    HandlingWindow *window = frontWindow();
+    window->addMenuHandler(QStringLiteral("ZeroTime"), [] { return true; });
+    QStringList dead;
+    MenuDispatcher::setDeadCommandHook([&dead](const MenuItem *i) { dead << MenuDispatcher::commandPath(i); });
+    MenuDispatcher::setIdleItems({QStringLiteral("editundo")});
+    MenuItem *undo = sample.edit->Item(0);
+
+    MenuDispatcher::runEnabling(&sample.bar);
+    EXPECT_TRUE(sample.zeroTime->Enabled()) << "its window takes it";
+    EXPECT_FALSE(sample.save->Enabled()) << "nothing takes it";
+    EXPECT_TRUE(undo->Enabled()) << "idle";
+    EXPECT_TRUE(sample.edit->Enabled()) << "menus stay enabled";
+
+    sample.save->setEnabled(true);
+    EXPECT_FALSE(MenuDispatcher::choose(sample.save));
+    EXPECT_FALSE(MenuDispatcher::choose(undo));
+    EXPECT_TRUE(MenuDispatcher::choose(sample.zeroTime));
+    EXPECT_EQ(dead, QStringList{QStringLiteral("File > Save")});
+
+    window->construct = [](MenuItem *base, int, int) {
+        base->Append(new MenuItem(QStringLiteral("Left")));
+        base->Append(new MenuItem(QStringLiteral("Untaken")));
+        return true;
+    };
+    for (int chosen : {0, 1}) {
+        MenuRenderer::setPopUpHook([chosen](MenuItem *base) { return base->Item(chosen); });
+        window->showContextualMenuAt(5, 5);
+    }
+    EXPECT_EQ(dead, (QStringList{QStringLiteral("File > Save"), QStringLiteral("Untaken")}));
 }
 
 void pressKey(QWidget *to, int key, Qt::KeyboardModifiers modifiers)
