@@ -23,6 +23,9 @@ ZORV_PACKAGES=(
   poppler-utils
   # The check that no two files of a unity target share a file-scope name.
   python3 universal-ctags
+  # The check for virtual calls from constructors and destructors reads the
+  # sources with clang's Python bindings.
+  python3-clang-14
 )
 
 ensure_packages() {

@@ -104,7 +104,6 @@ void RecordList::AddMenuHandlers()
     };
     for (const auto &[name, handler] : items)
         addMenuHandler(QString::fromLatin1(name), [this, handler = handler] { return (this->*handler)(); });
-    bindOwnMenus();
 }
 
 // ---- Life -------------------------------------------------------------------------------

@@ -247,7 +247,6 @@ protected:
     // Deletes records (ascending, distinct) from the store.
     virtual void deleteRecords(const std::vector<int> &records) = 0;
     virtual bool &placementFlag() const = 0;
-    virtual void bindOwnMenus() {}
     virtual void enableOwnMenus() {}
     // Event_KeyDown's answer after Command-W.
     virtual bool closeKeyResult() const = 0;

@@ -42,7 +42,12 @@ const RecordList::Kind &SpanList::kindOfList()
     return kind;
 }
 
-SpanList::SpanList() : RecordList(kindOfList()) {}
+// Bound here, not from the base's constructor: there a virtual call would
+// run the base's version, and the command would find no handler.
+SpanList::SpanList() : RecordList(kindOfList())
+{
+    addMenuHandler(QStringLiteral("OptionsGraphSpan"), [this] { return _OptionsGraphSpan_Action(); });
+}
 
 QString SpanList::getduration(const QString &duration)
 {
@@ -159,11 +164,6 @@ void SpanList::deleteRecords(const std::vector<int> &records)
 bool &SpanList::placementFlag() const
 {
     return App::spanlistisnewfile;
-}
-
-void SpanList::bindOwnMenus()
-{
-    addMenuHandler(QStringLiteral("OptionsGraphSpan"), [this] { return _OptionsGraphSpan_Action(); });
 }
 
 void SpanList::enableOwnMenus()

@@ -46,7 +46,6 @@ protected:
     double graphSize() const override;
     void deleteRecords(const std::vector<int> &records) override;
     bool &placementFlag() const override;
-    void bindOwnMenus() override;
     void enableOwnMenus() override;
     bool closeKeyResult() const override { return false; }
 };

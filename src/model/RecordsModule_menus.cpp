@@ -5,6 +5,8 @@
 #include "media/WshowMedia.h"
 #include "model/GraphicsModule.h"
 #include "model/RecordsModule.h"
+#include "model/RecordsModule_zones.h"
+#include "model/ZORVtimezone.h"
 #include "model/testwindow.h"
 #include "platform/Arrays.h"
 #include "platform/Dialogs.h"
@@ -311,12 +313,18 @@ void loadsubtimeline(int s)
         return;
     }
     // A span outside the store fails here, before any window opens.
-    at(Sstring, s);
-    at(Sname, s);
-    appendSubTimeline();
-    // The window takes the span's start and end (Sstring(s, 1), (s, 2)) as
-    // its range and Sname(s) as its name when it wakes up (Wakemeup, without
-    // the offer of a new window), which comes with the window's scale.
+    const auto [start, end] = spanRangeAsDrawn(s);
+    const QString name = at(Sname, s);
+    appendSubTimeline()->Wakemeup(start, end, false, name);
+}
+
+std::pair<QString, QString> spanRangeAsDrawn(int s)
+{
+    const std::array<QString, 3> &dates = at(Sstring, s);
+    const ZORVtimezone *tz = App::File_tz ? at(S_tz, s).get() : nullptr;
+    if (!tz)
+        return {dates[1], dates[2]};
+    return {TZ_shiftDate(dates[1], tz->shift), TZ_shiftDate(dates[2], tz->shift)};
 }
 
 void closeeditmenus()

@@ -56,8 +56,14 @@ bool timelineWindowsFull();
 // titled "sub n" and listed in the window menu with the command key
 // "OPTION-n", n being its position.
 NewTimelineW *appendSubTimeline();
-// Opens span s (1 to Scount) in a new sub-timeline window; refused with a
-// message when ten timeline windows are open.
+// Span s's start and end as the timelines place it: moved into the
+// document's zone when the document and the span both carry one (the
+// record seconds carry that shift; the stored strings do not).
+std::pair<QString, QString> spanRangeAsDrawn(int s);
+// Opens span s (1 to Scount) in a new sub-timeline window framed on the
+// span and named for it, and shows the window with its settings sheet (no
+// new window offered there); refused with a message when ten timeline
+// windows are open.
 void loadsubtimeline(int s);
 // Hides the Edit menu's items that only timeline windows and the record
 // editors use.

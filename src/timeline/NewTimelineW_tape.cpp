@@ -11,8 +11,7 @@
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_dates.h"
-#include "model/RecordsModule_zones.h"
-#include "model/ZORVtimezone.h"
+#include "model/RecordsModule_menus.h"
 #include "platform/Arrays.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
@@ -254,14 +253,6 @@ bool NewTimelineW::_timeLineEndPoints_Action()
 // The span's dates in the document's zone when both carry a zone.
 void NewTimelineW::loadsubtimeline(int spanIndex)
 {
-    using namespace RecordsModule;
-    QString start = at(Sstring, spanIndex)[1];
-    QString end = Sstring[std::size_t(spanIndex)][2];
-    if (App::File_tz) {
-        if (const std::shared_ptr<ZORVtimezone> &tz = at(S_tz, spanIndex)) {
-            start = TZ_shiftDate(start, tz->shift);
-            end = TZ_shiftDate(end, tz->shift);
-        }
-    }
-    Wakemeup(start, end, true, Sname[std::size_t(spanIndex)]);
+    const auto [start, end] = RecordsModule::spanRangeAsDrawn(spanIndex);
+    Wakemeup(start, end, true, RecordsModule::Sname[std::size_t(spanIndex)]);
 }

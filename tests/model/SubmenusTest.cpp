@@ -18,6 +18,7 @@
 #include "platform/Picture.h"
 #include "platform/ScriptedDialogs.h"
 #include "timeline/NewTimelineW.h"
+#include "timeline/WSetEndPointsNew.h"
 #include "timeline/windowViewPoint.h"
 
 #include <QCoreApplication>
@@ -72,10 +73,13 @@ protected:
         wviewpointscount = 0;
         App::theFileIsChanged = false;
         Emarginslocked = false;
+        // A span's sub-timeline opens with its settings sheet: cancelled.
+        Window::setModalHook([](Window *modal) { dynamic_cast<WSetEndPointsNew &>(*modal).PushButton2_Action(); });
     }
 
     void TearDown() override
     {
+        Window::setModalHook(nullptr);
         const std::vector<NewTimelineW *> open = w_timeline;
         for (NewTimelineW *w : open)
             delete w;
@@ -257,9 +261,12 @@ TEST_F(Submenus, DeletingTheLastViewKeepsElementZeroAndShowsNoViews)
 }
 
 // ---- Sub-timeline windows -----------------------------------------------------------
+// A span's sub-timeline is drawn as it opens: with the picture names are
+// measured in, which the start-up makes.
 
 TEST_F(Submenus, ASubTimelineTakesTheNextPlaceTitleAndCommandKey)
 {
+    GraphicsModule::TextBuffer = Picture::Make(20, 300, 2);
     redim(Sstring, 2);
     redim(Sname, 2);
     Sstring[1] = {QString(), QStringLiteral("2000,01,01,00,00,00"), QStringLiteral("2001,01,01,00,00,00")};
@@ -268,8 +275,10 @@ TEST_F(Submenus, ASubTimelineTakesTheNextPlaceTitleAndCommandKey)
     ASSERT_EQ(w_timeline.size(), 2u);
     NewTimelineW *sub = w_timeline[1];
     EXPECT_EQ(sub->index, 1);
-    EXPECT_EQ(sub->Title(), QStringLiteral("sub 1"));
-    EXPECT_TRUE(sub->z1ParametersHaveChanged);
+    EXPECT_EQ(sub->Title(), QStringLiteral("war")) << "named for the span";
+    EXPECT_EQ(sub->W_tlstart, Sstring[1][1]);
+    EXPECT_EQ(sub->W_tlend, Sstring[1][2]);
+    EXPECT_TRUE(sub->Visible());
     ASSERT_NE(ZORVwShow(1), nullptr);
     EXPECT_EQ(ZORVwShow(1)->Text(), QStringLiteral("sub 1"));
     EXPECT_EQ(ZORVwShow(1)->CommandKey(), QStringLiteral("OPTION-1"));
@@ -280,8 +289,10 @@ TEST_F(Submenus, ASubTimelineTakesTheNextPlaceTitleAndCommandKey)
 
 TEST_F(Submenus, TenTimelineWindowsAreTheLimitForSpansAndViews)
 {
+    GraphicsModule::TextBuffer = Picture::Make(20, 300, 2);
     redim(Sstring, 1);
     redim(Sname, 1);
+    Sstring[1] = {QString(), QStringLiteral("2000,01,01,00,00,00"), QStringLiteral("2001,01,01,00,00,00")};
     saveViews({"v"});
     for (int n = 1; n <= 8; ++n)
         loadsubtimeline(1);

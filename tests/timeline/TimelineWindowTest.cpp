@@ -17,6 +17,7 @@
 #include "platform/ScriptedDialogs.h"
 #include "platform/ScrollBar.h"
 #include "platform/TextArea.h"
+#include "timeline/WSetEndPointsNew.h"
 #include "timeline/windowViewPoint.h"
 
 #include <QApplication>
@@ -76,6 +77,13 @@ protected:
         redim(Sstring, 1);
         redim(Sname, 1);
         Sstring[1] = {QString(), QStringLiteral("2000,01,01,00,00,00"), QStringLiteral("2001,01,01,00,00,00")};
+        // A span's sub-timeline opens with its settings sheet: cancelled.
+        Window::setModalHook([](Window *modal) { dynamic_cast<WSetEndPointsNew &>(*modal).PushButton2_Action(); });
+    }
+    void TearDown() override
+    {
+        Window::setModalHook(nullptr);
+        AppStartFixture::TearDown();
     }
 
     NewTimelineW &main() { return *w_timeline[0]; }
