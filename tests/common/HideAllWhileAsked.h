@@ -10,7 +10,9 @@
 
 #include "platform/Window.h"
 
+#include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 
@@ -21,10 +23,15 @@ public:
     HideAllWhileAsked(Window &from, const QString &shot, std::function<void(D &)> ifStayed)
     {
         QObject::connect(&m_watch, &QTimer::timeout, [this, &from, shot, ifStayed] {
+            if (m_seen) {
+                answerLaterBoxes();
+                return;
+            }
             QPointer<D> dialog = ScreenShots::openDialog<D>();
-            if (!dialog || m_seen)
+            if (!dialog)
                 return;
             m_seen = true;
+            m_asking = dialog.data();
             asked = textOf(*dialog);
             ScreenShots::keep(shot + QStringLiteral("-asks"));
             chosen = MenuClicks::choose(from, QStringLiteral("ZORV Windows"), QStringLiteral("Hide All"));
@@ -39,8 +46,21 @@ public:
     QString asked;       // the message, or the title of a dialog without one
     bool chosen = false; // Hide All was there, enabled, and clicked
     bool stayed = false; // still on screen 5 s after Hide All
+    QStringList told;    // message boxes shown after Hide All, each answered at once
 
 private:
+    // A box the code after the question shows (over no window, or telling
+    // of an answer taken) is recorded and answered, so that a fault shows
+    // as a failed check, not as a loop waiting for a user.
+    void answerLaterBoxes()
+    {
+        QMessageBox *box = ScreenShots::openDialog<QMessageBox>();
+        if (!box || box == m_asking)
+            return;
+        told << box->text();
+        box->reject();
+    }
+
     template <class T> static QString textOf(const T &d)
     {
         if constexpr (requires { d.text(); })
@@ -50,5 +70,6 @@ private:
     }
 
     bool m_seen = false;
+    QPointer<QWidget> m_asking;
     QTimer m_watch;
 };

@@ -54,6 +54,7 @@ protected:
             asked = hideAll.asked;
             EXPECT_TRUE(hideAll.chosen);
             EXPECT_FALSE(hideAll.stayed) << "the question stayed on screen over its hidden window";
+            EXPECT_TRUE(hideAll.told.isEmpty()) << hideAll.told.join(QStringLiteral(" | ")).toStdString();
         }
         Dialogs::setBackend(std::move(scripted));
         // What the click left queued runs before anything is looked at.
