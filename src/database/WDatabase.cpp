@@ -88,13 +88,16 @@ bool WDatabase::findDefaultDatabase()
         }
         dbfilepath = exists ? QStringLiteral("db not found") : QStringLiteral("file not found");
         if (!createDatabase(true)) {
-            // A window closed while its dialog was open has nothing to tell.
-            if (!isClosed()) {
+            // A window closed while its dialog was open has nothing to
+            // tell; one hidden meanwhile (Hide All) tells nothing over no
+            // window, and closes as it never showed.
+            if (isClosed())
+                return false;
+            if (!keptHidden())
                 Dialogs::MsgBox(QStringLiteral("Closing database window") + QChar(13)
                                     + QStringLiteral("(requires database to open)"),
                                 this);
-                Close();
-            }
+            Close();
             return false;
         }
     }

@@ -94,16 +94,16 @@ bool Window1::yearMissing()
 }
 
 // True when the user wants to shift the date first (nothing is stored).
-// No is the answer that stores: an editor closed while it asked (File >
-// New or Open in another window took its document) stores nothing.
+// No is the answer that stores, so a question that ends unanswered reads as
+// Yes: an editor closed while it asked (File > New or Open in another
+// window took its document) or hidden (Hide All) stores nothing.
 bool Window1::askDuplicate(const QString &otherName)
 {
     const QChar cr(u'\r');
-    const bool shift = Dialogs::YesNo(QStringLiteral("Duplicate date&time is ") + otherName + cr
-                                          + QStringLiteral("(Duplicates show green in the event List window)") + cr
-                                          + QStringLiteral("Do you want to shift the date?"),
-                                      this);
-    return shift || isClosed();
+    return Dialogs::YesNo(QStringLiteral("Duplicate date&time is ") + otherName + cr
+                              + QStringLiteral("(Duplicates show green in the event List window)") + cr
+                              + QStringLiteral("Do you want to shift the date?"),
+                          this, true);
 }
 
 void Window1::readControlsForStore()

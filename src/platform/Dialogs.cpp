@@ -5,6 +5,7 @@
 #include "platform/PrinterSetup.h"
 #include "platform/QtDialogsBackend.h"
 #include "platform/QuestionScope.h"
+#include "platform/Window.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -12,15 +13,17 @@
 
 namespace {
 
-// The window a question is asked over, when it is on screen as it begins.
+// The window a question is asked over, on screen as the question begins or
+// still opening (a window may ask before it first shows).
 class ShownWindow {
 public:
     explicit ShownWindow(QWidget *parent)
-        : m_parent(parent), m_window(parent && parent->window()->isVisible() ? parent->window() : nullptr)
+        : m_parent(parent), m_window(parent ? qobject_cast<Window *>(parent->window()) : nullptr),
+          m_wasKeptHidden(m_window && m_window->keptHidden())
     {
     }
     // Hidden since (not closed: a closed window's question ends anyway).
-    bool hiddenSince() const { return m_window && m_window->isHidden(); }
+    bool hiddenSince() const { return m_window && !m_wasKeptHidden && m_window->keptHidden(); }
     // A message that only informs, ended because its window was hidden, is
     // not lost: it shows again once the window is shown again.
     void againOnReturn(std::function<void()> message) const
@@ -30,7 +33,9 @@ public:
     }
 
 private:
-    QPointer<QWidget> m_parent, m_window;
+    QPointer<QWidget> m_parent;
+    QPointer<Window> m_window;
+    bool m_wasKeptHidden;
 };
 
 // Every question runs a loop of its own while the other windows stay live:
@@ -101,9 +106,9 @@ void Dialogs::MsgBox(const QString &text, const QString &explanation, QWidget *p
     over.againOnReturn([=] { MsgBox(text, explanation, parent); });
 }
 
-bool Dialogs::YesNo(const QString &text, QWidget *parent)
+bool Dialogs::YesNo(const QString &text, QWidget *parent, bool unanswered)
 {
-    return asked(parent, false, [&] { return backend().yesNo(text, parent); });
+    return asked(parent, unanswered, [&] { return backend().yesNo(text, parent); });
 }
 
 bool Dialogs::OkCancel(const QString &text, QWidget *parent)

@@ -87,8 +87,10 @@ public:
     static void MsgBox(const QString &text, QWidget *parent = nullptr);
     // The same with an explanation under the message (why something failed).
     static void MsgBox(const QString &text, const QString &explanation, QWidget *parent = nullptr);
-    // A question with Yes and No buttons; true for Yes.
-    static bool YesNo(const QString &text, QWidget *parent = nullptr);
+    // A question with Yes and No buttons; true for Yes. One that ends
+    // unanswered (its window closed or hidden, the document replaced)
+    // reads as No, or as unanswered where No is the answer that acts.
+    static bool YesNo(const QString &text, QWidget *parent = nullptr, bool unanswered = false);
     // A message with OK and Cancel buttons; true for OK.
     static bool OkCancel(const QString &text, QWidget *parent = nullptr);
     // Shows the dialog and returns the button pressed.

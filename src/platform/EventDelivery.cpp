@@ -26,27 +26,36 @@ bool closedWindow(QWidget *widget)
     return window && window->isClosed();
 }
 
-// A window the user saw and that was hidden since (Hide All, its own
-// command); one never shown has nothing on screen to come back to.
+// A window put out of sight (Hide All, its own command); one that has yet
+// to show first has nothing on screen to come back to.
 bool hiddenWindow(QWidget *widget)
 {
     auto *window = qobject_cast<Window *>(widget ? widget->window() : nullptr);
-    return window && window->isHidden() && window->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    return window && window->keptHidden();
 }
 
 // The work queued for a hidden window, in the order it came, queued again
 // when the window is shown. It lives as the window's child, so the work
-// goes with a window that is deleted.
+// goes with a window that is deleted, and goes at the window's close.
 class WorkWaitingForShow : public QObject {
 public:
     static void add(QWidget *target, std::function<void()> code)
     {
         QWidget *window = target->window();
-        // Known by its name: the class has no meta-object of its own.
-        auto *waiting = static_cast<WorkWaitingForShow *>(window->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly));
+        WorkWaitingForShow *waiting = of(window);
         if (!waiting)
             waiting = new WorkWaitingForShow(window);
         waiting->m_work.emplace_back(target, std::move(code));
+    }
+    // Known by its name: the class has no meta-object of its own.
+    static WorkWaitingForShow *of(const QWidget *window)
+    {
+        return static_cast<WorkWaitingForShow *>(window->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly));
+    }
+    static int count(const QWidget *window)
+    {
+        const WorkWaitingForShow *waiting = of(window);
+        return waiting ? int(waiting->m_work.size()) : 0;
     }
 
 protected:
@@ -114,4 +123,14 @@ void EventDelivery::later(QWidget *window, std::function<void()> code)
         const QuestionScope running(target);
         Application::guarded(code);
     });
+}
+
+int EventDelivery::waitingForShow(const QWidget *window)
+{
+    return WorkWaitingForShow::count(window->window());
+}
+
+void EventDelivery::dropWaiting(QWidget *window)
+{
+    delete WorkWaitingForShow::of(window);
 }

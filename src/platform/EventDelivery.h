@@ -40,6 +40,12 @@ public:
     // null) has closed or gone meanwhile. Work for a window the user hid
     // waits, neither shown over it nor run in it, until it is shown again.
     static void later(QWidget *window, std::function<void()> code);
+    // How much work waits for window (hidden) to be shown again.
+    static int waitingForShow(const QWidget *window);
+    // The work waiting for window goes now that it has closed: it would
+    // never run, and a window kept after its close (a picture a list still
+    // holds) would keep it until its deletion.
+    static void dropWaiting(QWidget *window);
 
 private:
     const char *m_outer;

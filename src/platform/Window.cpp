@@ -454,7 +454,14 @@ void Window::Show()
 
 void Window::Hide()
 {
+    const bool opening = !isVisible();
     hide();
+    // A window still opening may ask before it first shows (the database
+    // window asks for its file so): hidden meanwhile, it takes its dialogs
+    // out of sight as a shown window does (noteHidden), where Qt sends no
+    // hide event.
+    if (opening && !m_closed && WindowList::questionsOpen(this) > 0)
+        endOpenDialogs(this);
 }
 
 bool Window::Close()
@@ -572,6 +579,7 @@ void Window::forgetOnClose()
         m_modalLoop->quit();
     if (WindowList::questionsOpen(this) > 0)
         endOpenDialogs(this);
+    EventDelivery::dropWaiting(this);
     WindowList::visibilityLost();
     WindowList::visibilityChanged();
 }

@@ -105,6 +105,9 @@ public:
     void ShowWithin(Window *parent, int edge = EdgeDefault);
     bool Visible() const { return isVisible(); }
     bool isClosed() const { return m_closed; }
+    // Put out of sight by Hide (Hide All, its own command), whether it was
+    // on screen then or still opening; not a window that has yet to show.
+    bool keptHidden() const { return isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide); }
     // Asked of every window before a quit closes any: true when this one
     // would refuse (Event_CancelClose), so that a quit never half-closes.
     bool refusesQuit();

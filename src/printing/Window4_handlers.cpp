@@ -11,6 +11,7 @@
 #include "model/ParametersModule.h"
 #include "platform/CheckBox.h"
 #include "platform/DefaultButtons.h"
+#include "platform/Dialogs.h"
 #include "platform/EventDelivery.h"
 #include "platform/FontList.h"
 #include "platform/Keyboard.h"
@@ -25,12 +26,14 @@
 #include "platform/TextField.h"
 #include "printing/PrintingModule.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -58,12 +61,44 @@ PrintTurns &printTurns()
 
 } // namespace
 
+namespace {
+
+// A print waiting its turn goes unmade when its window closes first. The
+// user is told so: a window hidden by Hide All has no way back but to be
+// made again, which closes it unseen, waiting print and all.
+class PrintNotMade {
+public:
+    explicit PrintNotMade(QString title) : m_title(std::move(title)) {}
+    ~PrintNotMade()
+    {
+        if (m_made || !QCoreApplication::instance() || QCoreApplication::closingDown())
+            return;
+        EventDelivery::later(nullptr, [title = m_title] {
+            Dialogs::MsgBox(QStringLiteral("The print of \u201c%1\u201d was not made:").arg(title) + QChar(13)
+                            + QStringLiteral("its window closed while the print waited for its turn."));
+        });
+    }
+    PrintNotMade(const PrintNotMade &) = delete;
+    PrintNotMade &operator=(const PrintNotMade &) = delete;
+    void made() { m_made = true; }
+
+private:
+    QString m_title;
+    bool m_made = false;
+};
+
+} // namespace
+
 bool Window4::waitForTurn(QWidget *window, std::function<void()> print)
 {
     PrintTurns &turns = printTurns();
     if (!turns.taken)
         return false;
-    turns.waiting.emplace_back(window, std::move(print));
+    auto notice = std::make_shared<PrintNotMade>(window->window()->windowTitle());
+    turns.waiting.emplace_back(window, [notice, print = std::move(print)] {
+        notice->made();
+        print();
+    });
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -235,6 +236,64 @@ TEST_F(QuestionWindowGone, AnswersStandWhenTheWindowStaysInSight)
         EXPECT_FALSE(w->isClosed());
         delete w.data();
     }
+}
+
+// Where No is the answer that acts (it stores), the caller has a question
+// that ends unanswered read as Yes; the user's own No still stands.
+TEST_F(QuestionWindowGone, AYesNoThatEndsUnansweredReadsAsTheCallerSays)
+{
+    const struct {
+        const char *name;
+        std::function<void(Window *)> act;
+        bool answered;
+    } ends[] = {
+        {"hidden", [](Window *w) { w->Hide(); }, false},
+        {"closed", [](Window *w) { w->Close(); }, false},
+        {"the document replaced", [](Window *) { QuestionScope::documentReplaced(); }, false},
+        {"answered", [](Window *) {}, true},
+    };
+    for (const auto &e : ends) {
+        SCOPED_TRACE(e.name);
+        QPointer<Window> w = Window::Make<Window>();
+        w->Show();
+        ScriptedDialogs::whileOpen([&] { e.act(w); });
+        ScriptedDialogs::answerYes(false);
+        EXPECT_EQ(Dialogs::YesNo(QStringLiteral("Shift the date?"), w, true), !e.answered);
+        delete w.data();
+    }
+}
+
+// A window may ask before it first shows (the database window asks for its
+// file as it opens). Hidden meanwhile (Hide All), it takes Qt's dialog out
+// of sight as a shown window does, and the answer reads as cancelled.
+TEST_F(QuestionWindowGone, AWindowHiddenWhileStillOpeningEndsItsQuestion)
+{
+    auto scripted = Dialogs::setBackend(std::make_unique<QtDialogsBackend>());
+    for (const Question &q : questions()) {
+        SCOPED_TRACE(q.name);
+        QPointer<Window> opening = Window::Make<Window>();
+        bool hidden = false;
+        int leftOpen = 0;
+        QTimer hider;
+        QObject::connect(&hider, &QTimer::timeout, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (!std::exchange(hidden, true))
+                opening->Hide();
+            else if (++leftOpen > 20) // the test's own way out
+                static_cast<QDialog *>(dialog)->reject();
+        });
+        hider.start(5);
+        const bool answered = q.ask(opening);
+        hider.stop();
+        EXPECT_TRUE(hidden);
+        EXPECT_FALSE(answered) << "read as answered";
+        EXPECT_EQ(leftOpen, 0) << "the dialog stayed on screen over no window";
+        delete opening.data();
+        deleteWhatWasLeft();
+    }
+    Dialogs::setBackend(std::move(scripted));
 }
 
 // A replaced document ends the questions open about it, in any window.

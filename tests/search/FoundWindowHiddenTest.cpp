@@ -10,8 +10,9 @@
 // of the screen at the moments the tests look at.
 
 #include "SearchFixture.h"
-#include "MenuClicks.h"
 #include "DragFromOutside.h"
+#include "HideAllWhileAsked.h"
+#include "MenuClicks.h"
 
 #include "app/App.h"
 #include "lists/Window3.h"
@@ -30,23 +31,6 @@ namespace {
 int dragFromOutside(const QString &file, QPoint at)
 {
     return DragFromOutside::drag({QStringLiteral("--urls"), file}, at);
-}
-
-void keepShotOfScreen(const QString &name)
-{
-    const QString shots = qEnvironmentVariable("ZORV_SHOTS");
-    if (shots.isEmpty())
-        return;
-    QTest::qWait(300);
-    QGuiApplication::primaryScreen()->grabWindow(0).save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-QMessageBox *openMessageBox()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
-            return box;
-    return nullptr;
 }
 
 } // namespace
@@ -68,7 +52,7 @@ TEST_F(FoundWindowHidden, ADocumentDraggedOnTheWindowDuringARunIsRefusedAtThePoi
     if (const QString why = DragFromOutside::unavailable(); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     Wfind *w = search(QStringLiteral("cat"));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     const QString doc = writeDocument(QStringLiteral("dropped.zorv"), {{QStringLiteral("cat")}});
     const QPoint onTop = w->surface()->mapToGlobal(QPoint(w->Width() / 2, 25));
     int duringRun = -2;
@@ -78,13 +62,15 @@ TEST_F(FoundWindowHidden, ADocumentDraggedOnTheWindowDuringARunIsRefusedAtThePoi
     });
     w->wakeup(false);
     EventPump::setHook(nullptr);
-    QTest::qWait(200);
     EXPECT_EQ(duringRun, 0) << "the drag source was told the drop during the run was taken";
-    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "a drop refused during the run asked afterwards";
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "a drop refused during the run asked at once";
 
+    // The next drag runs the event loop until its source has ended: a
+    // question the refused drop queued would have asked by then, first.
     ScriptedDialogs::answerButton(MessageDialogButton::Cancel);
     EXPECT_NE(dragFromOutside(doc, onTop), 0) << "the idle window refused the drop";
     EXPECT_TRUE(QTest::qWaitFor([] { return !ScriptedDialogs::shown().isEmpty(); }, 3000));
+    EXPECT_EQ(ScriptedDialogs::shown().size(), 1) << "a drop refused during the run asked afterwards";
     EXPECT_EQ(ScriptedDialogs::lastMessage(), QStringLiteral("Search file: New List or Add to List"));
 }
 
@@ -104,32 +90,32 @@ TEST_F(FoundWindowHidden, HideAllTakesTheDropsQuestionWithTheWindowAndSearchesNo
 
     QString asked;
     bool leftOnScreen = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QPointer<QMessageBox> box = openMessageBox();
-        if (!box || !asked.isEmpty())
-            return;
-        asked = box->text();
-        keepShotOfScreen(QStringLiteral("drop-question-before-hide-all"));
-        EXPECT_TRUE(MenuClicks::choose(*list, QStringLiteral("ZORV Windows"), QStringLiteral("Hide All")));
-        QTest::qWait(200);
-        keepShotOfScreen(QStringLiteral("drop-question-after-hide-all"));
-        leftOnScreen = box && box->isVisible();
-        if (!leftOnScreen)
-            return;
-        for (QPushButton *b : box->findChildren<QPushButton *>())
-            if (b->text() == QLatin1String("New"))
-                QTest::mouseClick(b, Qt::LeftButton);
-    });
-    watch.start(20);
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(doc)});
-    w->Event_DropObject(&data, 10, 25);
-    watch.stop();
+    {
+        // Left on screen, the question is answered "New", as a user would.
+        const HideAllWhileAsked<QMessageBox> hideAll(*list, QStringLiteral("drop-question"), [](QMessageBox &box) {
+            for (QPushButton *b : box.findChildren<QPushButton *>())
+                if (b->text() == QLatin1String("New"))
+                    QTest::mouseClick(b, Qt::LeftButton);
+        });
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(doc)});
+        w->Event_DropObject(&data, 10, 25);
+        asked = hideAll.asked;
+        leftOnScreen = hideAll.stayed;
+        EXPECT_TRUE(hideAll.chosen);
+    }
     Dialogs::setBackend(std::move(scripted));
 
     EXPECT_EQ(asked, QStringLiteral("Search file: New List or Add to List"));
     EXPECT_FALSE(w->Visible());
     EXPECT_FALSE(leftOnScreen) << "the question stayed on screen over its hidden window";
     EXPECT_EQ(column(w, CellSource), rowsBefore) << "the hidden window searched the dropped document";
+
+    // Back in sight, the window shows its list as it was, with no question.
+    w->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    ScreenShots::keep(QStringLiteral("found-window-back"));
+    EXPECT_TRUE(ScriptedDialogs::shown().isEmpty()) << "the cancelled question came back with its window";
+    EXPECT_EQ(column(w, CellSource), rowsBefore);
 }
