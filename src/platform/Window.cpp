@@ -421,14 +421,13 @@ void fitBeforeShowing(Window &w)
         w.setSize(width, height);
 }
 
-// A window manager frames a window before it shows it: at the window's
-// first exposure after a show its frame's sides are known, and a frame the
+// A window manager frames a window as it shows it: once the window is
+// exposed and its frame's sides are known, a frame the
 // program could only guess at before (the first window framed, or none
 // framed since) or that the manager put past the screen's edge is brought
 // back wholly on the screen; so is a shown window the program resizes
-// (keepOnScreen). Queued at an exposure: the window system is still
-// delivering it. Without a window manager (offscreen) there is no frame to
-// keep.
+// (keepOnScreen). Queued: the window system is still delivering its
+// event. Without a window manager (offscreen) there is no frame to keep.
 class FrameOnScreen : public QObject {
 public:
     explicit FrameOnScreen(Window &w) : QObject(&w), m_window(&w)
@@ -457,9 +456,13 @@ public:
     }
 
 protected:
+    // The manager may tell the frame's sides only after the window shows:
+    // until it has, each event of the shown window looks again.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Expose && !m_held && static_cast<QWindow *>(watched)->isExposed()) {
+        auto *native = static_cast<QWindow *>(watched);
+        if (!m_held && event->type() != QEvent::Hide && native->isExposed()
+            && (!native->frameMargins().isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))) {
             m_held = true;
             QMetaObject::invokeMethod(this, [this] { keepOnScreen(); }, Qt::QueuedConnection);
         }
