@@ -5,7 +5,10 @@ A unity build compiles a target's files several to a unit, so a name one file
 keeps to itself (in an anonymous namespace, static, or simply at file scope)
 meets every other file's of that unit. Which files share a unit follows their
 order, so a clash that builds today breaks when a file is added before it.
-This check holds every file of a target against every other instead.
+This check holds every file of a target against every other instead. A macro
+reaches further: it rewrites its name wherever the name stands after it in the
+unit, so it is held against every name another file of the target tags
+(members and names in named namespaces too).
 
 Usage: unity_names.py [--ctags PROGRAM] LIST...
 Each LIST is a file named <target>.txt holding one source path a line, as
@@ -14,7 +17,9 @@ CMakeLists.txt writes them. Prints each clash as
 and exits 1 when there is one, 2 when the files cannot be read.
 
 universal-ctags reads the files: it knows a member defined out of its class,
-a name inside a named namespace and a local from a file-scope one.
+a name inside a named namespace and a local from a file-scope one. Qt's
+macros that define a file-scope name (Q_GLOBAL_STATIC, Q_LOGGING_CATEGORY)
+are spelled out as their definitions in the copy it reads.
 """
 
 import argparse
@@ -64,6 +69,37 @@ MACRO_LINE = re.compile(r"^([A-Z][A-Z0-9_]*\(.*\))[ \t]*$(?!\s*\{)", re.M)
 # A macro a file undefines again reaches no other file.
 UNDEF = re.compile(r"^[ \t]*#[ \t]*undef[ \t]+(\w+)", re.M)
 
+# Qt's macros that define a name at file scope, which ctags does not see
+# through: a static object (the group "object") or a function returning a
+# logging category (the group "category").
+DEFINING_CALL = re.compile(
+    r"\b(?:Q_GLOBAL_STATIC(?:_WITH_ARGS)?\s*\(\s*[^,()]+,\s*(?P<object>\w+)"
+    r"|Q_(?:STATIC_)?LOGGING_CATEGORY\s*\(\s*(?P<category>\w+))")
+
+
+def spelled_out(text):
+    """text with each call of DEFINING_CALL written as the definition it makes,
+    on the call's first line, the lines it spanned kept."""
+    out, at = [], 0
+    for call in DEFINING_CALL.finditer(text):
+        if call.start() < at:
+            continue
+        end, depth = text.find("(", call.start()), 0
+        while end < len(text):
+            depth += {"(": 1, ")": -1}.get(text[end], 0)
+            end += 1
+            if depth == 0:
+                break
+        if call["object"]:
+            definition = f"static QGlobalStatic {call['object']};"
+        else:
+            definition = f"const QLoggingCategory &{call['category']}() {{ }}"
+        out += [text[at:call.start()], definition, "\n" * text.count("\n", call.start(), end)]
+        at = end
+        if text.startswith(";", at):
+            at += 1
+    return "".join(out) + text[at:]
+
 
 def readable_copies(paths, folder):
     """The path ctags is to read for each file (a copy where a call is ended),
@@ -73,7 +109,7 @@ def readable_copies(paths, folder):
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
         undefined.update((path, name) for name in UNDEF.findall(text))
-        ended = MACRO_LINE.sub(r"\1;", text)
+        ended = MACRO_LINE.sub(r"\1;", spelled_out(text))
         readable[path] = path
         if ended != text:
             readable[path] = os.path.join(folder, f"{i}.cpp")
@@ -97,7 +133,7 @@ def read_tags(ctags, paths):
 def run_ctags(ctags, paths):
     command = [ctags, "--output-format=json", "--sort=no", "--languages=C++",
                "--language-force=C++", "--fields=+{scope}{scopeKind}{kind}{line}",
-               "--fields-C++=+{properties}", "--kinds-C++=+A", "-L", "-", "-o", "-"]
+               "--fields-C++=+{properties}", "--kinds-C++=+Ap", "-L", "-", "-o", "-"]
     try:
         run = subprocess.run(command, input="\n".join(paths), capture_output=True,
                              text=True, check=False)
@@ -134,6 +170,15 @@ def file_scope_names(tags):
             yield t["path"], name, t["line"]  # an unscoped enum's values are file-scope too
 
 
+def macro_reach(tags):
+    """(path, name, line) of each name a macro of another file would rewrite:
+    a macro replaces its name wherever it stands after it in the unit, in a
+    member, a named namespace or a call alike, not only at file scope."""
+    for t in tags:
+        if t["kind"] != "macro" and not is_anonymous(t["name"]) and not t["name"].startswith("operator"):
+            yield t["path"], t["name"], t["line"]
+
+
 def read_targets(lists):
     targets = {}
     for list_path in lists:
@@ -152,9 +197,17 @@ def read_targets(lists):
 def clashes(targets, ctags):
     """Each (target, name, place, place) where two files of a target share a name."""
     paths = sorted({p for files in targets.values() for p in files})
+    tags = read_tags(ctags, paths)
     defined = defaultdict(dict)  # path -> name -> first line
-    for path, name, line in file_scope_names(read_tags(ctags, paths)):
+    for path, name, line in file_scope_names(tags):
         defined[path].setdefault(name, line)
+    macros = defaultdict(dict)  # path -> macro -> first line
+    for t in tags:
+        if t["kind"] == "macro":
+            macros[t["path"]].setdefault(t["name"], t["line"])
+    reached = defaultdict(dict)  # path -> name -> first line
+    for path, name, line in macro_reach(tags):
+        reached[path].setdefault(name, line)
     found = []
     for target, files in sorted(targets.items()):
         first = {}  # name -> (path, line) of the first file defining it
@@ -164,6 +217,16 @@ def clashes(targets, ctags):
                     found.append((target, name, first[name], (path, line)))
                 else:
                     first[name] = (path, line)
+        # A macro against a name of another file that is not at file scope
+        # (a file-scope one met it above).
+        macro = {}  # name -> (path, line) of the first file defining it as a macro
+        for path in files:
+            for name, line in sorted(macros[path].items()):
+                macro.setdefault(name, (path, line))
+        for path in files:
+            for name, line in sorted(reached[path].items()):
+                if name in macro and macro[name][0] != path and name not in defined[path]:
+                    found.append((target, name, macro[name], (path, line)))
     return found
 
 

@@ -38,6 +38,10 @@ CLASHING = {
     "macro": "#define probe 1\n",
     "definition after a macro's call": "REGISTER(One)\nREGISTER(Two)\n\nvoid probe()\n{\n}\n",
     "nested anonymous namespaces": "namespace {\nnamespace {\nlong probe()\n{\n    return 0;\n}\n}\n}\n",
+    "global static": "Q_GLOBAL_STATIC(QString, probe)\n",
+    "global static made with arguments": "Q_GLOBAL_STATIC_WITH_ARGS(QStringList,\n    probe, ({\"a\", \"b\"}));\n",
+    "logging category": "Q_LOGGING_CATEGORY(probe, \"zorv.probe\", QtWarningMsg)\n",
+    "static logging category": "int other = 0;\nstatic Q_LOGGING_CATEGORY(probe,\n    \"zorv.probe\")\n",
 }
 
 # Each a `probe` that is not a file-scope name: no clash.
@@ -63,6 +67,19 @@ APART = {
     "parameter": "void f(int probe)\n{\n}\n",
     "member of a nameless struct": "const struct {\n    int probe() const { return 1; }\n} kOne{};\n",
     "macro undefined again": "#define probe(x) int x##Value = 0;\nprobe(one)\n#undef probe\n",
+    "global static in a named namespace": "namespace Named {\nQ_GLOBAL_STATIC(QString, probe)\n}\n",
+    "global static in a function": "QString &f()\n{\n    Q_GLOBAL_STATIC(QString, probe)\n    return *probe;\n}\n",
+    "logging category declared": "Q_DECLARE_LOGGING_CATEGORY(probe)\n",
+    "other name beside a logging category": "Q_LOGGING_CATEGORY(other, \"probe\")\n",
+}
+
+# A macro rewrites its name wherever it meets it later in the unit: each a
+# `probe` of another file that a `#define probe` there reaches.
+MACRO = "#define probe(x) ((x) + 1)\n"
+REACHED = {
+    "member defined out of its class": "int Foo::probe(int x)\n{\n    return x;\n}\n",
+    "function in a named namespace": "namespace Named {\nint probe(int x)\n{\n    return x;\n}\n}\n",
+    "class member": "class Holder {\n    int probe(int x);\n};\n",
 }
 
 
@@ -102,6 +119,18 @@ class UnityNames(unittest.TestCase):
 
     def test_other_names_do_not(self):
         code, out = run(cases(APART))
+        self.assertEqual((code, out), (0, ""))
+
+    def test_a_macro_meets_its_name_in_any_scope_of_another_file(self):
+        code, out = run({f"case{i}": {f"case{i}_a.cpp": MACRO, f"case{i}_b.cpp": snippet}
+                         for i, snippet in enumerate(REACHED.values())})
+        self.assertEqual(code, 1, out)
+        for i, case in enumerate(REACHED):
+            with self.subTest(case):
+                self.assertRegex(out, rf"(?m)^case{i}: 'probe' at case{i}_a\.cpp:1 and case{i}_b\.cpp:\d+$")
+        self.assertEqual(len(out.splitlines()), len(REACHED), out)
+        # In its own file a macro is the file's own business.
+        code, out = run({"core": {"a.cpp": MACRO + REACHED["member defined out of its class"]}})
         self.assertEqual((code, out), (0, ""))
 
     def test_only_files_of_one_target_are_held_together(self):

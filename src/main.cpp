@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "platform/Application.h"
 #include "platform/ApplicationWindow.h"
+#include "platform/MessageFilter.h"
 #include "platform/Window.h"
 
 #include <QFileInfo>
@@ -40,6 +41,23 @@ static void scheduleScreenshot(ApplicationWindow &window)
             }
         }
     });
+}
+
+// A name in a script that needs OpenType shaping (Devanagari, Bengali, ...)
+// is shaped in the family the user chose where that family can shape it:
+// Qt asks the chosen family first in any case and, finding no tables for
+// the script there ("DejaVu Sans" beside a Devanagari name), prints
+// "OpenType support missing for <family>, script <n>" and shapes that part
+// in a family of the desktop that has them, as the program means it to.
+// No font the program could hand Qt keeps it from asking, short of leaving
+// the user's family out of the whole text, or turning off the fallback that
+// also finds emoji and symbols: the line tells the user of nothing wrong,
+// and only it is kept back.
+static bool unshapedScriptNote(QtMsgType type, const QString &message)
+{
+    const QString note = message.trimmed();
+    return type == QtWarningMsg && note.startsWith(QLatin1String("OpenType support missing for \""))
+           && note.contains(QLatin1String("\", script "));
 }
 
 // Start-up, then the event loop until the user quits. The application's
@@ -83,6 +101,7 @@ static int runProgram(Application &app)
 int main(int argc, char **argv)
 {
     Application app(argc, argv);
+    const MessageFilter fontNotes(&unshapedScriptNote);
     QCoreApplication::setOrganizationName(QStringLiteral("ZORV"));
     QCoreApplication::setApplicationName(QStringLiteral("zorv"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("ZORV"));

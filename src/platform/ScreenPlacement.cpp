@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -98,28 +99,53 @@ QPoint besideOf(const Window &other, const Window &w)
     return staggeredFrom(other, width, height);
 }
 
+namespace {
+
+// The frame around w as its window system gives it, in points: a side of
+// an odd number of pixels at scale 2 counts as the whole point it reaches
+// into (the frame's own corners, rounded to points, could put it half a
+// point in).
+QMargins frameOf(const Window &w)
+{
+    const QWindow *native = w.windowHandle();
+    return native ? native->frameMargins() : QMargins();
+}
+
+} // namespace
+
 int titleBarHeightOf(const Window &w)
 {
-    const int frame = w.geometry().y() - w.frameGeometry().y();
+    const int frame = frameOf(w).top();
     return frame > 0 ? frame : kDefaultTitleBarHeight;
+}
+
+QRect frameOnScreen(const Window &w)
+{
+    return w.geometry().marginsAdded(frameOf(w));
 }
 
 QMargins frameSidesOf(const Window &w)
 {
     // A window just shown may not be framed yet.
-    const auto framed = [](const Window &x) { return x.isVisible() && x.frameGeometry() != x.geometry(); };
+    const auto framed = [](const Window &x) { return x.isVisible() && !frameOf(x).isNull(); };
     const auto sides = [](const Window &x) {
-        const QRect inner = x.geometry(), outer = x.frameGeometry();
-        return QMargins(inner.left() - outer.left(), 0, outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        const QMargins m = frameOf(x);
+        return QMargins(m.left(), 0, m.right(), m.bottom());
     };
     if (framed(w))
         return sides(w);
+    // The widest each side is: a manager frames a window the user can resize
+    // with a grip along its bottom that a fixed one lacks.
+    QMargins widest;
     for (int i = 0; i < Window::WindowCount(); ++i) {
         const Window *other = Window::WindowAt(i);
-        if (!other->parentWidget() && framed(*other))
-            return sides(*other);
+        if (other->parentWidget() || !framed(*other))
+            continue;
+        const QMargins m = sides(*other);
+        widest = QMargins(std::max(widest.left(), m.left()), 0, std::max(widest.right(), m.right()),
+                          std::max(widest.bottom(), m.bottom()));
     }
-    return {};
+    return widest;
 }
 
 void placeWindow(Window &w, int top, int left, bool withSize, int width, int height)

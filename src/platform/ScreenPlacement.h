@@ -40,6 +40,10 @@ ScreenPlacement placementOnScreen(const ScreenPlacement &wanted, int minWidth, i
 // The height of w's title bar: what its frame adds above it once shown.
 int titleBarHeightOf(const Window &w);
 
+// w with the frame its window system has put around it, each side rounded
+// out to whole points (w itself before it is framed).
+QRect frameOnScreen(const Window &w);
+
 // wanted moved, at its size, to lie wholly on the screen that holds the
 // centre of screenOf (else the primary screen), as far as it fits: for drawers and
 // sheets, which have no title bar of their own to pull them back by.
@@ -61,8 +65,9 @@ QPoint staggeredFrom(const Window &source, int width, int height);
 QPoint besideOf(const Window &other, const Window &w);
 
 // What the window manager's frame adds beside and below w (its top is
-// titleBarHeightOf): its own once framed; before, what it adds to another
-// shown window, as a desktop frames its windows alike; else nothing.
+// titleBarHeightOf): its own once framed; before, the most it adds on each
+// side to the other shown windows, as a desktop frames its windows alike
+// (one that can be resized may have a grip along its bottom); else nothing.
 QMargins frameSidesOf(const Window &w);
 
 // Moves w to top, left and, when withSize, gives it width x height, all

@@ -399,6 +399,87 @@ bool Window::event(QEvent *e)
 
 // ---- Showing ---------------------------------------------------------------
 
+namespace {
+
+// Before w first shows: a window the program placed is fitted as
+// placeWindow fits it, size and place; one the window manager is to place
+// is only made no larger than its screen (down to its minimum), so the
+// manager finds it room there.
+void fitBeforeShowing(Window &w)
+{
+    if (w.testAttribute(Qt::WA_Moved)) {
+        placeWindow(w, w.Top(), w.Left(), w.Resizable(), w.Width(), w.Height());
+        return;
+    }
+    const QScreen *on = w.screen();
+    if (!w.Resizable() || !on)
+        return;
+    const QRect screen = on->availableGeometry();
+    const QMargins sides = frameSidesOf(w);
+    const int bar = w.height() - w.Height();
+    const int width = std::max(std::min(w.Width(), screen.width() - sides.left() - sides.right()), w.minimumWidth());
+    const int height = std::max(std::min(w.Height(), screen.height() - titleBarHeightOf(w) - bar - sides.bottom()),
+                                w.minimumHeight() - bar);
+    if (width != w.Width() || height != w.Height())
+        w.setSize(width, height);
+}
+
+// A window manager frames a window as it shows it: once the window is
+// exposed and its frame's sides are known, a frame the
+// program could only guess at before (the first window framed, or none
+// framed since) or that the manager put past the screen's edge is brought
+// back wholly on the screen; so is a shown window the program resizes
+// (keepOnScreen). Queued: the window system is still delivering its
+// event. Without a window manager (offscreen) there is no frame to keep.
+class FrameOnScreen : public QObject {
+public:
+    explicit FrameOnScreen(Window &w) : QObject(&w), m_window(&w)
+    {
+        setObjectName(QStringLiteral("frameOnScreen"));
+        w.windowHandle()->installEventFilter(this);
+    }
+    static FrameOnScreen *of(Window &w)
+    {
+        return static_cast<FrameOnScreen *>(w.findChild<QObject *>(QStringLiteral("frameOnScreen"), Qt::FindDirectChildrenOnly));
+    }
+    void shown() { m_held = false; }
+
+    void keepOnScreen()
+    {
+        Window *w = m_window;
+        if (m_placing || !w || !w->isVisible() || !w->screen()
+            || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return;
+        const QRect frame = frameOnScreen(*w);
+        if (frame == w->geometry() || w->screen()->availableGeometry().contains(frame))
+            return;
+        m_placing = true; // its own resize asks again
+        placeWindow(*w, w->Top(), w->Left(), w->Resizable(), w->Width(), w->Height());
+        m_placing = false;
+    }
+
+protected:
+    // The manager may tell the frame's sides only after the window shows:
+    // until it has, each event of the shown window looks again.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *native = static_cast<QWindow *>(watched);
+        if (!m_held && event->type() != QEvent::Hide && native->isExposed()
+            && (!native->frameMargins().isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))) {
+            m_held = true;
+            QMetaObject::invokeMethod(this, [this] { keepOnScreen(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<Window> m_window;
+    bool m_held = false;    // this show's frame was looked at
+    bool m_placing = false; // keepOnScreen is placing the window
+};
+
+} // namespace
+
 bool Window::wantsMenuBar() const
 {
     return m_frame == FrameDocument && m_menuBarVisible && !m_drawerHost && !parentWidget()
@@ -436,6 +517,8 @@ void Window::Show()
         return;
     }
     ensureQtMenuBar();
+    if (!isVisible() && !parentWidget())
+        fitBeforeShowing(*this);
     if (isMinimized())
         showNormal();
     else
@@ -482,6 +565,10 @@ void Window::showEvent(QShowEvent *e)
     if (QWindow *native = windowHandle(); native && !m_screenFollowed) {
         m_screenFollowed = true;
         connect(native, &QWindow::screenChanged, this, [this] { checkScaleSoon(); });
+    }
+    if (windowHandle() && !parentWidget() && !m_drawerHost) {
+        FrameOnScreen *frame = FrameOnScreen::of(*this);
+        (frame ? frame : new FrameOnScreen(*this))->shown();
     }
     CaptionFit::fitAll(m_surface);
     for (const QPointer<Window> &d : m_drawers) {
@@ -767,6 +854,8 @@ void Window::setSize(int width, int height)
         setAttribute(Qt::WA_PendingResizeEvent, false);
         raiseResizeEvents(false);
     }
+    if (FrameOnScreen *frame = FrameOnScreen::of(*this); frame && size() != before)
+        frame->keepOnScreen();
 }
 
 void Window::setResizable(bool resizable)

@@ -1,12 +1,17 @@
 // The program as a user starts it, run as a child process: a start prints
-// nothing the user did not ask for, the multimedia back end (a plug-in Qt
+// nothing the user did not ask for, nor does opening a document whose names
+// are in a script its font lacks, the multimedia back end (a plug-in Qt
 // loads, costly to load) waits for a sound or movie to play, and a run that
 // is killed leaves nothing in the temporary folder.
 
+#include "TestSupport.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -26,18 +31,20 @@ QString unaskedOutput(QProcess &program)
     return kept.join(QLatin1Char('\n'));
 }
 
-// Starts the program offscreen in folder with env and waits until its
-// screenshot is written, a second and a half after the start's first event:
-// by then the start is over and the event loop has run. False when the
+// Starts the program offscreen in folder with env (and the documents to
+// open) and waits until its screenshot is written, a second and a half
+// after the start's first event: by then the start and the opening are over,
+// the event loop has run and the front window has been drawn. False when the
 // program stopped first; ctest's timeout catches one that does neither.
-bool startUntilScreenshot(QProcess &program, QProcessEnvironment env, const QString &folder)
+bool startUntilScreenshot(QProcess &program, QProcessEnvironment env, const QString &folder,
+                          const QStringList &documents = {})
 {
     const QString shot = QDir(folder).filePath(QStringLiteral("start.png"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("ZORV_SCREENSHOT"), shot);
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(folder);
-    program.start(QStringLiteral(ZORV_PROGRAM), {});
+    program.start(QStringLiteral(ZORV_PROGRAM), documents);
     if (!program.waitForStarted(30000))
         return false;
     while (!QFile::exists(shot) && program.state() == QProcess::Running)
@@ -66,6 +73,53 @@ TEST(ProgramStart, AStartPrintsNoCodecListingAndLoadsNoMultimediaBackEnd)
     const QString output = unaskedOutput(program);
     EXPECT_FALSE(output.contains(QLatin1String("listing codecs"))) << output.toStdString();
     EXPECT_FALSE(mapped.contains("mediaplugin")) << "a multimedia back end was loaded at the start";
+}
+
+// The sample document with its first event named in Devanagari and its
+// names, axis and boxes in a family without that script, as a user picks
+// one in the font menu: Qt shapes the name in a font of the desktop that
+// has the script.
+TEST(ProgramStart, OpeningNamesInAScriptTheirFontLacksPrintsNothing)
+{
+    const QString family = QStringLiteral("DejaVu Sans");
+    if (!QFontDatabase::hasFamily(family) || QFontDatabase::writingSystems(family).contains(QFontDatabase::Devanagari))
+        GTEST_SKIP() << "this desktop has no " << family.toStdString() << " without Devanagari";
+    QFile sample(TestSupport::dataPath(QStringLiteral("centuries.zorv")));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray document = sample.readAll();
+    // A line of the document is its length in one byte, then its bytes.
+    const auto line = [](const QByteArray &text) { return char(text.size()) + text; };
+    const QByteArray first = "1450,03,01,00,00,00;1;Printing press in Mainz;30,30,30;2";
+    const QByteArray named = QStringLiteral("1450,03,01,00,00,00;1;\u0928\u092E\u0938\u094D\u0924\u0947 "
+                                            "\u0926\u093F\u0932\u094D\u0932\u0940;30,30,30;2").toUtf8();
+    ASSERT_EQ(document.count(line(first)), 1);
+    ASSERT_EQ(document.count(line("Sans Serif")), 3);
+    document.replace(line(first), line(named)).replace(line("Sans Serif"), line(family.toUtf8()));
+
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString path = scratch.filePath(QStringLiteral("namaste.zorv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(document) == document.size());
+    file.close();
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    ASSERT_TRUE(startUntilScreenshot(program, QProcessEnvironment::systemEnvironment(), scratch.path(), {path}))
+        << "the program did not get as far as its screenshot: " << program.errorString().toStdString();
+    // The titles follow the picture: the document is open and its window
+    // drawn, every name shaped, once its title is out.
+    QByteArray output;
+    const QDeadlineTimer bound(60000);
+    while (!output.contains("window: main: namaste.zorv") && !bound.hasExpired()
+           && program.state() == QProcess::Running) {
+        program.waitForReadyRead(100);
+        output += program.readAll();
+    }
+    program.kill();
+    program.waitForFinished(30000);
+    output += program.readAll();
+    ASSERT_TRUE(output.contains("window: main: namaste.zorv")) << output.toStdString();
+    EXPECT_FALSE(output.contains("OpenType")) << output.toStdString();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // terminal output is read: the program stays silent there, as it is
 // otherwise, while the speech engine's sound client fails to connect.
 
+#include "platform/MessageFilter.h"
 #include "platform/Speech.h"
 
 #include <QCoreApplication>
@@ -11,30 +12,49 @@
 #include <QTextToSpeech>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace {
 
-constexpr char kSpoke[] = "speech started";
+constexpr char kComplained[] = "the engine complained";
 constexpr char kNoSpeechEngine[] = "no speech: ";
+
+// The sound client's lines the engine's thread has sent so far.
+std::atomic<int> &soundServerLines()
+{
+    static std::atomic<int> lines{0};
+    return lines;
+}
+
+// Counts the sound client's lines as they arrive and keeps back none: made
+// before the engine, this filter is asked first, and whether a line
+// reaches the terminal is the program's own filters' answer alone.
+bool countSoundServerLine(QtMsgType, const QString &message)
+{
+    if (message.trimmed().startsWith(QLatin1String("PulseAudioService:")))
+        ++soundServerLines();
+    return false;
+}
 
 } // namespace
 
 // The child: a record's name spoken, as a click on its line speaks it with
-// "Use speech" on, and time for the engine's thread to reach for a sound
-// server.
+// "Use speech" on, until the engine's thread has reached for a sound server
+// and said it found none: past that line, the terminal holds all it would.
 TEST(SpeechTerminal, DISABLED_SpeakWithNoSoundServer)
 {
     if (QTextToSpeech::availableEngines().isEmpty()) {
         std::printf("%sQt finds no text-to-speech engine plug-in\n", kNoSpeechEngine);
         return;
     }
+    const MessageFilter witness(&countSoundServerLine);
     if (!Speech::Say(QStringLiteral("Magellan sets sail"))) {
         std::printf("%sthe speech engine failed to start\n", kNoSpeechEngine);
         return;
     }
-    QTest::qWait(2000);
-    std::printf("%s\n", kSpoke);
+    if (QTest::qWaitFor([] { return soundServerLines() > 0; }, 60000))
+        std::printf("%s\n", kComplained);
     std::fflush(stdout);
 }
 
@@ -53,7 +73,8 @@ TEST(SpeechTerminal, SpeechWithNoSoundServerPrintsNothing)
     const QByteArray said = child.readAllStandardOutput();
     if (said.contains(kNoSpeechEngine))
         GTEST_SKIP() << said.mid(said.indexOf(kNoSpeechEngine)).trimmed().toStdString();
-    ASSERT_TRUE(said.contains(kSpoke)) << said.toStdString();
+    // Without the engine's complaint there is nothing to keep back.
+    ASSERT_TRUE(said.contains(kComplained)) << "the engine never reached for the sound server: " << said.toStdString();
     const QString printed = QString::fromLocal8Bit(child.readAllStandardError());
     EXPECT_FALSE(printed.contains(QLatin1String("PulseAudioService"))) << printed.toStdString();
 }

@@ -217,7 +217,8 @@ TEST_F(WindowMenus, TheCategoryListShowsEveryMenuTitleWhole)
     const bool managed = QGuiApplication::platformName() != QLatin1String("offscreen");
     ASSERT_TRUE(QTest::qWaitFor(
         [categories, managed] { return !managed || categories->frameGeometry() != categories->geometry(); }, 5000));
-    QTest::qWaitFor([categories] { return everyTitleWhole(*categories); }, 2000);
+    // Whole or not, the loop below checks the titles in either order.
+    (void)QTest::qWaitFor([categories] { return everyTitleWhole(*categories); }, 2000);
     keepScreen(QStringLiteral("window-menus-categories"));
     // In front, and behind the timeline window, whose "Options" menu then
     // takes room in every bar.
@@ -225,7 +226,7 @@ TEST_F(WindowMenus, TheCategoryListShowsEveryMenuTitleWhole)
         SCOPED_TRACE(front == main ? "behind the timeline window" : "in front");
         front->activateWindow(); // the user's click into it
         ASSERT_TRUE(becomesActive(front));
-        QTest::qWaitFor([categories] { return everyTitleWhole(*categories); }, 2000);
+        (void)QTest::qWaitFor([categories] { return everyTitleWhole(*categories); }, 2000);
         expectEveryTitleWhole(*categories);
     }
 }

@@ -1,11 +1,15 @@
 // Every window opens wholly on the screen it opens on, its frame included,
 // as the window manager frames it (SampleWindowsFixture.h: also under Xvfb
-// and openbox at 1920 x 1080): a window opened from the sample's timeline
-// window by its key or menu item.
+// and openbox at 1920 x 1080, at scale 1 and, as app_xcb_windows_scale2,
+// at QT_SCALE_FACTOR=2, where that screen is 960 x 540): a window opened
+// from the sample's timeline window by its key or menu item, and one window
+// of every kind.
 
 #include "../database/DatabaseFixture.h"
+#include "EveryWindowKind.h"
 #include "MenuClicks.h"
 #include "SampleWindowsFixture.h"
+#include "app/WindowClass.h"
 #include "database/WDatabase.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
@@ -16,6 +20,8 @@
 #include "platform/ScriptedDialogs.h"
 
 #include <QDir>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 #include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
@@ -30,6 +36,27 @@ protected:
     static QString databaseFile()
     {
         return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("ZORVdatabase");
+    }
+
+    // w, once the window system has shown it, wholly on its screen's
+    // available area, its frame included, counted in the window system's
+    // own pixels (at scale 2 a frame an odd number of them wide has no
+    // exact size in points). The window manager frames and places a window
+    // before it maps it, so a window drawn on the screen stands where it
+    // stays; the round trip to the X server brings in what the window
+    // manager said of it before.
+    static void expectWhollyOnScreen(Window *w, const QString &name)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->windowHandle(), 5000)) << name.toStdString();
+        QGuiApplication::sync();
+        const QPlatformWindow *native = w->windowHandle()->handle();
+        const QRect frame = native->geometry().marginsAdded(native->frameMargins());
+        const QRect screen = w->screen()->handle()->availableGeometry();
+        keepScreen(QStringLiteral("on-screen-") + QString(name).replace(u' ', u'-'));
+        EXPECT_TRUE(screen.contains(frame))
+            << name.toStdString() << " at scale " << w->devicePixelRatioF() << ": frame " << frame.left() << ","
+            << frame.top() << " " << frame.width() << "x" << frame.height() << " on " << screen.left() << ","
+            << screen.top() << " " << screen.width() << "x" << screen.height() << " pixels";
     }
 };
 
@@ -85,15 +112,21 @@ TEST_F(WindowsOnScreen, EveryWindowOpensWhollyOnItsScreen)
         w.open(main);
         Window *opened = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (opened = w.window()) && becomesActive(opened); }, 5000));
-        // The window manager frames the window once it shows: the frame
-        // around the top-left the program gave is the last to settle.
-        QTest::qWait(300);
-        const QRect screen = opened->screen()->availableGeometry();
-        const QRect frame = opened->frameGeometry();
-        keepScreen(QStringLiteral("on-screen-") + QString::fromLatin1(w.name).replace(u' ', u'-'));
-        EXPECT_TRUE(screen.contains(frame)) << "frame " << frame.left() << "," << frame.top() << " "
-                                            << frame.width() << "x" << frame.height() << " on "
-                                            << screen.width() << "x" << screen.height();
+        expectWhollyOnScreen(opened, QString::fromLatin1(w.name));
         opened->Close();
+    }
+}
+
+TEST_F(WindowsOnScreen, AWindowOfEveryKindOpensWhollyOnItsScreen)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "offscreen no window manager frames or places a window, and the screen (800 pixels) is "
+                        "narrower than the import window's least width; app_xcb_windows and app_xcb_windows_scale2 "
+                        "run this under Xvfb and openbox";
+    for (const auto &make : EveryWindowKind::makers()) {
+        Window *w = make();
+        ASSERT_NE(w, nullptr);
+        w->Show();
+        expectWhollyOnScreen(w, windowClassName(w));
     }
 }

@@ -640,8 +640,9 @@ TEST(PrintedPicture, APictureScaledOntoAPdfPageKeepsEveryPixel)
                 const QImage expected = onWhite(c.image);
                 EXPECT_EQ(differences(printed, expected), "");
                 // Seen smoothed once: the page holds the same pixels at either resolution.
-                if (dpi == 300)
+                if (dpi == 300) {
                     EXPECT_EQ(strayWhenSmoothed(path, expected, 300), "");
+                }
             }
         }
     }
