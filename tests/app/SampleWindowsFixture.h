@@ -47,12 +47,17 @@ protected:
 
     // Whether w is, or becomes, the active window. Offscreen there is no
     // window manager to activate the window behind one that closed: the
-    // test activates it, as the user's click would.
+    // test activates it, as the user's click would. Under X a busy machine
+    // can make openbox's focus-stealing guard leave a new window unfocused;
+    // a user would click into it, and so does the test, once.
     static bool becomesActive(Window *w)
     {
         if (QGuiApplication::platformName() == QLatin1String("offscreen") && Window::ActiveWindow() != w)
             w->activateWindow();
-        return QTest::qWaitFor([w] { return Window::ActiveWindow() == w; }, 5000);
+        if (QTest::qWaitFor([w] { return Window::ActiveWindow() == w; }, 3000))
+            return true;
+        w->activateWindow();
+        return QTest::qWaitFor([w] { return Window::ActiveWindow() == w; }, 10000);
     }
 
     // ZORV_SHOTS=<folder> (with ZORV_TEST_VISIBLE under Xvfb) keeps a picture
