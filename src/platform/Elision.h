@@ -28,6 +28,14 @@ namespace Elision {
 // keeps: chars, or more where a cluster lies across them.
 qsizetype kept(QStringView text, qsizetype chars);
 
+// Whether the engine shapes text's first end characters as it shapes them
+// in the whole text: it gives characters with no script of their own
+// (digits, punctuation, emoji, marks) before the first letter the script
+// of that letter, and with it the font and its features, and the whole
+// paragraph the direction of its first character of a strong direction.
+// True where both lie before end, or nowhere in text.
+bool settledWithin(QStringView text, qsizetype end);
+
 // text's advance as the view lays it out, in pixels.
 double advance(const QFont &font, const QString &text);
 

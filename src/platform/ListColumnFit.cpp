@@ -107,19 +107,23 @@ bool tabAmong(const char16_t *s, qsizetype n)
 // before the cut makes the text a shape of its own: the cut counts it
 // otherwise than the text's advance does, so the view may show the whole
 // text below the width its cut needs, as far as all of it reaches
-// (Elision::keeping).
+// (Elision::keeping). So does a start whose script or direction comes
+// from past it (digits, dashes and emoji before the first letter): alone,
+// it would be shaped in another script, and font, than the view draws it in.
 inline __attribute__((always_inline)) qsizetype cutEnd(QStringView text, qsizetype chars)
 {
     constexpr qsizetype Reach = 8;
     if (tabAmong(text.utf16(), chars))
         return text.size();
+    qsizetype end = std::min(text.size(), chars + 1 + Reach);
     if (text[chars] == u' ')
-        return chars + 1;
-    const qsizetype end = std::min(text.size(), chars + 1 + Reach);
+        end = chars + 1;
     for (qsizetype i = chars + 1; i < end; ++i)
-        if (text[i] == u' ')
-            return i + 1;
-    return end;
+        if (text[i] == u' ') {
+            end = i + 1;
+            break;
+        }
+    return Elision::settledWithin(text, end) ? end : text.size();
 }
 } // namespace
 
