@@ -1,5 +1,7 @@
 #include "platform/WordAdvances.h"
 
+#include "platform/Elision.h"
+
 #include <QFont>
 
 #include <cmath>
@@ -73,11 +75,14 @@ bool actsAcrossWords(char32_t u)
 // in context in the paragraph's direction, after such a letter, its mark
 // or a digit; or a number after such a letter, itself in the paragraph's
 // direction (the context, which the number is shaped after).
-WordAdvances::Start WordAdvances::startAt(QStringView text, qsizetype i, qsizetype first, QChar &context)
+WordAdvances::Start WordAdvances::startAt(QStringView text, qsizetype i, qsizetype first, QChar &context) const
 {
     if (i <= first || text[i - 1] != u' ')
         return Start::None;
     const int direction = strongDirection(characterAt(text, first));
+    if (m_apart && text[i].isLetter() && strongDirection(text[i].unicode()) == direction &&
+        !m_own.supportsCharacter(text[i]) && Elision::settledWithin(text, i))
+        return Start::Letter;
     qsizetype before = i - 1;
     while (before > 0 && text[before] == u' ')
         --before;
@@ -106,7 +111,21 @@ bool WordAdvances::sumsByWord(QStringView text)
     return context;
 }
 
-WordAdvances::WordAdvances(const QFont &font) : m_metrics(font) {}
+bool WordAdvances::sums(QStringView text) const
+{
+    if (!m_apart)
+        return sumsByWord(text);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (actsAcrossWords(characterAt(text, i)))
+            return false;
+    return true;
+}
+
+WordAdvances::WordAdvances(const QFont &font)
+    : m_metrics(font), m_own(QRawFont::fromFont(font)),
+      m_apart(m_own.supportsCharacter(u' ') && !m_own.supportsCharacter(u'a') && !m_own.supportsCharacter(u'A'))
+{
+}
 
 double WordAdvances::firstChars(const QString &text, qsizetype chars)
 {
@@ -121,7 +140,7 @@ double WordAdvances::firstChars(const QString &text, qsizetype chars)
 // text is shaped whole.
 std::optional<qint64> WordAdvances::summed(QStringView text, qsizetype chars)
 {
-    if (!sumsByWord(text))
+    if (!sums(text))
         return std::nullopt;
     if (m_pieces.size() > MostKept)
         m_pieces.clear();

@@ -248,6 +248,10 @@ QStringList patternTexts()
         // overlapping the eight before); the wide one is the widest text
         // here, so that taken for the narrow one's shape it is cut.
         QStringLiteral("WWWWWWW# iiiiix"), QStringLiteral("WWWWWWW# WWWWWx"),
+        // Dates, times and sums, all digits and punctuation: in a font
+        // lacking some of them (an emoji font draws digits, not '/') laid
+        // out run by run.
+        QStringLiteral("#/1#/19##"), QStringLiteral("1#:#0 \u2013 (#) [#]"), QStringLiteral("-#,## \u20ac"),
     };
     QStringList texts;
     for (const QString &p : patterns) {
