@@ -115,8 +115,9 @@ bool WordAdvances::sums(QStringView text) const
 {
     if (!m_apart)
         return sumsByWord(text);
+    // Brackets pair only where a text is right to left, which runsSum refuses.
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (actsAcrossWords(characterAt(text, i)))
+        if (const char32_t c = characterAt(text, i); actsAcrossWords(c) && !QChar::hasMirrored(c))
             return false;
     return true;
 }
@@ -144,6 +145,8 @@ std::optional<qint64> WordAdvances::summed(QStringView text, qsizetype chars)
         return std::nullopt;
     if (m_pieces.size() > MostKept)
         m_pieces.clear();
+    if (m_apart && !sumsByWord(text))
+        return runsSum(text, chars);
     const qsizetype first = firstStrong(text);
     qint64 sum = 0;
     qsizetype start = 0;
@@ -159,6 +162,95 @@ std::optional<qint64> WordAdvances::summed(QStringView text, qsizetype chars)
         start = end;
     }
     return sum;
+}
+
+bool WordAdvances::ownAt(QStringView text, qsizetype i) const
+{
+    return m_own.supportsCharacter(characterAt(text, i));
+}
+
+// The character whose script the engine gives the character at i, where
+// it has none of its own (the nearest before it that has one, else the
+// first after it), as a context to shape it after: any Latin letter the
+// font lacks for a Latin one. None where it has a script of its own, or
+// the text none at all.
+std::optional<QChar> WordAdvances::scriptContext(QStringView text, qsizetype i) const
+{
+    const auto own = [&](qsizetype at) { return QChar::script(characterAt(text, at)) > QChar::Script_Common; };
+    if (own(i))
+        return QChar();
+    qsizetype giver = -1;
+    for (qsizetype b = i - 1; b >= 0 && giver < 0; --b)
+        if (!text[b].isLowSurrogate() && own(b))
+            giver = b;
+    for (qsizetype a = i + 1; a < text.size() && giver < 0; ++a)
+        if (!text[a].isLowSurrogate() && own(a))
+            giver = a;
+    if (giver < 0)
+        return QChar();
+    const char32_t c = characterAt(text, giver);
+    if (QChar::requiresSurrogates(c) || m_own.supportsCharacter(c))
+        return std::nullopt; // not a context of one character, nor one apart from the run
+    return QChar::script(c) == QChar::Script_Latin ? QChar(u'a') : QChar(char16_t(c));
+}
+
+// A text in a font apart from its letters, with no letter of a script
+// shaped in context: summed run by run of the font's own characters and
+// its fallback's (a mark with its base), each shaped alone after the
+// character that gives it its script. The font's spaces are cut from its
+// other characters too: a font that kerns them is caught out.
+std::optional<qint64> WordAdvances::runsSum(QStringView text, qsizetype chars)
+{
+    // Right to left, or characters joined into one cluster (emoji joined
+    // by U+200D), which the engine may draw in one font: shaped whole.
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (const char32_t c = characterAt(text, i);
+            strongDirection(c) == 2 || QChar::category(c) == QChar::Other_Format)
+            return std::nullopt;
+    // Which run a character starts or goes on: the font's own spaces apart
+    // from its other characters too, so that a number is one run whatever
+    // spaces it stands between.
+    const auto runOf = [&](qsizetype i) { return text[i] == u' ' ? 2 : int(ownAt(text, i)); };
+    qint64 sum = 0;
+    for (qsizetype start = 0; start < chars;) {
+        const int run = runOf(start);
+        qsizetype end = start;
+        do
+            end += QChar::requiresSurrogates(characterAt(text, end)) ? 2 : 1;
+        while (end < text.size() && (text[end].isMark() || runOf(end) == run));
+        const std::optional<QChar> context = scriptContext(text, start);
+        if (!context)
+            return std::nullopt;
+        sum += runUnits(text.sliced(start, end - start), std::min(end, chars) - start, *context);
+        start = end;
+    }
+    return sum;
+}
+
+// The advance of a run's first chars characters in the run shaped whole,
+// after context where given (apart from the run: no kerning across).
+qint64 WordAdvances::runUnits(QStringView run, qsizetype chars, QChar context)
+{
+    const bool whole = chars == run.size();
+    QString key;
+    key.reserve(run.size() + 3);
+    key.append(QChar(char16_t(0xfffe))); // apart from the pieces' keys
+    key.append(QChar(char16_t(whole ? 0xffff : chars)));
+    key.append(context);
+    key.append(run);
+    const auto found = m_pieces.constFind(key);
+    if (found != m_pieces.constEnd())
+        return found.value();
+    QString shaped;
+    shaped.reserve(run.size() + 1);
+    if (!context.isNull())
+        shaped.append(context);
+    shaped.append(run);
+    const int before = context.isNull() ? 0 : 1;
+    const qint64 units = wordAdvanceUnits(m_metrics.horizontalAdvance(shaped, int(chars) + before)) -
+                         (before ? wordAdvanceUnits(m_metrics.horizontalAdvance(shaped, before)) : 0);
+    m_pieces.insert(key, units);
+    return units;
 }
 
 // The advance of a piece's first chars characters in the piece shaped

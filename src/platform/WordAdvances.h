@@ -26,11 +26,15 @@
 // are cheap to shape whole, and Latin fonts kern across spaces.
 //
 // A font that draws the space but not the letters around it (a colour
-// emoji font, whose letters come from its fallback) is shaped in runs that
-// end at each such space: there any text is cut too, before a letter in
-// its own direction after such a space (each run shaped apart, nothing
-// kerns across it), once the text's script and direction are settled
-// before it (Elision::settledWithin).
+// emoji font, whose letters come from its fallback) is shaped in runs of
+// one font each, shaped apart (nothing kerns across them): there a text
+// of such a script is cut too, before a letter in its own direction after
+// a space the font draws, once the text's script and direction are
+// settled before it (Elision::settledWithin); and a text of no such
+// script, left to right, is summed run by run of the font's own
+// characters and its fallback's, each run shaped after the letter that
+// gives it its script (its digits, which the font may draw as pictures it
+// decodes at each shaping, shaped once for each number).
 //
 // A font could still join or kern such letters across a space, so the sums
 // are confirmed against whole shaping on the first ConfirmFirst texts and
@@ -69,6 +73,10 @@ private:
     enum class Start { None, Letter, Number };
     Start startAt(QStringView text, qsizetype i, qsizetype first, QChar &context) const;
     std::optional<qint64> summed(QStringView text, qsizetype chars);
+    bool ownAt(QStringView text, qsizetype i) const;
+    std::optional<QChar> scriptContext(QStringView text, qsizetype i) const;
+    std::optional<qint64> runsSum(QStringView text, qsizetype chars);
+    qint64 runUnits(QStringView run, qsizetype chars, QChar context);
     qint64 pieceUnits(QStringView piece, qsizetype chars, QChar context);
     bool confirms(const QString &text, qsizetype chars, qint64 sum);
 

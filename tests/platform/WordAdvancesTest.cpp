@@ -94,15 +94,17 @@ TEST(WordAdvances, AFontKerningAcrossASpaceIsMeasuredWholeOnceCaughtOut)
 }
 
 // A font that draws the space but not the letters (a colour emoji font,
-// whose letters come from its fallback) is shaped in runs ending at each
-// space: Latin names, with numbers, emoji and apostrophes among their
-// words, are summed by piece there, and the sums are exact; in a font
-// that draws its letters (DejaVu Sans, which kerns across spaces) they
-// are shaped whole.
+// whose letters come from its fallback) is shaped in runs of one font:
+// Latin names, with numbers, emoji, brackets and apostrophes among their
+// words (and words of Hebrew, Arabic, Devanagari and CJK), are summed by
+// piece there, and the sums are exact; in a font that draws its letters
+// (DejaVu Sans, which kerns across spaces) they are shaped whole.
 TEST(WordAdvances, NamesInAFontLackingTheirLettersAreSummedByRun)
 {
     const QStringList words = QStringLiteral("Meeting with Anna WAVE trip to Lisbon office first flight Zoë's "
-                                             "T. yes, Av 12 444 3.5 \U0001f389 e.g. fjord jazz Ty")
+                                             "T. yes, Av 12 444 3.5 \U0001f389 e.g. fjord jazz Ty (draft) [7] "
+                                             "\u05e9\u05dc\u05d5\u05dd (\u0645\u0631\u062d\u0628\u0627) "
+                                             "\u0928\u092e\u0938\u094d\u0924\u0947 \u6771\u4eac")
                                   .split(u' ');
     std::mt19937 random(3);
     QStringList names;
