@@ -68,6 +68,20 @@ bool actsAcrossWords(char32_t u)
            (u >= 0x2028 && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069) || QChar::hasMirrored(u);
 }
 
+// A measured piece's key: whether it is a run (runsSum), the count of
+// its characters measured (0xffff: all), its context (or 0) and the piece.
+QString pieceKey(QStringView piece, qsizetype chars, QChar context, bool run)
+{
+    QString key;
+    key.reserve(piece.size() + 3);
+    if (run)
+        key.append(QChar(char16_t(0xfffe)));
+    key.append(QChar(char16_t(chars == piece.size() ? 0xffff : chars)));
+    key.append(context);
+    key.append(piece);
+    return key;
+}
+
 } // namespace
 
 // Whether a piece starts at i (see the header), past the paragraph's first
@@ -231,13 +245,7 @@ std::optional<qint64> WordAdvances::runsSum(QStringView text, qsizetype chars)
 // after context where given (apart from the run: no kerning across).
 qint64 WordAdvances::runUnits(QStringView run, qsizetype chars, QChar context)
 {
-    const bool whole = chars == run.size();
-    QString key;
-    key.reserve(run.size() + 3);
-    key.append(QChar(char16_t(0xfffe))); // apart from the pieces' keys
-    key.append(QChar(char16_t(whole ? 0xffff : chars)));
-    key.append(context);
-    key.append(run);
+    const QString key = pieceKey(run, chars, context, true);
     const auto found = m_pieces.constFind(key);
     if (found != m_pieces.constEnd())
         return found.value();
@@ -258,11 +266,7 @@ qint64 WordAdvances::runUnits(QStringView run, qsizetype chars, QChar context)
 qint64 WordAdvances::pieceUnits(QStringView piece, qsizetype chars, QChar context)
 {
     const bool whole = chars == piece.size();
-    QString key;
-    key.reserve(piece.size() + 2);
-    key.append(QChar(char16_t(whole ? 0xffff : chars)));
-    key.append(context);
-    key.append(piece);
+    const QString key = pieceKey(piece, chars, context, false);
     const auto found = m_pieces.constFind(key);
     if (found != m_pieces.constEnd())
         return found.value();
