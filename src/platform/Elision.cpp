@@ -93,16 +93,17 @@ qsizetype kept(QStringView text, qsizetype chars)
     return end < 0 ? text.size() : end;
 }
 
-bool settledWithin(QStringView text, qsizetype end)
+bool settledWithinSlow(QStringView text, qsizetype end)
 {
-    if (text.isEmpty())
-        return true;
-    if (unsigned(text[0].unicode() | 0x20) - u'a' < 26u) // a Latin letter: the script and direction both
-        return true;
     bool script = false, strong = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype at = i;
         char32_t c = text[i].unicode();
+        if (c < 0x80) { // a letter has both, any other neither
+            if (unsigned(c | 0x20) - u'a' < 26u)
+                return at < end;
+            continue;
+        }
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;

@@ -48,6 +48,17 @@ bool RunWidths::summable(QStringView line) const
     return true;
 }
 
+// Whether the font draws c itself, its ASCII asked once.
+bool RunWidths::own(QChar c)
+{
+    if (c.unicode() >= m_ownAscii.size())
+        return m_own.supportsCharacter(c);
+    signed char &known = m_ownAscii[c.unicode()];
+    if (!known)
+        known = m_own.supportsCharacter(c) ? 1 : -1;
+    return known > 0;
+}
+
 const RunWidths::Laid &RunWidths::run(QStringView run)
 {
     const QString key = run.toString();
@@ -59,18 +70,24 @@ const RunWidths::Laid &RunWidths::run(QStringView run)
 
 double RunWidths::naturalWidth(const QString &line)
 {
-    if (m_off || line.isEmpty() || !summable(line))
+    if (m_off || line.isEmpty())
         return laidOut(m_font, line).natural;
     // The runs: where the font's own characters meet those it lacks.
     qsizetype start = 0;
-    bool own = m_own.supportsCharacter(line[0]);
+    bool own = this->own(line[0]);
+    const auto mixed = [&] {
+        for (const QChar c : line)
+            if (this->own(c) != own)
+                return true;
+        return false;
+    };
+    if (!mixed() || !summable(line)) // one font: nothing to share
+        return laidOut(m_font, line).natural;
     double advance = 0, natural = 0;
     for (qsizetype i = 1; i <= line.size(); ++i) {
-        const bool ownHere = i < line.size() && m_own.supportsCharacter(line[i]);
+        const bool ownHere = i < line.size() && this->own(line[i]);
         if (i < line.size() && ownHere == own)
             continue;
-        if (start == 0 && i == line.size())
-            return laidOut(m_font, line).natural; // one font: nothing to share
         if (m_runs.size() > MostKept)
             m_runs.clear();
         const Laid &laid = run(QStringView(line).sliced(start, i - start));

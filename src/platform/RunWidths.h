@@ -21,6 +21,8 @@
 #include <QRawFont>
 #include <QString>
 
+#include <array>
+
 class RunWidths {
 public:
     explicit RunWidths(const QFont &font);
@@ -43,10 +45,12 @@ public:
 
 private:
     bool summable(QStringView line) const;
+    bool own(QChar c);
     const Laid &run(QStringView run);
 
     QFont m_font;
     QRawFont m_own; // the font itself, not its fallbacks
+    std::array<signed char, 128> m_ownAscii{}; // whether it draws each: 0 not yet asked
     QHash<QString, Laid> m_runs;
     int m_summed = 0;
     bool m_off = false;

@@ -89,14 +89,25 @@ QString pieceKey(QStringView piece, qsizetype chars, QChar context, bool run)
 // in context in the paragraph's direction, after such a letter, its mark
 // or a digit; or a number after such a letter, itself in the paragraph's
 // direction (the context, which the number is shaped after).
-WordAdvances::Start WordAdvances::startAt(QStringView text, qsizetype i, qsizetype first, QChar &context) const
+// In a font apart from its letters, also a letter of another script the
+// font lacks, once the text's script is settled before it.
+inline __attribute__((always_inline)) WordAdvances::Start WordAdvances::apartStartAt(QStringView text, qsizetype i, qsizetype first, QChar &context) const
+{
+    const Start start = startAt(text, i, first, context);
+    if (start == Start::None && i > first && text[i - 1] == u' ' && text[i].isLetter() &&
+        !contextScript(text[i].unicode()) &&
+        strongDirection(text[i].unicode()) == strongDirection(characterAt(text, first)) &&
+        !m_own.supportsCharacter(text[i]) && Elision::settledWithin(text, i))
+        return Start::Letter;
+    return start;
+}
+
+inline __attribute__((always_inline)) WordAdvances::Start WordAdvances::startAt(QStringView text, qsizetype i,
+                                                                                qsizetype first, QChar &context)
 {
     if (i <= first || text[i - 1] != u' ')
         return Start::None;
     const int direction = strongDirection(characterAt(text, first));
-    if (m_apart && text[i].isLetter() && strongDirection(text[i].unicode()) == direction &&
-        !m_own.supportsCharacter(text[i]) && Elision::settledWithin(text, i))
-        return Start::Letter;
     qsizetype before = i - 1;
     while (before > 0 && text[before] == u' ')
         --before;
@@ -127,8 +138,11 @@ bool WordAdvances::sumsByWord(QStringView text)
 
 bool WordAdvances::sums(QStringView text) const
 {
-    if (!m_apart)
-        return sumsByWord(text);
+    return sumsByWord(text) || (m_apart && apartSums(text));
+}
+
+bool WordAdvances::apartSums(QStringView text) const
+{
     // Brackets pair only where a text is right to left, which runsSum refuses.
     for (qsizetype i = 0; i < text.size(); ++i)
         if (const char32_t c = characterAt(text, i); actsAcrossWords(c) && !QChar::hasMirrored(c))
@@ -155,12 +169,18 @@ double WordAdvances::firstChars(const QString &text, qsizetype chars)
 // text is shaped whole.
 std::optional<qint64> WordAdvances::summed(QStringView text, qsizetype chars)
 {
-    if (!sums(text))
+    const bool byWord = sumsByWord(text);
+    if (!byWord && !(m_apart && apartSums(text)))
         return std::nullopt;
     if (m_pieces.size() > MostKept)
         m_pieces.clear();
-    if (m_apart && !sumsByWord(text))
+    if (!byWord)
         return runsSum(text, chars);
+    return m_apart ? piecesSum<true>(text, chars) : piecesSum<false>(text, chars);
+}
+
+template <bool Apart> qint64 WordAdvances::piecesSum(QStringView text, qsizetype chars)
+{
     const qsizetype first = firstStrong(text);
     qint64 sum = 0;
     qsizetype start = 0;
@@ -169,7 +189,8 @@ std::optional<qint64> WordAdvances::summed(QStringView text, qsizetype chars)
         qsizetype end = start + 1;
         QChar next;
         Start starts = Start::None;
-        while (end < text.size() && (starts = startAt(text, end, first, next)) == Start::None)
+        while (end < text.size() &&
+               (starts = Apart ? apartStartAt(text, end, first, next) : startAt(text, end, first, next)) == Start::None)
             ++end;
         sum += pieceUnits(text.sliced(start, end - start), std::min(end, chars) - start, context);
         context = starts == Start::Number ? next : QChar();
@@ -178,9 +199,15 @@ std::optional<qint64> WordAdvances::summed(QStringView text, qsizetype chars)
     return sum;
 }
 
-bool WordAdvances::ownAt(QStringView text, qsizetype i) const
+bool WordAdvances::ownAt(QStringView text, qsizetype i)
 {
-    return m_own.supportsCharacter(characterAt(text, i));
+    const char32_t c = characterAt(text, i);
+    if (c >= m_ownAscii.size())
+        return m_own.supportsCharacter(c);
+    signed char &known = m_ownAscii[c];
+    if (!known)
+        known = m_own.supportsCharacter(c) ? 1 : -1;
+    return known > 0;
 }
 
 // The character whose script the engine gives the character at i, where

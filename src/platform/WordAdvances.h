@@ -48,6 +48,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 class QFont;
@@ -71,9 +72,12 @@ public:
 
 private:
     enum class Start { None, Letter, Number };
-    Start startAt(QStringView text, qsizetype i, qsizetype first, QChar &context) const;
+    static Start startAt(QStringView text, qsizetype i, qsizetype first, QChar &context);
+    Start apartStartAt(QStringView text, qsizetype i, qsizetype first, QChar &context) const;
+    template <bool Apart> qint64 piecesSum(QStringView text, qsizetype chars);
     std::optional<qint64> summed(QStringView text, qsizetype chars);
-    bool ownAt(QStringView text, qsizetype i) const;
+    bool apartSums(QStringView text) const;
+    bool ownAt(QStringView text, qsizetype i);
     std::optional<QChar> scriptContext(QStringView text, qsizetype i) const;
     std::optional<qint64> runsSum(QStringView text, qsizetype chars);
     qint64 runUnits(QStringView run, qsizetype chars, QChar context);
@@ -83,6 +87,7 @@ private:
     QFontMetricsF m_metrics;
     QRawFont m_own;      // the font itself, not its fallbacks
     bool m_apart = false; // it draws the space, not the Latin letters: runs end at spaces
+    std::array<signed char, 128> m_ownAscii{}; // whether it draws each: 0 not yet asked
     // The advances of pieces in 1/64 pixel, each keyed by the count of its
     // characters measured (0xffff: all), its context (or 0) and the piece.
     QHash<QString, qint64> m_pieces;
