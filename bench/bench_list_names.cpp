@@ -26,7 +26,8 @@
 // at each shaping (some 0.1 ms a digit), so a fresh font costs a shaping
 // for each distinct number and date run, each once. Budget: the emoji
 // font's cold fill and font change within three times the Nastaliq fill's
-// CPU, its warm refill within twice DejaVu Sans's.
+// CPU, its warm refill (the view drawing the emoji font's digits) within
+// three times DejaVu Sans's.
 
 #include "TimelineBench.h"
 #include "lists/SpanList.h"
