@@ -17,6 +17,17 @@
 // fresh list (cold) or refilled (warm) until the event loop is idle.
 // Budget: the Nastaliq fill near DejaVu Sans's, at most three times its
 // CPU (a Nastaliq word costs the shaper ten times a Latin one).
+//
+// A list of 20,000 Latin names in Noto Color Emoji, which draws their
+// spaces and digits (pictures, decoded again at each shaping) and leaves
+// their letters to its fallback, and in DejaVu Sans: filled as above; and
+// a list of them in Liberation Sans set to either font (the font menu),
+// until the event loop is idle. The emoji font's digits are decoded again
+// at each shaping (some 0.1 ms a digit), so a fresh font costs a shaping
+// for each distinct number and date run, each once. Budget: the emoji
+// font's cold fill and font change within three times the Nastaliq fill's
+// CPU, its warm refill (the view drawing the emoji font's digits) within
+// three times DejaVu Sans's.
 
 #include "TimelineBench.h"
 #include "lists/SpanList.h"
@@ -285,9 +296,22 @@ const std::vector<QString> &urduNames()
     return names;
 }
 
+// 20,000 Latin names as nameOf makes them, nearly every one distinct.
+const std::vector<QString> &latinNames()
+{
+    static const std::vector<QString> names = [] {
+        std::mt19937 random(17);
+        std::vector<QString> made(20000);
+        for (QString &name : made)
+            name = nameOf(random);
+        return made;
+    }();
+    return names;
+}
+
 // A list as the event list shows names: the first twenty characters of
 // each, a date column fitting its cells beside.
-std::unique_ptr<ListBox> urduList(const QString &family)
+std::unique_ptr<ListBox> namesList(const QString &family)
 {
     auto list = std::make_unique<ListBox>();
     list->setTextFont(family);
@@ -304,36 +328,41 @@ std::unique_ptr<ListBox> urduList(const QString &family)
     return list;
 }
 
-void fillUrdu(ListBox &list)
+void fillNames(ListBox &list, const std::vector<QString> &names)
 {
-    const std::vector<QString> &names = urduNames();
     list.AddRows(int(names.size()), [&names](int i, std::vector<QString> &cells) {
         cells = {names[std::size_t(i)], QStringLiteral("%1/%2/19%3").arg(1 + i % 12).arg(1 + i % 28).arg(i % 100)};
     });
 }
 
-void urduFill(benchmark::State &state, const QString &family)
+bool installed(benchmark::State &state, const QString &family)
 {
     BenchSupport::startApplication();
-    if (!QFontDatabase::families().contains(family)) {
-        state.SkipWithError("the font is not installed");
+    if (QFontDatabase::families().contains(family))
+        return true;
+    state.SkipWithError("the font is not installed");
+    return false;
+}
+
+// A fresh list filled (cold), or the list refilled (warm).
+void namesFill(benchmark::State &state, const QString &family, const std::vector<QString> &names)
+{
+    if (!installed(state, family))
         return;
-    }
-    urduNames();
     std::unique_ptr<ListBox> list;
     for (auto _ : state) {
         state.PauseTiming();
         if (state.range(0) == 0 || !list) {
             list.reset();
-            list = urduList(family);
+            list = namesList(family);
             if (state.range(0) != 0)
-                timedStep([&list] { fillUrdu(*list); });
+                timedStep([&] { fillNames(*list, names); });
         }
         if (list->ListCount() > 0)
             list->DeleteAllRows();
         untilIdle();
         state.ResumeTiming();
-        timedStep([&list] { fillUrdu(*list); });
+        timedStep([&] { fillNames(*list, names); });
     }
     state.counters["rows"] = list->ListCount();
     state.counters["name_px"] = list->ColumnWidthActual(0);
@@ -341,14 +370,58 @@ void urduFill(benchmark::State &state, const QString &family)
 
 void BM_FillUrduNamesNastaliq(benchmark::State &state)
 {
-    urduFill(state, QStringLiteral("Noto Nastaliq Urdu"));
+    namesFill(state, QStringLiteral("Noto Nastaliq Urdu"), urduNames());
 }
 BENCHMARK(BM_FillUrduNamesNastaliq)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 void BM_FillUrduNamesDejaVu(benchmark::State &state)
 {
-    urduFill(state, QStringLiteral("DejaVu Sans"));
+    namesFill(state, QStringLiteral("DejaVu Sans"), urduNames());
 }
 BENCHMARK(BM_FillUrduNamesDejaVu)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+void BM_FillLatinNamesEmoji(benchmark::State &state)
+{
+    namesFill(state, QStringLiteral("Noto Color Emoji"), latinNames());
+}
+BENCHMARK(BM_FillLatinNamesEmoji)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+void BM_FillLatinNamesDejaVu(benchmark::State &state)
+{
+    namesFill(state, QStringLiteral("DejaVu Sans"), latinNames());
+}
+BENCHMARK(BM_FillLatinNamesDejaVu)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+// A list of the Latin names in Liberation Sans set to another font, until
+// the event loop is idle: every name measured in it afresh.
+void fontChange(benchmark::State &state, const QString &family)
+{
+    if (!installed(state, family))
+        return;
+    const QString first = QStringLiteral("Liberation Sans");
+    std::unique_ptr<ListBox> list = namesList(first);
+    fillNames(*list, latinNames());
+    untilIdle();
+    for (auto _ : state) {
+        timedStep([&] { list->setTextFont(family); });
+        state.PauseTiming();
+        list->setTextFont(first);
+        untilIdle();
+        state.ResumeTiming();
+    }
+    state.counters["name_px"] = list->ColumnWidthActual(0);
+}
+
+void BM_FontChangeToEmoji(benchmark::State &state)
+{
+    fontChange(state, QStringLiteral("Noto Color Emoji"));
+}
+BENCHMARK(BM_FontChangeToEmoji)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
+
+void BM_FontChangeToDejaVu(benchmark::State &state)
+{
+    fontChange(state, QStringLiteral("DejaVu Sans"));
+}
+BENCHMARK(BM_FontChangeToDejaVu)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 } // namespace

@@ -93,6 +93,34 @@ qsizetype kept(QStringView text, qsizetype chars)
     return end < 0 ? text.size() : end;
 }
 
+bool settledWithinSlow(QStringView text, qsizetype end)
+{
+    bool script = false, strong = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype at = i;
+        char32_t c = text[i].unicode();
+        if (c < 0x80) { // a letter has both, any other neither
+            if (unsigned(c | 0x20) - u'a' < 26u)
+                return at < end;
+            continue;
+        }
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        const QChar::Direction d = QChar::direction(c);
+        const bool ownScript = !script && QChar::script(c) > QChar::Script_Common;
+        const bool strongOne = !strong && (d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL);
+        if ((ownScript || strongOne) && at >= end)
+            return false;
+        script = script || ownScript;
+        strong = strong || strongOne;
+        if (script && strong)
+            return true;
+    }
+    return true;
+}
+
 double advance(const QFont &font, const QString &text)
 {
     if (!text.contains(QChar(VariantEnd)))

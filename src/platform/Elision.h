@@ -28,6 +28,21 @@ namespace Elision {
 // keeps: chars, or more where a cluster lies across them.
 qsizetype kept(QStringView text, qsizetype chars);
 
+// Whether the engine shapes text's first end characters as it shapes them
+// in the whole text: it gives characters with no script of their own
+// (digits, punctuation, emoji, marks) before the first letter the script
+// of that letter, and with it the font and its features, and the whole
+// paragraph the direction of its first character of a strong direction.
+// True where both lie before end, or nowhere in text.
+bool settledWithinSlow(QStringView text, qsizetype end);
+inline bool settledWithin(QStringView text, qsizetype end)
+{
+    // A Latin or Arabic letter first (nearly every name): the script and direction both.
+    const char16_t c0 = text.isEmpty() ? u'a' : text[0].unicode();
+    return unsigned(c0 | 0x20) - u'a' < 26u || (c0 >= 0xc0 && c0 < 0x250 && c0 != 0xd7 && c0 != 0xf7) ||
+           (c0 >= 0x620 && c0 <= 0x64a) || (c0 >= 0x671 && c0 <= 0x6d3) || settledWithinSlow(text, end);
+}
+
 // text's advance as the view lays it out, in pixels.
 double advance(const QFont &font, const QString &text);
 

@@ -3,6 +3,7 @@
 #include "platform/ListBox.h"
 #include "platform/ListBoxRow.h"
 #include "platform/ParallelFor.h"
+#include "platform/RunWidths.h"
 #include "platform/TextWidths.h"
 #include "platform/WordAdvances.h"
 
@@ -11,7 +12,6 @@
 #include <QHeaderView>
 #include <QStringList>
 #include <QStyle>
-#include <QTextLayout>
 #include <QTreeView>
 #include <QtAlgorithms>
 #include <algorithm>
@@ -107,19 +107,23 @@ bool tabAmong(const char16_t *s, qsizetype n)
 // before the cut makes the text a shape of its own: the cut counts it
 // otherwise than the text's advance does, so the view may show the whole
 // text below the width its cut needs, as far as all of it reaches
-// (Elision::keeping).
+// (Elision::keeping). So does a start whose script or direction comes
+// from past it (digits, dashes and emoji before the first letter): alone,
+// it would be shaped in another script, and font, than the view draws it in.
 inline __attribute__((always_inline)) qsizetype cutEnd(QStringView text, qsizetype chars)
 {
     constexpr qsizetype Reach = 8;
     if (tabAmong(text.utf16(), chars))
         return text.size();
+    qsizetype end = std::min(text.size(), chars + 1 + Reach);
     if (text[chars] == u' ')
-        return chars + 1;
-    const qsizetype end = std::min(text.size(), chars + 1 + Reach);
+        end = chars + 1;
     for (qsizetype i = chars + 1; i < end; ++i)
-        if (text[i] == u' ')
-            return i + 1;
-    return end;
+        if (text[i] == u' ') {
+            end = i + 1;
+            break;
+        }
+    return Elision::settledWithin(text, end) ? end : text.size();
 }
 } // namespace
 
@@ -328,8 +332,8 @@ double ListColumnFit::textWidth(int style, const QString &text) const
     if (m_modelFont)
         if (const std::optional<double> w = TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, text))
             return *w;
-    if (WordAdvances::sumsByWord(text))
-        return words(style).firstChars(text, text.size());
+    if (WordAdvances &byWord = words(style); byWord.sums(text))
+        return byWord.firstChars(text, text.size());
     if (!m_modelFont)
         return Elision::advance(cellFont(style), text);
     if (text.contains(QChar(0x9c))) // which the text model's measure stops at, and the view does not
@@ -602,6 +606,14 @@ const Elision::Mark &ListColumnFit::mark(int style) const
     return *known;
 }
 
+RunWidths &ListColumnFit::runs(int style) const
+{
+    std::unique_ptr<RunWidths> &known = m_runs[std::size_t(style)];
+    if (!known)
+        known = std::make_unique<RunWidths>(cellFont(style));
+    return *known;
+}
+
 WordAdvances &ListColumnFit::words(int style) const
 {
     std::unique_ptr<WordAdvances> &known = m_words[std::size_t(style)];
@@ -614,7 +626,8 @@ WordAdvances &ListColumnFit::words(int style) const
 // overhang where the view counts it (a cell it sizes whole). A line the
 // model does not take (a ligature, a rule over three glyphs, another
 // script, a font it does not measure) is laid out as the view lays it out,
-// whose last glyph may not be its last character's.
+// whose last glyph may not be its last character's: run by run where the
+// font lacks some of its characters (RunWidths).
 double ListColumnFit::lineWidth(int style, const QString &line, bool overhang) const
 {
     if (line.isEmpty())
@@ -626,14 +639,8 @@ double ListColumnFit::lineWidth(int style, const QString &line, bool overhang) c
         m_modelFont && last < ListCellShapes::Plain
             ? TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, line)
             : std::nullopt;
-    if (!advance) {
-        QTextLayout layout(line, cellFont(style));
-        layout.beginLayout();
-        QTextLine laid = layout.createLine();
-        laid.setLineWidth(std::numeric_limits<qreal>::max() / 4);
-        layout.endLayout();
-        return laid.naturalTextWidth();
-    }
+    if (!advance)
+        return runs(style).naturalWidth(line);
     float &known = cellShapes(style).overhang[last];
     if (std::isnan(known)) {
         const QFont f = TextWidths::font(m_family, m_pixelSize, style & 1, style & 2, style & 4);
@@ -1410,6 +1417,7 @@ bool ListColumnFit::forget(bool emptied)
         m_shapes = {};
         m_marks = {};
         m_words = {};
+        m_runs = {};
         m_pixelSize = -1;
     }
     bool any = false;

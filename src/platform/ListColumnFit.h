@@ -26,6 +26,7 @@
 class ListBox;
 struct ListBoxRow;
 class WordAdvances;
+class RunWidths;
 struct ListColumnPlan;
 struct ListCellShapes;
 namespace TextWidths {
@@ -232,6 +233,7 @@ private:
     QFont cellFont(int style) const;
     const Elision::Mark &mark(int style) const;
     WordAdvances &words(int style) const;
+    RunWidths &runs(int style) const;
     ListCellShapes &cellShapes(int style) const;
     bool digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int style) const;
     std::size_t shapeKey(QStringView shown, std::size_t seed, int style, bool learn, char16_t *shape,
@@ -255,6 +257,7 @@ private:
     mutable std::array<ListCellShapes *, 8> m_shapes{}; // shared by every list of the font
     mutable std::array<std::optional<Elision::Mark>, 8> m_marks; // by style: the mark of a cut
     mutable std::array<std::unique_ptr<WordAdvances>, 8> m_words; // by style: the words of cut names measured
+    mutable std::array<std::unique_ptr<RunWidths>, 8> m_runs;     // by style: the runs of lines measured
     mutable QFont m_font;
     mutable QString m_family;
     mutable int m_pixelSize = -1;

@@ -25,6 +25,17 @@
 // texts with no letter of such a script: Latin, Greek, Cyrillic and CJK
 // are cheap to shape whole, and Latin fonts kern across spaces.
 //
+// A font that draws the space but not the letters around it (a colour
+// emoji font, whose letters come from its fallback) is shaped in runs of
+// one font each, shaped apart (nothing kerns across them): there a text
+// of such a script is cut too, before a letter in its own direction after
+// a space the font draws, once the text's script and direction are
+// settled before it (Elision::settledWithin); and a text of no such
+// script, left to right, is summed run by run of the font's own
+// characters and its fallback's, each run shaped after the letter that
+// gives it its script (its digits, which the font may draw as pictures it
+// decodes at each shaping, shaped once for each number).
+//
 // A font could still join or kern such letters across a space, so the sums
 // are confirmed against whole shaping on the first ConfirmFirst texts and
 // one in SampleEvery after, and a font caught out is shaped whole from
@@ -33,9 +44,11 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QRawFont>
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 class QFont;
@@ -46,8 +59,10 @@ public:
 
     // The advance in pixels (a multiple of the engine's 1/64).
     double firstChars(const QString &text, qsizetype chars);
-    // Whether text is one summed by piece (else shaped whole).
+    // Whether text is one summed by piece (else shaped whole), in any font,
+    // and in this one.
     static bool sumsByWord(QStringView text);
+    bool sums(QStringView text) const;
     // Tests: whether texts are still summed by piece (no sum caught out).
     bool byWords() const { return !m_off; }
 
@@ -58,11 +73,21 @@ public:
 private:
     enum class Start { None, Letter, Number };
     static Start startAt(QStringView text, qsizetype i, qsizetype first, QChar &context);
+    Start apartStartAt(QStringView text, qsizetype i, qsizetype first, QChar &context) const;
+    template <bool Apart> qint64 piecesSum(QStringView text, qsizetype chars);
     std::optional<qint64> summed(QStringView text, qsizetype chars);
+    bool apartSums(QStringView text) const;
+    bool ownAt(QStringView text, qsizetype i);
+    std::optional<QChar> scriptContext(QStringView text, qsizetype i) const;
+    std::optional<qint64> runsSum(QStringView text, qsizetype chars);
+    qint64 runUnits(QStringView run, qsizetype chars, QChar context);
     qint64 pieceUnits(QStringView piece, qsizetype chars, QChar context);
     bool confirms(const QString &text, qsizetype chars, qint64 sum);
 
     QFontMetricsF m_metrics;
+    QRawFont m_own;      // the font itself, not its fallbacks
+    bool m_apart = false; // it draws the space, not the Latin letters: runs end at spaces
+    std::array<signed char, 128> m_ownAscii{}; // whether it draws each: 0 not yet asked
     // The advances of pieces in 1/64 pixel, each keyed by the count of its
     // characters measured (0xffff: all), its context (or 0) and the piece.
     QHash<QString, qint64> m_pieces;

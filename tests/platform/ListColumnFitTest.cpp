@@ -91,18 +91,24 @@ bool drawsName(const ListBox &list, int row, int column, int pixels)
 }
 
 // The least column width at which the view draws the first kNameChars
+// characters of a row's cell.
+int leastRowWidth(const ListBox &list, int row, int column)
+{
+    int below = 0, at = 4096; // the view cuts the cell at below, draws its name at at
+    while (at - below > 1) {
+        const int middle = (below + at) / 2;
+        (drawsName(list, row, column, middle) ? at : below) = middle;
+    }
+    return at;
+}
+
+// The least column width at which the view draws the first kNameChars
 // characters of every cell.
 int leastNameWidth(const ListBox &list, int column)
 {
     int least = 0;
-    for (int r = 0; r < list.ListCount(); ++r) {
-        int below = 0, at = 4096; // the view cuts the cell at below, draws its name at at
-        while (at - below > 1) {
-            const int middle = (below + at) / 2;
-            (drawsName(list, r, column, middle) ? at : below) = middle;
-        }
-        least = std::max(least, at);
-    }
+    for (int r = 0; r < list.ListCount(); ++r)
+        least = std::max(least, leastRowWidth(list, r, column));
     return least;
 }
 
@@ -242,6 +248,10 @@ QStringList patternTexts()
         // overlapping the eight before); the wide one is the widest text
         // here, so that taken for the narrow one's shape it is cut.
         QStringLiteral("WWWWWWW# iiiiix"), QStringLiteral("WWWWWWW# WWWWWx"),
+        // Dates, times and sums, all digits and punctuation: in a font
+        // lacking some of them (an emoji font draws digits, not '/') laid
+        // out run by run.
+        QStringLiteral("#/1#/19##"), QStringLiteral("1#:#0 \u2013 (#) [#]"), QStringLiteral("-#,## \u20ac"),
     };
     QStringList texts;
     for (const QString &p : patterns) {
@@ -581,6 +591,94 @@ TEST(ListColumnFit, ANameCutInsideACharacterClusterShowsTheClusterWhole)
         for (int points : {5, 9, 20, 36}) {
             SCOPED_TRACE(QStringLiteral("%1 %2 pt %3").arg(family).arg(points).arg(c.name).toStdString());
             expectNamesDrawnAtTheirWidth(family, {c.name}, points);
+        }
+    }
+}
+
+namespace {
+
+// Names whose first characters, and the rest of the word the list cuts
+// them in, have no script of their own (digits, quotes, dashes, brackets,
+// emoji, marks): the text engine gives them the script of the first letter
+// after them, and with it the font and its features, as the view draws them.
+QStringList namesOfNoScriptFirst()
+{
+    const QString starts[] = {
+        QStringLiteral("\"2024\" \u2014 (12) \u2014 [07:30] \u2014 "),
+        QStringLiteral("12.05.2024 \u2013 18:30 \u00b7 \u2116 7 \u00b7 \u00ab45\u00bb "),
+        QStringLiteral("\U0001f389\U0001f382 2024 \U0001f388 \U0001f381 #7 \U0001f38a\U0001f386 \u2014 "),
+        QStringLiteral("1\u0301 2\u0301 3\u0303 \u2014 \u201e45\u201c \u2026 67 \u2014\u2014 "),
+    };
+    const QString letters[] = {
+        QStringLiteral("\u0928\u092e\u0938\u094d\u0924\u0947 \u0926\u093f\u0932\u094d\u0932\u0940"), // Devanagari
+        QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"), // Arabic
+        QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"),                     // Hebrew
+        QStringLiteral("\u6771\u4eac\u306e\u4f1a\u8b70\u3068\u5927\u962a"),                      // CJK
+        QStringLiteral("\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a"),          // Thai
+        QStringLiteral("Delhi and more"),                                                      // Latin
+    };
+    QStringList names;
+    for (const QString &start : starts)
+        for (const QString &rest : letters)
+            names << start + rest;
+    return names;
+}
+
+// Plain Latin names of every width their first characters may have, a few
+// pixels apart: m, x and i, twenty of them, then more.
+QStringList ladderNames()
+{
+    QStringList names;
+    for (int m = 0; m <= kNameChars; ++m)
+        for (int x = 0; m + x <= kNameChars; ++x)
+            names << QString(m, u'm') + QString(x, u'x') + QString(kNameChars - m - x, u'i') + QStringLiteral(" and more");
+    return names;
+}
+
+} // namespace
+
+// A name whose first characters have no script of their own is measured
+// in the script its whole text gives them (Devanagari, Arabic, Hebrew,
+// CJK, Thai or Latin after them): alone in its list, it gets the width the
+// view draws its first characters at, not less (its name cut short) nor
+// more. Beside plain Latin names a little narrower (above what it would
+// measure short of its script) it is still drawn at its width; beside
+// names a few pixels wider (below what it would measure beyond), these are
+// (a name measured too narrow or too wide hides itself or them from the
+// view, which is asked only about the widest measures).
+TEST(ListColumnFit, ANameWithNoScriptFirstIsMeasuredInItsTextsScript)
+{
+    const QStringList names = namesOfNoScriptFirst(), ladder = ladderNames();
+    const QStringList families = installedFamilies();
+    for (const char *name : {"Noto Sans", "EB Garamond", "DejaVu Sans", "Liberation Serif", "Droid Sans Fallback"}) {
+        const QString family = QString::fromLatin1(name);
+        ASSERT_TRUE(families.contains(family)) << name << " not installed (scripts/packages.sh)";
+        for (int points : {9, 12, 20}) {
+            ListBox latin;
+            nameList(latin, family);
+            latin.setTextSize(points);
+            latin.AddRows(int(ladder.size()), [&](int i, std::vector<QString> &cells) { cells = {ladder[i], QString()}; });
+            std::vector<int> latinWidths;
+            for (int r = 0; r < latin.ListCount(); ++r)
+                latinWidths.push_back(leastRowWidth(latin, r, 0));
+            for (const QString &text : names) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 pt %3").arg(family).arg(points).arg(text).toStdString());
+                ListBox alone;
+                nameList(alone, family);
+                alone.setTextSize(points);
+                alone.AddRows(1, [&](int, std::vector<QString> &cells) { cells = {text, QString()}; });
+                const int least = leastRowWidth(alone, 0, 0);
+                QStringList wider{text}, narrower{text};
+                for (std::size_t r = 0; r < latinWidths.size(); ++r) {
+                    if (latinWidths[r] > least && latinWidths[r] <= least + 4)
+                        wider << ladder[qsizetype(r)];
+                    if (latinWidths[r] < least && latinWidths[r] >= least - 40)
+                        narrower << ladder[qsizetype(r)];
+                }
+                expectNamesDrawnAtTheirWidth(family, {text}, points);
+                expectNamesDrawnAtTheirWidth(family, wider, points);
+                expectNamesDrawnAtTheirWidth(family, narrower, points);
+            }
         }
     }
 }

@@ -50,7 +50,7 @@ TEST(WordAdvances, PiecesAddUpToTheWholeTextsAdvance)
     EXPECT_GT(summed, names.size() / 2) << "too few names are summed by piece to show anything";
     for (const char *family : {"Noto Nastaliq Urdu", "Noto Naskh Arabic", "DejaVu Sans", "Liberation Serif",
                                "Noto Sans Hebrew", "Noto Sans Devanagari", "Noto Sans Thai", "Monospace", "Serif",
-                               "Droid Sans Fallback"}) {
+                               "Droid Sans Fallback", "Noto Color Emoji"}) {
         QFont font(QString::fromLatin1(family));
         font.setPointSize(12);
         const QFontMetricsF metrics(font);
@@ -91,4 +91,43 @@ TEST(WordAdvances, AFontKerningAcrossASpaceIsMeasuredWholeOnceCaughtOut)
         EXPECT_EQ(words.firstChars(spaced, 9), metrics.horizontalAdvance(spaced, 9));
     }
     QFontDatabase::removeApplicationFont(id);
+}
+
+// A font that draws the space but not the letters (a colour emoji font,
+// whose letters come from its fallback) is shaped in runs of one font:
+// Latin names, with numbers, emoji, brackets and apostrophes among their
+// words (and words of Hebrew, Arabic, Devanagari and CJK), are summed by
+// piece there, and the sums are exact; in a font that draws its letters
+// (DejaVu Sans, which kerns across spaces) they are shaped whole.
+TEST(WordAdvances, NamesInAFontLackingTheirLettersAreSummedByRun)
+{
+    const QStringList words = QStringLiteral("Meeting with Anna WAVE trip to Lisbon office first flight Zoë's "
+                                             "T. yes, Av 12 444 3.5 \U0001f389 e.g. fjord jazz Ty (draft) [7] "
+                                             "\u05e9\u05dc\u05d5\u05dd (\u0645\u0631\u062d\u0628\u0627) "
+                                             "\u0928\u092e\u0938\u094d\u0924\u0947 \u6771\u4eac")
+                                  .split(u' ');
+    std::mt19937 random(3);
+    QStringList names;
+    for (int n = 0; n < 300; ++n) {
+        QString name;
+        for (int w = 0, count = 2 + int(random() % 6); w < count; ++w)
+            name += (w ? QStringLiteral(" ") : QString()) + words[int(random() % words.size())];
+        names << name;
+    }
+    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+        << "fonts-noto-color-emoji (scripts/packages.sh)";
+    for (const int points : {9, 12, 20}) {
+        QFont font(QStringLiteral("Noto Color Emoji"));
+        font.setPointSize(points);
+        const QFontMetricsF metrics(font);
+        WordAdvances byWord(font);
+        EXPECT_TRUE(byWord.sums(QStringLiteral("Meeting with Anna")));
+        for (const QString &name : names)
+            for (const qsizetype chars : {name.size(), std::min<qsizetype>(name.size(), 20), qsizetype(7)})
+                ASSERT_EQ(byWord.firstChars(name, std::min(chars, name.size())),
+                          metrics.horizontalAdvance(name, int(std::min(chars, name.size()))))
+                    << points << " pt: \"" << name.toStdString() << "\", first " << chars;
+        EXPECT_TRUE(byWord.byWords()) << points << " pt: a sum was caught out";
+    }
+    EXPECT_FALSE(WordAdvances(QFont(QStringLiteral("DejaVu Sans"))).sums(QStringLiteral("Meeting with Anna")));
 }
