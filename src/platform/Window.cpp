@@ -13,6 +13,7 @@
 #include "platform/ScreenPlacement.h"
 #include "platform/WindowList.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
@@ -346,6 +347,12 @@ void Window::leaveFront(bool raiseDeactivate)
     // window comes next (a sheet's are its window's, which stays in front).
     if (!back && !m_menuBar)
         hideWindowMenus();
+    // A window shown and gone before the window manager moved its focus
+    // there leaves the system's active window where it was: Qt tells that
+    // one of no new activation, and the program would hold no front window
+    // while the user types into it.
+    if (!back)
+        QTimer::singleShot(0, &Window::frontFromSystemFocus);
 }
 
 namespace {
@@ -358,6 +365,18 @@ struct DeletionHold {
 };
 
 } // namespace
+
+void Window::frontFromSystemFocus()
+{
+    if (WindowList::active())
+        return;
+    auto *focused = qobject_cast<Window *>(QApplication::activeWindow());
+    if (!focused || focused->m_closed || !focused->isVisible())
+        return;
+    const DeletionHold hold;
+    const EventDelivery delivery("an activation");
+    focused->systemActivated();
+}
 
 bool Window::event(QEvent *e)
 {

@@ -282,6 +282,7 @@ private:
     void moveOnScreen(const QPoint &wanted, const QRect &host);
     void forgetOnClose();
     void leaveFront(bool raiseDeactivate);
+    static void frontFromSystemFocus();
     // Hides the application bar's window menus (MenuBar.h).
     static void hideWindowMenus();
     void noteHidden();

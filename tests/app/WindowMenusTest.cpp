@@ -20,12 +20,15 @@
 #include "search/WSearch.h"
 #include "search/Wfind.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -149,6 +152,53 @@ TEST_F(WindowMenus, ClosingAListLeavesTheEditorItsOwnOptionsMenuOnly)
         EXPECT_EQ(optionsTitles(*editor).size(), 1);
         editor->Close();
     }
+}
+
+// The window system's focus changes kept from Qt while it lives: the
+// focus stays, for Qt, where it was, as when a window manager does not
+// focus a new window (openbox's guard against stolen focus, on a busy
+// machine).
+class FocusKeptWhereItWas : public QAbstractNativeEventFilter {
+public:
+    FocusKeptWhereItWas() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~FocusKeptWhereItWas() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const int kind = event->response_type & 0x7f;
+        // The manager's WM_TAKE_FOCUS comes as a client message.
+        if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT || kind == XCB_CLIENT_MESSAGE)
+            return true;
+        // Qt also reads the active window off the root's _NET_ACTIVE_WINDOW.
+        return kind == XCB_PROPERTY_NOTIFY && !QWidget::find(reinterpret_cast<const xcb_property_notify_event_t *>(event)->window);
+    }
+};
+
+// A list opened and closed again while the system's focus stayed on the
+// editor: Qt tells the editor of no new activation, and it is still the
+// front window, with its menus, not a window the user types into while
+// the program holds none in front.
+TEST_F(WindowMenus, AListTheManagerNeverFocusedLeavesTheEditorInFront)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the focus kept back is the X window system's";
+    ASSERT_TRUE(main && becomesActive(main));
+    press(main, Qt::Key_E);
+    Window *editor = Window1::Find();
+    ASSERT_TRUE(editor && becomesActive(editor));
+    ASSERT_TRUE(QTest::qWaitFor([editor] { return QApplication::activeWindow() == editor; }, 10000));
+    const FocusKeptWhereItWas kept;
+    press(editor, Qt::Key_L);
+    ASSERT_TRUE(Window3::Find());
+    EXPECT_EQ(Window::ActiveWindow(), Window3::Find()) << "a list the program shows is its front window";
+    press(Window3::Find(), Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(Window3::Find());
+    EXPECT_TRUE(QTest::qWaitFor([editor] { return Window::ActiveWindow() == editor; }, 5000))
+        << "front: " << (Window::ActiveWindow() ? qPrintable(Window::ActiveWindow()->Title()) : "none");
+    EXPECT_EQ(shownWindowMenus(), QStringList{QStringLiteral("RecordOptions")});
+    editor->Close();
 }
 
 // A window with a bar of its own (the picture's) leaves the application's
