@@ -32,7 +32,8 @@ Usage:
       source folder is followed.
   ctor_virtual_calls.py [--all] --files FILE... -- COMPILER_FLAGS
       the given files alone (the self-test's fixtures).
-Exits 2 when a file cannot be read.
+Exits 2 when a file cannot be read, or when nothing read is defined under the
+source folder (a build of another checkout: give --root).
 """
 
 import argparse
@@ -450,6 +451,12 @@ def main():
         with multiprocessing.Pool(max(1, min(options.jobs, len(jobs)))) as pool:
             results = pool.map(read_file, jobs, chunksize=1)
         classes, functions = merge(results)
+        # A build of another checkout defines nothing under this one's
+        # folder: finding nothing there is no clean bill.
+        if not classes:
+            print("no class of the files read is defined under %s (--root names the source folder)" % root,
+                  file=sys.stderr)
+            return 2
         faults = report(findings(classes, functions), os.path.dirname(root.rstrip(os.sep)), options.all)
     if faults:
         print("%d virtual call(s) from a constructor or destructor run the base's version" % faults)
