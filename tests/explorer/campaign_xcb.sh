@@ -6,15 +6,17 @@
 # until the time is up or the runs' acting steps reach the total; the runs
 # under way are finished. Then it sums the acting steps, the drags from
 # outside (their drops taken, refused, lost, and the drags that never
-# started), the slow steps, lists each run's end line or finding and
-# checks each end line against its log (check_run.sh).
+# started), the slow steps and the chosen menu items that did not act (or
+# that no command takes), lists each run's end line or finding and checks
+# each end line against its log (check_run.sh).
 #
 #   tests/explorer/campaign_xcb.sh [-j RUNS] [-m MINUTES] [-t TOTAL] [-n STEPS] [-s FIRST_SEED] [-e EXPLORER] FOLDER
 #
 # Defaults: 6 runs at a time, 40 minutes, 60000 acting steps in all, 1000
 # acting steps a run, seeds from 1000, build/asan/tests/explorer/explorer.
 # FOLDER must not exist; FOLDER/summary.txt gets the sums. Exit code 0 when
-# no run had a finding and every end line agreed with its log, 1 otherwise.
+# no run had a finding or a chosen item that did not act and every end line
+# agreed with its log, 1 otherwise.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=6 minutes=40 total=60000 steps=1000 seed=1000 explorer=build/asan/tests/explorer/explorer
@@ -85,7 +87,12 @@ wait
     /^# drop: / && / px from the point aimed at/ { off++ } /^# slow step \(/ { slow++ }
     END { printf "drags from outside: %d; drops: %d taken, %d refused, %d lost; %d drags that never started; %d drops away from their point\nslow steps: %d\n",
           taken + refused + lost + never, taken, refused, lost, never, off, slow }'
-  echo "runs with a finding or an end line that disagrees with its log: $([ $bad -eq 0 ] && echo none || echo 'see above')"
+  # An item chosen that did not act, or that no command takes, ends no run
+  # but fails the campaign as it fails the explorer's ctests.
+  idle=$(cat "$folder"/runs/s*.out | grep "^explorer: a chosen menu item did not act" | sort | uniq -c)
+  echo "chosen menu items that did not act: $([ -z "$idle" ] && echo none || printf '\n%s' "$idle")"
+  [ -z "$idle" ] || bad=1
+  echo "runs with a finding, an item that did not act or an end line that disagrees with its log: $([ $bad -eq 0 ] && echo none || echo 'see above')"
   exit $bad
 } | tee "$folder/summary.txt"
 exit "${PIPESTATUS[0]}"
