@@ -51,7 +51,12 @@ inline int drag(const QStringList &what, QPoint at)
             return said.contains(QLatin1Char('\n')) || source.state() == QProcess::NotRunning;
         },
         20000);
-    source.waitForFinished(3000);
+    // The source tells its action once it has sent the drop, which may be
+    // before this program has taken the drop in, and serves what it
+    // dropped only while it lingers: the event loop runs until the source
+    // is gone, so that the drop is read meanwhile, not from a source that
+    // has quit.
+    (void)QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 5000);
     const QStringList words = said.simplified().split(QLatin1Char(' '));
     return words.size() == 2 && words[0] == QLatin1String("action") ? words[1].toInt() : -1;
 }

@@ -291,7 +291,9 @@ TEST_F(PictureTextUnderX, AFolderDroppedFromAnotherProgramGoesIntoTheListing)
         GTEST_SKIP() << why.toStdString();
     wPicText &t = longListing();
     t.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t));
+    // On a loaded machine the window manager may take seconds to frame
+    // and map a new window.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&t, 20000));
     ListingArea &a = area();
     scrollIntoParagraph(101);
     const QTextBlock block = a.cursorForPosition(QPoint(3, 3)).block();
