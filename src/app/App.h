@@ -220,8 +220,9 @@ public:
     static bool openAndRead(const FolderItemPtr &file);
 
     // ==== Document lifecycle and the application's menu enabling ===========
-    // The new-document event: the save question, then the reset.
-    static void Event_NewDocument();
+    // The new-document event: the save question, then the reset; false
+    // when the document stays (the question cancelled, the save not made).
+    static bool Event_NewDocument();
     // Opens a document: mode 0 asks for the file in the open dialog, any
     // other mode opens the file at path. The open document stays as it is
     // when the user cancels or the file cannot be read.

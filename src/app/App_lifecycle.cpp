@@ -202,9 +202,9 @@ bool App::_FileNew_Action()
     return false;
 }
 
-void App::Event_NewDocument()
+bool App::Event_NewDocument()
 {
-    startNewDocument();
+    return startNewDocument();
 }
 
 // ---- Open ----------------------------------------------------------------------

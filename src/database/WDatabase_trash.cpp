@@ -279,9 +279,11 @@ void WDatabase::compactDatabase()
                            this))
         return;
     setProperty("keptThroughReset", true);
-    App::Event_NewDocument();
+    const bool cleared = App::Event_NewDocument();
     setProperty("keptThroughReset", false);
-    if (!App::weareconnected || !RecordsModule::db)
+    // The save question cancelled (or left unanswered) keeps the document
+    // open, and the compaction it was to make room for does not happen.
+    if (!cleared || !App::weareconnected || !RecordsModule::db)
         return;
     Database &db = *RecordsModule::db;
     Progress progress;

@@ -211,6 +211,40 @@ TEST_F(WDatabaseRecords, CompactionTrashesLaterCopiesOfTheKeptRecord)
     EXPECT_EQ(sql("select count(*) from deleted_R"), "2");
 }
 
+// The open document must close first: when its save question is cancelled,
+// or the save it asks for is not made, the document stays and the
+// database is left as it was.
+TEST_F(WDatabaseRecords, CompactionWaitsForTheOpenDocumentToClose)
+{
+    addRows({{"A", "c", "1", "", "event", "", "same"}, {"A", "c", "2", "", "event", "", "same"}});
+    RecordsModule::db->Commit();
+    const struct {
+        const char *name;
+        std::function<void()> answer;
+    } ways[] = {
+        {"the save question cancelled", [] { ScriptedDialogs::answerButton(MessageDialogButton::Cancel); }},
+        {"the save's file dialog cancelled",
+         [] {
+             ScriptedDialogs::answerButton(MessageDialogButton::Action);
+             ScriptedDialogs::answerCancel();
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        RecordsModule::w_timeline.assign(1, NewTimelineW::MakeMain());
+        App::LoopTheWindows = true;
+        App::theFileIsChanged = true;
+        ScriptedDialogs::answerYes(true); // "Need to close open file"
+        way.answer();
+        w->compactDatabase();
+        EXPECT_TRUE(App::theFileIsChanged) << "the document stays, unsaved";
+        EXPECT_EQ(sql("select count(*) from deleted_R"), "0");
+        EXPECT_EQ(sql("select count(*) from zorv_records"), "2");
+        ScriptedDialogs::clear();
+    }
+    App::theFileIsChanged = false;
+}
+
 // Ids are not unique in a database that merged others: the copy that moves
 // goes alone, and the kept row and any other row of its id stay.
 TEST_F(WDatabaseRecords, CompactionMovesOnlyTheCopyWhenRowsShareItsId)
