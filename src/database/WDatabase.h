@@ -63,9 +63,9 @@
 //
 // Every command acts on selectedRows(pane) within one command scope; names and
 // paths go in as bound parameters, and paths compare exactly after
-// QDir::cleanPath. Compaction resets the open timeline with this window marked
-// keptThroughReset (a property the reset honours), so the window and its
-// connection stay. Ids are not unique, so each copy leaves by its own row
+// QDir::cleanPath. Compaction, and the opening of a lost document found,
+// reset the open timeline with this window marked keptThroughReset (a
+// property the reset honours), so the window and its connection stay. Ids are not unique, so each copy leaves by its own row
 // (RecordSet::DeleteRecord, by rowid), and emptying the trash keeps the media
 // rows of a record still in the database under the same id. Add File is one
 // transaction with the id counter and the categories (the counts of copied

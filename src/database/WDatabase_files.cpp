@@ -266,7 +266,11 @@ bool WDatabase::_FilesLaunch_Action()
         return false;
     const QFileInfo found(chosen);
     const QString newPath = found.absoluteFilePath(), newName = found.fileName();
+    // The open resets the document, which closes the other windows: this
+    // one stays to ask whether its rows follow the document.
+    setProperty("keptThroughReset", true);
     App::prefileopen(1, newPath);
+    setProperty("keptThroughReset", false);
     MessageDialog q;
     q.icon = MessageDialog::Note;
     q.Message = QStringLiteral("Update File Path in Database?");

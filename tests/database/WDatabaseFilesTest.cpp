@@ -2,6 +2,9 @@
 // view (add, list, put records in, delete) of the database window.
 
 #include "DatabaseWindowFixture.h"
+#include "TestSupport.h"
+#include "app/App.h"
+#include "timeline/NewTimelineW.h"
 #include "platform/Dialogs.h"
 
 #include <QTemporaryDir>
@@ -83,6 +86,31 @@ TEST_F(WDatabaseFiles, FindingALostFileRepointsItsRowsExactly)
     EXPECT_EQ(sql("select filepath from deleted_R where id = 3"), moved);
     EXPECT_EQ(w->ListBoxFC()->Cell(0, 1), moved);
     EXPECT_EQ(w->listbox1(0)->Cell(0, 6), "t2.zorv");
+}
+
+// The lost document found opens at once, and a later open resets the
+// document, which closes the other windows: the database window stays for
+// its question, and "Yes" re-points the rows.
+TEST_F(WDatabaseFiles, ALostDocumentFoundOpensAndItsRowsArePointedAtIt)
+{
+    const QString old = dir.filePath("old/centuries.zorv");
+    const QString moved = dir.filePath("centuries.zorv");
+    ASSERT_TRUE(QFile::copy(TestSupport::dataPath(QStringLiteral("centuries.zorv")), moved));
+    listFile("centuries.zorv", old);
+    const QByteArray o = old.toUtf8();
+    addRows({{"a", "", "", o.constData(), "event", "", "", "centuries.zorv"}});
+    RecordsModule::w_timeline.assign(1, NewTimelineW::MakeMain());
+    App::LoopTheWindows = true; // not the run's first reset
+    w->_FilesShow_Action();
+    w->ListBoxFC()->setListIndex(0);
+    ScriptedDialogs::answerPath(QDir::cleanPath(moved));
+    ScriptedDialogs::answerButton(MessageDialogButton::Action);
+    w->_FilesLaunch_Action();
+    EXPECT_EQ(App::fname, QStringLiteral("centuries.zorv")) << "the found document is open";
+    EXPECT_FALSE(w->isClosed());
+    EXPECT_EQ(sql("select filepath from zorv_files"), QDir::cleanPath(moved));
+    EXPECT_EQ(sql("select filepath from zorv_records"), QDir::cleanPath(moved));
+    EXPECT_EQ(w->ListBoxFC()->Cell(0, 1), QDir::cleanPath(moved));
 }
 
 TEST_F(WDatabaseFiles, CategoryNamesArePlainTextToTheDatabase)
