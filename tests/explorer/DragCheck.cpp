@@ -119,7 +119,8 @@ int main(int argc, char **argv)
         return 1;
     }
     ExplorerInput::click(pick, pick->rect().center());
-    QTest::qWait(200);
+    // The picking takes the pointer once the click is through.
+    (void)QTest::qWaitFor([] { return QWidget::mouseGrabber() != nullptr; }, 2000);
     std::printf("after a synthetic click on \"%s\": pointer grab %s\n", qPrintable(pick->text()),
                 QWidget::mouseGrabber() ? "held" : "none");
     right += dragTo(drag, target, QPoint(30, target.height() / 2), file, "drag after the picking") ? 1 : 0;
