@@ -159,10 +159,12 @@ void placeWindow(Window &w, int top, int left, bool withSize, int width, int hei
         placementOnScreen({top, left - sides.left(), (withSize ? width : w.Width()) + across,
                            (withSize ? height : w.Height()) + below},
                           w.minimumWidth() + across, w.minimumHeight() + sides.bottom(), titleBarHeightOf(w));
+    // One move, size and place together: a window shown stands nowhere
+    // between where it was and where it goes.
     if (withSize)
-        w.setSize(fitted.width - across, fitted.height - below);
-    w.setTop(fitted.top);
-    w.setLeft(fitted.left + sides.left());
+        w.setPlace(fitted.left + sides.left(), fitted.top, fitted.width - across, fitted.height - below);
+    else
+        w.moveTo(fitted.left + sides.left(), fitted.top);
 }
 
 void widenOnScreen(Window &w, int width)

@@ -854,7 +854,25 @@ void Window::setTop(int top)
     setGeometry(g.x(), top, g.width(), g.height());
 }
 
+void Window::moveTo(int left, int top)
+{
+    setGeometry(QRect(QPoint(left, top), size()));
+}
+
 void Window::setSize(int width, int height)
+{
+    resizeByCode(width, height, nullptr);
+}
+
+void Window::setPlace(int left, int top, int width, int height)
+{
+    const QPoint at(left, top);
+    resizeByCode(width, height, &at);
+}
+
+// The size (and, given at, the place) asked for by code; a window never
+// moved keeps its place for the window manager to choose.
+void Window::resizeByCode(int width, int height, const QPoint *at)
 {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -862,7 +880,10 @@ void Window::setSize(int width, int height)
     m_resizingByCode = true;
     const QSize before = size();
     m_codeSize = QSize(std::max(0, width), std::max(0, height) + m_barHeight);
-    resize(m_codeSize);
+    if (at)
+        setGeometry(QRect(*at, m_codeSize));
+    else
+        resize(m_codeSize);
     m_resizingByCode = wasByCode;
     applySizeLimits();
     layoutChildren();

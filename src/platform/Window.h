@@ -138,6 +138,14 @@ public:
     void setWidth(int width) { setSize(width, Height()); }
     void setHeight(int height) { setSize(Width(), height); }
     void setSize(int width, int height);
+    // Left and top (and size) at once, as setLeft, setTop and setSize would
+    // leave them, in one request to the window system: a shown window then
+    // moves straight there. One step at a time it would stand between, and
+    // at a scale of 2 each step sends back the coordinates it leaves as Qt
+    // rounds them, half a point out, so that a window a manager put at an
+    // odd pixel against the screen's edge would step a pixel past it.
+    void moveTo(int left, int top);
+    void setPlace(int left, int top, int width, int height);
     bool Resizable() const { return m_resizable; }
     void setResizable(bool resizable);
     void setMinimumContentSize(int width, int height);
@@ -302,6 +310,7 @@ private:
     bool m_hiddenWithHost = false;         // a drawer hidden because its host hid
     bool m_resizingByCode = false;         // setSize is running
     QSize m_codeSize{-1, -1};              // the size setSize asked for last
+    void resizeByCode(int width, int height, const QPoint *at);
     bool m_inResizing = false;             // Event_Resizing is running (its own resizes raise nothing)
     QTimer *m_resizeSettle = nullptr;      // raises Event_Resized once a user's resize stops
     qreal m_toldRatio = 0;                 // the pixel ratio last told (0: not shown yet)

@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 class WindowsOnScreen : public SampleWindowsFixture {
 protected:
@@ -114,6 +115,86 @@ TEST_F(WindowsOnScreen, EveryWindowOpensWhollyOnItsScreen)
         ASSERT_TRUE(QTest::qWaitFor([&] { return (opened = w.window()) && becomesActive(opened); }, 5000));
         expectWhollyOnScreen(opened, QString::fromLatin1(w.name));
         opened->Close();
+    }
+}
+
+// A window the manager put against the screen's right and bottom edges, its
+// client at an odd pixel behind openbox's one-pixel border (at scale 2 half
+// a point, which Qt rounds out), brought back as its first exposure brings
+// it back: every place the program asks the window system for on the way
+// keeps the frame on the screen, and there the window comes to rest. A move
+// made a step at a time would stand between, each step sending back the
+// coordinate it leaves rounded out, a pixel past the edge.
+TEST_F(WindowsOnScreen, AWindowBroughtBackStepsNowherePastTheEdge)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        GTEST_SKIP() << "offscreen no window manager frames a window; app_xcb_windows and app_xcb_windows_scale2 "
+                        "run this under Xvfb and openbox";
+    const struct {
+        const char *name;
+        bool resizable;
+        QSize asked; // the size placeWindow is asked for (a resizable window's)
+    } cases[] = {
+        {"a window of fixed size", false, {}},
+        {"a resizable window asked for more than the screen", true, {5000, 5000}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<Window> w = Window::Make<Window>();
+        w->setResizable(c.resizable);
+        w->setSize(300, 200);
+        w->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->windowHandle(), 5000));
+        QPlatformWindow *native = w->windowHandle()->handle();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !native->frameMargins().isNull(); }, 5000));
+        // The look of its first exposure had, once it is active.
+        ASSERT_TRUE(becomesActive(w));
+        QCoreApplication::sendPostedEvents();
+
+        const QRect screen = w->screen()->handle()->availableGeometry();
+        const QMargins sides = native->frameMargins();
+        const QSize size = native->geometry().size();
+        const QPoint edge(screen.right() + 1 - sides.right() - size.width(),
+                          screen.bottom() + 1 - sides.bottom() - size.height());
+        if (w->devicePixelRatioF() == 2)
+            ASSERT_TRUE(edge.x() % 2 != 0 && edge.y() % 2 != 0)
+                << "the frame's right and bottom sides (" << sides.right() << ", " << sides.bottom()
+                << " pixels) no longer put the window at an odd pixel against the edges";
+        native->setGeometry(QRect(edge, size));
+        const qreal ratio = w->devicePixelRatioF();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return native->geometry().topLeft() == edge && w->geometry().topLeft() == edge / ratio; }, 5000));
+
+        // Each move or resize by code is a request to the window system.
+        std::vector<QRect> asked;
+        struct Requests : QObject {
+            Window *window;
+            std::vector<QRect> *asked;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !e->spontaneous())
+                    asked->push_back(window->geometry());
+                return false;
+            }
+        } requests;
+        requests.window = w;
+        requests.asked = &asked;
+        w->installEventFilter(&requests);
+        const QSize wanted = c.resizable ? c.asked : QSize(w->Width(), w->Height());
+        placeWindow(*w, w->Top(), w->Left(), c.resizable, wanted.width(), wanted.height());
+        w->removeEventFilter(&requests);
+
+        const QRect area = w->screen()->availableGeometry();
+        const QMargins frame = w->windowHandle()->frameMargins(); // rounded out to whole points
+        for (const QRect &place : asked)
+            EXPECT_TRUE(area.contains(place.marginsAdded(frame)))
+                << "asked for " << place.left() << "," << place.top() << " " << place.width() << "x" << place.height()
+                << " points, its frame past " << area.width() << "x" << area.height();
+        const QRect rest = asked.empty() ? w->geometry() : asked.back();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return native->geometry() == QRect(rest.topLeft() * ratio, rest.size() * ratio); }, 5000));
+        expectWhollyOnScreen(w, QString::fromLatin1(c.name));
+        w->Close();
     }
 }
 
