@@ -156,10 +156,11 @@ TEST_F(WindowsOnScreen, AWindowBroughtBackStepsNowherePastTheEdge)
         const QSize size = native->geometry().size();
         const QPoint edge(screen.right() + 1 - sides.right() - size.width(),
                           screen.bottom() + 1 - sides.bottom() - size.height());
-        if (w->devicePixelRatioF() == 2)
+        if (w->devicePixelRatioF() == 2) {
             ASSERT_TRUE(edge.x() % 2 != 0 && edge.y() % 2 != 0)
                 << "the frame's right and bottom sides (" << sides.right() << ", " << sides.bottom()
                 << " pixels) no longer put the window at an odd pixel against the edges";
+        }
         native->setGeometry(QRect(edge, size));
         const qreal ratio = w->devicePixelRatioF();
         ASSERT_TRUE(QTest::qWaitFor(
