@@ -43,16 +43,19 @@ protected:
     // available area, its frame included, counted in the window system's
     // own pixels (at scale 2 a frame an odd number of them wide has no
     // exact size in points). The window manager frames and places a window
-    // before it maps it, so a window drawn on the screen stands where it
-    // stays; the round trip to the X server brings in what the window
-    // manager said of it before.
+    // before it maps it, and the round trip to the X server brings in what
+    // it said of it before; what it tells of the frame's sides may still
+    // come later on a busy machine, and the program then brings the window
+    // back: the check is where the window comes to rest.
     static void expectWhollyOnScreen(Window *w, const QString &name)
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w->windowHandle(), 5000)) << name.toStdString();
         QGuiApplication::sync();
         const QPlatformWindow *native = w->windowHandle()->handle();
-        const QRect frame = native->geometry().marginsAdded(native->frameMargins());
         const QRect screen = w->screen()->handle()->availableGeometry();
+        (void)QTest::qWaitFor(
+            [&] { return screen.contains(native->geometry().marginsAdded(native->frameMargins())); }, 3000);
+        const QRect frame = native->geometry().marginsAdded(native->frameMargins());
         keepScreen(QStringLiteral("on-screen-") + QString(name).replace(u' ', u'-'));
         EXPECT_TRUE(screen.contains(frame))
             << name.toStdString() << " at scale " << w->devicePixelRatioF() << ": frame " << frame.left() << ","
