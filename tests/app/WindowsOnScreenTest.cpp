@@ -20,12 +20,48 @@
 #include "platform/ScriptedDialogs.h"
 
 #include <QDir>
+#include <QHash>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <QStandardPaths>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
+
+namespace {
+
+// The frame of each window the window system draws, as it first draws it:
+// what the user first sees, before the program's second look at a frame
+// past the screen's edge moves it back. A window too large for its screen
+// is drawn cut off there, and then jumps.
+class FirstFrames : public QObject {
+public:
+    FirstFrames() { QCoreApplication::instance()->installEventFilter(this); }
+    ~FirstFrames() override { QCoreApplication::instance()->removeEventFilter(this); }
+    FirstFrames(const FirstFrames &) = delete;
+    FirstFrames &operator=(const FirstFrames &) = delete;
+
+    QRect of(const Window *w) const { return m_frames.value(w->windowHandle()); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = event->type() == QEvent::Expose ? qobject_cast<QWindow *>(watched) : nullptr;
+        if (window && window->isExposed() && window->handle() && !m_frames.contains(window)) {
+            const QPlatformWindow *native = window->handle();
+            m_frames.insert(window, native->geometry().marginsAdded(native->frameMargins()));
+            // A window deleted and another made where it was start anew.
+            connect(window, &QObject::destroyed, this, [this, window] { m_frames.remove(window); });
+        }
+        return false;
+    }
+
+private:
+    QHash<const QWindow *, QRect> m_frames;
+};
+
+} // namespace
 
 class WindowsOnScreen : public SampleWindowsFixture {
 protected:
@@ -42,26 +78,42 @@ protected:
     // w, once the window system has shown it, wholly on its screen's
     // available area, its frame included, counted in the window system's
     // own pixels (at scale 2 a frame an odd number of them wide has no
-    // exact size in points). The window manager frames and places a window
-    // before it maps it, and the round trip to the X server brings in what
-    // it said of it before; what it tells of the frame's sides may still
-    // come later on a busy machine, and the program then brings the window
-    // back: the check is where the window comes to rest.
-    static void expectWhollyOnScreen(Window *w, const QString &name)
+    // exact size in points). The window manager frames a window before it
+    // maps it; a frame it or the program's guess of its sides put past an
+    // edge is brought back once it is first drawn, and the move comes back
+    // from the X server a round trip or more later: the frame is awaited
+    // there, under a bound. What the user first sees is held apart: a
+    // window first drawn larger than its screen was not made to fit before
+    // it showed, and showed cut off.
+    void expectWhollyOnScreen(Window *w, const QString &name)
     {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w->windowHandle(), 5000)) << name.toStdString();
-        QGuiApplication::sync();
         const QPlatformWindow *native = w->windowHandle()->handle();
         const QRect screen = w->screen()->handle()->availableGeometry();
-        (void)QTest::qWaitFor(
-            [&] { return screen.contains(native->geometry().marginsAdded(native->frameMargins())); }, 3000);
-        const QRect frame = native->geometry().marginsAdded(native->frameMargins());
+        QRect frame;
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                QGuiApplication::sync();
+                frame = native->geometry().marginsAdded(native->frameMargins());
+                return screen.contains(frame);
+            },
+            3000);
         keepScreen(QStringLiteral("on-screen-") + QString(name).replace(u' ', u'-'));
-        EXPECT_TRUE(screen.contains(frame))
-            << name.toStdString() << " at scale " << w->devicePixelRatioF() << ": frame " << frame.left() << ","
-            << frame.top() << " " << frame.width() << "x" << frame.height() << " on " << screen.left() << ","
-            << screen.top() << " " << screen.width() << "x" << screen.height() << " pixels";
+        const auto shown = [&](const QRect &r) {
+            return name.toStdString() + " at scale " + std::to_string(w->devicePixelRatioF()) + ": frame "
+                   + std::to_string(r.left()) + "," + std::to_string(r.top()) + " " + std::to_string(r.width()) + "x"
+                   + std::to_string(r.height()) + " on " + std::to_string(screen.left()) + ","
+                   + std::to_string(screen.top()) + " " + std::to_string(screen.width()) + "x"
+                   + std::to_string(screen.height()) + " pixels";
+        };
+        EXPECT_TRUE(settled) << shown(frame);
+        const QRect first = firstFrames.of(w);
+        ASSERT_TRUE(first.isValid()) << name.toStdString() << ": its first drawing was not seen";
+        EXPECT_TRUE(first.width() <= screen.width() && first.height() <= screen.height())
+            << "first drawn larger than its screen: " << shown(first);
     }
+
+    FirstFrames firstFrames;
 };
 
 TEST_F(WindowsOnScreen, EveryWindowOpensWhollyOnItsScreen)
