@@ -76,6 +76,12 @@ Label *WSpanPlacement::StaticText1(int index) const
 
 NewTimelineW *WSpanPlacement::timelineWindow() const
 {
+    // The sheet stays on its timeline while the user works other windows:
+    // one activated meanwhile (a click on a list, or the window manager
+    // focusing a window that opened just before) stands right behind the
+    // sheet once the sheet is active again.
+    if (Window *shownWithin = owner())
+        return dynamic_cast<NewTimelineW *>(shownWithin);
     for (int i = 0; i < WindowCount(); ++i) {
         if (WindowAt(i) == this)
             return dynamic_cast<NewTimelineW *>(WindowAt(i + 1));

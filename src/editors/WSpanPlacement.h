@@ -39,8 +39,8 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    // The timeline window the sheet is shown within: the window right behind
-    // it, when that is a timeline window; else null.
+    // The timeline window the sheet is shown within (shown on its own: the
+    // window right behind it), when that is a timeline window; else null.
     NewTimelineW *timelineWindow() const;
     void swapChoice();
 

@@ -106,10 +106,16 @@ NewTimelineW *appendSubTimeline()
 
 // The multi-purpose list window sorts the names as its list sorts a column,
 // so the submenus follow the order the user sees in every list. Using it
-// ends whatever it was showing: it is closed when done.
+// ends whatever it was showing in the background: it is closed when done.
+// One the user has in sight (a zone comparison, the duration picker) is
+// theirs: every activation of a timeline window sorts, and would close it
+// under them (the user clicks the timeline beside a comparison; the window
+// manager activates the timeline late, just after the list showed). The
+// names are then sorted in a hidden list window of their own.
 std::vector<std::pair<QString, int>> inNameOrder(const std::vector<QString> &names, int first, int last)
 {
-    testwindow *sorter = testwindow::Instance();
+    const testwindow *open = testwindow::Find();
+    testwindow *sorter = open && open->isVisible() ? Window::Make<testwindow>() : testwindow::Instance();
     sorter->setVisible(false);
     ListBox &list = deref(sorter->ListBox1());
     list.DeleteAllRows();

@@ -3,7 +3,8 @@
 // reference, serves four uses through its list ListBox1 and the hidden list
 // L2:
 //   - a hidden sorter of category and view names (the caller fills
-//     ListBox1, presses heading 0, reads the rows and closes the window);
+//     ListBox1, presses heading 0, reads the rows and closes the window;
+//     while the instance is in sight, a window of its own sorts);
 //   - the span editor's duration picker (modal; a click, the Return key or
 //     "cancel" hands the choice over and hides the window);
 //   - the zone comparison of record and document dates (compareZones);

@@ -73,6 +73,23 @@ TEST_F(SpanPlacement, EachTimelineWindowKeepsItsOwnChoice)
     EXPECT_EQ(choice(openOn(mainWindow())), fillIn);
 }
 
+// The user works another window while the sheet is open, then clicks back
+// onto the sheet: the other window now stands right behind it, and the
+// choice still goes to the timeline the sheet was shown within.
+TEST_F(SpanPlacement, SetStoresIntoItsTimelineAfterAnotherWindowWasActive)
+{
+    WSpanPlacement *d = openOn(mainWindow());
+    Window *other = Window::Make<Window>();
+    other->Show();
+    d->systemActivated();
+    EXPECT_EQ(choice(d), fillIn) << "the timeline's choice, again";
+    d->RadioButton1()->click();
+    d->PushButton1()->click();
+    EXPECT_TRUE(d->isClosed());
+    EXPECT_TRUE(mainWindow()->SpanStartOnNewLine);
+    other->Close();
+}
+
 TEST_F(SpanPlacement, WithoutATimelineWindowBehindNothingIsStored)
 {
     Window *other = Window::Make<Window>();

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using namespace RecordsModule;
 
@@ -160,6 +161,45 @@ TEST_F(Submenus, CategoriesAreListedByNameWithTheirNumbersAsTagsAndEveryWindowSh
         }
     }
     EXPECT_EQ(testwindow::Find(), nullptr) << "the sorting ends the list window's other use";
+}
+
+// The list window the user has in sight (here the duration picker) stays
+// theirs while the names are sorted: as it was, rows, title and remembered
+// pick, and in sight; the menus are in name order all the same.
+TEST_F(Submenus, AListWindowInSightIsLeftAsItIsByTheSorting)
+{
+    setEventCategories({"beta", "Alpha"});
+    saveViews({"west", "east"});
+    const struct {
+        const char *how;
+        std::function<void()> rebuild;
+        std::function<MenuItem *()> submenu;
+        QStringList items;
+    } cases[] = {
+        {"the timeline's activation", [] { w_timeline[0]->Show(); }, EventCategoriesshow,
+         {"No Category 0", "Alpha 2", "beta 1"}},
+        {"the saved views' rebuild", wviewLOAD, WindowViewShowView, {"east 1", "west 0"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        testwindow *picker = testwindow::Instance();
+        picker->setTitle(testwindow::addTitle);
+        picker->ListBox1()->DeleteAllRows();
+        picker->ListBox1()->AddRow(QStringList({"a span", "1 yrs.", "00001", "000000001,00,0000000,00,00,00"}));
+        picker->TheAddListNumber = 1;
+        picker->Show();
+
+        c.rebuild();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(testwindow::Find(), picker) << "the sorting closed the list window in sight";
+        EXPECT_TRUE(picker->isVisible());
+        EXPECT_EQ(picker->Title(), testwindow::addTitle);
+        ASSERT_EQ(picker->ListBox1()->ListCount(), 1);
+        EXPECT_EQ(picker->ListBox1()->Cell(0, 0), QStringLiteral("a span"));
+        EXPECT_EQ(picker->TheAddListNumber, 1);
+        EXPECT_EQ(itemsOf(c.submenu()), c.items);
+        picker->Hide();
+    }
 }
 
 TEST_F(Submenus, ErasingLeavesOnlyCategoryZeroUntilTheNextRebuild)
