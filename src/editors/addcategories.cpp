@@ -75,6 +75,12 @@ void addcategories::CreateControls()
 
 Window *addcategories::windowBehind() const
 {
+    // Shown within a window, the dialog serves that one however the user
+    // worked other windows meanwhile: one activated then stands right
+    // behind the dialog once it is active again. A dialog kept hidden and
+    // shown again on its own serves the window behind it.
+    if (windowModality() == Qt::WindowModal && owner())
+        return owner();
     for (int i = 0; i < WindowCount(); ++i) {
         if (WindowAt(i) == this)
             return WindowAt(i + 1);

@@ -69,7 +69,8 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    // The window right behind the dialog in the front-to-back list, or null.
+    // The window the dialog is shown within; shown on its own, the window
+    // right behind it in the front-to-back list, or null.
     Window *windowBehind() const;
     // The commit's branches (addcategories_commit.cpp).
     void commitEdit(const QString &name);

@@ -308,4 +308,31 @@ TEST_F(CategoryDialog, TheDatabaseTakesTheNameEvenForAnEdit)
     EXPECT_FALSE(App::theFileIsChanged);
 }
 
+// Shown within the database window as its command shows it, the dialog
+// still hands the name over after the user worked another window, which
+// then stands right behind the dialog.
+TEST_F(CategoryDialog, TheWindowItWasShownWithinTakesTheNameAfterAnotherWasActive)
+{
+    auto *database = Window::Make<CategoryTest::WDatabase>();
+    database->Show();
+    Window *other = Window::Make<Window>();
+    Window::setModalHook([other](Window *w) {
+        auto *d = qobject_cast<addcategories *>(w);
+        if (!d)
+            return;
+        other->Show();
+        d->systemActivated();
+        record(d, QStringLiteral("Concerts"));
+    });
+    addcategories *d = addcategories::Instance();
+    d->IsAnEdit = false;
+    d->shouldiclose = false;
+    d->STcue()->setText(QStringLiteral("add Database Category"));
+    d->ShowModalWithin(database);
+    Window::setModalHook(nullptr);
+    EXPECT_EQ(database->received, QStringList{"Concerts"});
+    EXPECT_EQ(ECategoryCount, 0) << "not the document's";
+    other->Close();
+}
+
 } // namespace
