@@ -71,7 +71,7 @@ protected:
                     if (front)
                         press(front, Qt::Key_A);
                     else
-                        main->activateWindow();
+                        userActivates(main);
                 }
                 return false;
             },

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QScreen>
 #include <QTest>
@@ -49,15 +50,31 @@ protected:
     // window manager to activate the window behind one that closed: the
     // test activates it, as the user's click would. Under X a busy machine
     // can make openbox's focus-stealing guard leave a new window unfocused;
-    // a user would click into it, and so does the test, once.
+    // a user would pick it, and so does the test, once.
     static bool becomesActive(Window *w)
     {
         if (QGuiApplication::platformName() == QLatin1String("offscreen") && Window::ActiveWindow() != w)
             w->activateWindow();
         if (QTest::qWaitFor([w] { return Window::ActiveWindow() == w; }, 3000))
             return true;
-        w->activateWindow();
+        userActivates(w);
         return QTest::qWaitFor([w] { return Window::ActiveWindow() == w; }, 10000);
+    }
+
+    // The user brings w to the front. Under X it is picked as from a task
+    // bar (xdotool's activation is a pager's, which the window manager
+    // grants: a program's own request may be refused as stolen focus).
+    static void userActivates(QWidget *w)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !w->windowHandle()) {
+            w->activateWindow();
+            return;
+        }
+        QProcess pick;
+        pick.start(QStringLiteral("xdotool"),
+                   {QStringLiteral("windowactivate"), QString::number(w->windowHandle()->winId())});
+        if (!pick.waitForFinished(5000))
+            pick.kill();
     }
 
     // ZORV_SHOTS=<folder> (with ZORV_TEST_VISIBLE under Xvfb) keeps a picture

@@ -142,7 +142,7 @@ TEST_F(WindowMenus, ClosingAListLeavesTheEditorItsOwnOptionsMenuOnly)
         // The window manager activates the window it picks; the user then
         // clicks into the editor, should it have picked another.
         if (!QTest::qWaitFor([editor] { return Window::ActiveWindow() == editor; }, 1000))
-            editor->activateWindow();
+            userActivates(editor);
         ASSERT_TRUE(becomesActive(editor));
         if (QMenu *options = openLastOptionsMenu(*editor)) {
             keepScreen(QStringLiteral("window-menus-") + QString::fromLatin1(e.name).replace(u' ', u'-'));
@@ -274,7 +274,7 @@ TEST_F(WindowMenus, TheCategoryListShowsEveryMenuTitleWhole)
     // takes room in every bar.
     for (Window *front : {static_cast<Window *>(categories), static_cast<Window *>(main)}) {
         SCOPED_TRACE(front == main ? "behind the timeline window" : "in front");
-        front->activateWindow(); // the user's click into it
+        userActivates(front);
         ASSERT_TRUE(becomesActive(front));
         (void)QTest::qWaitFor([categories] { return everyTitleWhole(*categories); }, 2000);
         expectEveryTitleWhole(*categories);
@@ -308,7 +308,11 @@ TEST_F(WindowMenus, AfterHideAllTheBareBarShowsTheApplicationsMenusOnly)
         ASSERT_TRUE(MenuClicks::choose(*front, QStringLiteral("ZORV Windows"), QStringLiteral("Hide All")));
         // The bare bar comes, and the window system has told the program
         // all it will of the windows that went.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !Window::FrontVisibleWindow() && bare.isActiveWindow(); }, 5000));
+        // A busy openbox may leave the bare window unfocused: the user picks it.
+        const auto bareInFront = [&] { return !Window::FrontVisibleWindow() && bare.isActiveWindow(); };
+        if (!QTest::qWaitFor(bareInFront, 3000) && bare.isVisible())
+            userActivates(&bare);
+        ASSERT_TRUE(QTest::qWaitFor(bareInFront, 10000));
         QCoreApplication::processEvents();
         const QString shot = QStringLiteral("bare-bar-after-hide-all-from-") + QString::fromLatin1(f.name).replace(u' ', u'-');
         keepScreen(shot);
