@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 #include "timeline/NewTimelineW.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
@@ -51,14 +52,29 @@ protected:
     // test activates it, as the user's click would. Under X a busy machine
     // can make openbox's focus-stealing guard leave a new window unfocused;
     // a user would pick it, and so does the test, once.
+    // Under X the window must hold the system's focus too, as the program's
+    // front window does from its show on: keys typed before the manager's
+    // focus has come go where the focus is, and its late focus moves the
+    // front again.
     static bool becomesActive(Window *w)
     {
         if (QGuiApplication::platformName() == QLatin1String("offscreen") && Window::ActiveWindow() != w)
             w->activateWindow();
-        if (QTest::qWaitFor([w] { return Window::ActiveWindow() == w; }, 3000))
+        if (QTest::qWaitFor([w] { return inFront(w); }, 3000))
             return true;
         userActivates(w);
-        return QTest::qWaitFor([w] { return Window::ActiveWindow() == w; }, 10000);
+        return QTest::qWaitFor([w] { return inFront(w); }, 10000);
+    }
+    static bool inFront(Window *w)
+    {
+        if (Window::ActiveWindow() != w)
+            return false;
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            return true;
+        for (QWidget *a = QApplication::activeWindow(); a; a = a->parentWidget())
+            if (a == w)
+                return true;
+        return false;
     }
 
     // The user brings w to the front. Under X it is picked as from a task
