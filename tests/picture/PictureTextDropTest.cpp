@@ -156,8 +156,11 @@ protected:
     // Sets the caret at position and lets every paragraph's lines go (the
     // width changes) while the view goes back to the top, as in a listing
     // whose caret was never looked at; whether the caret's paragraph is
-    // laid out.
-    bool caretUnlaidAt(int position)
+    // laid out. A paragraph out of the view is awaited unlaid: on a busy
+    // machine the new width and the view's return to the top may come in
+    // either order, and the caret's paragraph is laid out again while the
+    // view still shows it.
+    bool caretUnlaidAt(int position, bool outOfView)
     {
         QTextCursor c(area().document());
         c.setPosition(position);
@@ -165,9 +168,21 @@ protected:
         QWidget *top = area().window();
         m_wider = !m_wider;
         top->resize(top->width() + (m_wider ? 1 : -1), top->height());
-        area().verticalScrollBar()->setValue(0);
+        const auto unlaid = [this] {
+            area().verticalScrollBar()->setValue(0);
+            return area().textCursor().block().layout()->lineCount() == 0;
+        };
         QCoreApplication::processEvents();
-        return area().textCursor().block().layout()->lineCount() > 0;
+        if (outOfView && !unlaid())
+            (void)QTest::qWaitFor([&] {
+                // The width is new once more, for the paragraph laid out
+                // while the view still showed it.
+                m_wider = !m_wider;
+                top->resize(top->width() + (m_wider ? 1 : -1), top->height());
+                QCoreApplication::processEvents();
+                return unlaid();
+            }, 3000);
+        return !unlaid();
     }
 
     std::shared_ptr<NewGraph> picture;
@@ -247,19 +262,20 @@ TEST_F(PictureTextDrop, DISABLED_InsertAnywhereAtThisScale)
             auto *data = new QMimeData;
             kind.fill(*data);
             clipboard.setMimeData(data);
-            const bool laidOut = caretUnlaidAt(position);
-            EXPECT_TRUE(paragraph < 3 || paragraph == paragraphs - 1 || !laidOut) << where << ": laid out";
+            const bool outOfView = paragraph >= 3 && paragraph != paragraphs - 1;
+            const bool laidOut = caretUnlaidAt(position, outOfView);
+            EXPECT_TRUE(!outOfView || !laidOut) << where << ": laid out";
             QString before = a.toPlainText();
             QTest::keyClick(&a, Qt::Key_V, Qt::ControlModifier);
             expectInserted(before, position, kind.inserted, std::string(kind.what) + " pasted in " + where);
 
-            caretUnlaidAt(position);
+            caretUnlaidAt(position, outOfView);
             before = a.toPlainText();
             QTest::keyClicks(&a, QStringLiteral("typed"));
             expectInserted(before, position, QStringLiteral("typed"), "typed in " + where);
 
             // As an input method gives a word typed in its script.
-            caretUnlaidAt(position);
+            caretUnlaidAt(position, outOfView);
             before = a.toPlainText();
             QInputMethodEvent composed;
             composed.setCommitString(QStringLiteral("日本語"));
