@@ -32,6 +32,7 @@ struct AppMenus {
     std::function<void()> enabling;
     std::function<void(const MenuItem *)> deadCommand;
     QStringList idle; // lower-case names
+    QPointer<Window> enabledFor; // the front window the menus were last enabled for
 };
 
 AppMenus &app()
@@ -323,6 +324,7 @@ void MenuDispatcher::runEnabling(MenuItem *bar)
     if (!bar)
         return;
     CommandLookup commands;
+    app().enabledFor = frontWindow();
     resetEnabling(bar, true, commands);
     if (Window *front = frontWindow())
         front->runEnableMenuItems();
@@ -341,6 +343,12 @@ bool MenuDispatcher::choose(MenuItem *item)
     bool taken = false;
     bool result = false;
     QPointer<Window> front = frontWindow();
+    // The menus offered the commands of the window then in front: the
+    // window manager's late activation of another one, while the menu was
+    // open, leaves the item to the window it was offered for.
+    if (Window *offered = app().enabledFor; offered && offered != front && offered->isVisible()
+        && !offered->isClosed() && offered->hasMenuHandler(name) && !(front && front->hasMenuHandler(name)))
+        front = offered;
     if (front) {
         if (auto handler = front->menuHandler(name)) {
             taken = true;

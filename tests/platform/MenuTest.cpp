@@ -301,6 +301,34 @@ TEST_F(MenuTest, WindowHandlerComesFirstAndFalsePassesTheCommandOn)
     EXPECT_EQ(dead, QStringList{QStringLiteral("File > New")}) << "and it is reported";
 }
 
+// A menu opened over one window offers that window's commands. The window
+// manager may activate another one late, while the menu is open: the item
+// chosen still goes to the window it was offered for, not to nobody.
+TEST_F(MenuTest, AnItemGoesToTheWindowItsMenuWasOpenedFor)
+{
+    HandlingWindow *offered = frontWindow();
+    QStringList calls;
+    offered->addMenuHandler(QStringLiteral("filesave"), [&] {
+        calls << QStringLiteral("offered");
+        return true;
+    });
+    MenuDispatcher::runEnabling(&sample.bar); // the menu opens
+    ASSERT_TRUE(sample.save->Enabled());
+    HandlingWindow *late = frontWindow(); // activated meanwhile
+    ASSERT_EQ(MenuDispatcher::frontWindow(), late);
+    EXPECT_TRUE(MenuDispatcher::choose(sample.save));
+    EXPECT_EQ(calls, QStringList{QStringLiteral("offered")});
+
+    // Once the menus are enabled again for the window now in front, its
+    // own commands count: the item it does not take finds no command.
+    MenuDispatcher::runEnabling(&sample.bar);
+    QStringList dead;
+    MenuDispatcher::setDeadCommandHook([&dead](const MenuItem *i) { dead << MenuDispatcher::commandPath(i); });
+    MenuDispatcher::choose(sample.save);
+    EXPECT_EQ(dead, QStringList{QStringLiteral("File > Save")});
+    EXPECT_EQ(calls, QStringList{QStringLiteral("offered")});
+}
+
 // A command chosen in a window's menu bar may wait in a nested loop (here a
 // window shown modally within another one) while the window manager closes
 // the window whose bar was used: the window closes at once but is deleted,
