@@ -16,7 +16,10 @@
 // them would run something (a handler of the front window or of the
 // application, an action of their own, or an idle item: below), else
 // start disabled; then the front window's and the application's menu
-// enabling run.
+// enabling run. The window they ran for keeps the items it took: should
+// another come to the front before one is chosen (the window manager's
+// late activation while the menu is open), an item the new one does not
+// take still goes to it.
 //
 // Key commands are dispatched here, from an application-wide key filter: of
 // the items carrying the key, the enabled and visible one of the front
