@@ -27,8 +27,8 @@
 #include <QScopeGuard>
 #include <QToolButton>
 #include <functional>
+#include <cstdint>
 #include <gtest/gtest.h>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -166,13 +166,21 @@ public:
     {
         if (type != "xcb_generic_event_t")
             return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        const int kind = event->response_type & 0x7f;
+        // The X protocol's event codes and the head of a PropertyNotify
+        // event, spelt out: the tests build without the xcb headers.
+        enum : int { FocusIn = 9, FocusOut = 10, PropertyNotify = 28, ClientMessage = 33 };
+        struct PropertyNotifyHead {
+            std::uint8_t responseType, pad;
+            std::uint16_t sequence;
+            std::uint32_t window;
+        };
+        const auto *event = static_cast<const PropertyNotifyHead *>(message);
+        const int kind = event->responseType & 0x7f;
         // The manager's WM_TAKE_FOCUS comes as a client message.
-        if (kind == XCB_FOCUS_IN || kind == XCB_FOCUS_OUT || kind == XCB_CLIENT_MESSAGE)
+        if (kind == FocusIn || kind == FocusOut || kind == ClientMessage)
             return true;
         // Qt also reads the active window off the root's _NET_ACTIVE_WINDOW.
-        return kind == XCB_PROPERTY_NOTIFY && !QWidget::find(reinterpret_cast<const xcb_property_notify_event_t *>(event)->window);
+        return kind == PropertyNotify && !QWidget::find(event->window);
     }
 };
 
