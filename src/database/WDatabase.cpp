@@ -9,6 +9,7 @@
 #include "platform/ScreenPlacement.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -74,6 +75,13 @@ void WDatabase::widenToRead(const ListBox *list)
 
 // The default file "ZORVdatabase" in Documents, made when it is missing.
 // False when the user would not make one: the window has closed itself.
+void WDatabase::keptThroughReset(const std::function<void()> &work)
+{
+    setProperty("keptThroughReset", true);
+    const auto done = qScopeGuard([this] { setProperty("keptThroughReset", false); });
+    work();
+}
+
 bool WDatabase::findDefaultDatabase()
 {
     for (;;) {

@@ -64,8 +64,8 @@
 // Every command acts on selectedRows(pane) within one command scope; names and
 // paths go in as bound parameters, and paths compare exactly after
 // QDir::cleanPath. Compaction, and the opening of a lost document found,
-// reset the open timeline with this window marked keptThroughReset (a
-// property the reset honours), so the window and its connection stay. Ids are not unique, so each copy leaves by its own row
+// reset the open timeline keptThroughReset, so the window and its connection
+// stay. Ids are not unique, so each copy leaves by its own row
 // (RecordSet::DeleteRecord, by rowid), and emptying the trash keeps the media
 // rows of a record still in the database under the same id. Add File is one
 // transaction with the id counter and the categories (the counts of copied
@@ -511,6 +511,10 @@ private:
     static constexpr int kMinHeightOfWindow = 300;
     void Layout();
     bool findDefaultDatabase();
+    // Runs work, which resets the document, with this window kept open
+    // through the reset (a property the reset honours), so that the
+    // command goes on here afterwards.
+    void keptThroughReset(const std::function<void()> &work);
     // The menus exist once the application has made its bar.
     static bool hasMenus();
     void showOwnMenu(bool shown);

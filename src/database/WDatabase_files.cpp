@@ -268,9 +268,7 @@ bool WDatabase::_FilesLaunch_Action()
     const QString newPath = found.absoluteFilePath(), newName = found.fileName();
     // The open resets the document, which closes the other windows: this
     // one stays to ask whether its rows follow the document.
-    setProperty("keptThroughReset", true);
-    App::prefileopen(1, newPath);
-    setProperty("keptThroughReset", false);
+    keptThroughReset([&newPath] { App::prefileopen(1, newPath); });
     MessageDialog q;
     q.icon = MessageDialog::Note;
     q.Message = QStringLiteral("Update File Path in Database?");

@@ -278,9 +278,8 @@ void WDatabase::compactDatabase()
                                + QStringLiteral("(i.e. clear ZORV memory)."),
                            this))
         return;
-    setProperty("keptThroughReset", true);
-    const bool cleared = App::Event_NewDocument();
-    setProperty("keptThroughReset", false);
+    bool cleared = false;
+    keptThroughReset([&cleared] { cleared = App::Event_NewDocument(); });
     // The save question cancelled (or left unanswered) keeps the document
     // open, and the compaction it was to make room for does not happen.
     if (!cleared || !App::weareconnected || !RecordsModule::db)

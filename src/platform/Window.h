@@ -291,6 +291,7 @@ private:
     void forgetOnClose();
     void leaveFront(bool raiseDeactivate);
     static void frontFromSystemFocus();
+    void resizeByCode(int width, int height, const QPoint *at);
     // Hides the application bar's window menus (MenuBar.h).
     static void hideWindowMenus();
     void noteHidden();
@@ -310,7 +311,6 @@ private:
     bool m_hiddenWithHost = false;         // a drawer hidden because its host hid
     bool m_resizingByCode = false;         // setSize is running
     QSize m_codeSize{-1, -1};              // the size setSize asked for last
-    void resizeByCode(int width, int height, const QPoint *at);
     bool m_inResizing = false;             // Event_Resizing is running (its own resizes raise nothing)
     QTimer *m_resizeSettle = nullptr;      // raises Event_Resized once a user's resize stops
     qreal m_toldRatio = 0;                 // the pixel ratio last told (0: not shown yet)

@@ -51,11 +51,11 @@ protected:
     // window manager to activate the window behind one that closed: the
     // test activates it, as the user's click would. Under X a busy machine
     // can make openbox's focus-stealing guard leave a new window unfocused;
-    // a user would pick it, and so does the test, once.
-    // Under X the window must hold the system's focus too, as the program's
-    // front window does from its show on: keys typed before the manager's
-    // focus has come go where the focus is, and its late focus moves the
-    // front again.
+    // a user would pick it, and so does the test, once. Under X the window
+    // must hold the system's focus too, not only be the program's front
+    // window (which it is from its show on): keys typed before the
+    // manager's focus has come go where the focus is, and its late focus
+    // moves the front again.
     static bool becomesActive(Window *w)
     {
         if (QGuiApplication::platformName() == QLatin1String("offscreen") && Window::ActiveWindow() != w)

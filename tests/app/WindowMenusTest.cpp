@@ -140,9 +140,7 @@ TEST_F(WindowMenus, ClosingAListLeavesTheEditorItsOwnOptionsMenuOnly)
             << "the list's menu stays after the list closed";
 
         // The window manager activates the window it picks; the user then
-        // clicks into the editor, should it have picked another.
-        if (!QTest::qWaitFor([editor] { return Window::ActiveWindow() == editor; }, 1000))
-            userActivates(editor);
+        // picks the editor, should it have picked another (becomesActive).
         ASSERT_TRUE(becomesActive(editor));
         if (QMenu *options = openLastOptionsMenu(*editor)) {
             keepScreen(QStringLiteral("window-menus-") + QString::fromLatin1(e.name).replace(u' ', u'-'));
