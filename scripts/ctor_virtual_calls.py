@@ -7,16 +7,47 @@ class made from it. A command bound in such a call, or a set-up done there,
 silently does nothing in the derived window.
 
 The check reads every file of a target with clang (libclang's Python
-bindings), gathers for each member function the member calls it makes on its
-own object (`f()`, `this->f()`; a call qualified with a class, `Base::f()`,
-picks its function and is no virtual call), then follows each constructor
-and destructor through the non-virtual members it calls, its class's and
-those it inherits, to every virtual call on the object. A lambda counts as
-run where it is written when it is called there, kept in a local variable,
-handed to a function as it is (an algorithm) or as a std::function to one
-that runs it before it returns (Application::guarded); one kept in a
-std::function or an object, or handed to connect, a timer or a queue, runs
-later and does not count. A call through a pointer to a member is not followed.
+bindings), gathers for each function what it does with its own object and
+with each of its parameters, then follows each constructor and destructor to
+every virtual call on the object. It follows:
+- the member calls on the object (`f()`, `this->f()`, `(*this).f()`) into
+  the non-virtual members called, the class's and those it inherits; a call
+  qualified with a class, `Base::f()`, picks its function and is no virtual
+  call;
+- the object handed to a function defined under the source folder, a member
+  of another class, a constructor or a free function (`layout.place(*this)`,
+  `Sizer sizer(this)`), into the calls that function makes through that
+  parameter, and on where it hands the parameter on;
+- a signal of the object connected to the object (a member pointer of it or
+  a lambda) in any function on the way and called (emitted) in any: the
+  slot runs in place, a virtual slot named by a member pointer being a
+  virtual call; a queued connection runs later and does not count;
+- `QMetaObject::invokeMethod` on the object with a lambda or a member
+  pointer, unless queued: within the object's own thread it runs in place;
+- a lambda called where it is written, kept in a local variable (a local
+  std::function counts where that is called), handed to a function as it is
+  (an algorithm) or as a std::function to one that runs it before it returns
+  (Application::guarded); one kept in a member std::function or an object,
+  or handed to a timer or a queue, runs later and does not count.
+An override matches its function exactly: the name, the parameter types as
+the compiler sees them and the const and reference qualifiers, so a class
+below that overrides only `f() const` leaves a call of `f()` alone.
+
+What it does not see (such a route is no fault of its output):
+- a default member initializer (`Sizer m_sizer{this};`, `int m_n = count();`):
+  it runs in each constructor but is written outside of them;
+- a member object that keeps its owner and calls back through it later, and
+  any call through a stored pointer or reference to the object (a member, a
+  local alias `auto *self = this;`, a container), or through a pointer to a
+  member (`(this->*handler)()`);
+- what other objects do: a signal of another object connected to this one
+  and emitted by that object, a child's callback, a signal Qt emits from its
+  own functions (`setText` emitting `textChanged`), code that is not defined
+  under the source folder;
+- connections by name (`SIGNAL()`/`SLOT()`, `invokeMethod(this, "name")`),
+  and the order of connect and emit (an emit before the connect counts too);
+- a lambda assigned to a std::function after its declaration, or a local
+  std::function handed on rather than called.
 
 Each virtual call found is printed as
   <file>:<line>: <Class>::<ctor or dtor> calls virtual <function> (through <path>)
@@ -37,6 +68,7 @@ source folder (a build of another checkout: give --root).
 """
 
 import argparse
+import collections
 import json
 import multiprocessing
 import os
@@ -51,18 +83,32 @@ except ImportError:  # Debian's python3-clang-14 under another interpreter
     import clang.cindex as ci
 
 K = ci.CursorKind
-FUNCTIONS = (K.CXX_METHOD, K.CONSTRUCTOR, K.DESTRUCTOR, K.FUNCTION_TEMPLATE)
+FUNCTIONS = (K.CXX_METHOD, K.CONSTRUCTOR, K.DESTRUCTOR, K.FUNCTION_TEMPLATE, K.FUNCTION_DECL)
 CLASSES = (K.CLASS_DECL, K.STRUCT_DECL, K.CLASS_TEMPLATE, K.CLASS_TEMPLATE_PARTIAL_SPECIALIZATION)
 SCOPES = (K.NAMESPACE, K.LINKAGE_SPEC, K.UNEXPOSED_DECL) + CLASSES
+# Functions the object can be handed to.
+TAKERS = (K.CXX_METHOD, K.CONSTRUCTOR, K.FUNCTION_DECL, K.FUNCTION_TEMPLATE)
 # Callees that keep a callable to run later, whatever its type.
 STORING = {"connect", "singleShot", "invokeMethod", "later", "run", "callOnTimeout", "then", "post"}
 # Callees that take a std::function and run it before they return.
 RUNNING = {"guarded", "guardedEvent"}
+# Qt's calls that may run a slot of the object in place, by their class.
+QT_CALLS = {"connect": "QObject", "invokeMethod": "QMetaObject"}
+# Connection types that post the call to the event loop.
+QUEUED = {"QueuedConnection", "BlockingQueuedConnection"}
+# The key of a function's own object; a parameter's is its index.
+THIS = "this"
 
 
 def loc(cursor):
     where = cursor.location
     return (where.file.name if where.file else "", where.line)
+
+
+def spot(cursor):
+    """Where a declaration is, to know it again where it is used."""
+    where = cursor.location
+    return (where.line, where.column)
 
 
 def inside(path, root):
@@ -78,20 +124,6 @@ def unwrap(cursor):
     return cursor
 
 
-def on_own_object(member_ref):
-    """Whether a member reference names a member of the object itself."""
-    children = list(member_ref.get_children())
-    if not children:
-        return True  # implicit this
-    base = unwrap(children[0])
-    if base.kind == K.CXX_THIS_EXPR:
-        return True
-    if base.kind == K.UNARY_OPERATOR:  # (*this).f()
-        inner = list(base.get_children())
-        return len(inner) == 1 and unwrap(inner[0]).kind == K.CXX_THIS_EXPR
-    return False
-
-
 def qualified(member_ref):
     """Whether the call names its class (`Base::f()`): no virtual dispatch."""
     tokens = [t.spelling for t in member_ref.get_tokens()]
@@ -99,6 +131,26 @@ def qualified(member_ref):
     for i, t in enumerate(tokens):
         if t == name and i > 0 and tokens[i - 1] == "::":
             return True
+    return False
+
+
+def signature(method):
+    """What an override matches: the name, the parameter types as the
+    compiler sees them (a typedef is its type) and the qualifiers."""
+    const = " const" if method.is_const_method() else ""
+    try:
+        params = ", ".join(t.get_canonical().spelling for t in method.type.argument_types())
+    except Exception:  # no prototype clang can list (a dependent type)
+        return method.displayname + const
+    ref = {"LVALUE": " &", "RVALUE": " &&"}.get(method.type.get_ref_qualifier().name, "")
+    return "%s(%s)%s%s" % (method.spelling, params, const, ref)
+
+
+def holds_object(param):
+    """Whether a parameter can be the object: a pointer or reference to a class."""
+    type_ = param.type.get_canonical()
+    if type_.kind in (ci.TypeKind.POINTER, ci.TypeKind.LVALUEREFERENCE, ci.TypeKind.RVALUEREFERENCE):
+        return type_.get_pointee().kind in (ci.TypeKind.RECORD, ci.TypeKind.UNEXPOSED)
     return False
 
 
@@ -118,15 +170,232 @@ def is_function_member(callee):
     return scope is not None and scope.spelling == "std"
 
 
+def member_pointer(expr):
+    """The method `&Class::f` names, or None."""
+    expr = unwrap(expr)
+    if expr.kind != K.UNARY_OPERATOR:
+        return None
+    inner = list(expr.get_children())
+    if len(inner) != 1 or unwrap(inner[0]).kind != K.DECL_REF_EXPR:
+        return None
+    method = unwrap(inner[0]).referenced
+    return method if method is not None and method.kind == K.CXX_METHOD else None
+
+
+def queued(args):
+    return any(t.spelling in QUEUED for a in args for t in a.get_tokens())
+
+
+def entry(kind, callee, at, virtual=False, **more):
+    """One thing a function does with an object: a call on it ("call"),
+    handing it to a function ("hand", with the parameter), a slot run in
+    place ("lambda"), or a connection of its signal ("connect")."""
+    cls = callee.semantic_parent
+    found = {"kind": kind, "usr": callee.get_usr(), "name": callee.spelling,
+             "clsname": cls.spelling if cls is not None and cls.kind in CLASSES else "",
+             "virtual": virtual, "sig": signature(callee) if virtual else "",
+             "file": loc(at)[0], "line": loc(at)[1]}
+    found.update(more)
+    return found
+
+
+def runs_here(lambda_, parents):
+    """Whether a lambda runs where it is written (see the top comment): True,
+    False, or the local std::function that keeps it."""
+    converted = False
+    for parent in reversed(parents):
+        if parent.kind == K.UNEXPOSED_EXPR or parent.kind == K.PAREN_EXPR:
+            if is_function_object(parent.type):
+                converted = True
+            continue
+        if parent.kind == K.CALL_EXPR:
+            callee = parent.referenced
+            if callee is not None and callee.kind == K.CONSTRUCTOR:
+                if is_function_object(parent.type):
+                    converted = True
+                    continue
+                if parent.type.get_canonical() == lambda_.type.get_canonical():
+                    continue  # the lambda copied or moved
+                return False  # an object made with it keeps it
+            children = list(parent.get_children())
+            if children and unwrap(children[0]) == lambda_:
+                return True  # called at once
+            if callee is None:
+                return not converted
+            if is_function_member(callee):
+                return False  # assigned to a std::function
+            if converted:
+                return callee.spelling in RUNNING
+            return callee.spelling not in STORING
+        if parent.kind == K.VAR_DECL:
+            if converted or is_function_object(parent.type):
+                return parent
+            return True
+        return False
+    return False
+
+
+class Body:
+    """Reads one function's body into what it does with its own object
+    (THIS) and with each parameter (its index): a dict of lists of entries."""
+
+    def __init__(self, reader, params):
+        self.reader = reader
+        self.params = params  # (name, spot) of a parameter that can be the object -> its index
+        self.names = {name for name, _ in params}
+        self.locals = {}  # spot of a local std::function -> what its lambda does
+
+    def object_of(self, expr):
+        """THIS when expr is the object (`this`, `*this`), a parameter's index
+        when it is that parameter (or `*p`, `&p`), else None."""
+        expr = unwrap(expr)
+        if expr.kind == K.UNARY_OPERATOR:
+            inner = list(expr.get_children())
+            if len(inner) != 1:
+                return None
+            expr = unwrap(inner[0])
+        if expr.kind == K.CXX_THIS_EXPR:
+            return THIS
+        if expr.kind == K.DECL_REF_EXPR and expr.spelling in self.names:
+            decl = expr.referenced
+            if decl is not None and decl.kind == K.PARM_DECL:
+                return self.params.get((decl.spelling, spot(decl)))
+        return None
+
+    def walk(self, cursor, sink, parents):
+        kind = cursor.kind
+        if kind == K.LAMBDA_EXPR:
+            runs = runs_here(cursor, parents)
+            if runs is False:
+                return
+            if runs is not True:
+                sink = self.locals.setdefault(spot(runs), {})
+        elif kind in (K.CLASS_DECL, K.STRUCT_DECL):
+            return  # a local class's members are not this object's
+        elif kind == K.CALL_EXPR:
+            self.call(cursor, sink)
+        elif kind == K.CXX_THIS_EXPR or (kind == K.DECL_REF_EXPR and self.names and cursor.spelling in self.names):
+            self.handed(cursor, sink, parents)
+        parents.append(cursor)
+        for child in cursor.get_children():
+            self.walk(child, sink, parents)
+        parents.pop()
+
+    def walk_lambda(self, lambda_, sink):
+        for child in lambda_.get_children():
+            self.walk(child, sink, [lambda_])
+
+    def call(self, cursor, sink):
+        callee = cursor.referenced
+        if callee is None or callee.kind not in (K.CXX_METHOD, K.FUNCTION_TEMPLATE, K.CONVERSION_FUNCTION):
+            return
+        name = callee.spelling
+        if name in QT_CALLS and callee.semantic_parent is not None \
+                and callee.semantic_parent.spelling == QT_CALLS[name]:
+            self.qt_call(cursor, name, sink)
+            return
+        if callee.is_static_method():
+            return
+        children = list(cursor.get_children())
+        if not children:
+            return
+        ref = unwrap(children[0])
+        if ref.kind == K.DECL_REF_EXPR and name == "operator()" and is_function_member(callee):
+            self.run_local(ref, sink)
+            return
+        if ref.kind != K.MEMBER_REF_EXPR:
+            return
+        base = list(ref.get_children())
+        obj = self.object_of(base[0]) if base else THIS  # no base: implicit this
+        if obj is not None:
+            sink.setdefault(obj, []).append(
+                entry("call", callee, cursor, callee.is_virtual_method() and not qualified(ref)))
+
+    def run_local(self, ref, sink):
+        """A local std::function called: what its lambda does happens here."""
+        decl = ref.referenced
+        kept = self.locals.get(spot(decl)) if decl is not None and decl.kind == K.VAR_DECL else None
+        for obj, entries in (kept or {}).items():
+            sink.setdefault(obj, []).extend(entries)
+
+    def handed(self, node, sink, parents):
+        """The object or a parameter given to a function defined under the
+        source folder as an argument: an entry to follow it there."""
+        below = node
+        for parent in reversed(parents):
+            if parent.kind not in (K.UNEXPOSED_EXPR, K.PAREN_EXPR, K.UNARY_OPERATOR):
+                break
+            below = parent
+        else:
+            return
+        if parent.kind != K.CALL_EXPR:
+            return
+        callee = parent.referenced
+        if callee is None or callee.kind not in TAKERS or callee.spelling.startswith("operator"):
+            return
+        where = callee.location.file
+        if where is None or not inside(where.name, self.reader.root):
+            return
+        obj = self.object_of(node)
+        if obj is None:
+            return
+        for i, arg in enumerate(parent.get_arguments()):
+            if arg.hash == below.hash:
+                sink.setdefault(obj, []).append(entry("hand", callee, parent, param=i))
+                return
+
+    def qt_call(self, cursor, name, sink):
+        """connect and invokeMethod with the object as sender or target: the
+        slot they may run in place."""
+        args = list(cursor.get_arguments())
+        obj = self.object_of(args[0]) if len(args) > 2 else None
+        if obj is None:
+            return
+        if name == "invokeMethod":
+            if queued(args[2:]):
+                return
+            if unwrap(args[1]).kind == K.LAMBDA_EXPR:
+                self.walk_lambda(unwrap(args[1]), sink)
+                return
+            method = member_pointer(args[1])
+            if method is not None:
+                sink.setdefault(obj, []).append(entry("call", method, cursor, method.is_virtual_method()))
+            return
+        receiver, slot, rest = (args[2], args[3], args[4:]) if len(args) > 3 else (None, args[2], [])
+        signal = member_pointer(args[1])
+        if signal is None or queued(rest):
+            return
+        if unwrap(slot).kind == K.LAMBDA_EXPR:
+            run = self.slot_lambda(unwrap(slot))
+        else:
+            method = member_pointer(slot)
+            if method is None or receiver is None or self.object_of(receiver) != obj:
+                return
+            run = entry("call", method, cursor, method.is_virtual_method())
+        sink.setdefault(obj, []).append(entry("connect", signal, cursor, slot=run))
+
+    def slot_lambda(self, lambda_):
+        """A lambda connected to a signal, read as a function of its own (it
+        runs wherever the signal is emitted): the entry that runs it."""
+        file, line = loc(lambda_)
+        usr = "lambda@%s:%d:%d" % (file, line, lambda_.location.column)
+        functions = self.reader.functions
+        if usr not in functions:
+            calls = {}
+            self.walk_lambda(lambda_, calls)
+            functions[usr] = {"name": "lambda", "cls": "", "kind": "lambda", "file": file, "line": line,
+                              "calls": calls}
+        return {"kind": "lambda", "usr": usr, "name": "lambda", "clsname": "", "virtual": False,
+                "sig": "", "file": file, "line": line}
+
+
 class Reader:
-    """Gathers classes and member functions of the files under root."""
+    """Gathers classes and functions of the files under root."""
 
     def __init__(self, root):
         self.root = root
-        self.classes = {}  # usr -> {name, bases, methods: display -> (usr, virtual, pure, defined)}
-        self.functions = {}  # usr -> {name, cls, kind, file, line, calls}
-
-    # ---- Declarations ----
+        self.classes = {}  # usr -> {name, bases, methods: signature of a virtual -> {usr, pure}}
+        self.functions = {}  # usr -> {name, cls, kind, file, line, calls: object -> [entry]}
 
     def read(self, tu):
         for cursor in tu.cursor.get_children():
@@ -161,12 +430,9 @@ class Reader:
                     for ref in child.get_children():
                         if ref.kind == K.TEMPLATE_REF and ref.referenced is not None:
                             bases.append(ref.referenced.get_usr())
-            elif child.kind in (K.CXX_METHOD, K.DESTRUCTOR, K.FUNCTION_TEMPLATE):
-                methods[child.displayname] = {
-                    "usr": child.get_usr(),
-                    "virtual": child.is_virtual_method(),
-                    "pure": child.is_pure_virtual_method(),
-                }
+            elif child.kind in (K.CXX_METHOD, K.DESTRUCTOR, K.FUNCTION_TEMPLATE) and child.is_virtual_method():
+                # An override is virtual whether it says so or not.
+                methods[signature(child)] = {"usr": child.get_usr(), "pure": child.is_pure_virtual_method()}
         self.classes[usr] = {"name": cursor.spelling, "bases": bases, "methods": methods,
                              "file": loc(cursor)[0], "line": loc(cursor)[1]}
 
@@ -175,85 +441,19 @@ class Reader:
         if usr in self.functions:
             return
         parent = cursor.semantic_parent
-        if parent is None or parent.kind not in CLASSES:
-            return
-        kind = {K.CONSTRUCTOR: "ctor", K.DESTRUCTOR: "dtor"}.get(cursor.kind, "method")
-        calls = []
+        in_class = parent is not None and parent.kind in CLASSES
+        params = [c for c in cursor.get_children() if c.kind == K.PARM_DECL]
+        holders = [(p.spelling, spot(p)) for p in params if holds_object(p)]
+        if not in_class and not holders:
+            return  # no object to follow into it
+        kind = {K.CONSTRUCTOR: "ctor", K.DESTRUCTOR: "dtor"}.get(cursor.kind, "method" if in_class else "function")
+        body = Body(self, {key: i for i, key in enumerate((p.spelling, spot(p)) for p in params) if key in holders})
+        calls = {}
         for child in cursor.get_children():
-            self.body(child, calls, [])
+            body.walk(child, calls, [])
         file, line = loc(cursor)
-        self.functions[usr] = {"name": cursor.spelling, "cls": parent.get_usr(), "kind": kind,
-                               "file": file, "line": line, "calls": calls}
-
-    # ---- Bodies ----
-
-    def body(self, cursor, calls, parents):
-        if cursor.kind == K.LAMBDA_EXPR and not self.runs_here(cursor, parents):
-            return
-        if cursor.kind in (K.CLASS_DECL, K.STRUCT_DECL):
-            return  # a local class's members are not this object's
-        if cursor.kind == K.CALL_EXPR:
-            self.call(cursor, calls)
-        parents.append(cursor)
-        for child in cursor.get_children():
-            self.body(child, calls, parents)
-        parents.pop()
-
-    def call(self, cursor, calls):
-        callee = cursor.referenced
-        if callee is None or callee.kind not in (K.CXX_METHOD, K.FUNCTION_TEMPLATE, K.CONVERSION_FUNCTION):
-            return
-        if callee.is_static_method():
-            return
-        children = list(cursor.get_children())
-        if not children:
-            return
-        ref = unwrap(children[0])
-        if ref.kind != K.MEMBER_REF_EXPR or not on_own_object(ref):
-            return
-        cls = callee.semantic_parent
-        calls.append({
-            "usr": callee.get_usr(),
-            "name": callee.spelling,
-            "display": callee.displayname,
-            "cls": cls.get_usr() if cls is not None else "",
-            "clsname": cls.spelling if cls is not None else "",
-            "virtual": callee.is_virtual_method() and not qualified(ref),
-            "file": loc(cursor)[0],
-            "line": loc(cursor)[1],
-        })
-
-    def runs_here(self, lambda_, parents):
-        """Whether a lambda runs where it is written (see the top comment)."""
-        converted = False
-        for parent in reversed(parents):
-            if parent.kind == K.UNEXPOSED_EXPR or parent.kind == K.PAREN_EXPR:
-                if is_function_object(parent.type):
-                    converted = True
-                continue
-            if parent.kind == K.CALL_EXPR:
-                callee = parent.referenced
-                if callee is not None and callee.kind == K.CONSTRUCTOR:
-                    if is_function_object(parent.type):
-                        converted = True
-                        continue
-                    if parent.type.get_canonical() == lambda_.type.get_canonical():
-                        continue  # the lambda copied or moved
-                    return False  # an object made with it keeps it
-                children = list(parent.get_children())
-                if children and unwrap(children[0]) == lambda_:
-                    return True  # called at once
-                if callee is None:
-                    return not converted
-                if is_function_member(callee):
-                    return False  # assigned to a std::function
-                if converted:
-                    return callee.spelling in RUNNING
-                return callee.spelling not in STORING
-            if parent.kind == K.VAR_DECL:
-                return not converted and not is_function_object(parent.type)
-            return False
-        return False
+        self.functions[usr] = {"name": cursor.spelling, "cls": parent.get_usr() if in_class else "",
+                               "kind": kind, "file": file, "line": line, "calls": calls}
 
 
 def read_file(job):
@@ -361,8 +561,8 @@ def all_below(usr, below):
 def override_below(cls, call, classes, below):
     """Classes made from cls that override the called function."""
     return sorted(classes[d]["name"] for d in all_below(cls, below)
-                  if call["display"] in classes[d]["methods"]
-                  and classes[d]["methods"][call["display"]]["usr"] != call["usr"])
+                  if call["sig"] in classes[d]["methods"]
+                  and classes[d]["methods"][call["sig"]]["usr"] != call["usr"])
 
 
 def pure_at(cls, call, classes):
@@ -373,33 +573,64 @@ def pure_at(cls, call, classes):
         if usr in seen or usr not in classes:
             continue
         seen.add(usr)
-        m = classes[usr]["methods"].get(call["display"])
+        m = classes[usr]["methods"].get(call["sig"])
         if m is not None:
             return m["pure"]
         stack.extend(classes[usr]["bases"])
     return False
 
 
+def virtual_calls(start, functions):
+    """The virtual calls a constructor or destructor makes on its object,
+    each with the calls on the way (breadth first: the shortest way)."""
+    hits = []
+    seen = {(start, THIS)}
+    queue = collections.deque([(start, THIS, [])])
+    connected = {}  # signal -> [(slot, the object's key where it was connected)]
+    emitted = {}  # signal -> the way to an emit of it
+
+    def follow(call, obj, path):
+        if call["virtual"]:
+            hits.append((call, path))
+            return
+        # Into a member called on the object, a function given it (as that
+        # parameter), or a connected lambda (where it was written).
+        target = (call["usr"], {"hand": call.get("param"), "lambda": obj}.get(call["kind"], THIS))
+        if target not in seen and call["usr"] in functions:
+            seen.add(target)
+            queue.append(target + (path + [call],))
+
+    while queue:
+        current, obj, path = queue.popleft()
+        for call in functions[current]["calls"].get(obj, ()):
+            if call["kind"] == "connect":
+                connected.setdefault(call["usr"], []).append((call["slot"], obj))
+                if call["usr"] in emitted:
+                    follow(call["slot"], obj, emitted[call["usr"]])
+                continue
+            follow(call, obj, path)
+            if call["kind"] == "call" and not call["virtual"]:
+                emitted.setdefault(call["usr"], path + [call])
+                for slot, where in connected.get(call["usr"], ()):
+                    follow(slot, where, path + [call])
+    return hits
+
+
 def findings(classes, functions):
     below = derived_of(classes)
     found = []
     for usr, f in functions.items():
-        if f["kind"] == "method" or f["cls"] not in classes:
+        if f["kind"] not in ("ctor", "dtor") or f["cls"] not in classes:
             continue
-        # Breadth first: the shortest path to each virtual call.
-        seen, queue = {usr}, [(usr, [])]
-        while queue:
-            current, path = queue.pop(0)
-            for call in functions.get(current, {"calls": []})["calls"]:
-                if call["virtual"]:
-                    overriders = override_below(f["cls"], call, classes, below)
-                    pure = pure_at(f["cls"], call, classes)
-                    found.append({"at": f, "call": call, "path": path, "overriders": overriders, "pure": pure,
-                                  "cls": classes[f["cls"]]["name"]})
-                elif call["usr"] not in seen and call["usr"] in functions:
-                    seen.add(call["usr"])
-                    queue.append((call["usr"], path + [call]))
+        for call, path in virtual_calls(usr, functions):
+            found.append({"at": f, "call": call, "path": path, "cls": classes[f["cls"]]["name"],
+                          "overriders": override_below(f["cls"], call, classes, below),
+                          "pure": pure_at(f["cls"], call, classes)})
     return found
+
+
+def named(call):
+    return "%s::%s" % (call["clsname"], call["name"]) if call["clsname"] else call["name"]
 
 
 def report(found, root, show_all):
@@ -410,7 +641,7 @@ def report(found, root, show_all):
             continue
         call, f = hit["call"], hit["at"]
         who = "%s::%s" % (hit["cls"], "~" + hit["cls"] if f["kind"] == "dtor" else hit["cls"])
-        route = " -> ".join("%s::%s" % (c["clsname"], c["name"]) for c in hit["path"])
+        route = " -> ".join(named(c) for c in hit["path"])
         why = ("pure here" if hit["pure"] else "overridden in " + ", ".join(hit["overriders"])) if fault \
             else "no class below overrides it"
         line = "%s:%d: %s calls virtual %s::%s%s: %s" % (

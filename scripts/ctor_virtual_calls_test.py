@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """ctor_virtual_calls.py against its fixture: it reports exactly the lines
-the fixture marks, fails on them, and passes a file that has none."""
+the fixture marks, case by case (each route it follows, and the overloads an
+override does not match), fails on them, and passes a file that has none."""
 
 import os
 import re
@@ -21,22 +22,38 @@ def run(path, *options):
     return done.returncode, lines, done.stdout + done.stderr
 
 
-def marked(*marks):
+def cases(*marks):
+    """Each case of the fixture: its name -> (its lines, the lines marked)."""
+    found, name = {}, None
     with open(FIXTURE) as f:
-        return {n for n, line in enumerate(f, 1)
-                if any(line.rstrip().endswith("// " + mark) for mark in marks)}
+        for n, line in enumerate(f, 1):
+            if line.startswith("// case: "):
+                name = line[len("// case: "):].strip()
+                found[name] = (set(), set())
+            if name is None:
+                continue
+            found[name][0].add(n)
+            if any(line.rstrip().endswith("// " + mark) for mark in marks):
+                found[name][1].add(n)
+    return found
 
 
 class Fixture(unittest.TestCase):
-    def test_reports_the_faults_and_fails(self):
-        code, lines, out = run(FIXTURE)
+    def check(self, marks, *options):
+        code, lines, out = run(FIXTURE, *options)
         self.assertEqual(code, 1, out)
-        self.assertEqual(lines, marked("fault"), out)
+        every = cases(*marks)
+        self.assertEqual(set(every), {"members and lambdas", "overloads", "signals", "handed over", "run in place"})
+        for name, (where, expected) in every.items():
+            with self.subTest(case=name):
+                self.assertEqual(lines & where, expected, out)
+        self.assertEqual(lines - set().union(*(where for where, _ in every.values())), set(), out)
+
+    def test_reports_the_faults_and_fails(self):
+        self.check(("fault",))
 
     def test_all_adds_the_harmless_calls(self):
-        code, lines, out = run(FIXTURE, "--all")
-        self.assertEqual(code, 1, out)
-        self.assertEqual(lines, marked("fault", "harmless"), out)
+        self.check(("fault", "harmless"), "--all")
 
     def test_a_file_without_faults_passes(self):
         with tempfile.TemporaryDirectory() as folder:
