@@ -9,8 +9,9 @@ ZORV_PACKAGES=(
   libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb desktop-file-utils
   # The explorer's run under the X window system: a window manager, the
-  # pointer of the drags from another program, and xprop to see both start.
-  openbox xdotool x11-utils
+  # pointer of the drags from another program, and xprop to see both start;
+  # wmctrl closes a window through the manager as a task bar does.
+  openbox xdotool x11-utils wmctrl
   # Fonts the text-shaping tests measure names in: a desktop's common ones,
   # and some whose shaping looks at three or more characters in a row.
   # Droid Sans Fallback comes with the printing stack, URW's with ghostscript,

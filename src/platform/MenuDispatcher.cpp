@@ -32,7 +32,6 @@ struct AppMenus {
     std::function<void()> enabling;
     std::function<void(const MenuItem *)> deadCommand;
     QStringList idle; // lower-case names
-    QPointer<Window> enabledFor; // the front window the menus were last enabled for
 };
 
 AppMenus &app()
@@ -59,18 +58,19 @@ bool runGuarded(const std::function<bool(int)> &handler, int index, bool &result
     return finished;
 }
 
-// Whether choosing an item finds a command now. A handler or an idle
-// name is asked once a name in a refresh: a group of thousands of items
-// shares one.
+// Whether choosing an item for a window (null: for none) finds a command
+// now. A handler or an idle name is asked once a name in a refresh: a
+// group of thousands of items shares one.
 class CommandLookup {
 public:
+    explicit CommandLookup(const Window *window) : m_window(window) {}
     bool has(const MenuItem *item)
     {
         // A group's items follow one another: most ask what the last did.
         if (item->Name() != m_lastName) {
             auto known = m_byName.constFind(item->Name());
             if (known == m_byName.cend()) {
-                const bool taken = (m_front && m_front->hasMenuHandler(item->Name()))
+                const bool taken = (m_window && m_window->hasMenuHandler(item->Name()))
                                    || MenuDispatcher::hasAppMenuHandler(item->Name()) || MenuDispatcher::isIdle(item);
                 known = m_byName.insert(item->Name(), taken);
             }
@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    const Window *m_front = MenuDispatcher::frontWindow();
+    const Window *m_window;
     QHash<QString, bool> m_byName;
     QString m_lastName;
     bool m_lastTaken = false;
@@ -321,18 +321,36 @@ MenuBar *MenuDispatcher::activeMenuBar()
 
 void MenuDispatcher::runEnabling(MenuItem *bar)
 {
+    runEnablingFor(bar, frontWindow());
+}
+
+void MenuDispatcher::runEnablingFor(MenuItem *bar, Window *window)
+{
     if (!bar)
         return;
-    CommandLookup commands;
-    app().enabledFor = frontWindow();
+    QPointer<Window> guard(window);
+    CommandLookup commands(window);
     resetEnabling(bar, true, commands);
-    if (Window *front = frontWindow())
-        front->runEnableMenuItems();
+    if (guard)
+        guard->runEnableMenuItems();
     if (app().enabling)
         Application::guarded(app().enabling);
 }
 
 bool MenuDispatcher::choose(MenuItem *item)
+{
+    return chooseFor(item, frontWindow());
+}
+
+bool MenuDispatcher::chooseInMenuOf(MenuItem *item, QWidget *barWindow)
+{
+    auto *window = qobject_cast<Window *>(barWindow);
+    if (!barWindow || !barWindow->isVisible() || barWindow->isMinimized() || (window && window->isClosed()))
+        return false;
+    return chooseFor(item, window);
+}
+
+bool MenuDispatcher::chooseFor(MenuItem *item, Window *window)
 {
     if (!item)
         return false;
@@ -342,19 +360,12 @@ bool MenuDispatcher::choose(MenuItem *item)
     QPointer<MenuItem> guard(item);
     bool taken = false;
     bool result = false;
-    QPointer<Window> front = frontWindow();
-    // The menus offered the commands of the window then in front: the
-    // window manager's late activation of another one, while the menu was
-    // open, leaves the item to the window it was offered for.
-    if (Window *offered = app().enabledFor; offered && offered != front && offered->isVisible()
-        && !offered->isClosed() && offered->hasMenuHandler(name) && !(front && front->hasMenuHandler(name)))
-        front = offered;
-    if (front) {
-        if (auto handler = front->menuHandler(name)) {
+    if (window) {
+        if (auto handler = window->menuHandler(name)) {
             taken = true;
             // The window's command may wait in a nested loop while another
             // window closes this one: it is deleted once the command returned.
-            const QuestionScope running(front);
+            const QuestionScope running(window);
             if (!runGuarded(handler, index, result) || result)
                 return true;
         }

@@ -13,13 +13,21 @@
 //
 // Before a menu opens and before a key command acts, the menu refresh runs:
 // menus are enabled, entries get their AutoEnable value where choosing
-// them would run something (a handler of the front window or of the
-// application, an action of their own, or an idle item: below), else
-// start disabled; then the front window's and the application's menu
-// enabling run. The window they ran for keeps the items it took: should
-// another come to the front before one is chosen (the window manager's
-// late activation while the menu is open), an item the new one does not
-// take still goes to it.
+// them would run something (a handler of the window, of the application,
+// an action of their own, or an idle item: below), else start disabled;
+// then the window's and the application's menu enabling run. A key command
+// is refreshed for, and goes to, the front window at the time of the key.
+//
+// A menu of a window's bar is refreshed for that window, and an item chosen
+// in it goes to that window and the application, never to another window:
+// not to one the window manager brought to the front while the menu was
+// open, nor to the one that came forward once that window left the
+// screen. The menus of the bare bar (ApplicationWindow) belong to no window:
+// only the application takes their items. A window's menus close as it
+// leaves the screen (MenuRenderer); an item whose window has gone (closed,
+// hidden or minimised) before it reached the handlers runs nothing at all,
+// since even the application's commands would ask over, or act on,
+// whichever window is then in front.
 //
 // Key commands are dispatched here, from an application-wide key filter: of
 // the items carrying the key, the enabled and visible one of the front
@@ -42,6 +50,7 @@
 
 class MenuBar;
 class MenuItem;
+class QWidget;
 class Window;
 
 class MenuDispatcher : public QObject {
@@ -66,12 +75,21 @@ public:
     // The bar the keyboard reaches: the front window's, else the application's.
     static MenuBar *activeMenuBar();
 
-    // The menu refresh of bar (see above).
+    // The menu refresh of bar (see above) for the front window.
     static void runEnabling(MenuItem *bar);
-    // Hands a chosen item to the handlers; true when one of them, or the
-    // item's own action, took it. A failure inside a handler goes to the
-    // unhandled-exception handler and ends the command.
+    // The menu refresh of bar for the menus of window's bar; null for the
+    // bare bar's, which belong to no window.
+    static void runEnablingFor(MenuItem *bar, Window *window);
+    // Hands a chosen item to the handlers of the front window and the
+    // application; true when one of them, or the item's own action, took
+    // it. A failure inside a handler goes to the unhandled-exception
+    // handler and ends the command.
     static bool choose(MenuItem *item);
+    // Hands an item chosen in a menu of the bar shown in barWindow (a
+    // Window, or the bare bar's window) to that window's handlers, when it
+    // is a Window, and the application's, as choose does; runs nothing and
+    // returns false once barWindow has left the screen (see above).
+    static bool chooseInMenuOf(MenuItem *item, QWidget *barWindow);
     // The item of bar that key chooses now: refresh first, then the enabled,
     // visible entry, preferring one the front window handles, then one the
     // application handles, then the first in menu order. Null when none.
@@ -99,5 +117,7 @@ protected:
 
 private:
     MenuDispatcher() = default;
+    // Hands item to window's handlers (null: none) and the application's.
+    static bool chooseFor(MenuItem *item, Window *window);
     static MenuDispatcher &filter();
 };

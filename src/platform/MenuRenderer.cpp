@@ -3,6 +3,7 @@
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuItem.h"
 #include "platform/ShownName.h"
+#include "platform/Window.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -119,6 +120,28 @@ void fillOnce(QMenu *menu, MenuItem *container, QHash<QAction *, MenuItem *> &it
 MenuRenderer::MenuRenderer(MenuItem *model, QMenuBar *bar) : QObject(bar), m_bar(bar)
 {
     setModel(model);
+    barWindow()->installEventFilter(this);
+}
+
+QWidget *MenuRenderer::barWindow() const
+{
+    return m_bar ? m_bar->window() : nullptr;
+}
+
+bool MenuRenderer::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool leaving = event->type() == QEvent::Hide || event->type() == QEvent::WindowStateChange;
+    if (leaving && watched == barWindow() && (event->type() == QEvent::Hide || barWindow()->isMinimized()))
+        closeMenus();
+    return false;
+}
+
+void MenuRenderer::closeMenus()
+{
+    for (const QPointer<QMenu> &menu : std::as_const(m_menus)) {
+        if (menu && menu->isVisible())
+            menu->hide();
+    }
 }
 
 void MenuRenderer::setModel(MenuItem *model)
@@ -195,7 +218,7 @@ void MenuRenderer::watchShowing(QMenu *menu, MenuItem *container)
     QPointer<MenuItem> guard(container);
     connect(menu, &QMenu::aboutToShow, this, [this, top, guard] {
         if (top && m_model)
-            MenuDispatcher::runEnabling(m_model);
+            MenuDispatcher::runEnablingFor(m_model, qobject_cast<Window *>(barWindow()));
         if (guard)
             rebuildMarked(guard);
     });
@@ -250,7 +273,7 @@ void MenuRenderer::chosen(MenuItem *item)
     // The command may wait in a nested loop while its window is closed and
     // deleted, and this rendering with it.
     QPointer<MenuRenderer> self(this);
-    MenuDispatcher::choose(item);
+    MenuDispatcher::chooseInMenuOf(item, barWindow());
     if (guard && self)
         update(guard); // Qt toggled a checkable action by itself
 }

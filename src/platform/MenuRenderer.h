@@ -12,6 +12,12 @@
 // Qt fires neither of two actions that share one); the key is only shown as
 // a label. A chosen action hands its item to MenuDispatcher from the event
 // loop, after Qt is done with the action, so a handler may rebuild the menu.
+//
+// The menus belong to the window the bar shows in: they are refreshed for
+// it as they open, their items go to it (MenuDispatcher::chooseInMenuOf),
+// and they close as it leaves the screen (hidden, closed or minimised, by
+// the program or by another one), which Qt leaves to the program: a menu
+// left open would float over whichever window came forward.
 
 #include "platform/MenuItem.h"
 
@@ -49,7 +55,13 @@ public:
     // base item, returns the item to choose. An empty hook restores the menu.
     static void setPopUpHook(std::function<MenuItem *(MenuItem *base)> hook);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The window the bar shows in (a Window, or the bare bar's window).
+    QWidget *barWindow() const;
+    void closeMenus();
     void rebuildAll();
     void rebuild(MenuItem *container);
     // Marks the menu that shows container's items for a rebuild.

@@ -7,6 +7,7 @@
 #include "SampleWindowsFixture.h"
 #include "app/Menu.h"
 #include "MenuClicks.h"
+#include "app/WindowClass.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
 #include "editors/Window2.h"
@@ -16,14 +17,19 @@
 #include "platform/ApplicationWindow.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
+#include "platform/PrinterGraphics.h"
+#include "platform/PrinterSetup.h"
 #include "platform/TextField.h"
+#include "printing/PrintingModule.h"
 #include "search/WSearch.h"
 #include "search/Wfind.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QToolButton>
 #include <functional>
@@ -104,6 +110,34 @@ void expectEveryTitleWhole(Window &w)
             << bar->width();
     }
     EXPECT_EQ(shown.last(), QStringLiteral("ZORV")) << shown.join(u',').toStdString();
+}
+
+// How another program takes a window off the screen.
+enum class TakenAway { Closed, Minimised };
+
+// Another program takes w off the screen, as a task bar or a script does:
+// under X it asks the window manager to close the window (wmctrl -c, the
+// manager's _NET_CLOSE_WINDOW) or to iconify it (xdotool windowminimize).
+// Offscreen, with no manager, Qt's own close and minimise stand in.
+void anotherProgramTakesAway(Window &w, TakenAway how)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        if (how == TakenAway::Closed) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(w.windowHandle(), &close);
+        } else {
+            w.showMinimized();
+        }
+        return;
+    }
+    const QString id = QStringLiteral("0x") + QString::number(w.windowHandle()->winId(), 16);
+    QProcess other;
+    if (how == TakenAway::Closed)
+        other.start(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), id});
+    else
+        other.start(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id});
+    EXPECT_TRUE(other.waitForFinished(5000) && other.exitCode() == 0)
+        << other.program().toStdString() << ": " << other.readAllStandardError().toStdString();
 }
 
 } // namespace
@@ -340,5 +374,106 @@ TEST_F(WindowMenus, AfterHideAllTheBareBarShowsTheApplicationsMenusOnly)
         const QStringList dead = itemsWithNoCommand(MenuDispatcher::appMenuBar());
         EXPECT_TRUE(dead.isEmpty()) << "enabled in the bare bar with no command: "
                                     << dead.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+// Another program closes or iconifies the timeline window while one of its
+// bar's menus is open. The menu goes with the window, and an item of it
+// chosen as the window went (the click that came meanwhile) acts on no
+// other window: neither the events list that comes forward nor the
+// timeline window now off the screen prints, asks or opens a window.
+TEST_F(WindowMenus, AMenuLeavesWithItsWindowAndItsItemsActOnNoOther)
+{
+    const bool underX = QGuiApplication::platformName() == QLatin1String("xcb");
+    for (const char *tool : {"wmctrl", "xdotool"}) {
+        const bool found = !underX || !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty();
+        ASSERT_TRUE(found) << tool << " is missing (scripts/packages.sh installs it)";
+    }
+    const struct {
+        const char *name;
+        TakenAway how;
+        const char *menu;
+        const char *item;
+    } forms[] = {
+        {"closed, File > Print", TakenAway::Closed, "File", "Print"},
+        {"closed, Options > Picture", TakenAway::Closed, "Options", "Picture..."},
+        {"closed, Options > Span Sizes Graph", TakenAway::Closed, "Options", "Span Sizes Graph"},
+        {"minimised, File > Print", TakenAway::Minimised, "File", "Print"},
+    };
+    // Printing is ready, so that a print goes as far as its settings sheet
+    // or the printer dialog; whatever it printed is counted.
+    PrintingModule::theps = std::make_shared<PrinterSetup>();
+    PrintingModule::thePrintSettings = PrintingModule::theps->SetupString();
+    int printed = 0;
+    PrinterSetup::setGraphicsHook([&printed](PrinterSetup &) -> std::unique_ptr<PrinterGraphics> {
+        ++printed;
+        return nullptr;
+    });
+    const auto restore = qScopeGuard([] {
+        PrinterSetup::setGraphicsHook(nullptr);
+        PrintingModule::theps.reset();
+        PrintingModule::thePrintSettings.clear();
+    });
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.name);
+        main->Show();
+        ASSERT_TRUE(becomesActive(main));
+        press(main, Qt::Key_L); // the events list, which comes forward once the timeline goes
+        ASSERT_TRUE(Window3::Find() && becomesActive(Window3::Find()));
+        main->Show();
+        ASSERT_TRUE(becomesActive(main));
+
+        QMenu *menu = MenuClicks::open(main->qtMenuBar(), QString::fromLatin1(f.menu));
+        ASSERT_TRUE(menu) << "the menu opens";
+        const QPointer<QAction> item = MenuClicks::actionTitled(menu->actions(), QString::fromUtf8(f.item));
+        ASSERT_TRUE(item && item->isEnabled());
+        const QString shot = QStringLiteral("menu-leaves-with-its-window-")
+                             + QString::fromLatin1(f.name).remove(u',').remove(u'>').simplified().replace(u' ', u'-');
+        keepScreen(shot + QStringLiteral("-open"));
+
+        std::vector<Window *> shownBefore;
+        for (int i = 0; i < Window::WindowCount(); ++i)
+            if (Window::WindowAt(i)->isVisible())
+                shownBefore.push_back(Window::WindowAt(i));
+        QStringList acted;
+        Window::setModalHook([&acted](Window *asked) {
+            acted << windowClassName(asked) + QStringLiteral(" shown modally")
+                         + (asked->owner() ? QStringLiteral(" over ") + windowClassName(asked->owner()) : QString());
+            asked->Close();
+        });
+        anotherProgramTakesAway(*main, f.how);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !main->isVisible() || main->isMinimized(); }, 10000))
+            << "the window left the screen";
+        // The window manager unmaps the frame in its own time: a menu that
+        // stays is seen staying after a while.
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000))
+            << "the menu stays on screen after its window went";
+        EXPECT_FALSE(QApplication::activePopupWidget()) << "a popup stays open";
+        keepScreen(shot + QStringLiteral("-gone"));
+
+        ASSERT_TRUE(item) << "the item went with its menu";
+        item->trigger(); // chosen, as the window went
+        QTest::qWait(300);
+        Window::setModalHook(nullptr);
+        std::vector<QPointer<Window>> opened;
+        for (int i = 0; i < Window::WindowCount(); ++i) {
+            Window *w = Window::WindowAt(i);
+            if (w->isVisible() && std::find(shownBefore.begin(), shownBefore.end(), w) == shownBefore.end()) {
+                acted << windowClassName(w) + QStringLiteral(" shown");
+                opened.emplace_back(w);
+            }
+        }
+        for (const ShownDialog &d : ScriptedDialogs::shown())
+            acted << d.text();
+        if (printed > 0)
+            acted << QStringLiteral("printed");
+        EXPECT_TRUE(acted.isEmpty()) << "the item acted: " << acted.join(QStringLiteral("; ")).toStdString();
+        ScriptedDialogs::clear();
+        printed = 0;
+        for (const QPointer<Window> &w : opened)
+            if (w)
+                w->Close();
+        if (Window3 *list = Window3::Find())
+            list->Close();
     }
 }

@@ -22,16 +22,23 @@ inline QAction *actionTitled(const QList<QAction *> &actions, const QString &tex
     return nullptr;
 }
 
+// The menu titled menu of bar, opened by a click on its title; null when
+// the bar shows no such menu or it did not open.
+inline QMenu *open(QMenuBar *bar, const QString &menu)
+{
+    QAction *title = bar ? actionTitled(bar->actions(), menu) : nullptr;
+    if (!title || !title->menu())
+        return nullptr;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QMenu *popUp = title->menu();
+    return QTest::qWaitFor([popUp] { return popUp->isVisible(); }, 2000) ? popUp : nullptr;
+}
+
 // True when the item was there, enabled, and clicked.
 inline bool choose(Window &window, const QString &menu, const QString &item)
 {
-    QMenuBar *bar = window.qtMenuBar();
-    QAction *title = bar ? actionTitled(bar->actions(), menu) : nullptr;
-    if (!title || !title->menu())
-        return false;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-    QMenu *popUp = title->menu();
-    if (!QTest::qWaitFor([popUp] { return popUp->isVisible(); }, 2000))
+    QMenu *popUp = open(window.qtMenuBar(), menu);
+    if (!popUp)
         return false;
     QAction *chosen = actionTitled(popUp->actions(), item);
     if (!chosen || !chosen->isEnabled()) {

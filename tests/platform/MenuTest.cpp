@@ -4,6 +4,7 @@
 
 #include "MenuClicks.h"
 #include "platform/Application.h"
+#include "platform/ApplicationWindow.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuRenderer.h"
@@ -301,32 +302,122 @@ TEST_F(MenuTest, WindowHandlerComesFirstAndFalsePassesTheCommandOn)
     EXPECT_EQ(dead, QStringList{QStringLiteral("File > New")}) << "and it is reported";
 }
 
+// A handler that writes down who took the command.
+std::function<bool()> heardBy(QStringList &calls, const QString &who)
+{
+    return [&calls, who] {
+        calls << who;
+        return true;
+    };
+}
+
 // A menu opened over one window offers that window's commands. The window
 // manager may activate another one late, while the menu is open: the item
-// chosen still goes to the window it was offered for, not to nobody.
+// chosen still goes to the window it was offered for, neither to nobody
+// nor to the one now in front, which takes the same item itself. Its own
+// menu is offered for it: an item only the first window takes finds no
+// command there.
 TEST_F(MenuTest, AnItemGoesToTheWindowItsMenuWasOpenedFor)
 {
+    HandlingWindow *late = frontWindow();
     HandlingWindow *offered = frontWindow();
     QStringList calls;
-    offered->addMenuHandler(QStringLiteral("filesave"), [&] {
-        calls << QStringLiteral("offered");
-        return true;
-    });
-    MenuDispatcher::runEnabling(&sample.bar); // the menu opens
+    offered->addMenuHandler(QStringLiteral("filesave"), heardBy(calls, QStringLiteral("offered")));
+    offered->addMenuHandler(QStringLiteral("zerotime"), heardBy(calls, QStringLiteral("offered")));
+    late->addMenuHandler(QStringLiteral("zerotime"), heardBy(calls, QStringLiteral("late")));
+    QMenu *file = MenuClicks::open(offered->qtMenuBar(), QStringLiteral("File"));
+    ASSERT_TRUE(file);
     ASSERT_TRUE(sample.save->Enabled());
-    HandlingWindow *late = frontWindow(); // activated meanwhile
+    late->Show(); // activated meanwhile
     ASSERT_EQ(MenuDispatcher::frontWindow(), late);
-    EXPECT_TRUE(MenuDispatcher::choose(sample.save));
-    EXPECT_EQ(calls, QStringList{QStringLiteral("offered")});
+    file->hide();
+    QMenu *options = MenuClicks::open(offered->qtMenuBar(), QStringLiteral("Options"));
+    ASSERT_TRUE(options);
+    late->Show();
+    options->hide();
+    // Chosen in the menus opened over the first window, the one now in front.
+    for (MenuItem *item : {sample.save, sample.zeroTime})
+        offered->qtMenuBar()->findChild<MenuRenderer *>()->actionFor(item)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("offered"), QStringLiteral("offered")}));
 
-    // Once the menus are enabled again for the window now in front, its
-    // own commands count: the item it does not take finds no command.
-    MenuDispatcher::runEnabling(&sample.bar);
+    QMenu *own = MenuClicks::open(late->qtMenuBar(), QStringLiteral("File"));
+    ASSERT_TRUE(own);
+    EXPECT_FALSE(sample.save->Enabled()) << "offered in the window in front, which does not take it";
+    own->hide();
+}
+
+// A window leaves the screen while a menu of its bar is open: the menu
+// closes with it, and an item of it chosen as the window went (a click
+// that came meanwhile) runs nothing, neither in the window that came
+// forward nor in the application, whose commands would act or ask there.
+TEST_F(MenuTest, AWindowsMenuClosesAsTheWindowLeavesAndItsItemsRunNothing)
+{
+    const struct {
+        const char *name;
+        std::function<void(Window &)> leave;
+    } leaving[] = {
+        {"hidden", [](Window &w) { w.Hide(); }},
+        {"closed", [](Window &w) { w.Close(); }},
+        {"minimised", [](Window &w) { w.showMinimized(); }},
+    };
+    for (const auto &l : leaving) {
+        SCOPED_TRACE(l.name);
+        HandlingWindow *behind = frontWindow();
+        QPointer<HandlingWindow> gone = frontWindow();
+        QStringList calls;
+        behind->addMenuHandler(QStringLiteral("filesave"), heardBy(calls, QStringLiteral("behind")));
+        gone->addMenuHandler(QStringLiteral("filesave"), heardBy(calls, QStringLiteral("gone")));
+        MenuDispatcher::addAppMenuHandler(QStringLiteral("filenew"), heardBy(calls, QStringLiteral("application")));
+        QMenu *file = MenuClicks::open(gone->qtMenuBar(), QStringLiteral("File"));
+        ASSERT_TRUE(file);
+        QPointer<MenuRenderer> rendering = gone->qtMenuBar()->findChild<MenuRenderer *>();
+        QPointer<QAction> save = rendering->actionFor(sample.save);
+        QPointer<QAction> fresh = rendering->actionFor(sample.file->Item(0));
+
+        l.leave(*gone);
+        EXPECT_FALSE(file->isVisible()) << "the menu stays open";
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        for (QAction *chosen : {save.data(), fresh.data()})
+            chosen->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(calls, QStringList{}) << "an item ran with its window gone";
+        behind->Close();
+        if (gone)
+            gone->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The bare bar belongs to no window: a window still in the list but off
+// the screen (minimised) neither enables its items nor takes them, not
+// even one the application's enabling turned on; the application takes
+// its own.
+TEST_F(MenuTest, TheBareBarsItemsGoToTheApplicationOnly)
+{
+    HandlingWindow *minimised = frontWindow();
+    QStringList calls;
+    minimised->addMenuHandler(QStringLiteral("filesave"), heardBy(calls, QStringLiteral("window")));
+    minimised->addMenuHandler(QStringLiteral("editundo"), heardBy(calls, QStringLiteral("window")));
+    MenuDispatcher::addAppMenuHandler(QStringLiteral("filenew"), heardBy(calls, QStringLiteral("application")));
+    MenuItem *undo = sample.edit->Item(0);
+    MenuDispatcher::setAppEnableMenuItems([undo] { undo->setEnabled(true); });
+    minimised->showMinimized();
+    ApplicationWindow bare(QStringLiteral("ZORV"), &sample.bar);
+    bare.show();
+    QMenuBar *bar = bare.qtMenuBar();
+    QMenu *file = MenuClicks::open(bar, QStringLiteral("File"));
+    ASSERT_TRUE(file);
+    EXPECT_FALSE(sample.save->Enabled()) << "enabled for the window off the screen";
+    EXPECT_TRUE(sample.file->Item(0)->Enabled());
     QStringList dead;
     MenuDispatcher::setDeadCommandHook([&dead](const MenuItem *i) { dead << MenuDispatcher::commandPath(i); });
-    MenuDispatcher::choose(sample.save);
-    EXPECT_EQ(dead, QStringList{QStringLiteral("File > Save")});
-    EXPECT_EQ(calls, QStringList{QStringLiteral("offered")});
+    file->hide();
+    for (MenuItem *item : {sample.file->Item(0), undo})
+        bar->findChild<MenuRenderer *>()->actionFor(item)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(calls, QStringList{QStringLiteral("application")});
+    EXPECT_EQ(dead, QStringList{QStringLiteral("Edit > Undo")}) << "no window's item";
 }
 
 // A command chosen in a window's menu bar may wait in a nested loop (here a
