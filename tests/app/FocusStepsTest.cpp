@@ -1,13 +1,14 @@
 // Where the user's next keys go after each step that gives a window, drawer
-// or field the keyboard focus, as a user meets it: clicks and keys sent
-// through the window system (xdotool's keys under Xvfb and openbox, where
-// the app_under_x test runs these), then the typed text looked for in the
-// field the step names. A drawer that takes the keys leaves its host the
-// active window, with its menus. ZORV_SHOTS=<folder> keeps a picture of the
-// screen after each typing.
+// or field the keyboard focus, as a user meets it: the clicks and keys come
+// from the X server (xdotool) under Xvfb and openbox, where the app_under_x
+// test runs these (offscreen they skip), then the typed text is looked for
+// in the field the step names. A drawer that takes the keys leaves its host
+// the active window, with its menus. ZORV_SHOTS=<folder> keeps a picture of
+// the screen after each typing.
 
 #include "SampleWindowsFixture.h"
 #include "app/Menu.h"
+#include "app/WHelp.h"
 #include "database/WDatabase.h"
 #include "database/wDbEdit.h"
 #include "editors/DateInputCC.h"
@@ -16,6 +17,8 @@
 #include "editors/Wtimezone.h"
 #include "editors/timezoneCC.h"
 #include "model/ZORVtimezone.h"
+#include "picture/NewGraph.h"
+#include "picture/wPicText.h"
 #include "platform/BevelButton.h"
 #include "platform/Database.h"
 #include "platform/ImageWell.h"
@@ -86,29 +89,24 @@ protected:
         SampleWindowsFixture::SetUp();
     }
 
-    // The user clicks control at at (its middle by default): under X with
-    // the X server's pointer, so that the window manager sees the click.
+    // The user clicks control at at (its middle by default) with the X
+    // server's pointer, so that the window manager sees the click. The hand
+    // comes from beside the point, as a user's does: openbox does not focus
+    // a window for a press with no motion before it.
     static void userClicks(QWidget *control, QPoint at = QPoint(-1, -1))
     {
         if (at.x() < 0)
             at = control->rect().center();
-        if (underX()) {
-            // The hand comes from beside the point, as a user's does: a
-            // press with no motion before it finds the pointer where the
-            // last click left it.
-            const QPoint global = control->mapToGlobal(at);
-            QProcess click;
-            click.start(QStringLiteral("xdotool"),
-                        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x() + 4),
-                         QString::number(global.y() + 3), QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                         QString::number(global.x()), QString::number(global.y()), QStringLiteral("click"),
-                         QStringLiteral("1")});
-            if (!click.waitForFinished(5000))
-                click.kill();
-            QTest::qWait(150);
-        } else {
-            QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
-        }
+        const QPoint global = control->mapToGlobal(at);
+        QProcess click;
+        click.start(QStringLiteral("xdotool"),
+                    {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x() + 4),
+                     QString::number(global.y() + 3), QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                     QString::number(global.x()), QString::number(global.y()), QStringLiteral("click"),
+                     QStringLiteral("1")});
+        if (!click.waitForFinished(5000))
+            click.kill();
+        QTest::qWait(150);
         QCoreApplication::processEvents();
     }
     // The user clicks row of list.
@@ -132,20 +130,15 @@ protected:
         db->ShowRecords(0);
     }
 
-    // The user types text into whatever window has the keys: under X the
-    // keys come from the X server (xdotool), as a keyboard's do.
+    // The user types text into whatever window has the keys: the keys come
+    // from the X server (xdotool), as a keyboard's do.
     static void userTypes(const QString &text)
     {
-        if (underX()) {
-            QProcess typing;
-            typing.start(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                     QStringLiteral("30"), QStringLiteral("--"), text});
-            if (!typing.waitForFinished(10000))
-                typing.kill();
-        } else if (QWindow *focus = QGuiApplication::focusWindow()) {
-            for (QChar c : text)
-                QTest::keyClick(focus, c.toLatin1());
-        }
+        QProcess typing;
+        typing.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"), text});
+        if (!typing.waitForFinished(10000))
+            typing.kill();
         QTest::qWait(100);
     }
 
@@ -182,6 +175,7 @@ protected:
     }
 
 public:
+    NewTimelineW *timeline() const { return main; }
     // The hosts, each active when opened (the rows of the tables below).
     Window1 *eventEditor()
     {
@@ -251,10 +245,21 @@ protected:
     }
 };
 
-// The user's step, run in the host; what it gives the keys to.
-struct DrawerStep {
+// The user presses key (an xdotool key name) where the keys are.
+void userPresses(const QString &key)
+{
+    QProcess press;
+    press.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    if (!press.waitForFinished(5000))
+        press.kill();
+    QTest::qWait(150);
+}
+
+// A focus step: the window the user works in (a drawer's host), opened
+// fresh, the user's step there, the field the step names.
+struct FocusStep {
     const char *name;
-    std::function<Window *(FocusSteps &)> host;
+    std::function<Window *(FocusSteps &)> window;
     std::function<void(Window *)> step;
     std::function<QWidget *(Window *)> field;
 };
@@ -268,7 +273,7 @@ TEST_F(FocusSteps, ADrawerOpenedForTypingTakesTheKeys)
 {
     ASSERT_TRUE(main && becomesActive(main));
     auto zoneHost = [](Window *w) { return dynamic_cast<TimeZoneHost *>(w); };
-    const DrawerStep steps[] = {
+    const FocusStep steps[] = {
         {"database record text after Text", [](FocusSteps &t) -> Window * { return t.editableRecords(); },
          [](Window *db) { userClicks(static_cast<WDatabase *>(db)->BevelButton1(1)); },
          [](Window *) { return recordText(); }},
@@ -287,9 +292,9 @@ TEST_F(FocusSteps, ADrawerOpenedForTypingTakesTheKeys)
          [](Window *) { MenuDispatcher::choose(Filetimezone()); },
          [&](Window *e) { return placeField(zoneHost(e)); }},
     };
-    for (const DrawerStep &s : steps) {
+    for (const FocusStep &s : steps) {
         SCOPED_TRACE(s.name);
-        Window *host = s.host(*this);
+        Window *host = s.window(*this);
         ASSERT_TRUE(host);
         const QStringList hostMenus = shownWindowMenus();
         s.step(host);
@@ -357,13 +362,7 @@ TEST_F(FocusSteps, TheDatabaseWindowTakesTheKeysBackWhereAStepBringsItToTheFront
     userClicksRow(list, 0);
     ASSERT_TRUE(QTest::qWaitFor([] { return recordText() && textOf(recordText()) == "Rome text"; }, 3000));
     settleKeysOn(db);
-    if (underX()) {
-        QProcess down;
-        down.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")});
-        down.waitForFinished(5000);
-    } else {
-        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
-    }
+    userPresses(QStringLiteral("Down"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->ListIndex() == 1; }, 3000))
         << "the Down key went to " << whereKeysGo();
     EXPECT_TRUE(QTest::qWaitFor([] { return recordText() && textOf(recordText()) == "Troy text"; }, 3000));
@@ -382,4 +381,85 @@ TEST_F(FocusSteps, TheDatabaseWindowTakesTheKeysBackWhereAStepBringsItToTheFront
         << "after Tab the keys went to " << whereKeysGo();
     EXPECT_EQ(textOf(recordText()), recordBefore) << "the record text kept the keys";
     keepScreen(QStringLiteral("focus-tab-out-of-record-text"));
+}
+
+// A step that moves the focus inside the window the user works in puts the
+// next keys in the field it names: Tab and Shift-Tab between the quick date
+// field and the name in the editors with Text Input on, the picture text
+// window's Find..., the help window's Find (its text is read-only, so the
+// keys' place is checked).
+TEST_F(FocusSteps, AStepInsideAWindowPutsTheKeysInTheFieldItNames)
+{
+    ASSERT_TRUE(main && becomesActive(main));
+    // With Text Input on (Ctrl+Alt+T), the user clicks a field and presses key.
+    using Field = std::function<QWidget *(Window *)>;
+    auto quickEntryKey = [](Field from, const char *key) {
+        return [from, key](Window *editor) {
+            press(editor, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+            userClicks(from(editor));
+            userPresses(QString::fromLatin1(key));
+        };
+    };
+    const Field eventName = [](Window *e) -> QWidget * { return static_cast<Window1 *>(e)->EditField2(); };
+    const Field eventQuick = [](Window *e) -> QWidget * { return static_cast<Window1 *>(e)->EFQ1(); };
+    const Field spanName = [](Window *e) -> QWidget * { return static_cast<Window2 *>(e)->EditField2(); };
+    const Field spanQuickEnd = [](Window *e) -> QWidget * { return static_cast<Window2 *>(e)->EFQ2(); };
+    auto eventEditor = [](FocusSteps &t) -> Window * { return t.eventEditor(); };
+    auto spanEditor = [](FocusSteps &t) -> Window * { return t.spanEditor(); };
+    const FocusStep steps[] = {
+        {"event editor: Tab from the quick date", eventEditor, quickEntryKey(eventQuick, "Tab"), eventName},
+        {"event editor: Shift-Tab from the name", eventEditor, quickEntryKey(eventName, "shift+Tab"), eventQuick},
+        {"span editor: Tab from the quick end date", spanEditor, quickEntryKey(spanQuickEnd, "Tab"), spanName},
+        {"span editor: Shift-Tab from the name", spanEditor, quickEntryKey(spanName, "shift+Tab"), spanQuickEnd},
+        {"picture text window: Find...",
+         [](FocusSteps &t) -> Window * {
+             press(t.timeline(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+             NewGraph *picture = RecordsModule::w_LinePics.empty() ? nullptr : RecordsModule::w_LinePics.back().get();
+             if (!picture)
+                 return nullptr;
+             // Its text window, brought forward as the picture's command does.
+             wPicText *text = &picture->textWindow();
+             text->Show();
+             EXPECT_TRUE(becomesActive(text));
+             return text;
+         },
+         [](Window *text) { press(text, Qt::Key_F); },
+         [](Window *text) -> QWidget * { return static_cast<wPicText *>(text)->FindEditfield; }},
+        {"help window: Find",
+         [](FocusSteps &) -> Window * {
+             MenuDispatcher::choose(ZORVHelpGeneral());
+             WHelp *help = WHelp::Find();
+             EXPECT_TRUE(help && becomesActive(help));
+             return help;
+         },
+         [](Window *w) {
+             auto *help = static_cast<WHelp *>(w);
+             const QString text = help->EditField1()->toPlainText();
+             userClicks(help->EditField2());
+             userTypes(text.simplified().left(4)); // a text the help holds
+             userClicks(help->PushButton2());
+         },
+         [](Window *w) -> QWidget * { return static_cast<WHelp *>(w)->EditField1(); }},
+    };
+    for (const FocusStep &s : steps) {
+        SCOPED_TRACE(s.name);
+        Window *w = s.window(*this);
+        ASSERT_TRUE(w);
+        settleKeysOn(w);
+        s.step(w);
+        QWidget *field = s.field(w);
+        ASSERT_TRUE(field);
+        auto *area = qobject_cast<QTextEdit *>(field);
+        if (area && area->isReadOnly()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 3000))
+                << "the keys went to " << whereKeysGo();
+            EXPECT_EQ(QGuiApplication::focusWindow(), w->windowHandle()) << "the window holds the keys";
+        } else {
+            const QStringList menus = shownWindowMenus();
+            expectTypingLandsIn([&] { return s.field(w); }, w, menus,
+                                QStringLiteral("focus-") + QString::fromLatin1(s.name).replace(QLatin1Char(' '), u'-').remove(u':'));
+        }
+        closeAllButMain();
+        ASSERT_TRUE(becomesActive(main));
+    }
 }
