@@ -23,12 +23,14 @@
 #include "platform/Database.h"
 #include "platform/ImageWell.h"
 #include "platform/ListBox.h"
+#include "platform/ListingArea.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/TextArea.h"
 #include "platform/TextField.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTreeView>
 #include <functional>
@@ -48,6 +50,8 @@ QString textOf(QWidget *field)
         return line->text();
     if (auto *area = qobject_cast<QTextEdit *>(field))
         return area->toPlainText();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(field))
+        return plain->toPlainText();
     return {};
 }
 
@@ -386,7 +390,7 @@ TEST_F(FocusSteps, TheDatabaseWindowTakesTheKeysBackWhereAStepBringsItToTheFront
 // A step that moves the focus inside the window the user works in puts the
 // next keys in the field it names: Tab and Shift-Tab between the quick date
 // field and the name in the editors with Text Input on, the picture text
-// window's Find..., the help window's Find (its text is read-only, so the
+// window at its opening and its Find..., the help window's Find (its text is read-only, so the
 // keys' place is checked).
 TEST_F(FocusSteps, AStepInsideAWindowPutsTheKeysInTheFieldItNames)
 {
@@ -406,24 +410,26 @@ TEST_F(FocusSteps, AStepInsideAWindowPutsTheKeysInTheFieldItNames)
     const Field spanQuickEnd = [](Window *e) -> QWidget * { return static_cast<Window2 *>(e)->EFQ2(); };
     auto eventEditor = [](FocusSteps &t) -> Window * { return t.eventEditor(); };
     auto spanEditor = [](FocusSteps &t) -> Window * { return t.spanEditor(); };
+    // Ctrl+Alt+P's picture, its text window brought forward as the
+    // picture's command does.
+    auto pictureText = [](FocusSteps &t) -> Window * {
+        press(t.timeline(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+        NewGraph *picture = RecordsModule::w_LinePics.empty() ? nullptr : RecordsModule::w_LinePics.back().get();
+        if (!picture)
+            return nullptr;
+        wPicText *text = &picture->textWindow();
+        text->Show();
+        EXPECT_TRUE(becomesActive(text));
+        return text;
+    };
     const FocusStep steps[] = {
         {"event editor: Tab from the quick date", eventEditor, quickEntryKey(eventQuick, "Tab"), eventName},
         {"event editor: Shift-Tab from the name", eventEditor, quickEntryKey(eventName, "shift+Tab"), eventQuick},
         {"span editor: Tab from the quick end date", spanEditor, quickEntryKey(spanQuickEnd, "Tab"), spanName},
         {"span editor: Shift-Tab from the name", spanEditor, quickEntryKey(spanName, "shift+Tab"), spanQuickEnd},
-        {"picture text window: Find...",
-         [](FocusSteps &t) -> Window * {
-             press(t.timeline(), Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
-             NewGraph *picture = RecordsModule::w_LinePics.empty() ? nullptr : RecordsModule::w_LinePics.back().get();
-             if (!picture)
-                 return nullptr;
-             // Its text window, brought forward as the picture's command does.
-             wPicText *text = &picture->textWindow();
-             text->Show();
-             EXPECT_TRUE(becomesActive(text));
-             return text;
-         },
-         [](Window *text) { press(text, Qt::Key_F); },
+        {"picture text window at opening", pictureText, [](Window *) {},
+         [](Window *text) -> QWidget * { return static_cast<wPicText *>(text)->EditField1(); }},
+        {"picture text window: Find...", pictureText, [](Window *text) { press(text, Qt::Key_F); },
          [](Window *text) -> QWidget * { return static_cast<wPicText *>(text)->FindEditfield; }},
         {"help window: Find",
          [](FocusSteps &) -> Window * {
