@@ -309,6 +309,26 @@ TEST_F(FocusSteps, ADrawerOpenedForTypingTakesTheKeys)
     }
 }
 
+// While the record text window holds the keys, the database window's menu
+// keys still act on the database window: Ctrl+Alt+T typed in the text opens
+// the record's time-zone window there.
+TEST_F(FocusSteps, TheHostsMenuKeysServeWhileItsDrawerHoldsTheKeys)
+{
+    ASSERT_TRUE(main && becomesActive(main));
+    WDatabase *db = editableRecords();
+    ASSERT_TRUE(db);
+    userClicks(db->BevelButton1(1));
+    ASSERT_TRUE(recordText());
+    settleKeysOn(recordText());
+    ASSERT_EQ(QApplication::focusWidget(), recordText()) << "the keys went to " << whereKeysGo();
+    const QString text = textOf(recordText());
+    userPresses(QStringLiteral("ctrl+alt+t"));
+    EXPECT_TRUE(QTest::qWaitFor([db] { return db->TZW && db->TZW->isVisible(); }, 3000))
+        << "Database > time zone did not act";
+    EXPECT_EQ(Window::ActiveWindow(), db);
+    EXPECT_EQ(textOf(recordText()), text) << "the menu key was typed into the text";
+}
+
 // A host moved while its time-zone window shows brings the window back
 // beside it with the keys in its place field, wherever they were.
 TEST_F(FocusSteps, ATimeZoneWindowFollowingItsMovedHostTakesTheKeys)
