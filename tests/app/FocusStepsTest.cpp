@@ -371,8 +371,9 @@ TEST_F(FocusSteps, ATimeZoneWindowFollowingItsMovedHostTakesTheKeys)
 
 // Where a step brings the database window to the front after giving the
 // record text its focus, the database window keeps the keys: browsing the
-// records, the next key walks the list; Tab out of the record text hands
-// the keys back to the database window.
+// records, the next key walks the list, also while the time-zone window
+// follows the record; Tab out of the record text hands the keys back to the
+// database window.
 TEST_F(FocusSteps, TheDatabaseWindowTakesTheKeysBackWhereAStepBringsItToTheFront)
 {
     ASSERT_TRUE(main && becomesActive(main));
@@ -390,6 +391,17 @@ TEST_F(FocusSteps, TheDatabaseWindowTakesTheKeysBackWhereAStepBringsItToTheFront
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->ListIndex() == 1; }, 3000))
         << "the Down key went to " << whereKeysGo();
     EXPECT_TRUE(QTest::qWaitFor([] { return recordText() && textOf(recordText()) == "Troy text"; }, 3000));
+
+    // The time-zone window shown beside the list follows the record the
+    // keys walk to, and leaves the keys in the list.
+    userPresses(QStringLiteral("ctrl+alt+t"));
+    ASSERT_TRUE(QTest::qWaitFor([db] { return db->TZW && db->TZW->isVisible(); }, 3000));
+    userClicksRow(list, 0);
+    settleKeysOn(db);
+    userPresses(QStringLiteral("Down"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list->ListIndex() == 1; }, 3000))
+        << "with the zone shown, the Down key went to " << whereKeysGo();
+    EXPECT_TRUE(db->TZW && db->TZW->isVisible());
 
     // "Text" in the editable records, then Tab out of the record text.
     press(db, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
