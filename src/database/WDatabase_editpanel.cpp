@@ -188,5 +188,6 @@ void WDatabase::BevelButton1_Action(int index)
         text->EditField1()->setReadOnly(false);
         text->EditField1()->setFocus();
         dodrawer();
+        text->takeKeys();
     }
 }

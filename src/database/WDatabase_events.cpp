@@ -2,9 +2,6 @@
 
 #include "database/WDatabase.h"
 
-#include "editors/Wtimezone.h"
-#include "editors/timezoneCC.h"
-
 #include "app/AppResources.h"
 #include "app/Menu.h"
 #include "model/GraphicsModule_media.h"
@@ -81,14 +78,7 @@ void WDatabase::Event_Resized()
 // The time-zone window hangs on the window as a drawer: it follows a move.
 void WDatabase::Event_Moved()
 {
-    if (!TZW || !TZW->isVisible())
-        return;
-    TZW->Hide();
-    TZW->setSize(600, 425);
-    TZW->update();
-    TZW->ShowWithin(this, EdgeDefault);
-    if (TZW->tz)
-        TZW->tz->EFplace()->setFocus();
+    followHostMove();
 }
 
 // Option held over the panes of all or editable records, after a sort that

@@ -236,8 +236,8 @@ void WDatabase::listbox1_Change(int index)
             text->Close();
         edittherecord(list->ListIndex());
     }
-    if (count >= 1 && TZW && TZW->isVisible())
-        showtimezone();
+    if (count >= 1)
+        reopenVisibleTimeZoneDrawer(3);
 }
 
 // The dates and times order the rows by the time key of column 8, whose

@@ -70,10 +70,12 @@ void WDatabase::dodrawer()
     text->ShowWithin(this, textPosition);
 }
 
+// The text window asked for takes the keys.
 bool WDatabase::_DatabaseShowText_Action()
 {
     dbspeachflag = true;
     dodrawer();
+    wDbEdit::Instance()->takeKeys();
     return false;
 }
 

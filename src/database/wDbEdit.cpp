@@ -161,8 +161,11 @@ bool wDbEdit::Event_ContextualMenuAction(MenuItem *hitItem)
     WDatabase *db = database();
     if (edge == 0 || !db)
         return true;
+    const bool keys = holdsKeys();
     Hide();
     db->TextReposition(edge);
     Show();
+    if (keys)
+        takeKeys();
     return true;
 }

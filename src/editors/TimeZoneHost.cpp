@@ -20,6 +20,17 @@ void TimeZoneHost::closeTimeZoneDrawer()
 
 void TimeZoneHost::openTimeZoneDrawer(int whichwindow)
 {
+    showTimeZoneDrawer(whichwindow, true);
+}
+
+void TimeZoneHost::reopenVisibleTimeZoneDrawer(int whichwindow)
+{
+    if (TZW && TZW->Visible())
+        showTimeZoneDrawer(whichwindow, TZW->holdsKeys());
+}
+
+void TimeZoneHost::showTimeZoneDrawer(int whichwindow, bool takeKeys)
+{
     closeTimeZoneDrawer();
     Window *self = zoneHostWindow();
     if (!self)
@@ -29,23 +40,24 @@ void TimeZoneHost::openTimeZoneDrawer(int whichwindow)
     drawer->whichwindow = whichwindow;
     drawer->ShowWithin(self, Window::EdgeDefault);
     drawer->wakeup();
+    if (takeKeys)
+        drawer->takeKeys();
 }
 
-void TimeZoneHost::reopenVisibleTimeZoneDrawer(int whichwindow)
-{
-    if (TZW && TZW->Visible())
-        openTimeZoneDrawer(whichwindow);
-}
-
+// The drawer comes back at its full size beside the moved host, with the
+// keys in its place field.
 void TimeZoneHost::followHostMove()
 {
     Window *self = zoneHostWindow();
     if (!self || !TZW || !TZW->Visible())
         return;
+    TZW->Hide();
     TZW->setSize(600, 425);
-    TZW->ShowWithin(self);
+    TZW->update();
+    TZW->ShowWithin(self, Window::EdgeDefault);
     if (TZW->tz)
         TZW->tz->EFplace()->setFocus();
+    TZW->takeKeys();
 }
 
 void TimeZoneHost::showZoneCode(const QString &code)

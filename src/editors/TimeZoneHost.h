@@ -50,16 +50,21 @@ public:
     // Opens a new drawer for whichwindow (0 the document's zone, 1 an
     // event's, 2 a span's, 3 a database record's): closes the old one,
     // makes the new one into TZW, shows it at this host's default edge and
-    // wakes it.
+    // wakes it; it takes the keys, so that typing goes into its place field.
     void openTimeZoneDrawer(int whichwindow);
     // Closes the drawer held in TZW, if any, and forgets it.
     void closeTimeZoneDrawer();
     // When the drawer is visible, replaces it by a new one for whichwindow:
-    // what the editors do when they load another record while it shows.
+    // what the hosts do when they show another record while it shows. The
+    // keys stay where they were: with the host's list or fields, or with
+    // the drawer when the old one held them.
     void reopenVisibleTimeZoneDrawer(int whichwindow);
     // The host moved: a drawer on screen follows it at its full size, ready
     // for typing a place.
     void followHostMove();
     // Shows code in the zone label, when the host has one.
     void showZoneCode(const QString &code);
+
+private:
+    void showTimeZoneDrawer(int whichwindow, bool takeKeys);
 };

@@ -54,7 +54,14 @@ void Wtimezone::wakeup()
     case 3: dodatabase(); break;
     default: break;
     }
-    tz->Event_Activate();
+}
+
+// The picker hears each activation of its drawer: the place field takes
+// the keys.
+void Wtimezone::Event_Activate()
+{
+    if (tz)
+        tz->Event_Activate();
 }
 
 void Wtimezone::showZone(const std::shared_ptr<ZORVtimezone> &zone)
@@ -151,8 +158,11 @@ bool Wtimezone::Event_ContextualMenuAction(MenuItem *hitItem)
         edge = EdgeBottom;
     Window *h = drawerHost();
     if (edge != 0 && h) {
+        const bool keys = holdsKeys();
         Hide();
         ShowWithin(h, edge);
+        if (keys)
+            takeKeys();
     }
     return true;
 }

@@ -42,6 +42,7 @@ public:
 
 protected:
     void Event_Open() override;
+    void Event_Activate() override;
     bool Event_Close() override;
     bool Event_ConstructContextualMenu(MenuItem *base, int x, int y) override;
     bool Event_ContextualMenuAction(MenuItem *hitItem) override;

@@ -294,12 +294,16 @@ void Window::setModalHook(std::function<void(Window *)> hook)
 
 void Window::systemActivated()
 {
-    // A drawer is part of its host: activating it activates the host.
+    // A drawer is part of its host: activating it activates the host, and
+    // the drawer, which takes the keys, hears its own activation after it.
     Window *target = this;
     while (target->m_drawerHost)
         target = target->m_drawerHost;
     if (target->m_closed)
         return;
+    Window *drawer = target != this ? this : nullptr;
+    if (Window *keys = WindowList::keyDrawer(); keys && keys != drawer)
+        keys->leaveKeys();
     const std::vector<QPointer<Window>> before = WindowList::family(WindowList::active());
     const std::vector<QPointer<Window>> after = WindowList::family(target);
     WindowList::setActive(target);
@@ -322,6 +326,19 @@ void Window::systemActivated()
         if (w && !contains(before, w))
             w->guardedEvent([&] { w->Event_Activate(); });
     }
+    if (drawer && !drawer->m_closed && WindowList::keyDrawer() != drawer && WindowList::active() == target) {
+        WindowList::setKeyDrawer(drawer);
+        drawer->guardedEvent([drawer] { drawer->Event_Activate(); });
+    }
+}
+
+void Window::leaveKeys()
+{
+    if (WindowList::keyDrawer() != this)
+        return;
+    WindowList::setKeyDrawer(nullptr);
+    if (!m_closed)
+        guardedEvent([this] { Event_Deactivate(); });
 }
 
 void Window::hideWindowMenus()
@@ -627,6 +644,7 @@ void Window::noteHidden()
     }
     if (WindowList::questionsOpen(this) > 0)
         endOpenDialogs(this);
+    leaveKeys();
     leaveFront(true);
     WindowList::moveBehindVisible(this);
     // With no window left in sight the bare bar shows, whichever window
@@ -788,10 +806,32 @@ void Window::ShowWithin(Window *parent, int edge)
         parent->m_drawers.emplace_back(this);
     if (parentWidget() != parent)
         setParent(parent, Qt::Tool | Qt::FramelessWindowHint);
+    // Shown, a drawer leaves the keys where they are (a drawer that follows
+    // what its host shows must not take them from the host's list); the
+    // steps that give it the focus call takeKeys.
     setAttribute(Qt::WA_ShowWithoutActivating);
     glueToHost();
     show();
     WindowList::placeBehind(this, parent);
+}
+
+void Window::takeKeys()
+{
+    if (m_closed || !isVisible() || !m_drawerHost || WindowList::active() != m_drawerHost)
+        return;
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
+    activateWindow();
+    // Told at once, as a shown window's activation is: the caller's next
+    // step finds the drawer holding the keys.
+    const DeletionHold hold;
+    const EventDelivery delivery("a show");
+    systemActivated();
+}
+
+bool Window::holdsKeys() const
+{
+    return WindowList::keyDrawer() == this;
 }
 
 void Window::glueToHost()

@@ -8,7 +8,11 @@
 // Activation follows the layer's own idea of the front window, not every
 // focus change Qt reports: a window is not activated again when the focus
 // comes back to it from its own dialog, sheet, colour picker or drawer, so
-// that an editor keeps what the user chose there.
+// that an editor keeps what the user chose there. A drawer is part of its
+// host: while the drawer holds the keys the host stays the active and front
+// window, keeps its menus and hears no deactivation; the drawer itself
+// hears Event_Activate when it takes the keys (takeKeys, or the user's
+// click) and Event_Deactivate when it gives them up.
 //
 // Every event is raised through Application::guarded, so a failure inside
 // one reaches the unhandled-exception handler and never crosses Qt.
@@ -101,8 +105,15 @@ public:
     // hides or closes.
     void ShowModalWithin(Window *parent);
     // A sheet window (Frame 8) shows as a sheet of parent without waiting;
-    // any other becomes a drawer held against parent's edge.
+    // any other becomes a drawer held against parent's edge, leaving the
+    // keys where they are.
     void ShowWithin(Window *parent, int edge = EdgeDefault);
+    // A shown drawer of the active window takes the keys, as the user's
+    // click into it would: what the user types next lands in its focused
+    // control. Its host stays the active window.
+    void takeKeys();
+    // This drawer holds the keys (takeKeys, or the user's click).
+    bool holdsKeys() const;
     bool Visible() const { return isVisible(); }
     bool isClosed() const { return m_closed; }
     // Put out of sight by Hide (Hide All, its own command), whether it was
@@ -290,6 +301,8 @@ private:
     void moveOnScreen(const QPoint &wanted, const QRect &host);
     void forgetOnClose();
     void leaveFront(bool raiseDeactivate);
+    // A drawer holding the keys gives them up: it hears Event_Deactivate.
+    void leaveKeys();
     static void frontFromSystemFocus();
     void resizeByCode(int width, int height, const QPoint *at);
     // Hides the application bar's window menus (MenuBar.h).

@@ -13,6 +13,7 @@ namespace {
 struct State {
     std::vector<Window *> order; // open windows, front first
     QPointer<Window> active;
+    QPointer<Window> keyDrawer;
     std::map<std::type_index, QPointer<Window>> instances;
     struct Questions {
         int open = 0;
@@ -82,6 +83,8 @@ void forget(Window *w)
     }
     if (state().active == w)
         state().active = nullptr;
+    if (state().keyDrawer == w)
+        state().keyDrawer = nullptr;
 }
 
 void remove(Window *w)
@@ -110,6 +113,16 @@ Window *active()
 void setActive(Window *w)
 {
     state().active = w;
+}
+
+Window *keyDrawer()
+{
+    return state().keyDrawer;
+}
+
+void setKeyDrawer(Window *w)
+{
+    state().keyDrawer = w;
 }
 
 std::vector<QPointer<Window>> family(Window *w)

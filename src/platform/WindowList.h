@@ -23,6 +23,11 @@ Window *at(int position);
 
 Window *active();
 void setActive(Window *w);
+// The drawer that holds the keys while its host is the active window, or
+// null: a drawer is part of its host, which stays active and keeps its
+// menus, but hears its own activation when it takes the keys.
+Window *keyDrawer();
+void setKeyDrawer(Window *w);
 // w and the windows it belongs to (owner, owner's owner, ...), open ones only.
 std::vector<QPointer<Window>> family(Window *w);
 

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -303,12 +304,22 @@ TEST_F(WindowTest, DrawerStandsRightBehindItsParentAndFollowsIt)
     drawer->ShowWithin(host, Window::EdgeRight);
     EXPECT_EQ(order(), (std::vector<Window *>{other, host, drawer}));
 
+    EXPECT_TRUE(drawer->heard.isEmpty()) << "a drawer shown for a window behind takes no keys";
     host->systemActivated();
     EXPECT_EQ(order(), (std::vector<Window *>{host, drawer, other}));
-    // Working in the drawer keeps its host in front.
+    // Working in the drawer keeps its host in front and active, with no
+    // deactivation; the drawer hears that it took the keys, and that it
+    // gave them back when the user returns to the host, which is no new
+    // activation of the host.
+    host->heard.clear();
     drawer->systemActivated();
     EXPECT_EQ(order(), (std::vector<Window *>{host, drawer, other}));
-    EXPECT_TRUE(drawer->heard.isEmpty());
+    EXPECT_EQ(Window::ActiveWindow(), host);
+    EXPECT_EQ(drawer->heard, QStringList{"activate"});
+    host->systemActivated();
+    EXPECT_EQ(drawer->heard, (QStringList{"activate", "deactivate"}));
+    EXPECT_TRUE(host->heard.isEmpty()) << host->heard.join(u',').toStdString();
+    drawer->heard.clear();
 
     EXPECT_EQ(drawer->geometry().left(), host->frameGeometry().right() + 1);
     host->move(host->pos() + QPoint(40, 30));
@@ -319,6 +330,51 @@ TEST_F(WindowTest, DrawerStandsRightBehindItsParentAndFollowsIt)
     host->Close();
     EXPECT_TRUE(drawer->isClosed()) << "a drawer goes with its window";
     EXPECT_EQ(order(), std::vector<Window *>{other});
+}
+
+// A drawer of the window the user works in takes the keys when asked to
+// (not when merely shown); when the user goes from it to another window, the
+// drawer gives them up before its host is deactivated, and one that hides
+// gives them up too.
+TEST_F(WindowTest, ADrawerOfTheActiveWindowTakesTheKeysWhenAsked)
+{
+    RecordingWindow *other = shown();
+    RecordingWindow *host = shown();
+    ASSERT_EQ(Window::ActiveWindow(), host);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == host; }, 2000));
+    auto *drawer = Window::Make<RecordingWindow>();
+    auto *field = new QLineEdit;
+    drawer->placeControl(field, 5, 5, 80, 22);
+    field->setFocus();
+    for (RecordingWindow *w : {other, host, drawer})
+        w->heard.clear();
+    drawer->ShowWithin(host, Window::EdgeRight);
+    EXPECT_TRUE(drawer->heard.isEmpty()) << "shown, a drawer leaves the keys where they are";
+    drawer->takeKeys();
+    EXPECT_EQ(drawer->heard, QStringList{"activate"});
+    EXPECT_TRUE(drawer->holdsKeys());
+    EXPECT_TRUE(host->heard.isEmpty()) << "the host stays active while its drawer has the keys";
+    EXPECT_EQ(Window::ActiveWindow(), host);
+    EXPECT_EQ(Window::FrontVisibleWindow(), host) << "the host's menus still serve";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == drawer; }, 2000));
+    for (char c : std::string("typed"))
+        QTest::keyClick(drawer->windowHandle(), c);
+    EXPECT_EQ(field->text(), QStringLiteral("typed"));
+
+    other->systemActivated();
+    EXPECT_EQ(drawer->heard, (QStringList{"activate", "deactivate"}));
+    EXPECT_EQ(host->heard, QStringList{"deactivate"});
+    drawer->heard.clear();
+    drawer->takeKeys();
+    EXPECT_TRUE(drawer->heard.isEmpty()) << "a drawer of a window behind takes no keys";
+
+    drawer->systemActivated();
+    host->heard.clear();
+    drawer->heard.clear();
+    drawer->Hide();
+    EXPECT_EQ(drawer->heard, QStringList{"deactivate"});
+    EXPECT_TRUE(host->heard.isEmpty());
+    EXPECT_EQ(Window::ActiveWindow(), host);
 }
 
 // Drawers and sheets have no title bar to pull them back by: however their
