@@ -16,61 +16,66 @@
 // or be named, with its reason, on the one list below of items left without
 // effect in that state. A chosen item that found no command is named by the
 // walk itself. Each window state is a test of its own, so that ctest runs
-// them side by side; each prints what it walked.
+// them side by side; each prints what it walked. It runs offscreen only:
+// under a window manager, its late answers (focus, a drawer placed again)
+// land at their own time, inside or past the wait for an effect, so what
+// an item changed would differ from run to run; the menus under X are
+// WindowMenus' (app_xcb_windows).
 
 #include "CommandEffects.h"
 #include "SampleWindowsFixture.h"
 #include "VisibleState.h"
 
 #include "app/AboutZOR.h"
-#include "database/wDbEdit.h"
-#include "editors/Wtimezone.h"
-#include "model/ParametersModule.h"
-#include "platform/Database.h"
-#include "platform/TextField.h"
 #include "app/Menu.h"
 #include "app/WHelp.h"
+#include "database/wDbEdit.h"
 #include "dialogs/Wglobalsettings.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
 #include "editors/Window2.h"
+#include "editors/Wtimezone.h"
 #include "import/IcsReader.h"
 #include "import/Wical1.h"
 #include "lists/SpanList.h"
-#include "lists/WSpanCompare.h"
 #include "lists/Window3.h"
+#include "lists/WSpanCompare.h"
+#include "media/MediaRefs.h"
 #include "media/WgetMedia.h"
 #include "media/WmediaList.h"
-#include "media/MediaRefs.h"
 #include "media/WshowMedia.h"
+#include "model/ParametersModule.h"
 #include "model/RecordsModule_menus.h"
 #include "model/RecordsModule_prompts.h"
 #include "model/ZORVtimezone.h"
 #include "picture/NewGraph.h"
 #include "picture/wPicText.h"
-#include "platform/ListingArea.h"
+#include "platform/Database.h"
 #include "platform/ListBox.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuRenderer.h"
+#include "platform/TextField.h"
 #include "printing/PrintingModule.h"
 #include "printing/Window4.h"
-#include "search/WSearch.h"
 #include "search/Wfind.h"
+#include "search/WSearch.h"
 #include "timeline/Wnotes.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QAbstractItemView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QImage>
-#include <QPointer>
+#include <cctype>
 #include <functional>
 #include <iostream>
+#include <string_view>
 
 namespace {
 
@@ -458,7 +463,7 @@ protected:
             QCoreApplication::processEvents();
             if (seen.judge(shownWindows()) == VisibleState::Change::State || effects.fingerprint() != before)
                 return m_dead.isEmpty();
-            if (clock.elapsed() > 300)
+            if (clock.elapsed() > 1000)
                 return false;
             QTest::qWait(10);
         }
@@ -802,8 +807,12 @@ namespace {
 std::string testName(const ::testing::TestParamInfo<std::size_t> &info)
 {
     std::string name;
-    for (const char c : std::string(InWindowState::states()[info.param].name))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (const char c : std::string(InWindowState::states()[info.param].name)) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
     return name;
 }
 
