@@ -62,16 +62,12 @@
 #include "search/WSearch.h"
 #include "timeline/Wnotes.h"
 
-#include <QAbstractItemView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextEdit>
 #include <cctype>
 #include <functional>
 #include <iostream>
@@ -314,9 +310,9 @@ protected:
             const QKeySequence key = item->shortcutKey();
             // The platform's Select All key stays with a focused text or a
             // list that selects many (MenuDispatcher): its item is chosen
-            // from the bar there.
-            const bool selectAllStays = key.matches(QKeySequence::SelectAll) == QKeySequence::ExactMatch && keepsSelectAll();
-            if (!key.isEmpty() && !selectAllStays && MenuDispatcher::shortcutTarget(bar, key[0]) == item) {
+            // from the bar.
+            const bool selectAll = key.matches(QKeySequence::SelectAll) == QKeySequence::ExactMatch;
+            if (!key.isEmpty() && !selectAll && MenuDispatcher::shortcutTarget(bar, key[0]) == item) {
                 c.way = Choice::Way::Key;
                 c.key = key[0];
             }
@@ -348,16 +344,6 @@ protected:
             }
         }
         return out;
-    }
-
-    static bool keepsSelectAll()
-    {
-        QWidget *focus = QApplication::focusWidget();
-        if (qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus) || qobject_cast<QPlainTextEdit *>(focus))
-            return true;
-        const auto *view = qobject_cast<QAbstractItemView *>(focus);
-        return view && (view->selectionMode() == QAbstractItemView::MultiSelection ||
-                        view->selectionMode() == QAbstractItemView::ExtendedSelection);
     }
 
     // The middle of the surface and of every control shown on it, however
