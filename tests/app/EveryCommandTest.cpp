@@ -478,8 +478,8 @@ WDatabase *databaseWithRecords()
     const QString row = QStringLiteral(
         "insert into %1 (name, category, recordtype, date1, time1, description, ZORVtime, filename, filepath, id, "
         "color, timezone) values (?, ?, 'event', '2000/01/01', '12:00:00', 'its text', '', ?, ?, ?, '1,2,3', '')");
-    EXPECT_TRUE(db.SQLExecute(row.arg(QStringLiteral("zorv_records")), {QStringLiteral("from the document"), QStringLiteral("trips"), App::fname, document, 1}));
-    EXPECT_TRUE(db.SQLExecute(row.arg(QStringLiteral("zorv_records")), {QStringLiteral("of its own"), QString(), QStringLiteral("notes"), QString(), 2}));
+    EXPECT_TRUE(db.SQLExecute(row.arg(QStringLiteral("zorv_records")), {QStringLiteral("a record from the document"), QStringLiteral("trips"), App::fname, document, 1}));
+    EXPECT_TRUE(db.SQLExecute(row.arg(QStringLiteral("zorv_records")), {QStringLiteral("a record of its own"), QString(), QStringLiteral("notes"), QString(), 2}));
     EXPECT_TRUE(db.SQLExecute(row.arg(QStringLiteral("deleted_R")), {QStringLiteral("thrown away"), QString(), QStringLiteral("notes"), QString(), 3}));
     db.Commit();
     w->CategoryNewProcess(QStringLiteral("trips"));
@@ -517,10 +517,12 @@ void eventWithAPicture()
 }
 
 // The Found window after a search for "a", with the first row whose source
-// is the given one ("M" the open timeline, "" a document on disk)
-// selected; the search also reads a copy of the sample on disk.
+// is the given one ("M" the open timeline, "D" the database, "" a document
+// on disk) selected; the search also reads a copy of the sample on disk,
+// and the database when one is connected.
 Window *foundRow(const QString &source)
 {
+    RecordsModule::searchDataBase = App::weareconnected;
     const QString other = QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("other.zorv"));
     QFile::remove(other);
     EXPECT_TRUE(QFile::copy(TestSupport::dataPath(QStringLiteral("centuries.zorv")), other));
@@ -627,6 +629,11 @@ const std::vector<InWindowState::State> &InWindowState::states()
          }},
         {"Found window, a row of the open timeline", [](InWindowState &) { return foundRow(QStringLiteral("M")); }},
         {"Found window, a row of a document on disk", [](InWindowState &) { return foundRow(QString()); }},
+        {"Found window, a row of the database",
+         [](InWindowState &) {
+             databaseWithRecords();
+             return foundRow(QStringLiteral("D"));
+         }},
         {"search", [](InWindowState &) { return Window::Make<WSearch>(); }},
         {"database window, connected", [](InWindowState &) { return connectedDatabaseWindow(); }},
         {"database window, records", [](InWindowState &) { return databaseShowing(nullptr); }},
