@@ -117,7 +117,7 @@ bool Explorer::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The step before this one is judged now that what it posted has run: it
-// acted when the program's state changed (ExplorerState). Futile steps and
+// acted when the program's state changed (VisibleState). Futile steps and
 // menu navigation do not count, and a long run of steps that acted on
 // nothing is a window the explorer (and so a user) cannot reach.
 void Explorer::judgeLastStep()
@@ -137,16 +137,16 @@ void Explorer::judgeLastStep()
         m_reach.count(QStringLiteral("slow step"), ExplorerLog::lastStep().section(QLatin1Char(' '), 2, 4));
     }
     switch (m_state.judge(windows())) {
-    case ExplorerState::Change::State:
+    case VisibleState::Change::State:
         ++m_acted;
         m_futileInARow = 0;
         m_stillInARow = 0;
         return;
-    case ExplorerState::Change::MenusOnly:
+    case VisibleState::Change::MenusOnly:
         ++m_navigated;
         ExplorerLog::note(QStringLiteral("menus only"));
         break;
-    case ExplorerState::Change::None:
+    case VisibleState::Change::None:
         ++m_futile;
         ++m_futileInARow;
         ExplorerLog::note(QStringLiteral("futile"));

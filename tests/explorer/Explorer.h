@@ -17,7 +17,7 @@
 // before a step acts (and made to wait behind what the step posted): a step
 // that opens a dialog waits in the dialog's loop while the following steps
 // go on there, as a user's clicks do. A step that changed nothing of the
-// program's state (ExplorerState) is futile: it does not count, and after a
+// program's state (VisibleState) is futile: it does not count, and after a
 // few in a row the explorer chooses otherwise; one that only opened or
 // walked menus is navigation, and does not count either. Once
 // the steps are done it answers what is open and quits the program, whose
@@ -26,7 +26,7 @@
 #include "ExplorerDrag.h"
 #include "ExplorerFiles.h"
 #include "ExplorerReach.h"
-#include "ExplorerState.h"
+#include "VisibleState.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -182,7 +182,7 @@ private:
     std::uint64_t m_quitWait = 0; // steps a quit may wait for the picture's bar
     bool m_stopped = false, m_quitting = false;
     int m_depth = 0;
-    ExplorerState m_state;
+    VisibleState m_state;
     QElapsedTimer m_stepClock;
     // What the window manager's answer to the last step shows, and since when it is awaited.
     std::function<bool()> m_settled;

@@ -1,8 +1,9 @@
 #pragma once
-// What tells a step that acted from one that did not: the program's state
-// as a user can read it, not whatever repainted. The windows shown, the
-// active one and the focus; each window's title and size and what its
-// controls hold (texts, checks, values, current rows, scroll positions,
+// What tells a user's step that acted from one that did not (the explorer's
+// steps, the command walk's items): the program's state as a user can read
+// it, not whatever repainted. The windows shown, their order front to back,
+// the active one and the focus; each window's title, place and size and what
+// its controls hold (texts, fonts, checks, values, current rows, scroll positions,
 // which are shown and enabled); the document's unsaved changes and the
 // clipboard; and the pixels of what the program draws itself (canvases and
 // window surfaces), read again only after they repainted. Menus and other
@@ -18,9 +19,9 @@
 class QWidget;
 class QWindow;
 
-class ExplorerState : public QObject {
+class VisibleState : public QObject {
 public:
-    ExplorerState();
+    VisibleState();
 
     enum class Change {
         None,      // futile

@@ -1,4 +1,4 @@
-#include "ExplorerState.h"
+#include "VisibleState.h"
 
 #include "app/App.h"
 #include "platform/Canvas.h"
@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -50,12 +51,13 @@ void mixControl(quint64 &h, QWidget *w)
     mix(h, quint64(w->isVisible()) | quint64(w->isEnabled()) << 1);
     if (!w->isVisible())
         return;
+    mix(h, w->font().key());
     if (auto *line = qobject_cast<QLineEdit *>(w))
         mix(h, line->text());
     else if (auto *text = qobject_cast<QTextEdit *>(w))
-        mix(h, text->toPlainText());
+        mix(h, text->toHtml()); // the text with its sizes and styles
     else if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
-        mix(h, plain->toPlainText());
+        mix(h, plain->document()->toHtml());
     else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
         mix(h, spin->text());
     else if (auto *label = qobject_cast<QLabel *>(w))
@@ -81,9 +83,11 @@ void mixControl(quint64 &h, QWidget *w)
             for (qsizetype i = 0; i < std::min<qsizetype>(8, ranges.size()); ++i)
                 mix(h, quint64(ranges[i].top() + 1) ^ quint64(ranges[i].bottom() + 1) << 32);
         }
-        // A sort or an edit changes what the first rows say.
-        for (int r = 0; r < std::min(3, view->model()->rowCount(root)); ++r)
-            mix(h, view->model()->index(r, 0, root).data().toString());
+        // A sort or an edit changes what the first rows say, in any column.
+        for (int r = 0; r < std::min(3, view->model()->rowCount(root)); ++r) {
+            for (int c = 0; c < std::min(16, view->model()->columnCount(root)); ++c)
+                mix(h, view->model()->index(r, c, root).data().toString());
+        }
     }
 }
 
@@ -98,13 +102,13 @@ QWidget *widgetOf(QWindow *window)
 
 } // namespace
 
-ExplorerState::ExplorerState()
+VisibleState::VisibleState()
 {
     qApp->installEventFilter(this);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ++m_clipboardChanges; });
 }
 
-bool ExplorerState::eventFilter(QObject *watched, QEvent *event)
+bool VisibleState::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint && !m_rendering && watched->isWidgetType()) {
         auto *w = static_cast<QWidget *>(watched);
@@ -118,7 +122,7 @@ bool ExplorerState::eventFilter(QObject *watched, QEvent *event)
 
 // The pixels the program drew on w itself, without its children (whose
 // hover and pressed looks are no state of the program).
-quint64 ExplorerState::drawnPixels(QWidget *drawn)
+quint64 VisibleState::drawnPixels(QWidget *drawn)
 {
     if (drawn->width() <= 0 || drawn->height() <= 0)
         return 0;
@@ -144,7 +148,7 @@ template <class T> T *outsidePopups(T *now, QPointer<T> &remembered, QWidget *(*
 
 } // namespace
 
-quint64 ExplorerState::fingerprint(const std::vector<QWidget *> &windows)
+quint64 VisibleState::fingerprint(const std::vector<QWidget *> &windows)
 {
     quint64 h = 0;
     mix(h, quint64(quintptr(outsidePopups<QWidget>(QApplication::activeWindow(), m_active, [](QWidget *w) { return w->window(); }))));
@@ -152,10 +156,15 @@ quint64 ExplorerState::fingerprint(const std::vector<QWidget *> &windows)
     mix(h, quint64(quintptr(outsidePopups<QWindow>(QGuiApplication::focusWindow(), m_focusWindow, &widgetOf))));
     mix(h, quint64(App::theFileIsChanged));
     mix(h, m_clipboardChanges);
+    for (int i = 0; i < Window::WindowCount(); ++i) {
+        if (const Window *w = Window::WindowAt(i); w->isVisible())
+            mix(h, quint64(quintptr(w)));
+    }
     for (QWidget *window : windows) {
         mix(h, quint64(quintptr(window)));
         mix(h, window->windowTitle());
         mix(h, quint64(window->width()) ^ quint64(window->height()) << 32);
+        mix(h, quint64(quint32(window->x())) ^ quint64(quint32(window->y())) << 32);
         for (QWidget *w : window->findChildren<QWidget *>()) {
             if (w->window() == window)
                 mixControl(h, w);
@@ -183,7 +192,7 @@ quint64 ExplorerState::fingerprint(const std::vector<QWidget *> &windows)
     return h;
 }
 
-ExplorerState::Change ExplorerState::judge(const std::vector<QWidget *> &windows)
+VisibleState::Change VisibleState::judge(const std::vector<QWidget *> &windows)
 {
     const quint64 state = fingerprint(windows);
     QWidget *popup = QApplication::activePopupWidget();
