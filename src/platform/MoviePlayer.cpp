@@ -7,6 +7,7 @@
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -135,9 +136,26 @@ public:
     }
 
     QWidget *videoWidget() override { return m_video; }
+    // Qt 6.4's FFmpeg back end, given a file URL whose path has letters
+    // beyond ASCII (a sound named "Crête", a folder "Œuvres"), loads
+    // nothing and says nothing: the player reads the file opened here
+    // instead, its URL only naming it. A file that cannot be opened goes
+    // by its URL, for the player to say why it cannot be played.
     void setSource(const QString &path) override
     {
-        m_player.setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+        const QUrl url = path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+        std::unique_ptr<QFile> file;
+        if (!path.isEmpty()) {
+            file = std::make_unique<QFile>(path);
+            if (!file->open(QIODevice::ReadOnly))
+                file.reset();
+        }
+        if (file)
+            m_player.setSourceDevice(file.get(), url);
+        else
+            m_player.setSource(url);
+        // The file the player read until now is let go only once it has another.
+        m_file = std::move(file);
     }
     void play() override { m_player.play(); }
     void pause() override { m_player.pause(); }
@@ -177,6 +195,7 @@ private:
     // Made first and ended last: the decoding threads log while the
     // player lives.
     MessageFilter m_quiet{&mediaNoise};
+    std::unique_ptr<QFile> m_file; // what the player reads; it ends before it
     QMediaPlayer m_player;
     QAudioOutput m_audio;
     QMediaDevices m_devices;

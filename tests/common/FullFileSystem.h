@@ -1,9 +1,11 @@
 #pragma once
 // A small tmpfs mounted for one test, to be filled to its last block so that
 // a save meets a real full disk (ENOSPC), buffers and all, or mounted again
-// read-only (EROFS). Mounting needs
-// root with the right to mount (CI has it); without it available() is false
-// and skipReason() says why, for GTEST_SKIP.
+// read-only (EROFS). It is mounted on a fresh folder in the temporary
+// folder, or in the folder given (Unprivileged::temporaryFolder() where a
+// test acts as another user on it). Mounting needs root with the right to
+// mount (CI has it); without it available() is false and skipReason() says
+// why, for GTEST_SKIP.
 
 #include <QByteArray>
 #include <QDir>
@@ -18,7 +20,8 @@
 
 class FullFileSystem {
 public:
-    explicit FullFileSystem(qint64 bytes = 64 * 1024)
+    explicit FullFileSystem(qint64 bytes = 64 * 1024, const QString &in = QDir::tempPath())
+        : m_dir(in + QStringLiteral("/zorv-disk-XXXXXX"))
     {
         if (!m_dir.isValid()) {
             m_reason = QStringLiteral("no temporary folder to mount on");

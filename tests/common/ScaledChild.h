@@ -34,8 +34,12 @@ inline QString run(const QString &test, const QString &scale, const char *screen
         env.insert(variable, folder);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
+    // Qt reads the platform's options as Latin-1 and parts them at each
+    // ':', which a temporary folder's path may hold (or other letters):
+    // the screen file is named from the child's working folder.
+    child.setWorkingDirectory(folder);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=") + screen,
+                {QStringLiteral("-platform"), QStringLiteral("offscreen:configfile=screen.json"),
                  QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + test});
     if (!child.waitForFinished(600000))
         return QStringLiteral("the child did not finish");

@@ -7,10 +7,18 @@
 // instead, with that group and those groups as its own: a member of a
 // shared folder's group, say. Only root can do that; ok() is false for
 // any other run.
+//
+// The other user must reach the folder a test works in: temporaryFolder()
+// says where to make it.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,7 +52,44 @@ public:
     Unprivileged &operator=(const Unprivileged &) = delete;
     bool ok() const { return m_ok; }
 
+    // Where to make the folder such a test works in: the temporary folder,
+    // unless a root run's other user cannot pass through a folder on its
+    // path (a TMPDIR inside a folder of mode 0700 is the user's right);
+    // then the system's temporary folder, where everyone can. Empty when
+    // no such folder can be had, with noTemporaryFolder() saying why.
+    static QString temporaryFolder()
+    {
+        if (geteuid() != 0)
+            return QDir::tempPath();
+        for (const QString &folder : {QDir::tempPath(), QStringLiteral("/tmp"), QStringLiteral("/var/tmp")}) {
+            if (othersPassThrough(folder) && othersPassThrough(QDir(folder).canonicalPath())
+                && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+                return folder;
+        }
+        return {};
+    }
+    static const char *noTemporaryFolder()
+    {
+        return "no temporary folder another user can reach: TMPDIR, /tmp and /var/tmp each lie in a folder "
+               "closed to others";
+    }
+
 private:
+    // Whether every folder from the root down to path lets others pass.
+    static bool othersPassThrough(const QString &path)
+    {
+        if (path.isEmpty())
+            return false;
+        for (QString folder = QDir::cleanPath(QDir(path).absolutePath());; folder = QFileInfo(folder).path()) {
+            struct stat st;
+            if (::stat(QFile::encodeName(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)
+                || !(st.st_mode & S_IXOTH))
+                return false;
+            if (folder == QLatin1String("/"))
+                return true;
+        }
+    }
+
     bool m_wasRoot;
     bool m_ok = false;
     bool m_groupsChanged = false;

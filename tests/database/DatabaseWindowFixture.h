@@ -1,15 +1,18 @@
 #pragma once
 // The database window on a fresh default database, with the application's
-// menu bar, and records put into it directly.
+// menu bar and commands bound as the program's start-up binds them, and
+// records put into it directly.
 
 #include "DatabaseFixture.h"
 #include "app/App.h"
 #include "app/Menu.h"
+#include "app/Startup.h"
 #include "database/WDatabase.h"
 #include "model/ParametersModule.h"
 #include "model/RecordsModule.h"
 #include "platform/Database.h"
 #include "platform/ListBox.h"
+#include "platform/MenuDispatcher.h"
 #include "platform/ScriptedDialogs.h"
 #include "timeline/NewTimelineW.h"
 
@@ -35,7 +38,9 @@ protected:
         QFile::remove(documentsFile());
         App::databaseexists = false;
         App::weareconnected = false;
-        App::setMenuBar(Menu::Instance());
+        // An item no command takes greys by itself; the window's own
+        // greying is seen only beside the application's commands.
+        Startup::_Startup();
         ScriptedDialogs::answerPath(documentsFile());
         w = WDatabase::Instance();
         ScriptedDialogs::clear();
@@ -56,6 +61,7 @@ protected:
         RecordsModule::w_timeline.assign(1, nullptr);
         App::LoopTheWindows = false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MenuDispatcher::clearAppMenuHandlers();
         App::setMenuBar(nullptr);
         Menu::ReleaseInstance();
         QFile::remove(documentsFile());

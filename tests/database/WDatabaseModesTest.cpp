@@ -141,7 +141,7 @@ TEST_F(WDatabaseModes, MenuEnablingFollowsSelectionsAndViews)
                            AddtoTimeLineAddSelection(), DB_time_zoneMenu(), FilesStatus(), CategoriesNew()})
         EXPECT_FALSE(item->Enabled()) << item->Name().toStdString();
     EXPECT_TRUE(DatabaseShowSubset()->Enabled());
-    EXPECT_FALSE(EditRedo()->Enabled()) << "no history here to redo";
+    EXPECT_FALSE(EditRedo()->Enabled()) << "the application leaves Redo enabled; this window has no history to redo";
     w->listbox1(0)->setListIndex(1);
     openMenus();
     for (MenuItem *item : {DatabaseShowText(), DatabaseTrashRecord(), DatabaseAddtoSubset(),

@@ -215,7 +215,9 @@ TEST_F(WDatabaseTest, DbInfoCountsTheRecords)
 {
     WDatabase *w = openFresh();
     w->_Controldbinfo_Action();
-    EXPECT_EQ(ScriptedDialogs::lastMessage(), "Connected @\r" + documentsFile() + "\r0 records.");
+    // The path as a message shows it: whole where it fits, else cut in the
+    // middle (a long temporary folder makes it so).
+    EXPECT_EQ(ScriptedDialogs::lastMessage(), "Connected @\r" + ShownName().cut(documentsFile()) + "\r0 records.");
     w->Close();
     EXPECT_FALSE(App::weareconnected);
 }

@@ -510,7 +510,11 @@ const QString kNoSpace = QStringLiteral("There is no space left on the disk.");
 
 TEST_F(WriterTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile)
 {
-    QTemporaryDir shared(QDir::tempPath() + QStringLiteral("/zorv-ro-XXXXXX"));
+    // Nobody must reach the folder that refuses the save.
+    const QString reachable = Unprivileged::temporaryFolder();
+    if (reachable.isEmpty())
+        GTEST_SKIP() << Unprivileged::noTemporaryFolder();
+    QTemporaryDir shared(reachable + QStringLiteral("/zorv-ro-XXXXXX"));
     ASSERT_TRUE(shared.isValid());
     target = shared.path() + QStringLiteral("/doc.zorv");
     {
@@ -688,7 +692,14 @@ TEST_F(WriterTest, SaveOverAFileTheUserMayNotChangeSaysSoAndKeepsIt)
     const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                      | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
                      | QFileDevice::ExeOther;
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), all));
+    // Nobody must reach the folder, to be refused by the file alone.
+    const QString reachable = Unprivileged::temporaryFolder();
+    if (reachable.isEmpty())
+        GTEST_SKIP() << Unprivileged::noTemporaryFolder();
+    QTemporaryDir folder(reachable + QStringLiteral("/zorv-open-XXXXXX"));
+    ASSERT_TRUE(folder.isValid());
+    target = folder.filePath(QStringLiteral("doc.zorv"));
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), all));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         {
@@ -697,7 +708,7 @@ TEST_F(WriterTest, SaveOverAFileTheUserMayNotChangeSaysSoAndKeepsIt)
             old.write("old document");
         }
         ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-        setSmallDocument(dir.path());
+        setSmallDocument(folder.path());
         App::theFileIsChanged = true;
         App::thefileissaved = false;
         ScriptedDialogs::clear();

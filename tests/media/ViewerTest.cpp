@@ -21,6 +21,7 @@
 #include <QDataStream>
 #include <QPainter>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -577,15 +578,26 @@ TEST_F(Viewer, TheMultimediaBackEndLoadsQuietlyWithTheFirstSound)
     v->Close();
 }
 
+// Also where the file's path has letters beyond ASCII, in its name or its
+// folder's: Qt 6.4's FFmpeg back end, given such a path as a file URL,
+// loads nothing and says nothing.
 TEST_F(Viewer, ASoundWrittenByTheTestLoadsThroughTheRealPlayer)
 {
     if (!realPlayer())
         GTEST_SKIP() << "no Qt Multimedia back-end on this machine";
-    const QString path = file("one.aiff", toneAiff());
-    MoviePlayer player;
-    player.setMovie(Movie::Open(path));
-    waitUntil([&player] { return player.Duration() > 0; });
-    EXPECT_NEAR(double(player.Duration()), 1000.0, 50.0);
+    const struct {
+        const char *name;
+        const char *folder;
+    } cases[] = {{"one.aiff", ""}, {"crête été.aiff", ""}, {"one.aiff", "Musique/Œuvres"}};
+    for (const auto &c : cases) {
+        const QString path = file(QString::fromUtf8(c.name), toneAiff(), QString::fromUtf8(c.folder));
+        SCOPED_TRACE(path.toStdString());
+        MoviePlayer player;
+        player.setMovie(Movie::Open(path));
+        // Bounded: a sound that never loads would otherwise hold the run.
+        EXPECT_TRUE(QTest::qWaitFor([&player] { return player.Duration() > 0; }, 60000));
+        EXPECT_NEAR(double(player.Duration()), 1000.0, 50.0);
+    }
 }
 
 // Qt 6.4's FFmpeg back end, given a sound to play with no sound device,

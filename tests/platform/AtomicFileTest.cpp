@@ -92,11 +92,12 @@ namespace {
 
 // ---- A folder for a few documents --------------------------------------------------
 
-// A fresh folder in the system's temporary folder, which another user a
-// test acts as can reach (the test's own folder is closed to others).
+// A fresh folder in the temporary folder, beside the test's own, which is
+// closed to others; a test that acts as another user there makes it in
+// Unprivileged::temporaryFolder().
 class SaveFolder {
 public:
-    SaveFolder() : m_dir(QDir::tempPath() + QStringLiteral("/zorv-saves-XXXXXX")) {}
+    explicit SaveFolder(const QString &in = QDir::tempPath()) : m_dir(in + QStringLiteral("/zorv-saves-XXXXXX")) {}
     bool valid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
@@ -456,6 +457,9 @@ TEST(AtomicFile, AMemberOfTheDocumentsGroupKeepsItInTheGroup)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "making a member of a group needs root";
+    const QString reachable = Unprivileged::temporaryFolder();
+    if (reachable.isEmpty())
+        GTEST_SKIP() << Unprivileged::noTemporaryFolder();
     const struct {
         const char *what;
         gid_t group;
@@ -468,7 +472,7 @@ TEST(AtomicFile, AMemberOfTheDocumentsGroupKeepsItInTheGroup)
     for (const int refusal : kTemporaryKinds) {
         for (const auto &c : cases) {
             SCOPED_TRACE(testing::Message() << temporaryKind(refusal) << ", " << c.what);
-            SaveFolder folder;
+            SaveFolder folder(reachable);
             ASSERT_TRUE(folder.valid());
             changeOwner(folder.path(), 0, kShared, 0770);
             const UnnamedFilesRefused refused(refusal);

@@ -431,7 +431,11 @@ TEST(AtomicFile, AFailureIsExplainedByItsOwnCallNotAnEarlierOne)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        FullFileSystem disk;
+        // A run as nobody must reach the folder it is refused.
+        const QString in = c.readOnlyDisk ? QDir::tempPath() : Unprivileged::temporaryFolder();
+        if (in.isEmpty())
+            GTEST_SKIP() << Unprivileged::noTemporaryFolder();
+        FullFileSystem disk(64 * 1024, in);
         if (!disk.available())
             GTEST_SKIP() << disk.skipReason();
         QString reason;
@@ -557,7 +561,10 @@ TEST(AtomicFile, AFolderThatCannotBeFlushedFailsTheSave)
 TEST(AtomicFile, AFolderTheUserMayWriteButNotReadStillTakesASave)
 {
     // Beside the test's own folder, which is closed to others.
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/zorv-drop-XXXXXX"));
+    const QString reachable = Unprivileged::temporaryFolder();
+    if (reachable.isEmpty())
+        GTEST_SKIP() << Unprivileged::noTemporaryFolder();
+    QTemporaryDir dir(reachable + QStringLiteral("/zorv-drop-XXXXXX"));
     ASSERT_TRUE(dir.isValid());
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
     const QString folder = dir.filePath(QStringLiteral("drop"));
