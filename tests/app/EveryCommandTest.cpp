@@ -198,8 +198,6 @@ const WithoutEffect withoutEffect[] = {
      "the editable records show already"},
     {"database window, trash", "Database > Trash > Show", "the trash shows already"},
     {"database window, a trash row selected", "Database > Trash > Show", "the trash shows already"},
-    {"database window, a record selected", "Database > Show Text...",
-     "the selected record's text shows beside the window already"},
     {"database window, a record selected", "Database > + to Subset",
      "the record goes into the subset, which only Show Subset shows"},
     {"database window, a category and a record of its own selected", "Database > + to Subset",

@@ -7,6 +7,8 @@
 // the screen after each typing.
 
 #include "SampleWindowsFixture.h"
+
+#include "MenuClicks.h"
 #include "app/Menu.h"
 #include "app/WHelp.h"
 #include "database/WDatabase.h"
@@ -68,18 +70,6 @@ std::string whereKeysGo()
     if (!shown.isEmpty())
         text += QStringLiteral(" holding \"") + shown + QLatin1Char('"');
     return (text + QStringLiteral(" in \"") + focus->window()->windowTitle() + QLatin1Char('"')).toStdString();
-}
-
-// The window menus of the application's bar that show, by name.
-QStringList shownWindowMenus()
-{
-    QStringList shown;
-    MenuBar *bar = MenuDispatcher::appMenuBar();
-    for (const QString &name : bar->windowMenus()) {
-        if (MenuItem *menu = bar->Child(name); menu && menu->Visible())
-            shown << name;
-    }
-    return shown;
 }
 
 class FocusSteps : public SampleWindowsFixture {
@@ -175,7 +165,7 @@ protected:
         EXPECT_TRUE(landed) << "the keys went to " << whereKeysGo();
         EXPECT_EQ(Window::ActiveWindow(), host) << "the host is still the active window";
         EXPECT_EQ(Window::FrontVisibleWindow(), host) << "the host's menus serve";
-        EXPECT_EQ(shownWindowMenus(), hostMenus) << "the host keeps its menus";
+        EXPECT_EQ(MenuClicks::shownWindowMenus(), hostMenus) << "the host keeps its menus";
     }
 
 public:
@@ -300,7 +290,7 @@ TEST_F(FocusSteps, ADrawerOpenedForTypingTakesTheKeys)
         SCOPED_TRACE(s.name);
         Window *host = s.window(*this);
         ASSERT_TRUE(host);
-        const QStringList hostMenus = shownWindowMenus();
+        const QStringList hostMenus = MenuClicks::shownWindowMenus();
         s.step(host);
         expectTypingLandsIn([&] { return s.field(host); }, host, hostMenus,
                             QStringLiteral("focus-") + QString::fromLatin1(s.name).replace(QLatin1Char(' '), u'-'));
@@ -353,7 +343,7 @@ TEST_F(FocusSteps, ATimeZoneWindowFollowingItsMovedHostTakesTheKeys)
         auto *zoneHost = dynamic_cast<TimeZoneHost *>(host);
         ASSERT_TRUE(zoneHost);
         zoneHost->openTimeZoneDrawer(zoneHost->zoneHostKind());
-        const QStringList hostMenus = shownWindowMenus();
+        const QStringList hostMenus = MenuClicks::shownWindowMenus();
         // The user goes back to the host's field, then moves the host.
         settleKeysOn(placeField(zoneHost));
         userClicks(h.hostField(host));
@@ -493,7 +483,7 @@ TEST_F(FocusSteps, AStepInsideAWindowPutsTheKeysInTheFieldItNames)
                 << "the keys went to " << whereKeysGo();
             EXPECT_EQ(QGuiApplication::focusWindow(), w->windowHandle()) << "the window holds the keys";
         } else {
-            const QStringList menus = shownWindowMenus();
+            const QStringList menus = MenuClicks::shownWindowMenus();
             expectTypingLandsIn([&] { return s.field(w); }, w, menus,
                                 QStringLiteral("focus-") + QString::fromLatin1(s.name).replace(QLatin1Char(' '), u'-').remove(u':'));
         }

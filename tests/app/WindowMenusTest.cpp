@@ -38,18 +38,6 @@
 
 namespace {
 
-// The window menus the application's bar shows, by name.
-QStringList shownWindowMenus()
-{
-    QStringList shown;
-    MenuBar *bar = MenuDispatcher::appMenuBar();
-    for (const QString &name : bar->windowMenus()) {
-        if (MenuItem *menu = bar->Child(name); menu && menu->Visible())
-            shown << name;
-    }
-    return shown;
-}
-
 // The menus titled "Options" the window's own Qt bar shows.
 QList<QAction *> optionsTitles(Window &w)
 {
@@ -164,13 +152,13 @@ TEST_F(WindowMenus, ClosingAListLeavesTheEditorItsOwnOptionsMenuOnly)
         press(editor, Qt::Key_L);
         Window3 *list = Window3::Find();
         ASSERT_TRUE(list && becomesActive(list));
-        EXPECT_EQ(shownWindowMenus(), QStringList{QStringLiteral("ListsMenu")});
+        EXPECT_EQ(MenuClicks::shownWindowMenus(), QStringList{QStringLiteral("ListsMenu")});
         EXPECT_EQ(optionsTitles(*list).size(), 1);
 
         press(list, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
         QCoreApplication::processEvents();
         EXPECT_FALSE(Window3::Find()) << "Ctrl+Shift+W closes the list";
-        EXPECT_FALSE(shownWindowMenus().contains(QStringLiteral("ListsMenu")))
+        EXPECT_FALSE(MenuClicks::shownWindowMenus().contains(QStringLiteral("ListsMenu")))
             << "the list's menu stays after the list closed";
 
         // The window manager activates the window it picks; the user then
@@ -180,7 +168,7 @@ TEST_F(WindowMenus, ClosingAListLeavesTheEditorItsOwnOptionsMenuOnly)
             keepScreen(QStringLiteral("window-menus-") + QString::fromLatin1(e.name).replace(u' ', u'-'));
             options->hide();
         }
-        EXPECT_EQ(shownWindowMenus(), QStringList{QStringLiteral("RecordOptions")});
+        EXPECT_EQ(MenuClicks::shownWindowMenus(), QStringList{QStringLiteral("RecordOptions")});
         EXPECT_EQ(optionsTitles(*editor).size(), 1);
         editor->Close();
     }
@@ -237,7 +225,7 @@ TEST_F(WindowMenus, AListTheManagerNeverFocusedLeavesTheEditorInFront)
     ASSERT_FALSE(Window3::Find());
     EXPECT_TRUE(QTest::qWaitFor([editor] { return Window::ActiveWindow() == editor; }, 5000))
         << "front: " << (Window::ActiveWindow() ? qPrintable(Window::ActiveWindow()->Title()) : "none");
-    EXPECT_EQ(shownWindowMenus(), QStringList{QStringLiteral("RecordOptions")});
+    EXPECT_EQ(MenuClicks::shownWindowMenus(), QStringList{QStringLiteral("RecordOptions")});
     editor->Close();
 }
 
@@ -253,9 +241,9 @@ TEST_F(WindowMenus, APictureWindowLeavesTheTimelineItsMenusAndKeys)
     NewGraph *picture = RecordsModule::w_LinePics.back().get();
     ASSERT_TRUE(picture && becomesActive(picture)) << "Ctrl+Alt+P opens the picture window";
     keepScreen(QStringLiteral("window-menus-picture"));
-    EXPECT_EQ(shownWindowMenus(), QStringList{QStringLiteral("TimelineOptions")}) << "with the picture in front";
+    EXPECT_EQ(MenuClicks::shownWindowMenus(), QStringList{QStringLiteral("TimelineOptions")}) << "with the picture in front";
     picture->close(); // its frame's close box
-    EXPECT_EQ(shownWindowMenus(), QStringList{QStringLiteral("TimelineOptions")}) << "once the picture closed";
+    EXPECT_EQ(MenuClicks::shownWindowMenus(), QStringList{QStringLiteral("TimelineOptions")}) << "once the picture closed";
     ASSERT_TRUE(main->z1isALine);
     press(main, Qt::Key_Y);
     EXPECT_FALSE(main->z1isALine) << "Ctrl+Y (Options > Time Circle) did not act in the timeline window";
@@ -266,7 +254,7 @@ TEST_F(WindowMenus, APictureWindowLeavesTheTimelineItsMenusAndKeys)
 TEST_F(WindowMenus, TheFoundWindowShowsNoOtherWindowsOptionsMenu)
 {
     ASSERT_TRUE(main && becomesActive(main));
-    EXPECT_EQ(shownWindowMenus(), QStringList{QStringLiteral("TimelineOptions")});
+    EXPECT_EQ(MenuClicks::shownWindowMenus(), QStringList{QStringLiteral("TimelineOptions")});
     Window::setModalHook([](Window *w) {
         auto *search = dynamic_cast<WSearch *>(w);
         if (!search)
@@ -283,7 +271,7 @@ TEST_F(WindowMenus, TheFoundWindowShowsNoOtherWindowsOptionsMenu)
     ASSERT_TRUE(becomesActive(found));
     ASSERT_TRUE(QTest::qWaitFor([found] { return !found->Running(); }, 10000));
     keepScreen(QStringLiteral("window-menus-found"));
-    EXPECT_EQ(shownWindowMenus(), QStringList{});
+    EXPECT_EQ(MenuClicks::shownWindowMenus(), QStringList{});
     EXPECT_EQ(optionsTitles(*found).size(), 0);
 }
 
@@ -344,7 +332,7 @@ TEST_F(WindowMenus, AfterHideAllTheBareBarShowsTheApplicationsMenusOnly)
         ASSERT_TRUE(becomesActive(main));
         Window *front = f.open();
         ASSERT_TRUE(front && becomesActive(front));
-        ASSERT_FALSE(shownWindowMenus().isEmpty()) << "the window shows a menu of its own";
+        ASSERT_FALSE(MenuClicks::shownWindowMenus().isEmpty()) << "the window shows a menu of its own";
         ASSERT_TRUE(MenuClicks::choose(*front, QStringLiteral("ZORV Windows"), QStringLiteral("Hide All")));
         // The bare bar comes, and the window system has told the program
         // all it will of the windows that went.
@@ -363,7 +351,7 @@ TEST_F(WindowMenus, AfterHideAllTheBareBarShowsTheApplicationsMenusOnly)
                 keepScreen(shot + QStringLiteral("-edit"));
             edit->menu()->hide();
         }
-        EXPECT_EQ(shownWindowMenus(), QStringList{});
+        EXPECT_EQ(MenuClicks::shownWindowMenus(), QStringList{});
         QStringList titles;
         for (QAction *a : bare.qtMenuBar()->actions())
             if (a->isVisible())

@@ -3,6 +3,9 @@
 // window's menu bar, then a click on the item in the menu that opened. The
 // command runs from the event loop, as the click's does.
 
+#include "platform/MenuBar.h"
+#include "platform/MenuDispatcher.h"
+#include "platform/MenuItem.h"
 #include "platform/Window.h"
 
 #include <QMenu>
@@ -10,6 +13,18 @@
 #include <QTest>
 
 namespace MenuClicks {
+
+// The window menus the application's bar shows, by name.
+inline QStringList shownWindowMenus()
+{
+    QStringList shown;
+    MenuBar *bar = MenuDispatcher::appMenuBar();
+    for (const QString &name : bar->windowMenus()) {
+        if (MenuItem *menu = bar->Child(name); menu && menu->Visible())
+            shown << name;
+    }
+    return shown;
+}
 
 // The shown action whose caption, without its shortcut, is text (the bar
 // holds a hidden menu of the same title for each other kind of window).
