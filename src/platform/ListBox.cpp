@@ -384,8 +384,12 @@ private:
         if (!(o.features & QStyleOptionViewItem::HasDisplay) || o.textElideMode != Qt::ElideRight ||
             o.text.contains(u'\n') || o.text.contains(QChar::LineSeparator))
             return;
+        // A cell of text alone holds it in the whole cell (asking the style
+        // costs a sixth of the painting).
+        const bool alone = !(o.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator));
         const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
-        const int room = style.subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget).width() - 2 * margin;
+        const int room =
+            (alone ? o.rect.width() : style.subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget).width()) - 2 * margin;
         QString cut = Elision::shown(o.font, o.text, room);
         if (cut == o.text)
             return;
