@@ -379,7 +379,7 @@ private:
     // them at the cell, wider than it counted them where they shape
     // otherwise alone than in the whole text. Lines the style breaks are
     // the style's.
-    static void cutAsMeasured(const QStyle &style, QStyleOptionViewItem &o)
+    void cutAsMeasured(const QStyle &style, QStyleOptionViewItem &o) const
     {
         if (!(o.features & QStyleOptionViewItem::HasDisplay) || o.textElideMode != Qt::ElideRight ||
             o.text.contains(u'\n') || o.text.contains(QChar::LineSeparator))
@@ -390,6 +390,9 @@ private:
         const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
         const int room =
             (alone ? o.rect.width() : style.subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget).width()) - 2 * margin;
+        if (o.font.family() == m_list->font().family() &&
+            m_list->m_fit->surelyWhole(o.text, int(o.font.bold()) | int(o.font.italic()) << 1, room))
+            return;
         QString cut = Elision::shown(o.font, o.text, room);
         if (cut == o.text)
             return;

@@ -316,6 +316,15 @@ void ListColumnFit::takeFont() const
     m_sizeError = pixels > 0 ? std::abs(m_pixelSize / pixels - 1) : 0;
 }
 
+bool ListColumnFit::surelyWhole(const QString &text, int style, int room) const
+{
+    takeFont();
+    if (!m_modelFont)
+        return false;
+    const std::optional<double> advance = TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, text);
+    return advance && *advance + bound(*advance) <= room;
+}
+
 // A cell's style as its font shows it: its own bold, italic and underline
 // where it has any (the view's font role), else the list font's.
 int ListColumnFit::styleIn(int style) const

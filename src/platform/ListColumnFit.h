@@ -185,6 +185,10 @@ public:
     // Tests: the key of a shape of these characters and tag (style | cut << 3
     // | fits its cells << 4).
     static std::size_t shapeHash(QStringView shape, int tag);
+    // Whether the view shows text whole in a room of pixels in the list's
+    // font in style (bold 1, italic 2), as far as the program's text model
+    // tells without shaping the text: painting cuts only the others.
+    bool surelyWhole(const QString &text, int style, int room) const;
     // How the view sizes a cell (set once by the list box).
     void setCellHint(ListCellHint hint) { m_cellHint = std::move(hint); }
 
