@@ -6,6 +6,7 @@
 // Thai word) are shaped in that script's font within the whole name but in
 // the list's font when cut; a family that lacks a script takes its fallback.
 
+#include "platform/Elision.h"
 #include "platform/ListBox.h"
 #include "common/ScriptWords.h"
 
@@ -293,4 +294,42 @@ TEST(ListBoxCutNames, NamesOfNoScriptFirstArePaintedWithTheirMarkInTheirCells)
         wrong << checkFamily(QString::fromLatin1(family), names, QStringLiteral("cut-names-table"));
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrongly painted:\n" << wrong.join(u'\n').toStdString();
+}
+
+// The view writes a cut as the engine writes its own, so that a cut of
+// fewer characters (Elision::shown) is laid out as the engine's would be:
+// a zero-width joiner before the mark where the letter after the cut joins
+// (Arabic), and the bidirectional controls of the part cut off after it.
+TEST(ListBoxCutNames, ACutIsWrittenAsTheEngineWritesItsOwn)
+{
+    const QStringList names = {
+        QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645 \u0645\u0631\u0629"),
+        QStringLiteral("Meeting \u202b\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd\u202c at \u2067noon\u2069 \u200fand"),
+        QStringLiteral("2024-12-19 10:30:45 \u0928\u092e\u0938\u094d\u0924\u0947 \u0926\u093f\u0932\u094d\u0932\u0940"),
+    };
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(12);
+    const QFontMetricsF metrics(font);
+    const QString mark = markOf(font);
+    QStringList wrong;
+    for (const QString &name : names) {
+        for (qsizetype chars = 1; chars < name.size(); ++chars) {
+            // The least width, in the engine's 1/64 pixel, at which its cut keeps chars characters or more.
+            const auto keeps = [&](qint64 units) {
+                return metrics.elidedText(name, Qt::ElideRight, units / 64.0, Qt::TextLongestVariant).startsWith(name.left(chars));
+            };
+            qint64 below = 0, at = 64 * 2000;
+            while (at - below > 1)
+                (keeps((below + at) / 2) ? at : below) = (below + at) / 2;
+            const QString engine = metrics.elidedText(name, Qt::ElideRight, at / 64.0, Qt::TextLongestVariant);
+            if (engine == name || engine.startsWith(name.left(chars + 1)))
+                continue; // a cluster of more characters, or the whole name
+            if (Elision::cutText(name, chars, mark) != engine)
+                wrong << QStringLiteral("%1 after %2: engine \"%3\", written \"%4\"")
+                             .arg(name)
+                             .arg(chars)
+                             .arg(engine, Elision::cutText(name, chars, mark));
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 }
