@@ -941,8 +941,9 @@ int ListColumnFit::viewWidth(int column, const QString &text, int style) const
 
 // The column's width from its counts: the view asked about a cell of each
 // shape within the bound of the widest measure (once for each shape, and
-// once for each measure and last character: the view sizes alike the cells
-// the model measures alike that end alike). True when the width changed.
+// once for each measure, last character and characters at the cut: the
+// view sizes alike the cells the model measures alike that end alike and
+// are cut alike). True when the width changed.
 bool ListColumnFit::settle(int column) const
 {
     ListColumnWidest &fit = m_widest[std::size_t(column)];
