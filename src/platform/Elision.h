@@ -1,6 +1,7 @@
 #pragma once
-// Where the text engine cuts a text to a width, as a list's view cuts a
-// long cell (QFontMetrics::elidedText): the mark it ends the cut in and
+// Where the text engine cuts a text to a width (QFontMetrics::elidedText),
+// where a list's view cuts a long cell from it (shown): the mark it ends
+// the cut in and
 // what it counts for it, and the least width at which a cut keeps a
 // text's first characters. The engine counts each character as it shaped
 // the whole text, so a kerning across the cut counts with the character
