@@ -21,6 +21,16 @@ qint64 units(double pixels)
     return std::llround(pixels * 64);
 }
 
+// layout's text on one line as wide as it needs.
+QTextLine oneLine(QTextLayout &layout)
+{
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(std::numeric_limits<qreal>::max() / 4);
+    layout.endLayout();
+    return line;
+}
+
 // A text cut at widths in units, followed by more than any mark is wide,
 // so that it is never narrower than the width asked.
 struct Cutter {
@@ -126,11 +136,111 @@ double advance(const QFont &font, const QString &text)
     if (!text.contains(QChar(VariantEnd)))
         return QFontMetricsF(font).horizontalAdvance(text);
     QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(std::numeric_limits<qreal>::max() / 4);
-    layout.endLayout();
-    return line.horizontalAdvance();
+    return oneLine(layout).horizontalAdvance();
+}
+
+namespace {
+
+// The controls the engine keeps of the part it cuts off: embeddings,
+// overrides, isolates and direction marks.
+bool retainedControl(char16_t c)
+{
+    return (c >= 0x202a && c <= 0x202e) || c == 0x200e || c == 0x200f || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Whether the character at a cut (past marks) joins the letter before it:
+// the engine then puts a zero-width joiner before the mark, so that the
+// letter keeps the form it has in the whole text.
+bool joinsAt(QStringView text, qsizetype at)
+{
+    while (at < text.size() && text[at].category() == QChar::Mark_NonSpacing)
+        ++at;
+    if (at >= text.size())
+        return false;
+    const QChar::JoiningType joining = text[at].joiningType();
+    return joining != QChar::Joining_None && joining != QChar::Joining_Transparent;
+}
+
+// The start of the character cluster before at.
+qsizetype clusterBefore(QStringView text, qsizetype at)
+{
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
+    clusters.setPosition(int(at));
+    return std::max<qsizetype>(0, clusters.toPreviousBoundary());
+}
+
+} // namespace
+
+QString cutText(QStringView text, qsizetype chars, QStringView mark)
+{
+    QString cut;
+    cut.reserve(chars + mark.size() + 1);
+    cut.append(text.left(chars));
+    if (joinsAt(text, chars))
+        cut.append(QChar(0x200d));
+    cut.append(mark);
+    for (const QChar c : text.mid(chars))
+        if (retainedControl(c.unicode()))
+            cut.append(c);
+    return cut;
+}
+
+double laidAdvance(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    return oneLine(layout).naturalTextWidth();
+}
+
+namespace {
+
+// How many of text's first characters the engine's cut keeps and the mark
+// it ends in; no mark where cut is not of the engine's making.
+QStringView markOfCut(QStringView text, QStringView cut, qsizetype &kept)
+{
+    kept = 0;
+    while (kept < cut.size() && kept < text.size() && cut[kept] == text[kept])
+        ++kept;
+    for (; kept >= 0; --kept)
+        for (QStringView mark : {QStringView(u"\u2026"), QStringView(u"...")})
+            if (cutText(text, kept, mark) == cut)
+                return mark;
+    return {};
+}
+
+} // namespace
+
+QString shown(const QFont &font, const QString &text, int room)
+{
+    QString cut = QFontMetricsF(font).elidedText(text, Qt::ElideRight, room, Qt::TextLongestVariant);
+    if (cut == text || cut.isEmpty() || laidAdvance(font, cut) <= room)
+        return cut;
+    qsizetype kept = 0;
+    const QStringView mark = markOfCut(text, cut, kept);
+    if (mark.isEmpty())
+        return cut;
+    while (kept > 0) {
+        kept = clusterBefore(text, kept);
+        cut = cutText(text, kept, mark);
+        if (laidAdvance(font, cut) <= room)
+            return cut;
+    }
+    return QString();
+}
+
+int leastRoom(const QFont &font, const QString &text, qsizetype chars, double counted, const Mark &mark)
+{
+    int below = int(std::floor(counted)); // the engine keeps fewer
+    int at = std::max(below + 1, int(std::ceil(laidAdvance(font, cutText(text, chars, mark.text)))));
+    const QStringView first = QStringView(text).left(chars);
+    while (at - below > 1) {
+        const int middle = below + (at - below) / 2;
+        (shown(font, text, middle).startsWith(first) ? at : below) = middle;
+    }
+    return at;
 }
 
 Mark markOf(const QFont &font)

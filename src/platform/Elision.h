@@ -1,6 +1,7 @@
 #pragma once
-// Where the text engine cuts a text to a width, as a list's view cuts a
-// long cell (QFontMetrics::elidedText): the mark it ends the cut in and
+// Where the text engine cuts a text to a width (QFontMetrics::elidedText),
+// where a list's view cuts a long cell from it (shown): the mark it ends
+// the cut in and
 // what it counts for it, and the least width at which a cut keeps a
 // text's first characters. The engine counts each character as it shaped
 // the whole text, so a kerning across the cut counts with the character
@@ -46,6 +47,25 @@ inline bool settledWithin(QStringView text, qsizetype end)
 // text's advance as the view lays it out, in pixels.
 double advance(const QFont &font, const QString &text);
 
+// What the view paints of text: the engine's cut of the whole shaped text
+// (its first characters and the mark), laid out again alone, as the view
+// lays out what it paints. Alone, the characters may shape otherwise than
+// in the whole text, wider: digits and punctuation before a Hebrew,
+// Devanagari or Thai word take that script's font there and the list's
+// font alone. So shown keeps fewer characters while the cut laid out
+// alone (laidAdvance) is wider than the room, and a list sizes a cut by
+// both (ListColumnFit::viewWidth): one layout measured and painted.
+// text itself where the engine does not cut it.
+QString shown(const QFont &font, const QString &text, int room);
+// The cut the engine makes of text after its first chars characters, as
+// it writes it: the mark after them (a zero-width joiner first where the
+// character after the cut joins letters), and the bidirectional controls
+// of the part cut off after the mark.
+QString cutText(QStringView text, qsizetype chars, QStringView mark);
+// text's advance laid out alone on one line as the view lays out a cell's
+// text, in pixels.
+double laidAdvance(const QFont &font, const QString &text);
+
 // The mark a cut ends in ("…", else "...") and the advance the engine
 // counts for it, in pixels.
 struct Mark {
@@ -63,6 +83,12 @@ struct Mark {
     double stepBack = 0;
 };
 Mark markOf(const QFont &font);
+
+// The least room, in whole pixels, in which shown keeps text's first chars
+// characters, given the engine's count of them (keeping): above it, and
+// as wide as they and the mark laid out alone, or narrower where a cut
+// keeping more lays out narrower (letters that change form at the cut).
+int leastRoom(const QFont &font, const QString &text, qsizetype chars, double counted, const Mark &mark);
 
 // The width the engine counts for text's first chars characters (a count
 // kept gives) and the mark, in pixels (a multiple of the engine's 1/64):

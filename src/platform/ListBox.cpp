@@ -1,6 +1,7 @@
 #include "platform/ListBox.h"
 
 #include "platform/Application.h"
+#include "platform/Elision.h"
 #include "platform/Exceptions.h"
 #include "platform/Keyboard.h"
 #include "platform/ListBoxRow.h"
@@ -363,13 +364,42 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem o(option);
+        initStyleOption(&o, index);
         if (m_list->CellBackgroundPaint && paintBackground(*painter, o.rect, index))
             o.state &= ~QStyle::State_Selected;
-        QStyledItemDelegate::paint(painter, o, index);
+        const QStyle *style = o.widget ? o.widget->style() : QApplication::style();
+        cutAsMeasured(*style, o);
+        style->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
         paintGrid(*painter, o.rect);
     }
 
 private:
+    // A long line cut as the column's fit measures it (Elision::shown): the
+    // style's own cut lays the kept characters out again alone and clips
+    // them at the cell, wider than it counted them where they shape
+    // otherwise alone than in the whole text. Lines the style breaks are
+    // the style's.
+    void cutAsMeasured(const QStyle &style, QStyleOptionViewItem &o) const
+    {
+        if (!(o.features & QStyleOptionViewItem::HasDisplay) || o.textElideMode != Qt::ElideRight ||
+            o.text.contains(u'\n') || o.text.contains(QChar::LineSeparator))
+            return;
+        // A cell of text alone holds it in the whole cell (asking the style
+        // costs a sixth of the painting).
+        const bool alone = !(o.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator));
+        const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
+        const int room =
+            (alone ? o.rect.width() : style.subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget).width()) - 2 * margin;
+        if (o.font.family() == m_list->font().family() &&
+            m_list->m_fit->surelyWhole(o.text, int(o.font.bold()) | int(o.font.italic()) << 1, room))
+            return;
+        QString cut = Elision::shown(o.font, o.text, room);
+        if (cut == o.text)
+            return;
+        o.text = std::move(cut);
+        o.textElideMode = Qt::ElideNone;
+    }
+
     // The font's line with room on both sides for the ink that passes it:
     // the text is centred on the line, so an overhang below needs as much
     // room above. Kept for the last font asked.

@@ -26,6 +26,10 @@
 // its column, whose cells keep their texts. Columns without an entry share
 // what is left equally.
 //
+// A line longer than its cell is painted cut as the column's fit measures
+// it (Elision::shown): its first characters and "…", laid out alone within
+// the cell.
+//
 // Rows, columns and cells are counted from 0. A row or column outside the
 // list is an OutOfBoundsException.
 //

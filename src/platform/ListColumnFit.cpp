@@ -316,6 +316,15 @@ void ListColumnFit::takeFont() const
     m_sizeError = pixels > 0 ? std::abs(m_pixelSize / pixels - 1) : 0;
 }
 
+bool ListColumnFit::surelyWhole(const QString &text, int style, int room) const
+{
+    takeFont();
+    if (!m_modelFont)
+        return false;
+    const std::optional<double> advance = TextWidths::modelWidth(m_family, m_pixelSize, style & 1, style & 2, text);
+    return advance && *advance + bound(*advance) <= room;
+}
+
 // A cell's style as its font shows it: its own bold, italic and underline
 // where it has any (the view's font role), else the list font's.
 int ListColumnFit::styleIn(int style) const
@@ -680,6 +689,26 @@ double ListColumnFit::measureText(const QString &text, int column, int style, do
         return lineWidth(style, text, chars <= 0);
     const QStringView shown = QStringView(text).left(cutEnd(text, chars));
     const Elision::Mark &cut = mark(style);
+    const double counted = cutMeasure(shown, chars, style, below);
+    // The first characters of a text whose script comes from past them
+    // shape alone, as the view paints them, otherwise than in the whole
+    // text, which the cut counts them in: as the view needs them.
+    if (Elision::settledWithin(text, chars))
+        return counted;
+    const QFont font = cellFont(style);
+    if (Elision::laidAdvance(font, Elision::cutText(text, chars, cut.text)) <= std::floor(counted) + 1)
+        return counted;
+    if (below)
+        *below = 0;
+    return Elision::leastRoom(font, text, chars, Elision::keeping(font, text, chars, cut), cut);
+}
+
+// What the view's cut of shown counts for its first chars characters and
+// the mark: by the model, else by the engine (or their sum, at most below
+// the need by below, where given).
+double ListColumnFit::cutMeasure(QStringView shown, qsizetype chars, int style, double *below) const
+{
+    const Elision::Mark &cut = mark(style);
     if (m_modelFont)
         if (const std::optional<double> w = TextWidths::cutWidth(m_family, m_pixelSize, style & 1, style & 2, shown, chars))
             return *w + cut.advance;
@@ -902,16 +931,19 @@ int ListColumnFit::viewWidth(int column, const QString &text, int style) const
     const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
     const QFont font = cellFont(style);
     // The view draws a text whole where its advance is at most the width,
-    // and keeps its first characters above the width they and the mark count.
+    // and keeps its first characters above the width they and the mark
+    // count, where the cut it paints, laid out alone, fits (Elision::shown).
     if (text.size() <= chars)
         return int(std::ceil(Elision::advance(font, text))) + margins;
-    return int(std::floor(Elision::keeping(font, text, chars, mark(style)))) + 1 + margins;
+    const Elision::Mark &cut = mark(style);
+    return Elision::leastRoom(font, text, chars, Elision::keeping(font, text, chars, cut), cut) + margins;
 }
 
 // The column's width from its counts: the view asked about a cell of each
 // shape within the bound of the widest measure (once for each shape, and
-// once for each measure and last character: the view sizes alike the cells
-// the model measures alike that end alike). True when the width changed.
+// once for each measure, last character and characters at the cut: the
+// view sizes alike the cells the model measures alike that end alike and
+// are cut alike). True when the width changed.
 bool ListColumnFit::settle(int column) const
 {
     ListColumnWidest &fit = m_widest[std::size_t(column)];
@@ -943,18 +975,26 @@ bool ListColumnFit::settle(int column) const
     confirmNear(fit, column);
     const int before = fit.pixels;
     fit.pixels = 0;
-    std::map<std::tuple<double, char16_t, int>, int> asked;
+    std::map<std::tuple<double, char16_t, char16_t, char16_t, int>, int> asked;
     for (ListColumnWidest::Shape *s : fit.near) {
         if (fit.cells(*s) <= 0)
             continue;
         if (s->asked != fit.viewGeneration) {
-            // A measure below the need says nothing of the view's width.
-            const bool lines = breaksLines(s->shape.text) || s->below > 0;
-            const auto key = std::make_tuple(s->measure, s->shape.chars()[s->shape.n - 1], int(s->shape.tag));
-            const auto found = lines ? asked.end() : asked.find(key);
+            // A measure below the need says nothing of the view's width;
+            // nor does a cut's, where the view paints the kept characters
+            // as they shape alone (the kerning at the cut is the mark's,
+            // and the script of a start without one of its own is not the
+            // whole text's).
+            const char16_t *chars = s->shape.chars();
+            const qsizetype kept = s->shape.tag & 8 ? Elision::kept(s->shape.text, showsChars(column)) : 0;
+            const bool alone = breaksLines(s->shape.text) || s->below > 0 ||
+                               (kept > 0 && (kept >= s->shape.n || !Elision::settledWithin(s->shape.text, kept)));
+            const auto key = std::make_tuple(s->measure, chars[s->shape.n - 1], kept > 0 ? chars[kept - 1] : u'\0',
+                                             kept > 0 ? chars[kept] : u'\0', int(s->shape.tag));
+            const auto found = alone ? asked.end() : asked.find(key);
             s->pixels = found != asked.end() ? found->second : viewWidth(column, s->shape.text, s->shape.tag & 7);
             s->asked = fit.viewGeneration;
-            if (!lines)
+            if (!alone)
                 asked.emplace(key, s->pixels);
         }
         fit.pixels = std::max(fit.pixels, s->pixels);

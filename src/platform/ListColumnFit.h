@@ -185,6 +185,10 @@ public:
     // Tests: the key of a shape of these characters and tag (style | cut << 3
     // | fits its cells << 4).
     static std::size_t shapeHash(QStringView shape, int tag);
+    // Whether the view shows text whole in a room of pixels in the list's
+    // font in style (bold 1, italic 2), as far as the program's text model
+    // tells without shaping the text: painting cuts only the others.
+    bool surelyWhole(const QString &text, int style, int room) const;
     // How the view sizes a cell (set once by the list box).
     void setCellHint(ListCellHint hint) { m_cellHint = std::move(hint); }
 
@@ -204,6 +208,7 @@ private:
                          double &pieced) const;
     void takeModel(ListRowShapes &shapes) const;
     double measureText(const QString &text, int column, int style, double *below = nullptr) const;
+    double cutMeasure(QStringView shown, qsizetype chars, int style, double *below) const;
     void measure(ListShapeCount &counted, int column) const;
     double lineWidth(int style, const QString &line, bool overhang) const;
     void add(int column, const Shape &shape, const QString &text, int cells,

@@ -12,6 +12,7 @@
 #include "model/ZORVtimezone.h"
 #include "platform/Arrays.h"
 #include "platform/CheckBox.h"
+#include "platform/Elision.h"
 #include "platform/GroupBox.h"
 #include "platform/MenuDispatcher.h"
 #include "model/RecordsModule_menus.h"
@@ -468,13 +469,12 @@ TEST_F(ImportWindow, TheEventsListOfAViewsWindowOpensReadable)
         list->grab().save(shots + QStringLiteral("/events-list-of-a-views-window.png"));
     const QTreeView &view = *box.view();
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    const QFontMetrics metrics(box.font());
     for (int c = 0; c < box.ColumnCount(); ++c) {
         if (view.isColumnHidden(c))
             continue;
         EXPECT_GE(view.columnWidth(c), view.header()->sectionSizeHint(c)) << "heading cut: " << box.Heading(c).toStdString();
         for (int row = 0; row < box.ListCount() && (c == 1 || c == 2); ++row) {
-            const QString drawn = metrics.elidedText(box.Cell(row, c), Qt::ElideRight, view.columnWidth(c) - 2 * margin);
+            const QString drawn = Elision::shown(box.font(), box.Cell(row, c), view.columnWidth(c) - 2 * margin);
             EXPECT_TRUE(drawn.startsWith(box.Cell(row, c).left(ListBox::NameChars))) << drawn.toStdString();
         }
     }

@@ -14,6 +14,7 @@
 #include "model/RecordsModule.h"
 #include "model/RecordsModule_menus.h"
 #include "model/ZORVtimezone.h"
+#include "platform/Elision.h"
 #include "platform/ListBox.h"
 #include "timeline/NewTimelineW.h"
 
@@ -33,14 +34,14 @@ namespace ListTest {
 constexpr int kNameChars = 20;
 
 // What the view draws of a cell's text in a column width pixels wide (its
-// present width by default): the text, or its start cut with "…".
+// present width by default): the text, or its start cut with "…", as the
+// view cuts it.
 inline QString drawnText(const ListBox &list, int row, int column, int width = -1)
 {
     const QTreeView &view = *list.view();
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    const QFontMetrics metrics(list.font());
-    return metrics.elidedText(list.Cell(row, column), Qt::ElideRight,
-                              (width < 0 ? view.columnWidth(column) : width) - 2 * margin);
+    return Elision::shown(list.font(), list.Cell(row, column),
+                          (width < 0 ? view.columnWidth(column) : width) - 2 * margin);
 }
 
 // Whether a column width pixels wide shows the first kNameChars characters

@@ -94,6 +94,55 @@ TEST_F(ListOptions, TheSizeRowFollowsTheListAndASizeNotOfferedKeepsTwelve)
     }
 }
 
+// Names whose start has no script of its own (digits, dashes and times
+// before a Hebrew, Devanagari or Thai word) and plain names beside them
+// read their first characters in the events list in the fonts and at the
+// sizes chosen in the Display sheet, proportional and monospaced, the
+// window as wide as its list needs, as the view cuts them (ListBoxCutNamesTest holds that cut against the view's
+// pixels).
+TEST_F(ListOptions, CutNamesReadTheirFirstCharactersInTheFontsAndSizesChosen)
+{
+    const QStringList names = {
+        QStringLiteral("2024-12-19 10:30:45 \u0928\u092e\u0938\u094d\u0924\u0947 \u0926\u093f\u0932\u094d\u0932\u0940"),
+        QStringLiteral("2024-12-19 10:30:45 \u2014 20\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"),
+        QStringLiteral("2024 1030 1945 0712 2024\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"),
+        QStringLiteral("iiiiiiiiiiiiiiiiiiii tail"),
+        QStringLiteral("12.05.2024 \u2013 18:30 \u00b7 \u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a"),
+        QStringLiteral("Wolfgang Amadeus Mozart's birthday"),
+    };
+    std::vector<Ev> events;
+    for (int i = 0; i < names.size(); ++i)
+        events.push_back({names[i], QStringLiteral("2024,12,%1,10,30,45").arg(10 + i)});
+    setEvents(events);
+    Window3 *list = openEvents();
+    ListBox &box = *list->ListBox1();
+    int nameColumn = 0;
+    while (nameColumn < box.ColumnCount() && box.Cell(0, nameColumn) != names[0])
+        ++nameColumn;
+    ASSERT_LT(nameColumn, box.ColumnCount());
+    for (const QString family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Monospace")}) {
+        ASSERT_GE(FontList::indexOf(family), 0) << family.toStdString() << " not installed";
+        for (std::size_t size = 0; size < std::size(WListsDisplay::sizes); ++size) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 pt").arg(family).arg(WListsDisplay::sizes[size]).toStdString());
+            display(list, [&](WListsDisplay &s) {
+                s.PopupMenu1->setListIndex(FontList::indexOf(family));
+                s.PopupMenu2->setListIndex(int(size));
+                s.PushButton1_Action(0);
+            });
+            QCoreApplication::processEvents();
+            // The window keeps its size through a new font: sized as a user
+            // sizes it, to where every column gets what it needs.
+            list->setWidth(list->Width() + box.ReadableWidth() - box.width());
+            QCoreApplication::processEvents();
+            for (int row = 0; row < box.ListCount(); ++row)
+                EXPECT_TRUE(ListTest::drawnText(box, row, nameColumn).startsWith(box.Cell(row, nameColumn).left(ListTest::kNameChars)))
+                    << ListTest::drawnText(box, row, nameColumn).toStdString();
+            if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty() && WListsDisplay::sizes[size] == 12)
+                list->grab().save(QStringLiteral("%1/events-list-cut-names-%2.png").arg(shots, family));
+        }
+    }
+}
+
 TEST_F(ListOptions, AFontDifferingOnlyInLetterCaseSelectsItsRow)
 {
     const QStringList &families = FontList::Families();

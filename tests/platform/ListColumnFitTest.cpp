@@ -7,6 +7,7 @@
 #include "platform/Elision.h"
 #include "platform/ListColumnFit.h"
 #include "platform/WordAdvances.h"
+#include "common/ScriptWords.h"
 #include "common/ShapeKeyTexts.h"
 
 #include <QApplication>
@@ -76,13 +77,12 @@ QFont cellFont(const ListBox &list, int row, int column)
 }
 
 // What the view draws of a cell in a column of pixels, and whether that
-// is its first kNameChars characters. The view cuts the whole text (its
-// longest variant): the font metrics' default takes a text's part before
-// U+009C alone.
+// is its first kNameChars characters: the view's own cut (the engine's,
+// fewer characters where that laid out alone is wider than the room;
+// ListBoxCutNamesTest holds it against the view's pixels).
 QString drawnCell(const ListBox &list, int row, int column, int pixels)
 {
-    return QFontMetrics(cellFont(list, row, column))
-        .elidedText(list.Cell(row, column), Qt::ElideRight, pixels - 2 * textMargin(list), Qt::TextLongestVariant);
+    return Elision::shown(cellFont(list, row, column), list.Cell(row, column), pixels - 2 * textMargin(list));
 }
 
 bool drawsName(const ListBox &list, int row, int column, int pixels)
@@ -270,14 +270,7 @@ QStringList patternTexts()
     return texts;
 }
 
-QStringList installedFamilies()
-{
-    QStringList families;
-    for (const QString &f : QFontDatabase::families())
-        if (!QFontDatabase::isPrivateFamily(f))
-            families << f;
-    return families;
-}
+using ScriptWords::installedFamilies;
 
 } // namespace
 
@@ -609,19 +602,7 @@ QStringList namesOfNoScriptFirst()
         QStringLiteral("\U0001f389\U0001f382 2024 \U0001f388 \U0001f381 #7 \U0001f38a\U0001f386 \u2014 "),
         QStringLiteral("1\u0301 2\u0301 3\u0303 \u2014 \u201e45\u201c \u2026 67 \u2014\u2014 "),
     };
-    const QString letters[] = {
-        QStringLiteral("\u0928\u092e\u0938\u094d\u0924\u0947 \u0926\u093f\u0932\u094d\u0932\u0940"), // Devanagari
-        QStringLiteral("\u0645\u0631\u062d\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"), // Arabic
-        QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd"),                     // Hebrew
-        QStringLiteral("\u6771\u4eac\u306e\u4f1a\u8b70\u3068\u5927\u962a"),                      // CJK
-        QStringLiteral("\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35\u0e04\u0e23\u0e31\u0e1a"),          // Thai
-        QStringLiteral("Delhi and more"),                                                      // Latin
-    };
-    QStringList names;
-    for (const QString &start : starts)
-        for (const QString &rest : letters)
-            names << start + rest;
-    return names;
+    return ScriptWords::namesOf(QStringList(std::begin(starts), std::end(starts)), ScriptWords::words());
 }
 
 // Plain Latin names of every width their first characters may have, a few
