@@ -29,8 +29,8 @@
 namespace {
 
 // The sizes the lists' Display sheet offers.
-constexpr int kSizes[] = {10, 12, 14, 16, 18};
-constexpr int kNameChars = ListBox::NameChars;
+constexpr int kSheetSizes[] = {10, 12, 14, 16, 18};
+constexpr int kShownChars = ListBox::NameChars;
 
 // Names in every family: digits, dashes and times before a word of another
 // script, a plain name beside one of them, and plain names.
@@ -64,7 +64,7 @@ QStringList tableCases()
 }
 
 // Ink: far enough from the background.
-bool inked(QRgb p, QRgb background)
+bool inkedOver(QRgb p, QRgb background)
 {
     return std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
                std::abs(qBlue(p) - qBlue(background)) >
@@ -85,7 +85,7 @@ Ink inkIn(const QImage &image, const QRect &within, QRgb background)
     for (int x = within.left(); x <= within.right(); ++x) {
         bool column = false;
         for (int y = within.top(); y <= within.bottom(); ++y) {
-            if (!inked(image.pixel(x, y), background))
+            if (!inkedOver(image.pixel(x, y), background))
                 continue;
             column = true;
             ink.top = ink.top < 0 ? y : std::min(ink.top, y);
@@ -99,7 +99,7 @@ Ink inkIn(const QImage &image, const QRect &within, QRgb background)
             ink.lastRunBottom = -2;
         }
         for (int y = within.top(); y <= within.bottom(); ++y) {
-            if (!inked(image.pixel(x, y), background))
+            if (!inkedOver(image.pixel(x, y), background))
                 continue;
             ink.lastRunTop = ink.lastRunTop < 0 ? y : std::min(ink.lastRunTop, y);
             ink.lastRunBottom = std::max(ink.lastRunBottom, y);
@@ -157,7 +157,7 @@ Ink markInk(const QFont &font, const QString &name, qsizetype chars, QColor colo
 }
 
 // How high the last dot of the mark is at most, after any of a name's
-// first characters from the first kNameChars on: once for each script
+// first characters from the first kShownChars on: once for each script
 // the mark may follow (a character of none takes the one before it).
 int markDotHeight(const QFont &font, const QString &name, QColor colour, QRgb background)
 {
@@ -167,7 +167,7 @@ int markDotHeight(const QFont &font, const QString &name, QColor colour, QRgb ba
     for (qsizetype chars = 1; chars < name.size(); ++chars) {
         if (const QChar::Script own = name[chars - 1].script(); own > QChar::Script_Common)
             script = own;
-        if (chars < kNameChars || std::find(met.begin(), met.end(), script) != met.end())
+        if (chars < kShownChars || std::find(met.begin(), met.end(), script) != met.end())
             continue;
         met.push_back(script);
         const Ink mark = markInk(font, name, chars, colour, background);
@@ -177,9 +177,9 @@ int markDotHeight(const QFont &font, const QString &name, QColor colour, QRgb ba
 }
 
 // A list of two columns in family at points, the first showing the first
-// kNameChars characters of each name and no more, as the event list shows
+// kShownChars characters of each name and no more, as the event list shows
 // its names; tall enough for every row.
-void nameList(ListBox &list, const QString &family, int points, const QStringList &names)
+void cutNameList(ListBox &list, const QString &family, int points, const QStringList &names)
 {
     list.setTextFont(family);
     list.setTextSize(points);
@@ -190,7 +190,7 @@ void nameList(ListBox &list, const QString &family, int points, const QStringLis
     list.setColumnsFitHeadings(true);
     list.setColumnsScrollWhenNarrow(true);
     list.setColumnWidths(QStringLiteral("*,*"));
-    list.setColumnShowsChars(0, kNameChars);
+    list.setColumnShowsChars(0, kShownChars);
     list.AddRows(int(names.size()), [&](int i, std::vector<QString> &cells) { cells = {names[i], QString()}; });
     QApplication::processEvents();
     const int rowHeight = list.view()->visualRect(list.view()->model()->index(0, 0)).height();
@@ -229,7 +229,7 @@ QStringList wronglyPainted(const ListBox &list, const QStringList &names, const 
         // after the script before it. Only the last: a letter before the
         // mark may reach over its first (the hook of an "f").
         const QColor text = view.palette().color(QPalette::Text);
-        const Ink mark = markInk(font, names[r], kNameChars, text, background);
+        const Ink mark = markInk(font, names[r], kShownChars, text, background);
         const int dotWidth = mark.right - mark.lastRun + 1;
         const Ink end = inkIn(image, QRect(ink.right - dotWidth + 1, cell.top(), dotWidth, cell.height()), background);
         const int height = end.bottom - end.top + 1;
@@ -241,11 +241,11 @@ QStringList wronglyPainted(const ListBox &list, const QStringList &names, const 
                                .arg(markOf(font))
                                .arg(height)
                                .arg(dotHeight);
-        const double first = laidAdvance(font, names[r].left(kNameChars));
+        const double first = laidAdvance(font, names[r].left(kShownChars));
         if (ink.right - room.left() + 1 < first)
             wrong << row + QStringLiteral(": ink ends at %1 px, before the first %2 characters end (%3 px)")
                                .arg(ink.right - room.left() + 1)
-                               .arg(kNameChars)
+                               .arg(kShownChars)
                                .arg(first);
     }
     return wrong;
@@ -254,9 +254,9 @@ QStringList wronglyPainted(const ListBox &list, const QStringList &names, const 
 QStringList checkFamily(const QString &family, const QStringList &names, const QString &shot)
 {
     QStringList wrong;
-    for (int points : kSizes) {
+    for (int points : kSheetSizes) {
         ListBox list;
-        nameList(list, family, points, names);
+        cutNameList(list, family, points, names);
         wrong << wronglyPainted(list, names, QStringLiteral("%1 %2 pt").arg(family).arg(points));
         // A picture of the names as painted, to look at, where ZORV_SHOTS names a folder.
         if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty() && points == 12)
