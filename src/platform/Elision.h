@@ -1,9 +1,8 @@
 #pragma once
 // Where the text engine cuts a text to a width (QFontMetrics::elidedText),
 // where a list's view cuts a long cell from it (shown): the mark it ends
-// the cut in and
-// what it counts for it, and the least width at which a cut keeps a
-// text's first characters. The engine counts each character as it shaped
+// the cut in and what it counts for it, and the least width at which a cut
+// keeps a text's first characters. The engine counts each character as it shaped
 // the whole text, so a kerning across the cut counts with the character
 // before it, a glyph made of characters on both sides of the cut counts
 // whole with the first of them and a tab counts otherwise than in the

@@ -688,7 +688,6 @@ double ListColumnFit::measureText(const QString &text, int column, int style, do
     if (chars <= 0 || text.size() <= chars)
         return lineWidth(style, text, chars <= 0);
     const QStringView shown = QStringView(text).left(cutEnd(text, chars));
-    const Elision::Mark &cut = mark(style);
     const double counted = cutMeasure(shown, chars, style, below);
     // The first characters of a text whose script comes from past them
     // shape alone, as the view paints them, otherwise than in the whole
@@ -696,6 +695,7 @@ double ListColumnFit::measureText(const QString &text, int column, int style, do
     if (Elision::settledWithin(text, chars))
         return counted;
     const QFont font = cellFont(style);
+    const Elision::Mark &cut = mark(style);
     if (Elision::laidAdvance(font, Elision::cutText(text, chars, cut.text)) <= std::floor(counted) + 1)
         return counted;
     if (below)

@@ -559,13 +559,19 @@ void Window::Show()
         showNormal();
     else
         show();
+    activateNow();
+}
+
+void Window::activateNow()
+{
     // The offscreen platform (tests) has no stacking and says so on raise().
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         raise();
     activateWindow();
     // The activation code runs as when the window system activates the
-    // window: a caller showing several windows in turn finds none deleted
-    // by a question asked in between.
+    // window: a caller showing several windows in turn, or a step after a
+    // drawer took the keys, finds the window active and none deleted by a
+    // question asked in between.
     const DeletionHold hold;
     const EventDelivery delivery("a show");
     systemActivated();
@@ -819,14 +825,7 @@ void Window::takeKeys()
 {
     if (m_closed || !isVisible() || !m_drawerHost || WindowList::active() != m_drawerHost)
         return;
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        raise();
-    activateWindow();
-    // Told at once, as a shown window's activation is: the caller's next
-    // step finds the drawer holding the keys.
-    const DeletionHold hold;
-    const EventDelivery delivery("a show");
-    systemActivated();
+    activateNow();
 }
 
 bool Window::holdsKeys() const

@@ -303,6 +303,9 @@ private:
     void leaveFront(bool raiseDeactivate);
     // A drawer holding the keys gives them up: it hears Event_Deactivate.
     void leaveKeys();
+    // Raises and activates the shown window and runs its activation at
+    // once, as the window system's activation would.
+    void activateNow();
     static void frontFromSystemFocus();
     void resizeByCode(int width, int height, const QPoint *at);
     // Hides the application bar's window menus (MenuBar.h).

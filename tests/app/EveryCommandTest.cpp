@@ -63,7 +63,6 @@
 #include "timeline/Wnotes.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPointer>
@@ -381,15 +380,14 @@ protected:
     {
         quint64 outside = effects.fingerprint();
         seen.judge(shownWindows());
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 3000) {
-            QTest::qWait(10);
-            const bool still = seen.judge(shownWindows()) != VisibleState::Change::State;
-            const quint64 now = std::exchange(outside, effects.fingerprint());
-            if (still && now == outside)
-                break;
-        }
+        QTest::qWait(10);
+        (void)QTest::qWaitFor(
+            [&] {
+                const bool still = seen.judge(shownWindows()) != VisibleState::Change::State;
+                const quint64 now = std::exchange(outside, effects.fingerprint());
+                return still && now == outside;
+            },
+            3000);
         return outside;
     }
 
@@ -440,17 +438,13 @@ protected:
         const quint64 before = settled(seen, effects);
         m_dead.clear();
         choose(w, c);
-        QElapsedTimer clock;
-        clock.start();
-        for (;;) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-            if (seen.judge(shownWindows()) == VisibleState::Change::State || effects.fingerprint() != before)
-                return m_dead.isEmpty();
-            if (clock.elapsed() > 1000)
-                return false;
-            QTest::qWait(10);
-        }
+        const bool changed = QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents();
+                return seen.judge(shownWindows()) == VisibleState::Change::State || effects.fingerprint() != before;
+            },
+            1000);
+        return changed && m_dead.isEmpty();
     }
 
     NewGraph *picture()

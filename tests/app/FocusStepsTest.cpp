@@ -40,11 +40,6 @@
 
 namespace {
 
-bool underX()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
 // The text a field shows, for a line or a text area.
 QString textOf(QWidget *field)
 {
@@ -92,14 +87,10 @@ protected:
         if (at.x() < 0)
             at = control->rect().center();
         const QPoint global = control->mapToGlobal(at);
-        QProcess click;
-        click.start(QStringLiteral("xdotool"),
-                    {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x() + 4),
-                     QString::number(global.y() + 3), QStringLiteral("mousemove"), QStringLiteral("--sync"),
-                     QString::number(global.x()), QString::number(global.y()), QStringLiteral("click"),
-                     QStringLiteral("1")});
-        if (!click.waitForFinished(5000))
-            click.kill();
+        runXTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x() + 4),
+                  QString::number(global.y() + 3), QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                  QString::number(global.x()), QString::number(global.y()), QStringLiteral("click"),
+                  QStringLiteral("1")});
         QTest::qWait(150);
         QCoreApplication::processEvents();
     }
@@ -128,11 +119,8 @@ protected:
     // from the X server (xdotool), as a keyboard's do.
     static void userTypes(const QString &text)
     {
-        QProcess typing;
-        typing.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"), text});
-        if (!typing.waitForFinished(10000))
-            typing.kill();
+        runXTool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"), text},
+                 10000);
         QTest::qWait(100);
     }
 
@@ -242,10 +230,7 @@ protected:
 // The user presses key (an xdotool key name) where the keys are.
 void userPresses(const QString &key)
 {
-    QProcess press;
-    press.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-    if (!press.waitForFinished(5000))
-        press.kill();
+    runXTool({QStringLiteral("key"), key});
     QTest::qWait(150);
 }
 

@@ -26,6 +26,21 @@
 #include <QWindow>
 #include <functional>
 
+// Under the X window system, where a window manager hands out the keys.
+inline bool underX()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Runs an X tool (xdotool) as another program would, given up after ms.
+inline void runXTool(const QStringList &arguments, int ms = 5000)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(ms))
+        tool.kill();
+}
+
 class SampleWindowsFixture : public AppStartFixture {
 protected:
     void SetUp() override
@@ -82,15 +97,11 @@ protected:
     // grants: a program's own request may be refused as stolen focus).
     static void userActivates(QWidget *w)
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !w->windowHandle()) {
+        if (!underX() || !w->windowHandle()) {
             w->activateWindow();
             return;
         }
-        QProcess pick;
-        pick.start(QStringLiteral("xdotool"),
-                   {QStringLiteral("windowactivate"), QString::number(w->windowHandle()->winId())});
-        if (!pick.waitForFinished(5000))
-            pick.kill();
+        runXTool({QStringLiteral("windowactivate"), QString::number(w->windowHandle()->winId())});
     }
 
     // ZORV_SHOTS=<folder> (with ZORV_TEST_VISIBLE under Xvfb) keeps a picture

@@ -109,7 +109,7 @@ enum class TakenAway { Closed, Minimised };
 // Offscreen, with no manager, Qt's own close and minimise stand in.
 void anotherProgramTakesAway(Window &w, TakenAway how)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    if (!underX()) {
         if (how == TakenAway::Closed) {
             QCloseEvent close;
             QCoreApplication::sendEvent(w.windowHandle(), &close);
@@ -372,9 +372,8 @@ TEST_F(WindowMenus, AfterHideAllTheBareBarShowsTheApplicationsMenusOnly)
 // timeline window now off the screen prints, asks or opens a window.
 TEST_F(WindowMenus, AMenuLeavesWithItsWindowAndItsItemsActOnNoOther)
 {
-    const bool underX = QGuiApplication::platformName() == QLatin1String("xcb");
     for (const char *tool : {"wmctrl", "xdotool"}) {
-        const bool found = !underX || !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty();
+        const bool found = !underX() || !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty();
         ASSERT_TRUE(found) << tool << " is missing (scripts/packages.sh installs it)";
     }
     const struct {

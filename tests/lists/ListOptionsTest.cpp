@@ -120,7 +120,7 @@ TEST_F(ListOptions, CutNamesReadTheirFirstCharactersInTheFontsAndSizesChosen)
     while (nameColumn < box.ColumnCount() && box.Cell(0, nameColumn) != names[0])
         ++nameColumn;
     ASSERT_LT(nameColumn, box.ColumnCount());
-    for (const QString family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Monospace")}) {
+    for (const QString &family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Monospace")}) {
         ASSERT_GE(FontList::indexOf(family), 0) << family.toStdString() << " not installed";
         for (std::size_t size = 0; size < std::size(WListsDisplay::sizes); ++size) {
             SCOPED_TRACE(QStringLiteral("%1 %2 pt").arg(family).arg(WListsDisplay::sizes[size]).toStdString());
