@@ -271,6 +271,8 @@ void Explorer::step(int waits)
     watchTheQuit();
     judgeLastStep();
     noteFollowUps();
+    if (m_typing.pending())
+        judgeTyping();
     if (m_acted >= m_settings.steps)
         ++m_ending;
     // Answering what is open and quitting takes a few steps; far more is a
@@ -422,6 +424,10 @@ void Explorer::act()
         return;
     }
     m_heldInMenus = Qt::NoModifier; // the keys come up once the menus have gone
+    // A click through the X server gave a field's window the keys: the
+    // typing follows at once.
+    if (std::exchange(m_typeAfterClick, false) && typeWhereTheKeysAre())
+        return;
     if (m_depth > maxDepth) {
         answerTopModal();
         return;
@@ -857,6 +863,10 @@ void Explorer::typeIntoField(QWidget *window)
         ExplorerInput::key(window, Qt::Key_A, Qt::ControlModifier);
         return;
     }
+    if (m_settings.keysThroughX && chance(50)) {
+        typeThroughWindowSystem(window, field);
+        return;
+    }
     const bool replace = chance(60);
     const bool paste = chance(5);
     const QString text = paste ? QString(5000 + int(pick(20000)), QLatin1Char('x')) : randomText();
@@ -873,6 +883,98 @@ void Explorer::typeIntoField(QWidget *window)
         ExplorerInput::key(window, Qt::Key_V, Qt::ControlModifier);
     } else {
         ExplorerInput::type(window, text);
+    }
+}
+
+// A word of the run's own that no field holds, for finding where typed
+// keys went: digits for a field that only takes those.
+QString Explorer::marker(const QWidget *field)
+{
+    static const char letters[] = "jkvwxy";
+    QString word = ExplorerTyping::wantsDigits(field) ? QStringLiteral("7") : QStringLiteral("zq");
+    for (int i = 0; i < 4; ++i)
+        word += ExplorerTyping::wantsDigits(field) ? QChar(u'0' + int(pick(10))) : QChar(letters[pick(6)]);
+    return word;
+}
+
+// Typing as it comes through the X server: at once into whatever holds the
+// keys now, or after a real click on the field. In the window that holds
+// the keys the typing follows the click at once; another window's keys
+// come from the window manager a moment after the click, and the typing
+// waits for them (a user's keys typed before that go where the focus was).
+void Explorer::typeThroughWindowSystem(QWidget *window, QWidget *field)
+{
+    if (chance(35) && typeWhereTheKeysAre())
+        return;
+    const QPoint global = field->mapToGlobal(field->rect().center());
+    if (QGuiApplication::focusWindow() == window->windowHandle() && ExplorerTyping::isTextField(field)) {
+        const QString word = marker(field);
+        log(QStringLiteral("click through X on ") + describe(field) + QStringLiteral(" and type at once: ") + word);
+        ++m_typedThroughX;
+        m_typing.clickAndType(global, field, word);
+        settle([this] { return m_typing.arrived(); });
+        return;
+    }
+    log(QStringLiteral("click through X on ") + describe(field) + QStringLiteral(", to type once its window holds the keys"));
+    m_typing.clickAndType(global, field, QString());
+    m_typeAfterClick = true;
+    QPointer<QWidget> guard(window);
+    settle([guard] { return !guard || QGuiApplication::focusWindow() == guard->windowHandle(); });
+}
+
+// The control the program gave the keys: the focused one of its active
+// window (a drawer that took the keys included, before the window manager
+// has moved them there), or of a dialog of Qt's own that holds them.
+namespace {
+QWidget *keysHolder()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (active && !qobject_cast<Window *>(active))
+        return QApplication::focusWidget();
+    Window *w = Window::ActiveWindow();
+    return w && w->isVisible() && !w->isMinimized() ? w->focusWidget() : QApplication::focusWidget();
+}
+} // namespace
+
+// Typed through the X server at once, aimed at the text field the program
+// gave the keys, if it gave them one; false otherwise.
+bool Explorer::typeWhereTheKeysAre()
+{
+    QWidget *focus = keysHolder();
+    if (!ExplorerTyping::isTextField(focus) || blocked(focus->window()))
+        return false;
+    const QString word = marker(focus);
+    m_typing.typeAtOnce(focus, word);
+    ++m_typedThroughX;
+    log(QStringLiteral("type through X into what holds the keys (") + m_typing.aimedAt() + QStringLiteral("): ") + word);
+    settle([this] { return m_typing.arrived(); });
+    return true;
+}
+
+// Where the last typing through the X server landed: in a field other than
+// the one that held the keys as it began is a finding, as a user's letters
+// would be there.
+void Explorer::judgeTyping()
+{
+    const QString word = m_typing.marker(), aimed = m_typing.aimedAt();
+    QString where;
+    switch (m_typing.take(&where)) {
+    case ExplorerTyping::Landed::Aimed:
+        ++m_typedWhereAimed;
+        ExplorerLog::note(QStringLiteral("typed through X: landed where aimed"));
+        m_reach.count(QStringLiteral("typed through X"), QStringLiteral("landed where aimed"));
+        return;
+    case ExplorerTyping::Landed::Nowhere:
+        ExplorerLog::note(QStringLiteral("typed through X: landed nowhere (aimed at ") + aimed + QLatin1Char(')'));
+        m_reach.count(QStringLiteral("typed through X"), QStringLiteral("landed in no field: aimed at ") + aimed);
+        return;
+    case ExplorerTyping::Landed::Gone:
+        ExplorerLog::note(QStringLiteral("typed through X: the field aimed at went (") + aimed + QLatin1Char(')'));
+        m_reach.count(QStringLiteral("typed through X"), QStringLiteral("the field aimed at went"));
+        return;
+    case ExplorerTyping::Landed::Elsewhere:
+        ExplorerLog::finding(QStringLiteral("keys landed elsewhere"),
+                             QStringLiteral("typed \"%1\" through X with the keys in %2: it landed in %3").arg(word, aimed, where));
     }
 }
 

@@ -3,7 +3,8 @@
 // picks, with one random generator seeded once, from what a user could do:
 // a menu item of a window's bar (the least chosen so far favoured, reached
 // through its menus and submenus), a contextual menu, a button or another
-// control, text typed into a field, a row of a list, a press or drag on a
+// control, text typed into a field (under X with --keys-through-x half of
+// it through the X server, ExplorerTyping), a row of a list, a press or drag on a
 // canvas, a key (Escape, Return, Tab, the menus' shortcuts), files or text
 // dropped (under the X window system from another program, ExplorerDrag;
 // the closers weigh more for a few steps after a drop), another window
@@ -26,6 +27,7 @@
 #include "ExplorerDrag.h"
 #include "ExplorerFiles.h"
 #include "ExplorerReach.h"
+#include "ExplorerTyping.h"
 #include "VisibleState.h"
 
 #include <QElapsedTimer>
@@ -56,6 +58,7 @@ public:
         std::uint64_t steps = 1000;   // steps that act
         int slowSeconds = 2;          // a step longer than this is reported slow
         int quitEvery = 3000;         // steps that act between quits, on average
+        bool keysThroughX = false;    // half the typing through the X server (ExplorerTyping)
         QString scratch;
     };
     explicit Explorer(const Settings &settings);
@@ -73,6 +76,9 @@ public:
     // Steps that only opened, walked or closed menus.
     std::uint64_t navigated() const { return m_navigated; }
     std::uint64_t slow() const { return m_slow; }
+    // Typings through the X server, and those that landed where aimed.
+    std::uint64_t typedThroughX() const { return m_typedThroughX; }
+    std::uint64_t typedWhereAimed() const { return m_typedWhereAimed; }
     // The program's quit ends its event loop now; noted in the log. A quit
     // the explorer did not choose is a finding unless the step it began
     // after took a quit's own path.
@@ -123,6 +129,10 @@ private:
     void openMenuOfBar(QWidget *window);
     void pressButton(QWidget *window);
     void typeIntoField(QWidget *window);
+    void typeThroughWindowSystem(QWidget *window, QWidget *field);
+    bool typeWhereTheKeysAre();
+    void judgeTyping();
+    QString marker(const QWidget *field);
     void chooseRow(QWidget *window);
     void useCanvas(QWidget *window);
     void contextMenu(QWidget *window);
@@ -202,6 +212,11 @@ private:
     std::uint64_t m_systemDrops = 0, m_systemDropsTaken = 0, m_dragsNotStarted = 0;
     int m_closerTurns = 0;
     QPointer<QWidget> m_droppedOn;
+    // Keys typed through the X server, looked for at the next step; a
+    // click through it whose window's focus is awaited before the typing.
+    ExplorerTyping m_typing;
+    bool m_typeAfterClick = false;
+    std::uint64_t m_typedThroughX = 0, m_typedWhereAimed = 0;
     // Alt or Shift held from the bar's menu opening to the item's choice.
     Qt::KeyboardModifiers m_heldInMenus = Qt::NoModifier;
     bool m_noWindowNoted = false; // the top levels noted since a window was last open

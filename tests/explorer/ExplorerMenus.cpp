@@ -23,8 +23,8 @@
 
 namespace {
 
-// The count a submenu with nothing to choose in it stands at: it is
-// opened only when nothing else is left.
+// The count a submenu with nothing to choose in it stands at (all its
+// items greyed, hidden or none): the walk never opens it.
 constexpr qint64 nothingToChoose = 1000000;
 
 QString textOf(const QAction *a)
@@ -56,12 +56,11 @@ bool choosable(const MenuItem *item)
     return !item->isSeparator() && item->effectivelyVisible() && item->effectivelyEnabled() && !item->Text().isEmpty();
 }
 
-// Whether a handler takes the item with the front window as it is: the
-// window's own, or the application's.
-bool takenInFront(const MenuItem *item)
+// Whether a handler takes the item chosen in the menus of window's bar: the
+// window's own, or the application's (the bare bar's window is no Window).
+bool takenBy(const Window *window, const MenuItem *item)
 {
-    const Window *front = MenuDispatcher::frontWindow();
-    return (front && front->hasMenuHandler(item->Name())) || MenuDispatcher::hasAppMenuHandler(item->Name());
+    return (window && window->hasMenuHandler(item->Name())) || MenuDispatcher::hasAppMenuHandler(item->Name());
 }
 
 void leavesOf(MenuItem *container, std::vector<MenuItem *> &out)
@@ -236,8 +235,20 @@ bool Explorer::followTarget(QMenu *menu, const std::vector<QAction *> &items)
         if (m_target[i] && m_target[i + 1] && renderer->menuFor(m_target[i]) == menu)
             next = renderer->actionFor(m_target[i + 1]);
     }
-    const bool last = next && m_target.back() && renderer->actionFor(m_target.back()) == next;
-    if (!next || std::find(items.begin(), items.end(), next) == items.end()) {
+    if (!next) {
+        // Another menu than the one the aim goes through.
+        m_target.clear();
+        return false;
+    }
+    const bool last = m_target.back() && renderer->actionFor(m_target.back()) == next;
+    if (std::find(items.begin(), items.end(), next) == items.end()) {
+        // The item was chosen among those the bar's own window enables, and
+        // its menus are refreshed for that window: a greyed step on the way
+        // is a walk aimed by another window's states.
+        const QString aim = m_target.back() ? itemPath(m_target.back()) : QStringLiteral("(gone)");
+        ExplorerLog::note(QStringLiteral("the menu walk lost its aim: ") + aim);
+        std::fprintf(stderr, "explorer: the menu walk lost its aim: %s of %s, greyed at '%s'\n", qPrintable(aim),
+                     qPrintable(describe(bar ? bar->window() : nullptr)), qPrintable(textOf(next)));
         m_target.clear();
         return false;
     }
@@ -308,10 +319,19 @@ void Explorer::actOnMenu(QMenu *menu)
     }
     if (followTarget(menu, items))
         return;
-    // The quit is chosen by quitProgram only, now and then.
+    // A submenu the walk opened shows something to choose: one whose items
+    // are all greyed is never gone into (below).
+    if (items.empty() && qobject_cast<QMenu *>(menu->parentWidget())) {
+        const QString path = contextPath(menu);
+        ExplorerLog::note(QStringLiteral("a submenu with nothing to choose was opened: ") + path);
+        std::fprintf(stderr, "explorer: the menu walk opened a submenu with nothing to choose: %s\n", qPrintable(path));
+    }
+    // The quit is chosen by quitProgram only, now and then; a submenu with
+    // nothing enabled in it is no way to anything.
     const MenuView view = viewOf(menu);
     std::erase_if(items, [&](QAction *a) {
-        return qobject_cast<QuitMenuItem *>(view.itemOf.value(a)) || textOf(a).startsWith(QStringLiteral("Quit"));
+        return qobject_cast<QuitMenuItem *>(view.itemOf.value(a)) || textOf(a).startsWith(QStringLiteral("Quit"))
+               || (a->menu() && leastBelow(menu, a) == nothingToChoose);
     });
     if (items.empty() || chance(5)) {
         log(QStringLiteral("Escape in menu ") + describe(menu));
@@ -338,8 +358,9 @@ MenuItem *Explorer::quitOfBar(QWidget *window, MenuItem *appQuit)
     return appQuit;
 }
 
-// A bar's item is chosen first, the least chosen favoured, among those
-// enabled when its menu last showed; its menus are opened towards it, one
+// A bar's item is chosen first, the least chosen favoured, among those its
+// window enables (each bar's menus are enabled for the window that shows
+// it, whichever window is in front); its menus are opened towards it, one
 // step each.
 void Explorer::openMenuOfBar(QWidget *window)
 {
@@ -352,13 +373,27 @@ void Explorer::openMenuOfBar(QWidget *window)
     QMenuBar *bar = bars.front();
     const QString name = barName(renderer, bar);
     offerBar(renderer->model(), name);
-    // quitProgram or a closer has just aimed at an item of this bar.
+    // What the menus will show: the refresh their opening runs for the
+    // bar's window (none for the bare bar's, which belongs to no window),
+    // not the states the last refresh of another window left.
+    Window *owner = qobject_cast<Window *>(window);
+    const QPointer<QWidget> guard(window);
+    MenuDispatcher::runEnablingFor(renderer->model(), owner);
+    if (!guard)
+        return;
+    // quitProgram or a closer has just aimed at an item of this bar; one
+    // the bar shows greyed is not aimed at.
     const bool quitting = m_quitAt == m_acted && !m_target.empty() && m_target.back()
                           && m_target.back()->Text().startsWith(QStringLiteral("Quit"))
                           && m_target.front()->root() == renderer->model();
-    const bool aimed = quitting
-                       || (m_aimed && !m_target.empty() && m_target.front() && m_target.front()->root() == renderer->model());
+    bool aimed = quitting
+                 || (m_aimed && !m_target.empty() && m_target.front() && m_target.front()->root() == renderer->model());
     m_aimed = false;
+    if (aimed && (!m_target.back() || !choosable(m_target.back()))) {
+        ExplorerLog::note(QStringLiteral("the item aimed at is greyed in this bar: ") + name + QStringLiteral(": ")
+                          + (m_target.back() ? itemPath(m_target.back()) : QStringLiteral("(gone)")));
+        aimed = false;
+    }
     m_heldInMenus = Qt::NoModifier;
     if (!aimed) {
         // Now and then Alt or Shift is held as the pointer comes to the bar,
@@ -366,40 +401,29 @@ void Explorer::openMenuOfBar(QWidget *window)
         // View, Show View in Me). It also clears what a shortcut's keys left.
         m_heldInMenus = chance(12) ? Qt::AltModifier : chance(6) ? Qt::ShiftModifier : Qt::NoModifier;
         ExplorerInput::moveTo(bar, bar->rect().center(), m_heldInMenus);
-        // What the menus would show now: items are enabled for the front
-        // window as its menu opens, so the states left by another window
-        // would hide what only this one enables (Paste of the media window).
-        const bool enabled = MenuDispatcher::frontWindow() == window;
         // With every document window hidden or closed, the application's
-        // slim bar shows, enabled for no window: its items that only a
-        // document window takes (Options > Media) do nothing there.
+        // slim bar shows: its items that only a document window takes
+        // (Options > Media) do nothing there.
         const bool slim = !MenuDispatcher::frontWindow() && qobject_cast<ApplicationWindow *>(window);
-        if (enabled || slim)
-            MenuDispatcher::runEnabling(renderer->model());
         std::vector<MenuItem *> leaves;
         leavesOf(renderer->model(), leaves);
         std::erase_if(leaves, [](MenuItem *item) {
             return !choosable(item) || qobject_cast<QuitMenuItem *>(item) || item->Text().startsWith(QStringLiteral("Quit"));
         });
-        // Only states the front window's enabling has just set count as
-        // seen: a bar behind it still shows another window's.
-        if (enabled)
-            ++m_barsEnabled;
+        ++m_barsEnabled;
         for (MenuItem *item : leaves) {
-            if (!enabled)
-                break;
             const QString key = name + QStringLiteral(": ") + itemPath(item);
             m_enabledSeen.insert(key);
             ++m_timesEnabled[key];
             m_reach.offered(QStringLiteral("menu"), key); // menus shown by one window only
         }
-        // A user soon learns what the front window leaves undone: mostly
-        // an item its handlers take is chosen, so that an item another
-        // window left enabled (Options > Media over the settings) does not
-        // use up the choices it gets where it acts.
-        if ((enabled || slim) && chance(90)) {
+        // A user soon learns what a window leaves undone: mostly an item
+        // its handlers take is chosen, so that an item another window left
+        // enabled (Options > Media over the settings) does not use up the
+        // choices it gets where it acts.
+        if (chance(90)) {
             std::vector<MenuItem *> taken = leaves;
-            std::erase_if(taken, [](MenuItem *item) { return !takenInFront(item); });
+            std::erase_if(taken, [owner](MenuItem *item) { return !takenBy(owner, item); });
             if (!taken.empty())
                 leaves = std::move(taken);
         }
@@ -419,7 +443,7 @@ void Explorer::openMenuOfBar(QWidget *window)
         // menu over a picture) gets its turn while that state lasts.
         const auto chosen = [&](MenuItem *item) {
             const QString key = name + QStringLiteral(": ") + itemPath(item);
-            const double share = m_barsEnabled ? double(m_timesEnabled.value(key)) / double(m_barsEnabled) : 1.0;
+            const double share = double(m_timesEnabled.value(key)) / double(m_barsEnabled);
             return double(m_reach.value(QStringLiteral("menu"), key)) * std::min(1.0, share);
         };
         MenuItem *leaf = leaves[favourLeast(leaves, chosen, m_rng)];

@@ -10,8 +10,9 @@
 # that no command takes), lists each run's end line or finding and checks
 # each end line against its log (check_run.sh).
 #
-#   tests/explorer/campaign_xcb.sh [-j RUNS] [-m MINUTES] [-t TOTAL] [-n STEPS] [-s FIRST_SEED] [-e EXPLORER] FOLDER
+#   tests/explorer/campaign_xcb.sh [-j RUNS] [-m MINUTES] [-t TOTAL] [-n STEPS] [-s FIRST_SEED] [-e EXPLORER] [-k] FOLDER
 #
+# -k: every run types through the X server too (--keys-through-x).
 # Defaults: 6 runs at a time, 40 minutes, 60000 acting steps in all, 1000
 # acting steps a run, seeds from 1000, build/asan/tests/explorer/explorer.
 # FOLDER must not exist; FOLDER/summary.txt gets the sums. Exit code 0 when
@@ -19,16 +20,16 @@
 # agreed with its log, 1 otherwise.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-jobs=6 minutes=40 total=60000 steps=1000 seed=1000 explorer=build/asan/tests/explorer/explorer
-while getopts j:m:t:n:s:e: option; do
+jobs=6 minutes=40 total=60000 steps=1000 seed=1000 explorer=build/asan/tests/explorer/explorer keys=
+while getopts j:m:t:n:s:e:k option; do
   case $option in
     j) jobs=$OPTARG ;; m) minutes=$OPTARG ;; t) total=$OPTARG ;; n) steps=$OPTARG ;;
-    s) seed=$OPTARG ;; e) explorer=$OPTARG ;; *) exit 2 ;;
+    s) seed=$OPTARG ;; e) explorer=$OPTARG ;; k) keys=--keys-through-x ;; *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 if [ $# -ne 1 ] || [ -e "$1" ] || [ ! -x "$explorer" ]; then
-  echo "usage: campaign_xcb.sh [-j RUNS] [-m MINUTES] [-t TOTAL] [-n STEPS] [-s FIRST_SEED] [-e EXPLORER] FOLDER" >&2
+  echo "usage: campaign_xcb.sh [-j RUNS] [-m MINUTES] [-t TOTAL] [-n STEPS] [-s FIRST_SEED] [-e EXPLORER] [-k] FOLDER" >&2
   echo "(FOLDER must not exist; the explorer must be built)" >&2
   exit 2
 fi
@@ -52,7 +53,7 @@ run() { # seed
   local doc=${docs[$((s % ${#docs[@]}))]}
   echo "seed $s: $(basename "$doc"), scale $scale" > "$folder/runs/s$s.what"
   QT_SCALE_FACTOR=$scale ASAN_OPTIONS=detect_leaks=0 nice -n 5 "$here/run_xcb.sh" "$explorer" --seed "$s" \
-    --steps "$steps" --document "$doc" --scratch "$folder/runs/s$s" --log "$folder/runs/s$s.log" \
+    --steps "$steps" $keys --document "$doc" --scratch "$folder/runs/s$s" --log "$folder/runs/s$s.log" \
     --report "$folder/runs/s$s.tsv" > "$folder/runs/s$s.out.part" 2>&1
   echo "exit $?" >> "$folder/runs/s$s.out.part"
   mv "$folder/runs/s$s.out.part" "$folder/runs/s$s.out"

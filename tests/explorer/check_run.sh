@@ -1,14 +1,14 @@
 #!/bin/sh
 # Checks that an explorer run's end line agrees with its log: the futile,
-# menus-only and slow steps, the drops and the drags that never started it
-# counts are the log's notes of them, and it names the quit the log shows:
-# "chosen after N steps" only when the last quit the log notes is the one
-# chosen after N steps (by the explorer, or by a step that took a quit's
-# own path unawares), "after the steps" only when it is the one at the end
-# of the steps, and either only when the log notes the quit carried out. A
-# quit nobody chose is a finding, never an end line that agrees. A run
-# stopped by a finding has no end line: its log's verdict is printed
-# instead.
+# menus-only and slow steps, the drops, the drags that never started and the
+# typings through the X server it counts are the log's lines of them, and it
+# names the quit the log shows: "chosen after N steps" only when the last
+# quit the log notes is the one chosen after N steps (by the explorer, or by
+# a step that took a quit's own path unawares), "after the steps" only when
+# it is the one at the end of the steps, and either only when the log notes
+# the quit carried out. A quit nobody chose is a finding, never an end line
+# that agrees. A run stopped by a finding has no end line: its log's verdict
+# is printed instead.
 #
 #   tests/explorer/check_run.sh OUTPUT LOG
 #
@@ -50,6 +50,12 @@ if printf '%s\n' "$line" | grep -q 'drops from outside'; then
   compare drops "$(figure 'drops from outside')" "$(notes 'drop: ')"
   compare taken "$(printf '%s\n' "$line" | sed -n 's/.*(\([0-9]*\) taken).*/\1/p')" "$(notes 'drop: .*: taken,')"
   compare "drags that never started" "$(figure 'drags that never started')" "$(notes 'no drag: ')"
+fi
+if printf '%s\n' "$line" | grep -q 'typings through X'; then
+  compare "typings through X" "$(figure 'typings through X')" \
+    "$(grep -cE '^[0-9]+ \[[0-9]+\] (type through X into|click through X on .* and type at once)' "$log")"
+  compare "typed where aimed" "$(printf '%s\n' "$line" | sed -n 's/.*(\([0-9]*\) where aimed).*/\1/p')" \
+    "$(notes 'typed through X: landed where aimed')"
 fi
 
 lastQuit=$(grep -E '^# quit (chosen after [0-9]+ steps|at the end of the steps)$' "$log" | tail -n 1)

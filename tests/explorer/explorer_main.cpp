@@ -11,7 +11,7 @@
 //   explorer [--seed N] [--steps N] [--document PATH | --empty | --generate N]
 //            [--scratch DIR] [--log FILE] [--report FILE] [--ring N]
 //            [--hang-seconds N] [--slow-seconds N] [--quit-every N]
-//            [--unchosen-quit-after N]
+//            [--unchosen-quit-after N] [--keys-through-x]
 //   explorer --sum REPORT...
 
 #include "Explorer.h"
@@ -66,6 +66,7 @@ struct Options {
     // The explorer's own check: the program's quit run from the event loop,
     // outside any step, once so many steps acted (0: never).
     std::uint64_t unchosenQuitAfter = 0;
+    bool keysThroughX = false; // half the typing through the X server, checked where it lands
 };
 
 [[noreturn]] void usage(const char *why)
@@ -74,7 +75,7 @@ struct Options {
                  "explorer: %s\nusage: explorer [--seed N] [--steps N] [--document PATH | --empty | --generate N]\n"
                  "                [--scratch DIR] [--log FILE] [--report FILE] [--ring N]\n"
                  "                [--hang-seconds N] [--slow-seconds N] [--quit-every N]\n"
-                 "                [--unchosen-quit-after N]\n"
+                 "                [--unchosen-quit-after N] [--keys-through-x]\n"
                  "       explorer --sum REPORT...\n",
                  why);
     ::_exit(2);
@@ -113,6 +114,8 @@ Options parse(int argc, char **argv)
             o.hangSeconds = value().toInt(&ok);
         else if (arg == QLatin1String("--slow-seconds"))
             o.slowSeconds = value().toInt(&ok);
+        else if (arg == QLatin1String("--keys-through-x"))
+            o.keysThroughX = true;
         else if (arg == QLatin1String("--quit-every"))
             o.quitEvery = value().toInt(&ok);
         else if (arg == QLatin1String("--unchosen-quit-after"))
@@ -234,6 +237,9 @@ int main(int argc, char **argv)
     settings.steps = o.steps;
     settings.slowSeconds = o.slowSeconds;
     settings.quitEvery = o.quitEvery;
+    settings.keysThroughX = o.keysThroughX;
+    if (o.keysThroughX && !ExplorerTyping::available())
+        usage("--keys-through-x needs the xcb platform and xdotool (run_xcb.sh)");
     settings.scratch = scratch;
     Explorer explorer(settings);
     ExplorerLog::startingUp("the scratch folder's files");
@@ -308,9 +314,12 @@ int main(int argc, char **argv)
                               ? QStringLiteral(", %1 drops from outside (%2 taken), %3 drags that never started")
                                     .arg(explorer.systemDrops()).arg(explorer.systemDropsTaken()).arg(explorer.dragsNotStarted())
                               : QString();
+    const QString typed = o.keysThroughX ? QStringLiteral(", %1 typings through X (%2 where aimed)")
+                                               .arg(explorer.typedThroughX()).arg(explorer.typedWhereAimed())
+                                         : QString();
     const QString line = QStringLiteral("seed %1, %2: %3 steps acted, %4 futile, %5 menus only, %6 slow%7, %8, status %9")
                              .arg(o.seed).arg(documentName(o)).arg(explorer.acted()).arg(explorer.futile())
-                             .arg(explorer.navigated()).arg(explorer.slow()).arg(drops, explorer.howItEnded()).arg(status);
+                             .arg(explorer.navigated()).arg(explorer.slow()).arg(drops + typed, explorer.howItEnded()).arg(status);
     ExplorerReach &reach = explorer.reach();
     reach.count(QStringLiteral("run"), QStringLiteral("runs"));
     reach.count(QStringLiteral("run"), QStringLiteral("steps acted"), qint64(explorer.acted()));
