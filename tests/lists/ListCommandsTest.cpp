@@ -29,6 +29,21 @@ protected:
             events.push_back({QStringLiteral("e%1").arg(i), QStringLiteral("%1,01,01,00,00,00").arg(2000 + i)});
         setEvents(events);
     }
+
+    // Ten events, and the list of the main timeline window "main" (e3 and
+    // e4 only), opened by that window's own command.
+    static Window3 *openMainsEvents()
+    {
+        tenEvents();
+        NewTimelineW *main = w_timeline[0];
+        main->W_Name = QStringLiteral("main");
+        main->ebycat = {2, 4, 5};
+        main->QWidget::show(); // visible, without the activation that would rebuild its lists
+        EXPECT_TRUE(main->menuHandler(QStringLiteral("WindowsEventList"))(0)) << "the timeline window's own command";
+        Window3 *w = Window3::Find();
+        w->systemActivated();
+        return w;
+    }
 };
 
 TEST_F(ListCommands, EnablingFollowsTheSelectionAndTheDocumentsZone)
@@ -121,14 +136,7 @@ TEST_F(ListCommands, SpanRowsDeleteTheSpansTheyShowThroughTheTimelinesList)
 
 TEST_F(ListCommands, ShowFrontTimelineAndShowAllSwitchTheSource)
 {
-    tenEvents();
-    NewTimelineW *main = w_timeline[0];
-    main->W_Name = QStringLiteral("main");
-    main->ebycat = {2, 4, 5};
-    main->QWidget::show(); // visible, without the activation that would rebuild its lists
-    EXPECT_TRUE(main->menuHandler(QStringLiteral("WindowsEventList"))(0)) << "the timeline window's own command";
-    Window3 *w = Window3::Find();
-    w->systemActivated();
+    Window3 *w = openMainsEvents();
     EXPECT_EQ(w->Windex, 0);
     EXPECT_TRUE(w->subIsShowing);
     EXPECT_EQ(w->Title(), QStringLiteral("main Events"));
@@ -167,14 +175,8 @@ struct AppCommands {
 TEST_F(ListCommands, TheListCommandTypedInTheListItselfListsTheWholeDocument)
 {
     const AppCommands commands;
-    tenEvents();
-    NewTimelineW *main = w_timeline[0];
-    main->W_Name = QStringLiteral("main");
-    main->ebycat = {2, 4, 5};
-    main->QWidget::show(); // visible, without the activation that would rebuild its lists
-    EXPECT_TRUE(main->menuHandler(QStringLiteral("WindowsEventList"))(0)) << "the timeline window's own command";
-    Window3 *w = Window3::Find();
-    ASSERT_TRUE(w && w->Visible());
+    Window3 *w = openMainsEvents();
+    ASSERT_TRUE(w->Visible());
     EXPECT_EQ(w->Title(), QStringLiteral("main Events"));
     QTest::keyClick(w->windowHandle(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(Clipboard().Text().startsWith(QStringLiteral("x.zorv:  main Events  main\n"))) << Clipboard().Text().left(40).toStdString();
