@@ -12,6 +12,7 @@
 #include "printing/PrintingModule.h"
 #include "platform/Arrays.h"
 #include "platform/Keyboard.h"
+#include "platform/MenuDispatcher.h"
 #include "platform/Window.h"
 #include "timeline/NewTimelineW.h"
 
@@ -91,6 +92,17 @@ void viewItems()
         enableAppItem(Wview(i), true);
 }
 
+// The "show" submenus list the categories to show again: the event side
+// while there are categories, the span side only while the timeline
+// window in front hides one of them.
+void categoryShowSubmenus()
+{
+    const auto *timeline = dynamic_cast<const NewTimelineW *>(MenuDispatcher::frontWindow());
+    enableAppItem(EventCategoriesshow(), RecordsModule::ECategoryCount > 0);
+    enableAppItem(SpanCategoriesshow(),
+                  timeline && RecordsModule::ScategoryCount > 0 && !timeline->ShowallFlagSpans);
+}
+
 void enableAll(std::initializer_list<MenuItem *> items)
 {
     for (MenuItem *p : items)
@@ -131,6 +143,6 @@ void App::Event_EnableMenuItems()
     enableAppItem(newinterval(), true);
     enableAppItem(WindowsEventList(), RecordsModule::Ecount >= 1);
     enableAppItem(WindowsSpansList(), RecordsModule::Scount >= 1);
-    enableAll({TimeLineSpanCategories(), SpanCategoriesshow(), TimeLineEventCategories(), EventCategoriesshow(),
-               EventCategoriesEditList(), SpanCategoriesEditList()});
+    enableAll({TimeLineSpanCategories(), TimeLineEventCategories(), EventCategoriesEditList(), SpanCategoriesEditList()});
+    categoryShowSubmenus();
 }

@@ -100,6 +100,8 @@ private:
     // ---- Window data helpers (DocumentWriter_windows.cpp)
     QByteArray toolWindowLine(const char *tag, const WindowPrefs::Columns &columns, Window *w,
                               bool closeWhenHidden);
+    QByteArray editorLine(const char *tag, const WindowPrefs::Columns &columns, const Window &editor,
+                          bool placementPending);
 
     // ---- Items (DocumentWriter_items.cpp)
     // A line; shortened (and listed under what, when given) should it ever

@@ -132,6 +132,18 @@ QByteArray DocumentWriter::toolWindowLine(const char *tag, const WindowPrefs::Co
     return numbersLine(tag, values);
 }
 
+// A record editor's line: its top and left, shown or hidden (a hidden
+// editor stays where the user left it and shows there again), unless a
+// loaded document's placement still waits for the editor's next
+// activation: the editor goes there, so the row gives it.
+QByteArray DocumentWriter::editorLine(const char *tag, const WindowPrefs::Columns &columns, const Window &editor,
+                                      bool placementPending)
+{
+    if (placementPending)
+        return toolWindowLine(tag, columns, nullptr, false);
+    return numbersLine(tag, {editor.Top(), editor.Left()});
+}
+
 void DocumentWriter::writeWindowData()
 {
     putLine("WindowData");
@@ -141,11 +153,12 @@ void DocumentWriter::writeWindowData()
 
     // Each tool window is passed as its single instance (made hidden when
     // needed); a window class not yet part of the program passes null.
-    // The event editor is made, hidden, when there is none yet; hidden, it
-    // gives the placement it takes at its next activation. Until the span
-    // editor is made, the row keeps the placement the last document gave it.
-    putLine(toolWindowLine("RE,", WindowPrefs::EventEditor, Window1::Instance(), false));
-    putLine(toolWindowLine("RS,", WindowPrefs::SpanEditor, Window2::Instance(), false));
+    // An editor made here applies a pending placement as it opens: its
+    // flag is read once it is made.
+    const Window &eventEditor = *Window1::Instance();
+    putLine(editorLine("RE,", WindowPrefs::EventEditor, eventEditor, App::window1isnewfile));
+    const Window &spanEditor = *Window2::Instance();
+    putLine(editorLine("RS,", WindowPrefs::SpanEditor, spanEditor, App::window2isnewfile));
     putLine(toolWindowLine("LE,", WindowPrefs::EventList, Window3::Instance(), true));
     putLine(toolWindowLine("LS,", WindowPrefs::SpanList, SpanList::Instance(), true));
 

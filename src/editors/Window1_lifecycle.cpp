@@ -99,6 +99,9 @@ void Window1::Event_Activate()
     App::theErrorWindow = QStringLiteral("1a");
     if (messagefrom == QLatin1String("EditList"))
         showCategory(RecordsModule::Ecategory[std::size_t(n)]);
+    // "New Category" given up goes back to the row this activation shows,
+    // also when the rows changed since the last fill.
+    Ecategoryhold = m_PopupMenu6->ListIndex();
     messagefrom = QStringLiteral("no body");
     m_StaticText10->setText(RecordsModule::parse_abbSeting ? QStringLiteral("m/d/y h:m:s")
                                                            : QStringLiteral("d/m/y h:m:s"));

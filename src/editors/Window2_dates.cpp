@@ -44,12 +44,25 @@ ReadDate yearRuled(const QuickDateEntry::Found &found)
     return r;
 }
 
+// The instant a box shows for a found date: its year is the year text the
+// box receives, not the parser's, which reads "50" as 1950.
+qint64 shownSeconds(const ReadDate &r)
+{
+    bool isNumber = false;
+    const qint64 year = r.year.trimmed().toLongLong(&isNumber);
+    if (!isNumber)
+        return r.date.TotalSeconds();
+    Date shown = r.date;
+    shown.SetYear(year);
+    return shown.TotalSeconds();
+}
+
 // Whether two found dates go into the boxes crossed (the second to the
-// start): the earlier instant starts the span, and a BC date's own
-// calendar counts backwards.
+// start): the earlier instant, as the boxes show it, starts the span, and a
+// BC date's own calendar counts backwards.
 bool crossed(const ReadDate &first, const ReadDate &second)
 {
-    const bool firstEarlier = first.date.TotalSeconds() < second.date.TotalSeconds();
+    const bool firstEarlier = shownSeconds(first) < shownSeconds(second);
     if (first.bc != second.bc)
         return !first.bc;
     return first.bc ? firstEarlier : !firstEarlier;

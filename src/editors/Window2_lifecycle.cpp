@@ -104,6 +104,9 @@ void Window2::Event_Activate()
         setTitle(QStringLiteral("span record:  ") + at(Sname, therecordtoedit));
         showCategory(kept);
     }
+    // "New Category" given up goes back to the row this activation shows,
+    // also when the rows changed since the last fill.
+    Scategoryhold = m_PopupMenu6->ListIndex();
     update();
     m_StaticText13->setText(parse_abbSeting ? QStringLiteral("m/d/y h:m:s") : QStringLiteral("d/m/y h:m:s"));
 }

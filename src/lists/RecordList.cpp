@@ -296,10 +296,15 @@ void RecordList::scrollNear(int row)
 
 // ---- Rows ----------------------------------------------------------------------------------
 
+// Show activates only a window that is not in front yet: one that is
+// lists again for the new request as its activation would.
 void RecordList::showFor(int windowIndex)
 {
     Windex = windowIndex;
+    const bool inFront = Window::ActiveWindow() == this;
     Show();
+    if (inFront)
+        Event_Activate();
     update();
 }
 

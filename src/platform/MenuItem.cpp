@@ -114,6 +114,16 @@ bool MenuItem::effectivelyEnabled() const
     return true;
 }
 
+bool MenuItem::offersAChoice() const
+{
+    for (const MenuItem *child : m_children) {
+        if (child->m_visible && child->m_enabled && !child->isSeparator()
+            && (child->m_children.empty() || child->offersAChoice()))
+            return true;
+    }
+    return false;
+}
+
 MenuItem *MenuItem::Item(int position) const
 {
     if (position < 0 || position >= Count())

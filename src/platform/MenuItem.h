@@ -67,6 +67,10 @@ public:
     // Visible and enabled here and in every menu above it (the bar excluded).
     bool effectivelyVisible() const;
     bool effectivelyEnabled() const;
+    // A submenu offers a choice while one of its shown entries is enabled,
+    // or one of its shown, enabled submenus offers one. Rendered, a submenu
+    // that offers none shows disabled, whatever its own enabling.
+    bool offersAChoice() const;
 
     // The tree.
     MenuItem *Parent() const { return m_parent; }

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <utility>
+
 namespace {
 
 std::function<MenuItem *(MenuItem *)> &popUpHook()
@@ -86,10 +88,17 @@ QString topMenuTitle(const MenuItem *item)
     return title;
 }
 
+// A submenu none of whose items can be chosen shows disabled: opened, it
+// would offer only greyed items.
+bool showsEnabled(const MenuItem *item)
+{
+    return item->Enabled() && (item->Count() == 0 || item->offersAChoice());
+}
+
 void applyState(QAction *action, const MenuItem *item)
 {
     action->setVisible(item->Visible());
-    action->setEnabled(item->Enabled());
+    action->setEnabled(showsEnabled(item));
     action->setCheckable(item->Checked());
     action->setChecked(item->Checked());
 }
@@ -161,13 +170,39 @@ void MenuRenderer::setModel(MenuItem *model)
 QAction *MenuRenderer::actionFor(const MenuItem *item)
 {
     rebuildMarked();
+    refreshSubmenuStates();
     return m_actions.value(item);
 }
 
 QMenu *MenuRenderer::menuFor(const MenuItem *item)
 {
     rebuildMarked();
+    refreshSubmenuStates();
     return m_menus.value(item);
+}
+
+// An item's change may grey or ungrey the submenus that hold it. They are
+// brought up to date once, however many of their items changed (a refresh
+// sets thousands): before a menu shows or is asked for, else from the
+// event loop.
+void MenuRenderer::noteSubmenuStates(MenuItem *from)
+{
+    for (MenuItem *p = from; p && p != m_model && p->Parent() != m_model; p = p->Parent())
+        m_staleSubmenus.insert(p, p);
+    if (m_staleSubmenus.isEmpty() || m_submenuRefreshQueued)
+        return;
+    m_submenuRefreshQueued = true;
+    QMetaObject::invokeMethod(this, [this] { refreshSubmenuStates(); }, Qt::QueuedConnection);
+}
+
+void MenuRenderer::refreshSubmenuStates()
+{
+    m_submenuRefreshQueued = false;
+    const auto stale = std::exchange(m_staleSubmenus, {});
+    for (const QPointer<MenuItem> &submenu : stale) {
+        if (QAction *action = submenu ? m_actions.value(submenu) : nullptr)
+            action->setEnabled(showsEnabled(submenu));
+    }
 }
 
 QString MenuRenderer::actionText(const MenuItem *item)
@@ -221,6 +256,7 @@ void MenuRenderer::watchShowing(QMenu *menu, MenuItem *container)
             MenuDispatcher::runEnablingFor(m_model, qobject_cast<Window *>(barWindow()));
         if (guard)
             rebuildMarked(guard);
+        refreshSubmenuStates();
     });
 }
 
@@ -299,6 +335,7 @@ void MenuRenderer::update(MenuItem *item)
     if (!item->isSeparator())
         action->setText(renderedAsMenu ? menuLabel(item, menuNames()) : actionText(item));
     applyState(action, item);
+    noteSubmenuStates(item->Parent());
 }
 
 void MenuRenderer::rebuild(MenuItem *container)
@@ -355,6 +392,7 @@ void MenuRenderer::onChildrenChanged(MenuItem *container)
         return;
     }
     mark(container);
+    noteSubmenuStates(container);
     if (container->Parent() == m_model)
         update(container); // an untitled menu shows once it holds items
 }

@@ -8,6 +8,9 @@
 // thousands of run-time items costs one rebuild per change, and none while
 // nobody looks. Any number of renderings may show one model.
 //
+// A submenu that offers no item to choose (MenuItem::offersAChoice) shows
+// disabled, in the bar's menus and in contextual menus alike.
+//
 // Actions carry no shortcut of their own (the dispatcher handles keys, since
 // Qt fires neither of two actions that share one); the key is only shown as
 // a label. A chosen action hands its item to MenuDispatcher from the event
@@ -75,6 +78,8 @@ private:
     void update(MenuItem *item);
     void onChildrenChanged(MenuItem *container);
     void chosen(MenuItem *item);
+    void noteSubmenuStates(MenuItem *from);
+    void refreshSubmenuStates();
 
     QPointer<MenuItem> m_model;
     QPointer<QMenuBar> m_bar;
@@ -82,6 +87,8 @@ private:
     QHash<const MenuItem *, QPointer<QMenu>> m_menus;
     QHash<const QAction *, const MenuItem *> m_itemOf; // the item each action shows
     QHash<const MenuItem *, QPointer<MenuItem>> m_marked; // menus to rebuild
+    QHash<const MenuItem *, QPointer<MenuItem>> m_staleSubmenus; // submenus whose enabling may have changed
+    bool m_submenuRefreshQueued = false;
     QMetaObject::Connection m_itemConnection;
     QMetaObject::Connection m_childrenConnection;
 };

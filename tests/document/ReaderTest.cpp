@@ -8,6 +8,8 @@
 #include "app/Menu.h"
 #include "app/WindowPrefs.h"
 #include "document/DocumentReader.h"
+#include "editors/Window1.h"
+#include "editors/Window2.h"
 #include "model/ZORVtimezone.h"
 #include "platform/BinaryStream.h"
 #include "platform/Database.h"
@@ -18,6 +20,8 @@
 #include "timeline/windowViewPoint.h"
 
 #include <QDir>
+#include <QPushButton>
+#include <QTest>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -511,7 +515,7 @@ QByteArray folderItemBytes(const FolderItem &f)
 TEST_F(Reader, EveryWindowPlacementComesBackWhenSaved)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QStringList within = {"RE,11,12", "RS,13,14", "LE,70,70,300,500", "LS,80,80,300,500",
+    const QStringList within = {"RE,11,12", "RS,53,14", "LE,70,70,300,500", "LS,80,80,300,500",
                                 "T1,40,50,400,600,60,70,250,90", "T2,40,50,400,600,60,70,250,90", "LC,59,60,450,600",
                                 "GS,61,62,24,160,25,25", "MG,23,24", "MS,25,26,330,430", "ML,27,28,340,440"};
     QStringList tall = within;
@@ -590,6 +594,57 @@ TEST_F(Reader, WriteResetReadWriteGivesTheSameBytes)
         EXPECT_EQ(written, folderItemBytes(second)) << c.name;
         EXPECT_TRUE(written.contains("FontGlobals")) << c.name << ": written with or without saved views";
         EXPECT_TRUE(written.contains("Early; with semicolon")) << c.name;
+    }
+}
+
+// Each record editor, opened by its key, moved and put away by its cancel
+// button, comes back where the user left it once the document is saved
+// and opened again.
+TEST_F(Reader, AnEditorPutAwayKeepsItsPlaceThroughASaveAndAnOpening)
+{
+    const struct {
+        const char *what;
+        Qt::Key key; // EventRecord, SpanRecord
+        std::function<Window *()> editor;
+        std::function<QPushButton *()> cancel;
+        QPoint place; // left, top
+    } editors[] = {
+        {"event editor", Qt::Key_E, [] { return Window1::Find(); }, [] { return Window1::Find()->cancel(); },
+         QPoint(60, 120)},
+        {"span editor", Qt::Key_R, [] { return Window2::Find(); }, [] { return Window2::Find()->scancel(); },
+         QPoint(40, 100)},
+    };
+    NewTimelineW &main = mainWindow();
+    main.Show();
+    for (const auto &e : editors) {
+        main.systemActivated();
+        QTest::keyClick(main.windowHandle(), e.key, Qt::ControlModifier);
+        Window *editor = e.editor();
+        ASSERT_TRUE(editor && editor->Visible()) << e.what;
+        editor->setLeft(e.place.x());
+        editor->setTop(e.place.y());
+        e.cancel()->click();
+        ASSERT_FALSE(editor->Visible()) << e.what;
+    }
+    const FolderItem saved(TestSupport::scratchFolder() + "/editors.zorv");
+    ASSERT_TRUE(App::Savethefile(saved));
+    const QByteArray written = folderItemBytes(saved);
+    EXPECT_TRUE(written.contains(DocBytes().lines({"RE,120,60", "RS,100,40"}).bytes()));
+
+    // Elsewhere meanwhile, then the document again.
+    for (const auto &e : editors) {
+        e.editor()->setLeft(5);
+        e.editor()->setTop(5);
+    }
+    resetDocument();
+    App::f = std::make_shared<FolderItem>(saved);
+    ASSERT_TRUE(App::LoadTheFile(App::f));
+    for (const auto &e : editors) {
+        main.systemActivated();
+        QTest::keyClick(main.windowHandle(), e.key, Qt::ControlModifier);
+        Window *editor = e.editor();
+        ASSERT_TRUE(editor && editor->Visible()) << e.what;
+        EXPECT_EQ(QPoint(editor->Left(), editor->Top()), e.place) << e.what;
     }
 }
 

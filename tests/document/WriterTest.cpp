@@ -156,6 +156,7 @@ void setEmptyDocument()
     App::thefileissaved = false;
     App::databasefilecode = 0;
     App::newgraphopen = App::newgraphtextopen = false;
+    App::window1isnewfile = App::window2isnewfile = false;
     searchNotFirstRecent = false;
 }
 
@@ -259,6 +260,9 @@ void setSmallDocument(const QString &folder)
     wviewpointscount = 1;
 
     T_db = placementDatabase(folder);
+    // As a document just read leaves them: the editors go to the row's
+    // placements when they next come forward.
+    App::window1isnewfile = App::window2isnewfile = true;
 }
 
 // ---- Reading a document back ---------------------------------------------------

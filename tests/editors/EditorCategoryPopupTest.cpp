@@ -16,8 +16,10 @@
 #include "platform/PopupMenu.h"
 #include "platform/ShapeControl.h"
 #include "platform/TextField.h"
+#include "timeline/NewTimelineW.h"
 
 #include <QPushButton>
+#include <QTest>
 
 using namespace RecordsModule;
 
@@ -44,6 +46,13 @@ struct EventKind {
         return Ecount;
     }
     static void edit(int n) { Edittheeventrecord(n); }
+    static constexpr Qt::Key newRecordKey = Qt::Key_E; // EventRecord
+    static QPushButton *record(Window1 *editor)
+    {
+        editor->datebox->EFyear()->setText(QStringLiteral("2001"));
+        return editor->record();
+    }
+    static int lastStoredCategory() { return Ecategory[std::size_t(Ecount)]; }
 };
 
 struct SpanKind {
@@ -66,6 +75,14 @@ struct SpanKind {
         return Scount;
     }
     static void edit(int n) { Editthespanrecord(n); }
+    static constexpr Qt::Key newRecordKey = Qt::Key_R; // SpanRecord
+    static QPushButton *record(Window2 *editor)
+    {
+        editor->datebox1->EFyear()->setText(QStringLiteral("2001"));
+        editor->datebox2->EFyear()->setText(QStringLiteral("2002"));
+        return editor->srecord();
+    }
+    static int lastStoredCategory() { return Scategory[std::size_t(Scount)]; }
 };
 
 template <class Kind> class EditorCategoryPopup : public EditorFixture<typename Kind::Editor> {
@@ -113,6 +130,36 @@ TYPED_TEST(EditorCategoryPopup, ACategoryMadeFromThePopupIsOfferedAtOnce)
     EXPECT_EQ(menu.List(5), "New Category");
     this->reactivate();
     EXPECT_EQ(menu.ListCount(), 6);
+}
+
+// An editor made while the document had no categories, first opened by its
+// key once they exist, shows the category of the record stored last: "New
+// Category" cancelled goes back to that row, and Record stores it.
+TYPED_TEST(EditorCategoryPopup, NewCategoryCancelledInAFreshEditorGoesBackToTheRowItOpenedWith)
+{
+    auto *editor = this->editor;
+    this->setCategories({"a", "b", "c"});
+    TypeParam::add(editor, 2);
+    NewTimelineW *main = w_timeline[0];
+    main->Show();
+    QTest::keyClick(main->windowHandle(), TypeParam::newRecordKey, Qt::ControlModifier);
+    ASSERT_TRUE(editor->Visible());
+    EXPECT_EQ(this->shownCategory(), "b");
+
+    bool asked = false;
+    Window::setModalHook([&asked](Window *w) {
+        if (auto *d = dynamic_cast<addcategories *>(w)) {
+            asked = true;
+            d->PushButton2()->click(); // cancel
+        }
+    });
+    QTest::keyClick(&this->popup(), Qt::Key_End); // "New Category"
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(TypeParam::count(), 3);
+    EXPECT_EQ(this->shownCategory(), "b");
+    EXPECT_EQ(editor->Rectangle2()->FillColor(), Color(2, 2, 2));
+    TypeParam::record(editor)->click();
+    EXPECT_EQ(TypeParam::lastStoredCategory(), 2);
 }
 
 TYPED_TEST(EditorCategoryPopup, AnUnsavedEditKeepsItsColourAndCategoryAcrossActivations)

@@ -371,12 +371,15 @@ TEST_F(EventEditorWindow, TheDocumentRecordsTheEditorsPlace)
     editor->setLeft(71);
     EXPECT_TRUE(saved("shown.zorv").contains("RE,133,71"));
 
-    // Hidden, it gives the placement it takes at its next activation.
+    // Hidden, it gives the place it keeps; while a placement waits for its
+    // next activation (as a loaded document leaves one), that placement.
+    editor->Hide();
+    EXPECT_TRUE(saved("hidden.zorv").contains("RE,133,71"));
     Window *other = Window::Make<Window>();
     other->setTop(120);
     other->setLeft(80);
-    bool flag = false;
-    WindowPrefs::storePlacement(*other, WindowPrefs::EventEditor, flag);
-    editor->Hide();
-    EXPECT_TRUE(saved("hidden.zorv").contains("RE,120,80"));
+    WindowPrefs::storePlacement(*other, WindowPrefs::EventEditor, App::window1isnewfile);
+    EXPECT_TRUE(saved("pending.zorv").contains("RE,120,80"));
+    editor->Show();
+    EXPECT_EQ(QPoint(editor->Left(), editor->Top()), QPoint(80, 120));
 }

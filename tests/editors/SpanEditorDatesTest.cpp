@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTest>
 
 using namespace RecordsModule;
 
@@ -25,10 +26,13 @@ protected:
         setDates("1,01,01,00,00,00", "2,01,01,00,00,00");
     }
 
+    // The text on the clipboard, then Date Paste's key typed in the editor.
     void paste(const QString &text)
     {
         QGuiApplication::clipboard()->setText(text);
-        editor->_EditDatePaste_Action();
+        if (!editor->Visible())
+            editor->Show();
+        QTest::keyClick(editor->windowHandle(), Qt::Key_D, Qt::ControlModifier);
     }
 
     QString quick(const QString &order, const QString &text)
@@ -71,6 +75,13 @@ TEST_F(SpanEditorDates, TwoDatesFillBothBoxesInTimeOrder)
         {"March 5, 200 BC until June 7, 100 BC", "200 BC 3/5 0:0:0", "100 BC 6/7 0:0:0"},
         {"June 7, 100 BC until March 5, 200 BC", "200 BC 3/5 0:0:0", "100 BC 6/7 0:0:0"},
         {"March 5, 150 BC until June 7, 120", "150 BC 3/5 0:0:0", "120 AD 6/7 0:0:0"},
+        // Years of one or two digits are the years the boxes show, not 19xx.
+        {"March 1, 50 BC to March 1, 100 BC", "100 BC 3/1 0:0:0", "50 BC 3/1 0:0:0"},
+        {"March 1, 100 BC to March 1, 50 BC", "100 BC 3/1 0:0:0", "50 BC 3/1 0:0:0"},
+        {"March 1, 50 to March 1, 100", "50 AD 3/1 0:0:0", "100 AD 3/1 0:0:0"},
+        {"March 1, 100 to March 1, 50", "50 AD 3/1 0:0:0", "100 AD 3/1 0:0:0"},
+        {"June 7, 5 to March 5, 1999", "05 AD 6/7 0:0:0", "1999 AD 3/5 0:0:0"},
+        {"5/6/80 to 1/2/1975", "1975 AD 1/2 0:0:0", "1980 AD 5/6 0:0:0"},
     };
     for (const auto &c : cases) {
         paste(c.text);
@@ -93,7 +104,7 @@ TEST_F(SpanEditorDates, OneDateGoesToTheBoxTheLastDropChose)
 TEST_F(SpanEditorDates, TextWithoutADateSaysSoAndLeavesTheBoxes)
 {
     paste("nothing to see here");
-    QGuiApplication::clipboard()->clear();
+    QGuiApplication::clipboard()->clear(); // greys Date Paste: only its handler is left to ask
     editor->_EditDatePaste_Action();
     EXPECT_EQ(ScriptedDialogs::messages(), QStringList({"No date could be found.", "No date could be found."}));
     EXPECT_EQ(shown(editor->datebox1), "1 AD 1/1 0:0:0");

@@ -2,11 +2,13 @@
 
 #include "ListFixture.h"
 #include "OpenAndDraw.h"
+#include "app/Startup.h"
 #include "editors/Window1.h"
 #include "editors/Window2.h"
 #include "model/GraphicsModule.h"
 #include "model/ParametersModule_extent.h"
 #include "model/RecordsModule_batchDelete.h"
+#include "platform/Clipboard.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/Picture.h"
 
@@ -26,6 +28,21 @@ protected:
         for (int i = 0; i < 10; ++i)
             events.push_back({QStringLiteral("e%1").arg(i), QStringLiteral("%1,01,01,00,00,00").arg(2000 + i)});
         setEvents(events);
+    }
+
+    // Ten events, and the list of the main timeline window "main" (e3 and
+    // e4 only), opened by that window's own command.
+    static Window3 *openMainsEvents()
+    {
+        tenEvents();
+        NewTimelineW *main = w_timeline[0];
+        main->W_Name = QStringLiteral("main");
+        main->ebycat = {2, 4, 5};
+        main->QWidget::show(); // visible, without the activation that would rebuild its lists
+        EXPECT_TRUE(main->menuHandler(QStringLiteral("WindowsEventList"))(0)) << "the timeline window's own command";
+        Window3 *w = Window3::Find();
+        w->systemActivated();
+        return w;
     }
 };
 
@@ -119,14 +136,7 @@ TEST_F(ListCommands, SpanRowsDeleteTheSpansTheyShowThroughTheTimelinesList)
 
 TEST_F(ListCommands, ShowFrontTimelineAndShowAllSwitchTheSource)
 {
-    tenEvents();
-    NewTimelineW *main = w_timeline[0];
-    main->W_Name = QStringLiteral("main");
-    main->ebycat = {2, 4, 5};
-    main->QWidget::show(); // visible, without the activation that would rebuild its lists
-    EXPECT_TRUE(main->menuHandler(QStringLiteral("WindowsEventList"))(0)) << "the timeline window's own command";
-    Window3 *w = Window3::Find();
-    w->systemActivated();
+    Window3 *w = openMainsEvents();
     EXPECT_EQ(w->Windex, 0);
     EXPECT_TRUE(w->subIsShowing);
     EXPECT_EQ(w->Title(), QStringLiteral("main Events"));
@@ -142,6 +152,43 @@ TEST_F(ListCommands, ShowFrontTimelineAndShowAllSwitchTheSource)
     w->_ShowFrontTimeline_Action();
     EXPECT_EQ(w->Windex, 0);
     EXPECT_EQ(column(w, 1), (QStringList{"e3", "e4"}));
+}
+
+// The application's commands and their enabling, bound as at start-up for
+// as long as it lives.
+struct AppCommands {
+    AppCommands()
+    {
+        App::Constructor();
+        Startup::_ApplicationAddMenuHandlers();
+    }
+    ~AppCommands()
+    {
+        MenuDispatcher::clearAppMenuHandlers();
+        MenuDispatcher::setAppEnableMenuItems(nullptr);
+    }
+};
+
+// EventsEditList typed while a timeline window's list is itself in front
+// lists the whole document, as it does from any other window, and Copy
+// then copies every event under the document's title.
+TEST_F(ListCommands, TheListCommandTypedInTheListItselfListsTheWholeDocument)
+{
+    const AppCommands commands;
+    Window3 *w = openMainsEvents();
+    ASSERT_TRUE(w->Visible());
+    EXPECT_EQ(w->Title(), QStringLiteral("main Events"));
+    QTest::keyClick(w->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(Clipboard().Text().startsWith(QStringLiteral("x.zorv:  main Events  main\n"))) << Clipboard().Text().left(40).toStdString();
+
+    QTest::keyClick(w->windowHandle(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(w->Title(), QStringLiteral("File Events"));
+    EXPECT_FALSE(w->subIsShowing);
+    EXPECT_EQ(w->ListBox1()->ListCount(), 10);
+    QTest::keyClick(w->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = Clipboard().Text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("x.zorv:  File Events\n"))) << copied.left(40).toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("e0")) && copied.contains(QStringLiteral("e9")));
 }
 
 // A record deleted in its editor, reached from a list through Options > Edit

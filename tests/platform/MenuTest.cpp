@@ -611,6 +611,61 @@ TEST_F(MenuTest, AKeyNoHandlerTakesGoesOnToTheWidgetOnce)
     EXPECT_EQ(window->heard.count(QStringLiteral("enable")), 1);
 }
 
+// A submenu whose items are all greyed shows greyed, whatever its own
+// enabling, and the key of a greyed item in it does nothing; once one of
+// its items is enabled it shows enabled, also while its menu is open.
+TEST_F(MenuTest, ASubmenuOfGreyedItemsShowsGreyedAndTheirKeysDoNothing)
+{
+    HandlingWindow *window = frontWindow();
+    MenuItem *x1 = sample.bar.Lookup(QStringLiteral("StretchLineX1"), 0);
+    MenuItem *x2 = sample.bar.Lookup(QStringLiteral("StretchLineX1"), 1);
+    x1->setKeyboardShortcut(QStringLiteral("Cmd+1"));
+    MenuItem *nested = item(QStringLiteral("StretchMore"), QStringLiteral("More"));
+    sample.stretch->Append(nested);
+    MenuItem *x4 = item(QStringLiteral("StretchLineX4"), QStringLiteral("X 4"));
+    nested->Append(x4);
+    QStringList calls;
+    window->addMenuHandler(QStringLiteral("StretchLineX1"), heardBy(calls, QStringLiteral("stretch")));
+    window->addMenuHandler(QStringLiteral("StretchLineX4"), heardBy(calls, QStringLiteral("x4")));
+    window->addMenuHandler(QStringLiteral("ZeroTime"), heardBy(calls, QStringLiteral("zero")));
+    QList<MenuItem *> offered;
+    window->enabling = [&] {
+        for (MenuItem *i : {x1, x2, x4})
+            i->setEnabled(offered.contains(i));
+    };
+    auto *rendering = window->qtMenuBar()->findChild<MenuRenderer *>();
+    const auto shownEnabled = [&](MenuItem *submenu) {
+        QMenu *options = MenuClicks::open(window->qtMenuBar(), QStringLiteral("Options"));
+        EXPECT_TRUE(options);
+        const bool enabled = rendering->actionFor(submenu)->isEnabled();
+        if (options)
+            options->hide();
+        return enabled;
+    };
+
+    EXPECT_FALSE(shownEnabled(sample.stretch)) << "every item greyed, the nested submenu's too";
+    EXPECT_TRUE(sample.stretch->Enabled()) << "its own enabling left it on";
+    EXPECT_TRUE(rendering->actionFor(sample.zeroTime)->isEnabled());
+    pressKey(window, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(calls.isEmpty()) << "the key of a greyed item";
+
+    offered = {x4};
+    EXPECT_TRUE(shownEnabled(sample.stretch)) << "an item of its submenu can be chosen";
+    EXPECT_TRUE(shownEnabled(nested));
+
+    // Live: an item enabled while the menu is open ungreys its submenu.
+    offered = {};
+    QMenu *options = MenuClicks::open(window->qtMenuBar(), QStringLiteral("Options"));
+    ASSERT_TRUE(options);
+    QAction *stretch = rendering->actionFor(sample.stretch);
+    ASSERT_FALSE(stretch->isEnabled());
+    x2->setEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([stretch] { return stretch->isEnabled(); }, 1000));
+    options->hide();
+    pressKey(window, Qt::Key_1, Qt::ControlModifier);
+    EXPECT_TRUE(calls.isEmpty()) << "X 1 is still greyed";
+}
+
 TEST_F(MenuTest, PropertyChangesShowInEveryRenderingAtOnce)
 {
     QMenuBar qtBarA, qtBarB;

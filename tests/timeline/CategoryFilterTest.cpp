@@ -6,6 +6,7 @@
 // 0 No Category, 1 Home (3), 2 Trip (2), 3 Work (1).
 
 #include "TimelineFixture.h"
+#include "MenuClicks.h"
 
 #include "app/Menu.h"
 #include "model/RecordsModule_menus.h"
@@ -13,6 +14,7 @@
 #include "platform/CheckBox.h"
 #include "platform/Clipboard.h"
 #include "platform/MenuItem.h"
+#include "platform/MenuRenderer.h"
 #include "platform/Picture.h"
 #include "platform/ScrollBar.h"
 #include "platform/PrinterSetup.h"
@@ -23,6 +25,9 @@
 #include "timeline/SpanGaps.h"
 #include "timeline/SpanPacking.h"
 #include "timeline/windowViewPoint.h"
+
+#include <QMenu>
+#include <QMenuBar>
 
 #include <cmath>
 #include <random>
@@ -170,6 +175,39 @@ TEST_F(CategoryFilter, TheFixturesSequenceThroughTheMenus)
     for (int degrees : {50, 150})
         for (int distance : {ring1, ring2})
             EXPECT_EQ(pressOnRing(degrees, distance), 0) << degrees << " " << distance;
+}
+
+// Span Categories > show offers the hidden span categories: with every one
+// shown it is greyed, item and rendered submenu alike; after a hide it is
+// enabled and offers only the hidden category.
+TEST_F(CategoryFilter, SpanShowIsEnabledOnlyWhileASpanCategoryIsHidden)
+{
+    NewTimelineW &win = w();
+    win.Show();
+    ASSERT_TRUE(win.qtMenuBar());
+    MenuRenderer *rendering = win.qtMenuBar()->findChild<MenuRenderer *>();
+    ASSERT_TRUE(rendering);
+    const auto openedOptions = [&] {
+        QMenu *options = MenuClicks::open(win.qtMenuBar(), QStringLiteral("Options"));
+        EXPECT_TRUE(options);
+        const bool shown = rendering->actionFor(SpanCategoriesshow())->isEnabled();
+        EXPECT_EQ(shown, SpanCategoriesshow()->Enabled());
+        if (options)
+            options->hide();
+        return shown;
+    };
+    EXPECT_FALSE(openedOptions()) << "every span category shown";
+    EXPECT_FALSE(SpanCategoriesshowALL()->Enabled());
+    EXPECT_TRUE(rendering->actionFor(SpanCategorieshide())->isEnabled());
+
+    win._hideNoCategory2_Action(2); // Trip
+    EXPECT_TRUE(openedOptions());
+    EXPECT_TRUE(SpanCategoriesshowALL()->Enabled());
+    QStringList offered;
+    for (int i = 0; i < SpanCategoriesshow()->Count(); ++i)
+        if (showNoCategory2(i)->Enabled())
+            offered << showNoCategory2(i)->Text();
+    EXPECT_EQ(offered, QStringList{QStringLiteral("Trip")});
 }
 
 TEST_F(CategoryFilter, DrawBoxAfterAHideKeepsTheLevelsOfWhatIsShown)
