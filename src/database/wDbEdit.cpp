@@ -133,12 +133,14 @@ void wDbEdit::EditField1_LostFocus()
 }
 
 // Tab out of the text lands here: the database window comes to the front
-// and the text keeps the focus.
+// and the text keeps the keys, also once the window system has brought the
+// database window's own focus.
 void wDbEdit::EditField2_GotFocus()
 {
     if (WDatabase *db = database())
         db->Show();
     m_EditField1->setFocus();
+    takeKeys();
 }
 
 bool wDbEdit::Event_ConstructContextualMenu(MenuItem *base, int, int)

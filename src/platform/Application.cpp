@@ -1,5 +1,6 @@
 #include "platform/Application.h"
 
+#include "platform/DrawerKeys.h"
 #include "platform/EventDelivery.h"
 #include "platform/FocusHandover.h"
 #include "platform/KeyArrival.h"
@@ -106,6 +107,10 @@ bool startsWindowCode(QEvent::Type type)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
+    // A key the window system still sends to a drawer's host, while the
+    // drawer holds the keys, is the drawer's.
+    receiver = DrawerKeys::receiverFor(receiver, event);
+    DrawerKeys::noteEvent(receiver, event);
     // The key filters tell where a key arrives first by this mark.
     const KeyArrival::Delivery delivery(receiver, event);
     // A window's code started by the user (a button's action, a key) may

@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include "platform/DrawerKeys.h"
 #include "platform/EventDelivery.h"
 #include "platform/PrinterGraphics.h"
 #include "platform/PrinterSetup.h"
@@ -57,6 +58,8 @@ template <class Answer, class Ask>
 Answer asked(QWidget *parent, const Answer &cancelled, Ask &&ask)
 {
     EventDelivery::refuseNestedLoop("A question");
+    // Ended, the question hands the keys back to the field the user was in.
+    const DrawerKeys::Return keysBack;
     const QuestionScope question(parent);
     if (question.overClosedWindow())
         return cancelled;

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/CaptionFit.h"
 #include "platform/DefaultButtons.h"
+#include "platform/DrawerKeys.h"
 #include "platform/EventDelivery.h"
 #include "platform/FileType.h"
 #include "platform/Keyboard.h"
@@ -302,7 +303,10 @@ void Window::systemActivated()
     if (target->m_closed)
         return;
     Window *drawer = target != this ? this : nullptr;
-    if (Window *keys = WindowList::keyDrawer(); keys && keys != drawer)
+    // The host's own activation leaves the keys with its drawer: the window
+    // system hands the host the focus when a box closes or a drawer hides,
+    // and the user's click into the host gives it the keys (DrawerKeys).
+    if (Window *keys = WindowList::keyDrawer(); keys && keys != drawer && (drawer || !keys->isDrawerOf(target)))
         keys->leaveKeys();
     const std::vector<QPointer<Window>> before = WindowList::family(WindowList::active());
     const std::vector<QPointer<Window>> after = WindowList::family(target);
@@ -330,6 +334,15 @@ void Window::systemActivated()
         WindowList::setKeyDrawer(drawer);
         drawer->guardedEvent([drawer] { drawer->Event_Activate(); });
     }
+}
+
+bool Window::isDrawerOf(const Window *host) const
+{
+    for (const Window *w = m_drawerHost; w; w = w->m_drawerHost) {
+        if (w == host)
+            return true;
+    }
+    return false;
 }
 
 void Window::leaveKeys()
@@ -741,6 +754,7 @@ void Window::ShowModal()
     Window *active = WindowList::active();
     if (!m_owner && active != this)
         m_owner = active;
+    const DrawerKeys::Return keysBack;
     setWindowModality(Qt::ApplicationModal);
     Show();
     runModalLoop();
@@ -780,6 +794,7 @@ void Window::ShowModalWithin(Window *parent)
         ShowModal();
         return;
     }
+    const DrawerKeys::Return keysBack;
     showAsSheet(parent);
     runModalLoop();
 }

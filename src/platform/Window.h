@@ -301,8 +301,11 @@ private:
     void moveOnScreen(const QPoint &wanted, const QRect &host);
     void forgetOnClose();
     void leaveFront(bool raiseDeactivate);
+    friend class DrawerKeys;
     // A drawer holding the keys gives them up: it hears Event_Deactivate.
     void leaveKeys();
+    // This is a drawer of host, or of one of host's drawers.
+    bool isDrawerOf(const Window *host) const;
     // Raises and activates the shown window and runs its activation at
     // once, as the window system's activation would.
     void activateNow();

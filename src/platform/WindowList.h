@@ -2,7 +2,7 @@
 // The window layer's bookkeeping: the application's open windows front to
 // back, the active window, the implicit instances by class, the questions
 // open in each window, the modal test hook and the listener told when
-// windows show or hide. Used by Window and QuestionScope only.
+// windows show or hide. Used by Window, QuestionScope and DrawerKeys only.
 
 #include <QPointer>
 #include <functional>

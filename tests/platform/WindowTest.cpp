@@ -309,14 +309,17 @@ TEST_F(WindowTest, DrawerStandsRightBehindItsParentAndFollowsIt)
     EXPECT_EQ(order(), (std::vector<Window *>{host, drawer, other}));
     // Working in the drawer keeps its host in front and active, with no
     // deactivation; the drawer hears that it took the keys, and that it
-    // gave them back when the user returns to the host, which is no new
-    // activation of the host.
+    // gave them back when the user clicks into the host, which is no new
+    // activation of the host. The host's own activation (the window system
+    // handing it the focus as a box closes) leaves the keys in the drawer.
     host->heard.clear();
     drawer->systemActivated();
     EXPECT_EQ(order(), (std::vector<Window *>{host, drawer, other}));
     EXPECT_EQ(Window::ActiveWindow(), host);
     EXPECT_EQ(drawer->heard, QStringList{"activate"});
     host->systemActivated();
+    EXPECT_TRUE(drawer->holdsKeys()) << "the host's activation took the keys from its drawer";
+    QTest::mouseClick(host->surface(), Qt::LeftButton);
     EXPECT_EQ(drawer->heard, (QStringList{"activate", "deactivate"}));
     EXPECT_TRUE(host->heard.isEmpty()) << host->heard.join(u',').toStdString();
     drawer->heard.clear();
@@ -375,6 +378,35 @@ TEST_F(WindowTest, ADrawerOfTheActiveWindowTakesTheKeysWhenAsked)
     EXPECT_EQ(drawer->heard, QStringList{"deactivate"});
     EXPECT_TRUE(host->heard.isEmpty());
     EXPECT_EQ(Window::ActiveWindow(), host);
+}
+
+// Keys the window system still sends to the host while its drawer holds
+// them (its focus is granted a moment later, or handed to the host as a box
+// closes) reach the drawer's field; once the user clicks into the host, its
+// keys are its own again.
+TEST_F(WindowTest, KeysSentToTheHostWhileItsDrawerHoldsThemReachTheDrawer)
+{
+    RecordingWindow *host = shown();
+    auto *hostField = new QLineEdit;
+    host->placeControl(hostField, 5, 5, 80, 22);
+    hostField->setFocus();
+    auto *drawer = Window::Make<RecordingWindow>();
+    auto *field = new QLineEdit;
+    drawer->placeControl(field, 5, 5, 80, 22);
+    field->setFocus();
+    drawer->ShowWithin(host, Window::EdgeRight);
+    drawer->takeKeys();
+    ASSERT_TRUE(drawer->holdsKeys());
+    host->activateWindow(); // the window system hands the host the focus
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == host->windowHandle(); }, 2000));
+    QTest::keyClick(host->windowHandle(), 'a');
+    EXPECT_EQ(field->text(), QStringLiteral("a"));
+    EXPECT_EQ(hostField->text(), QString());
+    QTest::mouseClick(hostField, Qt::LeftButton);
+    EXPECT_FALSE(drawer->holdsKeys());
+    QTest::keyClick(host->windowHandle(), 'b');
+    EXPECT_EQ(hostField->text(), QStringLiteral("b"));
+    EXPECT_EQ(field->text(), QStringLiteral("a"));
 }
 
 // Drawers and sheets have no title bar to pull them back by: however their
