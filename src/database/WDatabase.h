@@ -265,6 +265,9 @@ public:
     std::vector<int> selectedRows(int pane) const;
     // The pane that shows, -1 when neither does.
     int visiblePane() const;
+    // A pane out of sight keeps no selection: a command chosen over the
+    // view now shown must never act on a row the user no longer sees.
+    void dropHiddenSelections();
     void listbox1_Open(int index);
     bool listbox1_CellBackgroundPaint(int index, QPainter &g, const QRect &cell, int row, int column);
     bool listbox1_CellClick(int index, int row, int column, int x, int y);

@@ -94,6 +94,7 @@ void WDatabase::backToAllRecords()
     listbox1(1)->setEnabled(false);
     listbox1(0)->setVisible(true);
     listbox1(0)->setEnabled(true);
+    dropHiddenSelections();
 }
 
 bool WDatabase::hasRecordsOf(const QString &table, const QString &name, const QString &path, bool &found)

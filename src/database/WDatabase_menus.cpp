@@ -74,7 +74,11 @@ void WDatabase::Event_EnableMenuItems()
 {
     if (!hasMenus())
         return;
-    const int sel0 = listbox1(0)->SelCount(), sel1 = listbox1(1)->SelCount();
+    // Only the pane that shows counts: a pane out of sight holds no
+    // selection a command could act on.
+    const int visiblePane = this->visiblePane();
+    const int sel0 = visiblePane == 0 ? listbox1(0)->SelCount() : 0;
+    const int sel1 = visiblePane == 1 ? listbox1(1)->SelCount() : 0;
     const int selFC = ListBoxFC()->SelCount();
     enableDatabaseItem(DatabaseSpeak(), true);
     enableDatabaseItem(EditFind(), true);
@@ -105,13 +109,13 @@ void WDatabase::Event_EnableMenuItems()
     enableDatabaseItem(DatabaseDisplay(), true);
     enableDatabaseItem(DatabaseADDXtoDB(), DatabaseADDXtoDB()->Text() != QLatin1String("no data"));
 
-    for (MenuItem *item : {AddtoTimeLineAddSelection(), DatabaseShowText(), DatabaseAddtoSubset(), DatabaseTrashRecord()})
-        enableDatabaseItem(item, sel0 > 0);
-    if (sel1 > 0) {
-        enableDatabaseItem(DatabaseShowText(), true);
-        if (!trashshowing)
-            enableDatabaseItem(DatabaseTrashRecord(), true);
-    }
+    // The selection commands act on the pane that shows (the subset and
+    // the editable records are in pane 1); trashed records are neither
+    // collected nor added to a timeline.
+    const int selected = sel0 + sel1;
+    for (MenuItem *item : {AddtoTimeLineAddSelection(), DatabaseAddtoSubset(), DatabaseTrashRecord()})
+        enableDatabaseItem(item, selected > 0 && !trashshowing);
+    enableDatabaseItem(DatabaseShowText(), selected > 0);
     enableDatabaseItem(DatabaseShowSubset(), true);
 
     if (App::databaseexists) {

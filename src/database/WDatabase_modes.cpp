@@ -107,6 +107,7 @@ void WDatabase::ProcessCheck()
     default:
         break; // the display dialog's mode has only the common steps
     }
+    dropHiddenSelections();
 }
 
 // Files (2) and categories (9) split the window with ListBoxFC on top; the

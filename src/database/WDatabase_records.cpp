@@ -73,6 +73,15 @@ int WDatabase::visiblePane() const
     return !listbox1(1)->isHidden() ? 1 : -1;
 }
 
+void WDatabase::dropHiddenSelections()
+{
+    for (int pane : {0, 1}) {
+        ListBox *list = listbox1(pane);
+        if (list->isHidden() && list->SelCount() > 0)
+            list->setListIndex(-1);
+    }
+}
+
 void WDatabase::showError()
 {
     Dialogs::MsgBox(RecordsModule::db->ErrorMessage(), this);

@@ -15,17 +15,18 @@ bool WDatabase::_DatabaseAddtoSubset_Action()
 {
     const bool adding = !hasMenus()
                         || DatabaseAddtoSubset()->Text().compare(QLatin1String("+ to SubSet"), Qt::CaseInsensitive) == 0;
+    // Both directions work on the pane the user sees: the subset itself in
+    // subset mode, the editable records in pane 1.
+    const int shown = visiblePane() < 0 ? 0 : visiblePane();
     if (adding) {
-        const ListBox *pane = listbox1(0);
-        for (int row : selectedRows(0)) {
+        const ListBox *pane = listbox1(shown);
+        for (int row : selectedRows(shown)) {
             const QString id = pane->Cell(row, 9);
             if (!Subset.HasKey(id))
                 Subset.SetValue(id, QStringLiteral("OK"));
         }
         return false;
     }
-    // Removing works on the pane the user sees: the subset itself in subset mode.
-    const int shown = visiblePane() < 0 ? 0 : visiblePane();
     ListBox *pane = listbox1(shown);
     const std::vector<int> rows = selectedRows(shown);
     for (int row : rows) {

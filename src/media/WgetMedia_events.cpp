@@ -59,7 +59,8 @@ bool WgetMedia::Event_Close()
 
 void WgetMedia::Event_EnableMenuItems()
 {
-    if (MenuBar *bar = MenuDispatcher::appMenuBar()) {
+    // Shown beside the media viewer, the window's items are on its host's bar.
+    if (MenuBar *bar = drawerHost() ? drawerHost()->menuBar() : menuBar()) {
         for (const char *name : {"ZORVHelpWindow", "EditPaste"})
             if (MenuItem *item = bar->Lookup(QString::fromLatin1(name)))
                 item->Enable();

@@ -46,6 +46,67 @@ std::function<bool(int)> appHandler(const QString &name)
     return it == app().handlers.end() ? std::function<bool(int)>() : it->second;
 }
 
+// ---- Drawers ------------------------------------------------------------
+// A drawer is part of its host: the host keeps the front and shows the bar,
+// so the drawer's own menu items come to it through its host. The drawer
+// that holds the keys is asked first, as the window the user works in; the
+// host next; the host's other drawers on screen last, for the items only
+// they take (a drawer shown beside its host before the user clicked into it).
+
+std::vector<Window *> shownDrawersOf(const Window *host)
+{
+    std::vector<Window *> drawers;
+    if (!host)
+        return drawers;
+    for (Window *w : host->findChildren<Window *>(Qt::FindDirectChildrenOnly)) {
+        if (w->drawerHost() == host && w->isVisible() && !w->isClosed())
+            drawers.push_back(w);
+    }
+    return drawers;
+}
+
+// The windows asked for a command of window's bar, in the order they are asked.
+std::vector<QPointer<Window>> commandWindows(Window *window)
+{
+    std::vector<QPointer<Window>> order;
+    if (!window)
+        return order;
+    const std::vector<Window *> drawers = shownDrawersOf(window);
+    Window *keys = nullptr;
+    for (Window *d : drawers) {
+        if (d->holdsKeys())
+            keys = d;
+    }
+    if (keys)
+        order.emplace_back(keys);
+    order.emplace_back(window);
+    for (Window *d : drawers) {
+        if (d != keys)
+            order.emplace_back(d);
+    }
+    return order;
+}
+
+bool handledBy(const Window *window, const QString &name)
+{
+    for (const QPointer<Window> &w : commandWindows(const_cast<Window *>(window))) {
+        if (w && w->hasMenuHandler(name))
+            return true;
+    }
+    return false;
+}
+
+// The menu enabling of window and its drawers: the one asked first for a
+// command has the last word on its item, so they run in the reverse order.
+void runWindowEnabling(Window *window)
+{
+    std::vector<QPointer<Window>> order = commandWindows(window);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (*it)
+            (*it)->runEnableMenuItems();
+    }
+}
+
 // Runs a handler guarded. Returns false when it failed (the failure has gone
 // to the unhandled-exception handler).
 bool runGuarded(const std::function<bool(int)> &handler, int index, bool &result)
@@ -70,7 +131,7 @@ public:
         if (item->Name() != m_lastName) {
             auto known = m_byName.constFind(item->Name());
             if (known == m_byName.cend()) {
-                const bool taken = (m_window && m_window->hasMenuHandler(item->Name()))
+                const bool taken = handledBy(m_window, item->Name())
                                    || MenuDispatcher::hasAppMenuHandler(item->Name()) || MenuDispatcher::isIdle(item);
                 known = m_byName.insert(item->Name(), taken);
             }
@@ -133,7 +194,11 @@ QMenuBar *barOf(QWidget *widget)
         if (auto *bar = qobject_cast<QMenuBar *>(w))
             return bar;
     }
-    for (QMenuBar *bar : widget->window()->findChildren<QMenuBar *>()) {
+    QWidget *window = widget->window();
+    // A drawer shows no bar of its own: its keys reach its host's.
+    for (auto *drawer = qobject_cast<Window *>(window); drawer && drawer->drawerHost(); drawer = drawer->drawerHost())
+        window = drawer->drawerHost();
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
         if (bar->isVisible())
             return bar;
     }
@@ -332,7 +397,7 @@ void MenuDispatcher::runEnablingFor(MenuItem *bar, Window *window)
     CommandLookup commands(window);
     resetEnabling(bar, true, commands);
     if (guard)
-        guard->runEnableMenuItems();
+        runWindowEnabling(guard);
     if (app().enabling)
         Application::guarded(app().enabling);
 }
@@ -360,12 +425,14 @@ bool MenuDispatcher::chooseFor(MenuItem *item, Window *window)
     QPointer<MenuItem> guard(item);
     bool taken = false;
     bool result = false;
-    if (window) {
-        if (auto handler = window->menuHandler(name)) {
+    for (const QPointer<Window> &asked : commandWindows(window)) {
+        if (!asked)
+            continue;
+        if (auto handler = asked->menuHandler(name)) {
             taken = true;
             // The window's command may wait in a nested loop while another
             // window closes this one: it is deleted once the command returned.
-            const QuestionScope running(window);
+            const QuestionScope running(asked);
             if (!runGuarded(handler, index, result) || result)
                 return true;
         }
@@ -390,7 +457,7 @@ bool MenuDispatcher::hasCommand(const MenuItem *item)
     if (!item)
         return false;
     const Window *front = frontWindow();
-    return (front && front->hasMenuHandler(item->Name())) || hasAppMenuHandler(item->Name()) || item->HasAction();
+    return handledBy(front, item->Name()) || hasAppMenuHandler(item->Name()) || item->HasAction();
 }
 
 void MenuDispatcher::setIdleItems(const QStringList &names)
@@ -451,7 +518,7 @@ MenuItem *MenuDispatcher::shortcutTarget(MenuItem *bar, const QKeyCombination &k
     for (MenuItem *item : candidates) {
         if (!item->effectivelyEnabled() || !item->effectivelyVisible())
             continue;
-        const int score = (front && front->hasMenuHandler(item->Name())) ? 2
+        const int score = handledBy(front, item->Name()) ? 2
             : hasAppMenuHandler(item->Name())                            ? 1
                                                                          : 0;
         if (score > bestScore) {

@@ -29,6 +29,13 @@
 // since even the application's commands would ask over, or act on,
 // whichever window is then in front.
 //
+// A drawer shows no bar: its host stays in front with its own, and the
+// drawer's items come to it through the host. For the host's bar, the
+// drawer that holds the keys is asked first, then the host, then the host's
+// other drawers on screen (for items only they take); their menu enablings
+// run in the reverse order, so the window asked first for an item has the
+// last word on it. Keys in a drawer reach its host's bar.
+//
 // Key commands are dispatched here, from an application-wide key filter: of
 // the items carrying the key, the enabled and visible one of the front
 // window's bar wins. While a question is open, keys reach the menus of the
@@ -98,7 +105,7 @@ public:
     static bool dispatchShortcut(const QKeyCombination &key);
 
     // Whether choosing item now runs something: a handler of the front
-    // window or of the application, or the item's own action.
+    // window, of its drawers or of the application, or the item's own action.
     static bool hasCommand(const MenuItem *item);
     // Items that stay enabled by design although choosing them may find
     // no command, which is then no fault (names, any letter case).

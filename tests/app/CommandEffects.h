@@ -84,11 +84,13 @@ public:
     }
 
     // All of the above, as one value: it differs when any of it changed.
-    quint64 fingerprint()
+    // Without the dialogs: what a command did besides asking.
+    quint64 fingerprint(bool withDialogs = true)
     {
         quint64 h = 0;
         mix(h, m_events);
-        mix(h, quint64(ScriptedDialogs::shown().size()));
+        if (withDialogs)
+            mix(h, quint64(ScriptedDialogs::shown().size()));
         mix(h, quint64(RecordsModule::Ecount) ^ quint64(RecordsModule::Scount) << 32);
         mix(h, App::fname);
         for (const QString &folder : {QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),

@@ -14,8 +14,17 @@
 // and modal windows shown, prints, launches, web pages, beeps, speech, a
 // quit, files written, the document's records, the menus' marks and texts),
 // or be named, with its reason, on the one list below of items left without
-// effect in that state. A chosen item that found no command is named by the
-// walk itself. Each window state is a test of its own, so that ctest runs
+// effect, by the states where they are so: where a listed item acts, or is
+// not offered, the walk fails, and each entry names the state made for the
+// item to have work, where it must be offered and act. A question a command
+// asks is answered as a user would (a new file, a file of the kind asked
+// for, yes, the action button) and the command must then act; an effect
+// seen only through the next command is looked for there. A drawer's state
+// walks its host's bar, whose items the drawer takes too; in the bare
+// bar's state, with the only document window minimised, every key of an
+// item the bar greys is typed as well and must act on nothing. A state may
+// name items that have nothing to act on there: they must show greyed.
+// A chosen item that found no command is named by the walk itself. Each window state is a test of its own, so that ctest runs
 // them side by side; each prints what it walked. It runs offscreen only:
 // under a window manager, its late answers (focus, a drawer placed again)
 // land at their own time, inside or past the wait for an effect, so what
@@ -50,8 +59,11 @@
 #include "model/ZORVtimezone.h"
 #include "picture/NewGraph.h"
 #include "picture/wPicText.h"
+#include "platform/ApplicationWindow.h"
 #include "platform/Database.h"
 #include "platform/ListBox.h"
+#include "platform/ListingArea.h"
+#include "platform/Slider.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuRenderer.h"
@@ -63,6 +75,9 @@
 #include "timeline/Wnotes.h"
 
 #include <QDir>
+#include <QUrl>
+#include <QMimeData>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QPointer>
@@ -106,10 +121,9 @@ QString signature(const std::vector<MenuItem *> &leaves)
     return texts.join(QLatin1Char('|'));
 }
 
-// The bar's enabled, shown items, as the opening of its menus enables them.
-std::vector<MenuItem *> enabledBarItems(MenuItem *bar)
+// The bar's enabled, shown items, as its last enabling left them.
+std::vector<MenuItem *> enabledLeaves(MenuItem *bar)
 {
-    MenuDispatcher::runEnabling(bar);
     std::vector<MenuItem *> out;
     std::function<void(MenuItem *)> walk = [&](MenuItem *menu) {
         for (int i = 0; i < menu->Count(); ++i) {
@@ -136,6 +150,7 @@ struct Choice {
     QPoint at;     // a contextual menu's point on the surface
     QString menu;  // that menu's signature
     int leaf = 0;
+    bool silent = false; // a greyed item's key: it must act on nothing
 
     std::string told() const
     {
@@ -145,80 +160,217 @@ struct Choice {
     }
 };
 
-// The items left without effect in a state, each with its reason. state
-// null: in every state where the item is enabled (it may act in some);
-// ending in '*': in every state whose name begins so.
-struct WithoutEffect {
-    const char *state;
+// The items left without effect, each with its reason, the states where
+// it is so and the state made for it to have work. The walk fails an item
+// where it acts although listed, and an entry whose state does not offer
+// its item; in its worksIn state the item must be offered and act (null
+// only where the item never has work, by design).
+struct Idle {
     const char *item;
     const char *reason;
+    std::vector<const char *> states;
+    const char *worksIn;
 };
 
-const WithoutEffect withoutEffect[] = {
-    {nullptr, "ZORV Windows > Bring All to Front", "every window of the program is in front already"},
-    {nullptr, "Edit > Redo", "Redo walks a timeline's history: outside a timeline window there is nothing to redo"},
-    {"database window, *", "ZORV Windows > DataBase", "the window's own item, while it is in front"},
-    {"timeline, line view", "ZORV Windows > timelines > main", "the window's own item, while it is in front"},
-    {"timeline, clock view", "ZORV Windows > timelines > main", "the window's own item, while it is in front"},
-    {"timeline, the blur list shown", "ZORV Windows > timelines > main", "the window's own item, while it is in front"},
-    {"events list, a row selected", "ZORV Windows > EventsEditList", "the window's own item, while it is in front"},
-    {"span list, a row selected", "ZORV Windows > SpanEditList", "the window's own item, while it is in front"},
-    {"settings", "ZORV Windows > global settings...", "the window's own item, while it is in front"},
-    {"iCalendar import", "ZORV Windows > ical import", "the window's own item, while it is in front"},
-    {"timeline, line view", "Options > Time Line", "the line view shows already"},
-    {"timeline, the blur list shown", "Options > Time Line", "the line view shows already"},
-    {"timeline, clock view", "Options > Time Circle", "the clock view shows already"},
-    {"timeline, line view", "Options > Stretch Line > X 1", "the line is at its own length already"},
-    {"timeline, the blur list shown", "Options > Stretch Line > X 1", "the line is at its own length already"},
-    {"timeline, line view", "Options > Event Categories > show ALL", "every category shows already"},
-    {"timeline, clock view", "Options > Event Categories > show ALL", "every category shows already"},
-    {"timeline, the blur list shown", "Options > Event Categories > show ALL", "every category shows already"},
-    {"timeline, clock view", "Options > Cycle Circle Spans > Level 0", "the spans are at level 0 already"},
-    {"timeline, the blur list shown", "contextual menu at ListBox > 5", "the seek range is 5 pixels already (checked)"},
-    {"timeline, the blur list shown", "contextual menu at ListBox > Blur Seek Range (\u00b1pixels)",
-     "the menu's caption, over the ranges it offers"},
-    {"event editor, new record", "Options > Zero Time", "the record's time reads 00:00:00 already"},
-    {"event editor, a record with a time zone", "Options > Zero Time", "the record's time reads 00:00:00 already"},
-    {"span editor, a record", "Options > Zero Time", "the record's time reads 00:00:00 already"},
-    {"settings", "Edit > Undo", "nothing was typed into the window's fields yet"},
-    {"get media", "Edit > Paste", "the clipboard is empty"},
-    {"media viewer, a record's picture", "Options > shrink", "the picture is at its smallest zoom already"},
-    {"media viewer, a record's picture", "Options > default", "the picture is at its default zoom already"},
-    {"media viewer, a record's picture", "Options > pictures > shown", "the record's pictures show already"},
-    {"picture", "Options > Events go > Right", "the events go right already"},
-    {"picture", "Options > Time Goes > Up", "time goes up already"},
-    {"picture's text", "ZORVwindows > Text > w/ text", "the listing has the records' texts already"},
-    {"picture's text", "Edit > Find > Next", "nothing was looked for yet"},
-    {"picture's text", "contextual menu at QPlainTextEdit > 10", "the listing's text is 10 pixels high already"},
-    {"database window, connected", "Database > Show ALL", "all records show already"},
-    {"database window, records", "Database > Show ALL", "all records show already"},
-    {"database window, editable records", "Database > EditAble Records", "the editable records show already"},
-    {"database window, an editable record selected", "Database > EditAble Records",
-     "the editable records show already"},
-    {"database window, trash", "Database > Trash > Show", "the trash shows already"},
-    {"database window, a trash row selected", "Database > Trash > Show", "the trash shows already"},
-    {"database window, a record selected", "Database > + to Subset",
-     "the record goes into the subset, which only Show Subset shows"},
-    {"database window, a category and a record of its own selected", "Database > + to Subset",
-     "the record goes into the subset, which only Show Subset shows"},
-    {"database window, a category and a record of its own selected", "ZORV Windows > ZORV Help > Window...",
-     "the categories view has no help of its own: nothing is shown, by design"},
-    {"database window, a category selected", "Database > Categories > Put Records in", "no record is selected"},
-    {"database window, categories", "ZORV Windows > ZORV Help > Window...",
-     "the categories view has no help of its own: nothing is shown, by design"},
-    {"database window, a category selected", "ZORV Windows > ZORV Help > Window...",
-     "the categories view has no help of its own: nothing is shown, by design"},
-    {"database window, an import staged", "contextual menu at ListBox > clear", "the row's field is not mapped"},
-    {"database window, an import staged", "contextual menu at ListBox > clear all", "no field is mapped"},
-};
+// The states of windows with the application's window menu, the timeline's
+// own and the database window's apart.
+const std::vector<const char *> kOtherWindows = {"event editor, new record",
+    "event editor, a record with a time zone",
+    "span editor, a record",
+    "events list, a row selected",
+    "span list, a row selected",
+    "span sizes",
+    "Found window, a row of the open timeline",
+    "Found window, a row of a document on disk",
+    "Found window, a row of the database",
+    "media viewer, a record's picture",
+    "media list",
+    "media list, a record's picture listed",
+    "get media",
+    "print settings",
+    "settings",
+    "help",
+    "About",
+    "iCalendar import",
+    "media viewer, the picture magnified"};
+const std::vector<const char *> kDatabaseViews = {"database window, connected",
+    "database window, records",
+    "database window, a record selected",
+    "database window, files",
+    "database window, one file selected",
+    "database window, a file's status",
+    "database window, editable records",
+    "database window, an editable record selected",
+    "database window, trash",
+    "database window, a trash row selected",
+    "database window, categories",
+    "database window, a category selected",
+    "database window, a category and a record of its own selected",
+    "database window, export",
+    "database window, an import staged",
+    "database window, an import staged, a field mapped",
+    "database window, a row selected in Show ALL, then Show Subset",
+    "database window, a row selected in Show ALL, then Trash > Show"};
 
-const WithoutEffect *listedWithoutEffect(const std::string &state, const QString &item)
+std::vector<const char *> joined(std::initializer_list<std::vector<const char *>> lists)
 {
-    for (const WithoutEffect &w : withoutEffect) {
-        const std::string_view listed = w.state ? w.state : "*";
-        const bool inState = listed.ends_with('*') ? state.starts_with(listed.substr(0, listed.size() - 1)) : state == listed;
-        if (inState && item == QString::fromUtf8(w.item))
-            return &w;
+    std::vector<const char *> all;
+    for (const auto &list : lists)
+        all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
+const std::vector<Idle> &idleItems()
+{
+    static const std::vector<Idle> all{
+        {"ZORV Windows > Bring All to Front", "every window of the program is in front already",
+         joined({kOtherWindows, kDatabaseViews, {"timeline, line view",
+                 "timeline, clock view",
+                 "timeline, the blur list shown",
+                 "search",
+                 "notes"}}),
+         "the only document window minimised"},
+        {"Edit > Redo", "Redo walks a timeline's history: outside a timeline window there is nothing to redo",
+         joined({kOtherWindows, {"event categories",
+                 "event editor, its time zone drawer",
+                 "settings, a slider moved",
+                 "the only document window minimised",
+                 "get media beside its viewer, an address on the clipboard",
+                 "get media beside its viewer, a file on the clipboard",
+                 "get media beside its viewer, a picture on the clipboard"}}),
+         nullptr},
+        {"ZORV Windows > DataBase", "the window's own item, while it is in front",
+         kDatabaseViews,
+         "timeline, line view"},
+        {"ZORV Windows > timelines > main", "the window's own item, while it is in front",
+         {"timeline, line view",
+          "timeline, clock view",
+          "timeline, the blur list shown"},
+         "events list, a row selected"},
+        {"ZORV Windows > EventsEditList", "the window's own item, while it is in front", {"events list, a row selected"},
+         "timeline, line view"},
+        {"ZORV Windows > SpanEditList", "the window's own item, while it is in front", {"span list, a row selected"},
+         "timeline, line view"},
+        {"ZORV Windows > global settings...", "the window's own item, while it is in front", {"settings",
+          "settings, a slider moved"},
+         "timeline, line view"},
+        {"ZORV Windows > ical import", "the import's own entry of the window menu, which takes no command", {"iCalendar import"},
+         nullptr},
+        {"Options > Time Line", "the line view shows already", {"timeline, line view",
+          "timeline, the blur list shown"},
+         "timeline, clock view"},
+        {"Options > Time Circle", "the clock view shows already", {"timeline, clock view"}, "timeline, line view"},
+        {"Options > Stretch Line > X 1", "the line is at its own length already",
+         {"timeline, line view",
+          "timeline, the blur list shown"}, nullptr},
+        {"Options > Event Categories > show ALL", "every category shows already",
+         {"timeline, line view",
+          "timeline, clock view",
+          "timeline, the blur list shown"}, nullptr},
+        {"Options > Cycle Circle Spans > Level 0", "the spans are at level 0 already", {"timeline, clock view"}, nullptr},
+        {"contextual menu at ListBox > 5", "the seek range is 5 pixels already (checked)",
+         {"timeline, the blur list shown"}, nullptr},
+        {"contextual menu at ListBox > Blur Seek Range (\u00b1pixels)", "the menu's caption, over the ranges it offers",
+         {"timeline, the blur list shown"}, nullptr},
+        {"Options > Zero Time", "the record's time reads 00:00:00 already",
+         {"event editor, new record",
+          "event editor, a record with a time zone",
+          "span editor, a record",
+          "event editor, its time zone drawer"}, nullptr},
+        {"Edit > Undo", "no menu or slider of the window was changed yet", {"settings"}, "settings, a slider moved"},
+        {"Edit > Paste", "the clipboard is empty", {"get media"}, "get media beside its viewer, an address on the clipboard"},
+        {"Edit > Paste", "Paste takes a web address, which is text: a file or a picture alone is not taken",
+         {"get media beside its viewer, a picture on the clipboard"},
+         "get media beside its viewer, an address on the clipboard"},
+        {"Options > shrink", "the picture is at its smallest zoom already", {"media viewer, a record's picture",
+          "get media beside its viewer, an address on the clipboard",
+          "get media beside its viewer, a file on the clipboard",
+          "get media beside its viewer, a picture on the clipboard"},
+         "media viewer, the picture magnified"},
+        {"Options > default", "the picture is at its default zoom already", {"media viewer, a record's picture",
+          "get media beside its viewer, an address on the clipboard",
+          "get media beside its viewer, a file on the clipboard",
+          "get media beside its viewer, a picture on the clipboard"},
+         "media viewer, the picture magnified"},
+        {"Options > pictures > shown", "the record's pictures show already", {"media viewer, a record's picture",
+          "get media beside its viewer, an address on the clipboard",
+          "get media beside its viewer, a file on the clipboard",
+          "get media beside its viewer, a picture on the clipboard"}, nullptr},
+        {"Options > add Media", "the get-media window shows already", {"get media beside its viewer, an address on the clipboard",
+          "get media beside its viewer, a file on the clipboard",
+          "get media beside its viewer, a picture on the clipboard"}, "media viewer, a record's picture"},
+        {"contextual menu at ListBox > name", "the row's field is mapped to name already",
+         {"database window, an import staged, a field mapped"}, "database window, an import staged"},
+        {"Database > Show Subset", "the subset shows already", {"database window, a row selected in Show ALL, then Show Subset"}, "database window, records"},
+        {"Database > Show Text...", "the record's text shows already", {"database window, a record's text beside it"},
+         "database window, a record selected"},
+        {"Options > Events go > Right", "the events go right already", {"picture"}, nullptr},
+        {"Options > Time Goes > Up", "time goes up already", {"picture"}, nullptr},
+        {"ZORVwindows > Text > w/ text", "the listing has the records' texts already", {"picture's text"}, nullptr},
+        {"Edit > Find > Next", "nothing was looked for yet", {"picture's text"}, "picture's text, a word looked for"},
+        {"contextual menu at QPlainTextEdit > 10", "the listing's text is 10 pixels high already", {"picture's text"},
+         nullptr},
+        {"Database > Show ALL", "all records show already", {"database window, connected",
+          "database window, records"},
+         "database window, trash"},
+        {"Database > EditAble Records", "the editable records show already",
+         {"database window, editable records",
+          "database window, an editable record selected"},
+         "database window, records"},
+        {"Database > Trash > Show", "the trash shows already", {"database window, trash",
+          "database window, a trash row selected",
+          "database window, a row selected in Show ALL, then Trash > Show"},
+         "database window, records"},
+        {"ZORV Windows > ZORV Help > Window...", "the categories view has no help of its own: nothing is shown, by design",
+         {"database window, categories",
+          "database window, a category selected",
+          "database window, a category and a record of its own selected",
+          "database window, a row selected in Show ALL, then Show Subset"},
+         "database window, records"},
+        {"Database > Categories > Put Records in", "no record is selected", {"database window, a category selected"},
+         "database window, a category and a record of its own selected"},
+        {"contextual menu at ListBox > clear", "the row's field is not mapped", {"database window, an import staged"},
+         "database window, an import staged, a field mapped"},
+        {"contextual menu at ListBox > clear all", "no field is mapped", {"database window, an import staged"},
+         "database window, an import staged, a field mapped"},
+    };
+    return all;
+}
+
+const Idle *listedIdle(const std::string &state, const QString &item)
+{
+    for (const Idle &idle : idleItems()) {
+        if (item != QString::fromUtf8(idle.item))
+            continue;
+        for (const char *listed : idle.states) {
+            if (state == listed)
+                return &idle;
+        }
+    }
+    return nullptr;
+}
+
+// Items whose effect a user sees only through the command after them: the
+// walk chooses that one next, and compares with it chosen alone.
+struct SeenThrough {
+    const char *state;
+    const char *item;
+    const char *then;
+};
+
+const SeenThrough seenThrough[] = {
+    {"database window, a record selected", "Database > + to Subset", "Database > Show Subset"},
+    {"database window, a category and a record of its own selected", "Database > + to Subset", "Database > Show Subset"},
+    {"database window, an editable record selected", "Database > + to Subset", "Database > Show Subset"},
+    {"database window, a record's text beside it", "Database > + to Subset", "Database > Show Subset"},
+    {"database window, a record's time zone drawer", "Database > + to Subset", "Database > Show Subset"},
+};
+
+const char *thenOf(const std::string &state, const QString &item)
+{
+    for (const SeenThrough &s : seenThrough) {
+        if (state == s.state && item == QString::fromUtf8(s.item))
+            return s.then;
     }
     return nullptr;
 }
@@ -244,6 +396,12 @@ public:
     struct State {
         const char *name;
         std::function<Window *(InWindowState &)> open;
+        // Items that have nothing to act on here and must show greyed.
+        std::vector<const char *> greyed{};
+        // The state is the bare bar's, no document window on screen: its
+        // items are chosen there, and every key of an item it does not
+        // enable is typed too, which must act on nothing.
+        bool bareBar = false;
     };
     static const std::vector<State> &states();
     static Window *connectedDatabase() { return connectedDatabaseWindow(); }
@@ -269,6 +427,7 @@ protected:
     }
     void TearDown() override
     {
+        m_bare.reset();
         MenuRenderer::setPopUpHook(nullptr);
         RecordsModule::w_LinePics.assign(1, nullptr);
         SampleWindowsFixture::TearDown();
@@ -281,27 +440,60 @@ protected:
     }
 
     // The state brought about and its window in front; null when it is not.
+    // Its bar and the window showing it go to m_bar and m_barWindow: the
+    // window's own, a drawer's host's, or the bare bar's.
     Window *bringAbout(const State &state)
     {
         Window *w = state.open(*this);
         if (!w)
             return nullptr;
+        if (state.bareBar)
+            return bareBarInFront(w) ? w : nullptr;
         if (!w->isVisible())
             w->Show();
         QCoreApplication::processEvents();
         // A drawer's host stays the front window, whose bar the drawer shows.
         Window *front = w->drawerHost() ? w->drawerHost() : w;
+        m_bar = front->menuBar();
+        m_barWindow = front;
         return becomesActive(front) && MenuDispatcher::frontWindow() == front && w->isVisible() ? w : nullptr;
+    }
+
+    // The bare bar holds the menus once minimised moved the only document
+    // window off the screen.
+    bool bareBarInFront(Window *minimised)
+    {
+        m_bare = std::make_unique<ApplicationWindow>(QStringLiteral("ZORV"), MenuDispatcher::appMenuBar());
+        m_bare->refresh();
+        minimised->setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        if (!QTest::qWaitFor([this] { return m_bare->isVisible(); }, 3000))
+            return false;
+        m_bare->activateWindow();
+        m_bar = MenuDispatcher::appMenuBar();
+        m_barWindow = m_bare.get();
+        return QTest::qWaitFor([minimised] { return minimised->isMinimized(); }, 3000);
+    }
+
+    // The window the bar's menus belong to; null for the bare bar's.
+    Window *barOwner() const { return qobject_cast<Window *>(m_barWindow.data()); }
+
+    // The bar's enabled, shown items, as the opening of its menus enables them.
+    std::vector<MenuItem *> barItems() const
+    {
+        MenuDispatcher::runEnablingFor(m_bar, barOwner());
+        return enabledLeaves(m_bar);
     }
 
     // What the user can choose in w: its bar's enabled items and the items
     // of every contextual menu it offers (each menu once, at the first
     // point that offers it; those points go to menuPoints).
-    static std::vector<Choice> offered(Window *w, std::vector<QPoint> &menuPoints)
+    std::vector<Choice> offered(const State &state, Window *w, std::vector<QPoint> &menuPoints)
     {
         std::vector<Choice> out;
-        MenuItem *bar = w->menuBar();
-        for (MenuItem *item : MenuDispatcher::frontWindow() == w ? enabledBarItems(bar) : std::vector<MenuItem *>{}) {
+        MenuItem *bar = m_bar;
+        QSet<QKeyCombination> keys;
+        for (MenuItem *item : barItems()) {
             Choice c;
             c.label = MenuDispatcher::commandPath(item);
             const QKeySequence key = item->shortcutKey();
@@ -309,11 +501,17 @@ protected:
             // list that selects many (MenuDispatcher): its item is chosen
             // from the bar.
             const bool selectAll = key.matches(QKeySequence::SelectAll) == QKeySequence::ExactMatch;
-            if (!key.isEmpty() && !selectAll && MenuDispatcher::shortcutTarget(bar, key[0]) == item) {
+            if (!key.isEmpty() && !selectAll && shortcutTakes(bar, key[0], item)) {
                 c.way = Choice::Way::Key;
                 c.key = key[0];
+                keys.insert(c.key);
             }
             out.push_back(c);
+        }
+        if (state.bareBar) {
+            for (const Choice &c : silentKeys(bar, keys))
+                out.push_back(c);
+            return out; // no window of the program is on screen to offer a contextual menu
         }
         QSet<QString> menus;
         for (const QPoint &at : surfacePoints(w)) {
@@ -340,6 +538,44 @@ protected:
                 out.push_back(c);
             }
         }
+        return out;
+    }
+
+    // Whether key chooses item in this bar: for the bare bar, which belongs
+    // to no window, the enabled item of the key's.
+    bool shortcutTakes(MenuItem *bar, const QKeyCombination &key, MenuItem *item) const
+    {
+        if (barOwner())
+            return MenuDispatcher::shortcutTarget(bar, key) == item;
+        return true;
+    }
+
+    // The keys of the bar's items that it does not enable now, each once:
+    // typed, they must act on nothing.
+    static std::vector<Choice> silentKeys(MenuItem *bar, const QSet<QKeyCombination> &taken)
+    {
+        std::vector<Choice> out;
+        QSet<QKeyCombination> seen = taken;
+        std::function<void(MenuItem *)> walk = [&](MenuItem *menu) {
+            for (int i = 0; i < menu->Count(); ++i) {
+                MenuItem *item = menu->Item(i);
+                if (item->Count() > 0) {
+                    walk(item);
+                    continue;
+                }
+                const QKeySequence key = item->shortcutKey();
+                if (key.isEmpty() || seen.contains(key[0]) || key.matches(QKeySequence::SelectAll) == QKeySequence::ExactMatch)
+                    continue;
+                seen.insert(key[0]);
+                Choice c;
+                c.way = Choice::Way::Key;
+                c.key = key[0];
+                c.silent = true;
+                c.label = MenuDispatcher::commandPath(item) + QStringLiteral(" (greyed)");
+                out.push_back(c);
+            }
+        };
+        walk(bar);
         return out;
     }
 
@@ -395,17 +631,14 @@ protected:
     void choose(Window *w, const Choice &c)
     {
         switch (c.way) {
-        case Choice::Way::Key:
-            QTest::keyClick(w->windowHandle(), c.key.key(), c.key.keyboardModifiers());
+        case Choice::Way::Key: {
+            QWidget *receiver = m_bare ? static_cast<QWidget *>(m_bare.get()) : w;
+            QTest::keyClick(receiver->windowHandle(), c.key.key(), c.key.keyboardModifiers());
             return;
+        }
         case Choice::Way::Bar:
-            for (MenuItem *item : enabledBarItems(w->menuBar())) {
-                if (MenuDispatcher::commandPath(item) == c.label) {
-                    MenuDispatcher::choose(item);
-                    return;
-                }
-            }
-            ADD_FAILURE() << c.told() << ": not offered in the state made again";
+            if (!chooseFromBar(c.label))
+                ADD_FAILURE() << c.told() << ": not offered in the state made again";
             return;
         case Choice::Way::Contextual:
             bool found = false;
@@ -421,9 +654,126 @@ protected:
         }
     }
 
-    // Whether choosing c in the state made afresh changed anything a user
-    // can observe.
-    bool acts(const State &state, const Choice &c, const std::vector<QPoint> &menuPoints)
+    // Chooses the bar's enabled item of that label as the user would in
+    // its menu; false when the bar does not offer it.
+    bool chooseFromBar(const QString &label)
+    {
+        for (MenuItem *item : barItems()) {
+            if (MenuDispatcher::commandPath(item) == label)
+                return MenuDispatcher::chooseInMenuOf(item, m_barWindow), true;
+        }
+        return false;
+    }
+
+    // What a user reads in the windows shown: their titles and every list's rows.
+    static QString readout()
+    {
+        QStringList out;
+        for (QWidget *w : shownWindows()) {
+            out << w->windowTitle();
+            for (const ListBox *list : w->findChildren<ListBox *>()) {
+                if (!list->isVisible())
+                    continue;
+                for (int r = 0; r < list->ListCount(); ++r)
+                    for (int col = 0; col < list->ColumnCount(); ++col)
+                        out << list->Cell(r, col);
+            }
+        }
+        return out.join(QLatin1Char('|'));
+    }
+
+    // The answers a user gives the dialogs a command asked: yes, the
+    // action button, a file of the kind asked for, a new file or folder of
+    // the scratch folder, a colour.
+    static void answerAsAUser(const QList<ShownDialog> &dialogs)
+    {
+        const QDir scratch(TestSupport::scratchFolder());
+        for (const ShownDialog &d : dialogs) {
+            using K = ShownDialog::Kind;
+            switch (d.kind) {
+            case K::MessageBox: break;
+            case K::YesNo:
+            case K::OkCancel:
+            case K::PageSetup:
+            case K::Print: ScriptedDialogs::answerYes(true); break;
+            case K::MessageDialog: ScriptedDialogs::answerButton(MessageDialogButton::Action); break;
+            case K::SelectColor: ScriptedDialogs::answerColor(Color(20, 160, 90)); break;
+            case K::SaveFile: {
+                // A new name, as the user types one: no file stands there.
+                const QString path = scratch.filePath(
+                    QStringLiteral("answered-") + (d.suggestedName.isEmpty() ? QStringLiteral("file") : d.suggestedName));
+                QFile::remove(path);
+                ScriptedDialogs::answerPath(path);
+                break;
+            }
+            case K::SelectFolder: {
+                const QString folder = scratch.filePath(QStringLiteral("answered folder"));
+                QDir().mkpath(folder);
+                ScriptedDialogs::answerPath(folder);
+                break;
+            }
+            case K::OpenFile: ScriptedDialogs::answerPath(fileToOpen(d.filters.join(u' ').toLower())); break;
+            }
+        }
+    }
+
+    // Whether a dialog asks something the command goes on with: a message,
+    // a message dialog with one button and the page setup (whose answer is
+    // the setup, which a print reads later) are what the command does.
+    static bool asks(const ShownDialog &d)
+    {
+        using K = ShownDialog::Kind;
+        return d.kind != K::MessageBox && d.kind != K::PageSetup && !(d.kind == K::MessageDialog && d.buttons.size() <= 1);
+    }
+
+    // A file of the kind an open dialog asks for, in the scratch folder.
+    static QString fileToOpen(const QString &filters)
+    {
+        const QDir scratch(TestSupport::scratchFolder());
+        const auto copyOf = [&](const char *sample) {
+            const QString path = scratch.filePath(QStringLiteral("answered-") + QLatin1String(sample));
+            QFile::remove(path);
+            EXPECT_TRUE(QFile::copy(TestSupport::dataPath(QLatin1String(sample)), path));
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+            return path;
+        };
+        if (filters.contains(QLatin1String("database"))) {
+            // Another timeline database: a copy of the one connected.
+            const QString path = scratch.filePath(QStringLiteral("answered database"));
+            QFile::remove(path);
+            const WDatabase *w = WDatabase::Find();
+            EXPECT_TRUE(w && QFile::copy(w->dbfilepath, path));
+            return path;
+        }
+        if (filters.contains(QLatin1String("ics")))
+            return copyOf("calendar.ics");
+        if (filters.contains(QLatin1String("txt")) || filters.contains(QLatin1String("text"))) {
+            const QString path = scratch.filePath(QStringLiteral("answered.txt"));
+            QFile f(path);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("name\tdate1\ntrip\t2000/01/01\n");
+            return path;
+        }
+        if (filters.contains(QLatin1String("png")) || filters.contains(QLatin1String("jp"))) {
+            const QString path = scratch.filePath(QStringLiteral("answered.png"));
+            QImage image(20, 20, QImage::Format_RGB32);
+            image.fill(Qt::darkRed);
+            EXPECT_TRUE(image.save(path, "PNG"));
+            return path;
+        }
+        return copyOf("centuries.zorv");
+    }
+
+    // How choosing c in the state made afresh went.
+    enum class Outcome { Nothing, Acted, OnlyAsked };
+
+    // Chooses c in the state made afresh, then then (a bar item's label)
+    // when given, with answers queued; returns what changed and, through
+    // asked, the dialogs shown. With then, readout gets what the windows
+    // show after it.
+    Outcome run(const State &state, const Choice &c, const std::vector<QPoint> &menuPoints,
+                const QList<ShownDialog> &answers, QList<ShownDialog> *asked = nullptr, const char *then = nullptr,
+                QString *after = nullptr)
     {
         TearDown();
         SetUp();
@@ -431,20 +781,82 @@ protected:
         Window *w = bringAbout(state);
         if (!w) {
             ADD_FAILURE() << state.name << " does not come to the front again";
-            return true;
+            return Outcome::Acted;
         }
+        answerAsAUser(answers); // the files it makes ready are part of the state
         CommandEffects effects;
         effects.watchMenusAt(w, menuPoints);
         const quint64 before = settled(seen, effects);
+        const quint64 beforeAsking = effects.fingerprint(false);
+        const qsizetype dialogsBefore = ScriptedDialogs::shown().size();
         m_dead.clear();
-        choose(w, c);
+        if (c.way == Choice::Way::Bar && c.label.isEmpty()) {
+            // the command after alone, for comparison
+        } else {
+            choose(w, c);
+        }
+        bool visible = false;
         const bool changed = QTest::qWaitFor(
             [&] {
                 QCoreApplication::sendPostedEvents();
-                return seen.judge(shownWindows()) == VisibleState::Change::State || effects.fingerprint() != before;
+                visible = visible || seen.judge(shownWindows()) == VisibleState::Change::State;
+                return visible || effects.fingerprint() != before;
             },
             1000);
-        return changed && m_dead.isEmpty();
+        if (then) {
+            (void)settled(seen, effects);
+            EXPECT_TRUE(chooseFromBar(QString::fromUtf8(then))) << state.name << ": " << then << " is not offered";
+            (void)settled(seen, effects);
+            *after = readout();
+        }
+        if (asked)
+            *asked = ScriptedDialogs::shown().mid(dialogsBefore);
+        if (!changed || !m_dead.isEmpty())
+            return Outcome::Nothing;
+        // A question the user answered no further is an effect only where
+        // the command then acts once it is answered.
+        const QList<ShownDialog> shown = ScriptedDialogs::shown().mid(dialogsBefore);
+        const auto firstQuestion = std::find_if(shown.begin(), shown.end(), [](const ShownDialog &d) { return asks(d); });
+        const bool question = firstQuestion != shown.end();
+        (void)settled(seen, effects);
+        // Once the user answered, a message the command then shows tells what it did.
+        const bool toldAfterAnswer = !answers.isEmpty() && question
+                                     && std::any_of(firstQuestion + 1, shown.end(), [](const ShownDialog &d) { return !asks(d); });
+        const bool beyond = visible || toldAfterAnswer || seen.judge(shownWindows()) == VisibleState::Change::State
+                            || effects.fingerprint(false) != beforeAsking;
+        return question && !beyond ? Outcome::OnlyAsked : Outcome::Acted;
+    }
+
+    // Whether choosing c in the state made afresh changed anything a user
+    // can observe. A question it asks is answered as a user would, and the
+    // command must then act; an effect seen only through the command after
+    // it is looked for there.
+    bool acts(const State &state, const Choice &c, const std::vector<QPoint> &menuPoints)
+    {
+        if (const char *then = thenOf(state.name, c.label)) {
+            QString alone, after;
+            run(state, Choice{}, menuPoints, {}, nullptr, then, &alone);
+            run(state, c, menuPoints, {}, nullptr, then, &after);
+            return m_dead.isEmpty() && after != alone;
+        }
+        QList<ShownDialog> asked;
+        Outcome outcome = run(state, c, menuPoints, {}, &asked);
+        // Each round answers the questions the last one saw; a command may
+        // ask again once answered.
+        QList<ShownDialog> answers;
+        for (int round = 0; round < 3 && outcome == Outcome::OnlyAsked; ++round) {
+            answers = asked;
+            outcome = run(state, c, menuPoints, answers, &asked);
+        }
+        if (outcome == Outcome::OnlyAsked) {
+            QStringList texts;
+            for (const ShownDialog &d : asked)
+                texts << d.text();
+            ADD_FAILURE() << state.name << ": " << c.told() << " asked, and answered as a user would, did nothing: "
+                          << texts.join(QStringLiteral("; ")).toStdString();
+            return true; // told here
+        }
+        return outcome == Outcome::Acted;
     }
 
     NewGraph *picture()
@@ -454,6 +866,9 @@ protected:
     }
 
     QStringList m_dead;
+    std::unique_ptr<ApplicationWindow> m_bare;
+    MenuItem *m_bar = nullptr;
+    QPointer<QWidget> m_barWindow;
 };
 
 namespace {
@@ -562,6 +977,79 @@ Window *blurList(NewTimelineW *main)
     return main;
 }
 
+// A word of text whose first two places lie the most lines apart: found
+// again, the listing scrolls.
+QString wordFarApart(const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QHash<QString, int> first;
+    QString best;
+    int bestGap = 0;
+    for (int l = 0; l < lines.size(); ++l) {
+        for (const QString &word : lines[l].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (word.size() < 4)
+                continue;
+            const auto seen = first.constFind(word);
+            if (seen == first.cend())
+                first.insert(word, l);
+            else if (l - *seen > bestGap)
+                bestGap = l - *seen, best = word;
+        }
+    }
+    EXPECT_GT(bestGap, 0) << "a word of the listing occurs twice";
+    return best;
+}
+
+// Shown and activated, as the user first meets it.
+void activated(Window *w)
+{
+    w->Show();
+    QCoreApplication::processEvents();
+    w->systemActivated();
+    QCoreApplication::processEvents();
+}
+
+// The import panel with a staged text file, its first field row chosen.
+WDatabase *importStaged()
+{
+    RecordsModule::theheldtextfile = QStringLiteral("--1");
+    auto *w = static_cast<WDatabase *>(databaseShowing(&WDatabase::_DatabaseImport_Action));
+    const QString path = QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("three.txt"));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("a\tb\tc\n");
+    f.close();
+    w->EFstartrecord()->setText(QStringLiteral("1"));
+    w->Efnumberofrecords()->setText(QStringLiteral("9"));
+    ScriptedDialogs::answerPath(path);
+    w->PBopentextfile_Action();
+    w->ListBox2()->setListIndex(0);
+    return w;
+}
+
+// The get-media window beside the media viewer of a record's picture, as
+// its add-media command shows it, with the clipboard filled; with keys,
+// the user has clicked into it.
+Window *getMediaBesideItsViewer(bool keys, const std::function<void(QClipboard &)> &fill)
+{
+    eventWithAPicture();
+    RecordsModule::DealWithMedia(QStringLiteral("E1"));
+    WshowMedia *viewer = WshowMedia::Find();
+    activated(viewer);
+    viewer->_zorvmediaaddMedia_Action();
+    WgetMedia *get = WgetMedia::Find();
+    if (!get || get->drawerHost() != viewer) {
+        ADD_FAILURE() << "the get-media window does not show beside the viewer";
+        return nullptr;
+    }
+    fill(*QGuiApplication::clipboard());
+    if (keys) {
+        get->takeKeys();
+        EXPECT_TRUE(get->holdsKeys());
+    }
+    return get;
+}
+
 } // namespace
 
 const std::vector<InWindowState::State> &InWindowState::states()
@@ -666,22 +1154,29 @@ const std::vector<InWindowState::State> &InWindowState::states()
              return w;
          }},
         {"database window, export", [](InWindowState &) { return databaseShowing(&WDatabase::_DatabaseExport_Action); }},
-        {"database window, an import staged",
-         [](InWindowState &) {
-             RecordsModule::theheldtextfile = QStringLiteral("--1");
-             auto *w = static_cast<WDatabase *>(databaseShowing(&WDatabase::_DatabaseImport_Action));
-             const QString path = QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("three.txt"));
-             QFile f(path);
-             EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write("a\tb\tc\n");
-             f.close();
-             w->EFstartrecord()->setText(QStringLiteral("1"));
-             w->Efnumberofrecords()->setText(QStringLiteral("9"));
-             ScriptedDialogs::answerPath(path);
-             w->PBopentextfile_Action();
-             w->ListBox2()->setListIndex(0);
+        {"database window, an import staged", [](InWindowState &) -> Window * { return importStaged(); }},
+        {"database window, an import staged, a field mapped",
+         [](InWindowState &) -> Window * {
+             WDatabase *w = importStaged();
+             w->ListBox2_ContextualMenuAction(QStringLiteral("name"));
              return w;
          }},
+        {"database window, a row selected in Show ALL, then Show Subset",
+         [](InWindowState &) -> Window * {
+             auto *w = static_cast<WDatabase *>(databaseShowing(nullptr, allRecords));
+             w->_DatabaseShowSubset_Action();
+             return w;
+         },
+         {"Database > - From Subset", "Database > time zone", "Database > Show Text...", "Database > Trash > Move to Trash",
+          "Database > Add to TimeLine > Add Selection"}},
+        {"database window, a row selected in Show ALL, then Trash > Show",
+         [](InWindowState &) -> Window * {
+             auto *w = static_cast<WDatabase *>(databaseShowing(nullptr, allRecords));
+             w->_TrashShow_Action();
+             return w;
+         },
+         {"Database > + to Subset", "Database > time zone", "Database > Show Text...", "Database > Trash > Move to Trash",
+          "Database > Add to TimeLine > Add Selection", "Database > Trash > Move to db", "Database > Trash > Empty"}},
         {"database window, a record's text beside it",
          [](InWindowState &) -> Window * {
              auto *w = static_cast<WDatabase *>(databaseShowing(nullptr, allRecords));
@@ -696,12 +1191,56 @@ const std::vector<InWindowState::State> &InWindowState::states()
          }},
         {"picture", [](InWindowState &t) { return t.picture(); }},
         {"picture's text", [](InWindowState &t) { return &t.picture()->listedTextWindow(); }},
+        {"picture's text, a word looked for",
+         [](InWindowState &t) -> Window * {
+             wPicText *w = &t.picture()->listedTextWindow();
+             w->Show();
+             w->FindEditfield->setText(wordFarApart(w->EditField1()->toPlainText()));
+             w->FindButton_Action();
+             return w;
+         }},
         {"media viewer, a record's picture",
          [](InWindowState &) {
              eventWithAPicture();
              RecordsModule::DealWithMedia(QStringLiteral("E1"));
              return static_cast<Window *>(WshowMedia::Find());
          }},
+        {"media viewer, the picture magnified",
+         [](InWindowState &) -> Window * {
+             eventWithAPicture();
+             RecordsModule::DealWithMedia(QStringLiteral("E1"));
+             WshowMedia *w = WshowMedia::Find();
+             w->Show();
+             w->_zorvmediamagnify_Action();
+             return w;
+         }},
+        {"get media beside its viewer, an address on the clipboard",
+         [](InWindowState &) {
+             return getMediaBesideItsViewer(true, [](QClipboard &c) { c.setText(QStringLiteral("http://www.example.org/page")); });
+         }},
+        {"get media beside its viewer, a file on the clipboard",
+         [](InWindowState &) {
+             return getMediaBesideItsViewer(false, [](QClipboard &c) {
+                 auto *data = new QMimeData;
+                 data->setUrls({QUrl::fromLocalFile(QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("shown.png")))});
+                 c.setMimeData(data);
+             });
+         }},
+        {"get media beside its viewer, a picture on the clipboard",
+         [](InWindowState &) {
+             return getMediaBesideItsViewer(true, [](QClipboard &c) {
+                 QImage image(16, 16, QImage::Format_RGB32);
+                 image.fill(Qt::darkGreen);
+                 c.setImage(image);
+             });
+         }},
+        {"the only document window minimised",
+         [](InWindowState &t) -> Window * {
+             t.main->Show();
+             return becomesActive(t.main) ? t.main : nullptr;
+         },
+         {},
+         true},
         {"media list", [](InWindowState &) {
              WmediaList *w = WmediaList::Instance();
              w->setmeup();
@@ -721,6 +1260,17 @@ const std::vector<InWindowState::State> &InWindowState::states()
              return w;
          }},
         {"settings", [](InWindowState &) { return Wglobalsettings::Instance(); }},
+        {"settings, a slider moved",
+         [](InWindowState &) -> Window * {
+             Wglobalsettings *w = Wglobalsettings::Instance();
+             activated(w);
+             Slider *red = w->SliderRED();
+             const int held = red->value();
+             red->setFocus();
+             QTest::keyClick(red, held == red->maximum() ? Qt::Key_Home : Qt::Key_End);
+             EXPECT_NE(red->value(), held) << "the slider moved";
+             return w;
+         }},
         {"event categories", [](InWindowState &) { return Wcategories::Instance(); }},
         {"notes", [](InWindowState &) { return Wnotes::Instance(); }},
         {"help", [](InWindowState &) { return WHelp::Instance(); }},
@@ -749,17 +1299,40 @@ TEST_P(InWindowState, EveryEnabledItemChangesWhatTheUserSees)
         Window *w = bringAbout(state);
         ASSERT_TRUE(w) << state.name << " does not come to the front";
         int barItems = 0;
-        const QStringList deadInBar = itemsWithNoCommand(w->menuBar(), &barItems);
+        MenuDispatcher::runEnablingFor(m_bar, barOwner());
+        const QStringList deadInBar = itemsWithNoCommand(m_bar, &barItems);
         EXPECT_TRUE(deadInBar.isEmpty()) << state.name << ": enabled with no command: "
                                          << deadInBar.join(QStringLiteral("; ")).toStdString();
-        choices = offered(w, menuPoints);
+        choices = offered(state, w, menuPoints);
     }
-    int byKey = 0, contextual = 0;
+    const auto isOffered = [&choices](const QString &label) {
+        return std::any_of(choices.begin(), choices.end(), [&](const Choice &c) { return !c.silent && c.label == label; });
+    };
+    // What this state was made for, and what it must not offer.
+    for (const Idle &idle : idleItems()) {
+        if (idle.worksIn && state.name == std::string_view(idle.worksIn))
+            EXPECT_TRUE(isOffered(QString::fromUtf8(idle.item)))
+                << state.name << ": " << idle.item << " is greyed, although it has work here";
+        for (const char *listed : idle.states) {
+            if (state.name == std::string_view(listed))
+                EXPECT_TRUE(isOffered(QString::fromUtf8(idle.item)))
+                    << state.name << ": " << idle.item << " is listed without effect here, but not offered";
+        }
+    }
+    for (const char *greyed : state.greyed)
+        EXPECT_FALSE(isOffered(QString::fromUtf8(greyed))) << state.name << ": " << greyed
+                                                           << " is enabled with nothing to act on";
+    int byKey = 0, contextual = 0, silent = 0;
     QStringList listed;
     for (const Choice &c : choices) {
-        byKey += c.way == Choice::Way::Key;
+        byKey += c.way == Choice::Way::Key && !c.silent;
         contextual += c.way == Choice::Way::Contextual;
+        silent += c.silent;
         bool acted = acts(state, c, menuPoints);
+        if (c.silent) {
+            EXPECT_FALSE(acted && m_dead.isEmpty()) << state.name << ": " << c.told() << " acted";
+            continue;
+        }
         if (!acted && m_dead.isEmpty() && c.way == Choice::Way::Key) {
             // Told apart: a key that does not reach its item, or an item
             // that does nothing.
@@ -770,21 +1343,39 @@ TEST_P(InWindowState, EveryEnabledItemChangesWhatTheUserSees)
                 continue;
             }
         }
-        const WithoutEffect *inert = listedWithoutEffect(state.name, c.label);
+        const Idle *idle = listedIdle(state.name, c.label);
         if (!m_dead.isEmpty())
             ADD_FAILURE() << state.name << ": " << c.told() << " found no command";
-        else if (!acted && !inert)
+        else if (!acted && !idle)
             ADD_FAILURE() << state.name << ": " << c.told() << " changed nothing a user can see";
-        else if (acted && inert && inert->state && !std::string_view(inert->state).ends_with('*'))
+        else if (acted && idle)
             ADD_FAILURE() << state.name << ": " << c.told() << " acted, but is listed as without effect ("
-                          << inert->reason << ")";
-        else if (inert)
-            listed << c.label + QStringLiteral(" (") + QLatin1String(inert->reason) + QLatin1Char(')');
+                          << idle->reason << ")";
+        else if (idle)
+            listed << c.label + QStringLiteral(" (") + QLatin1String(idle->reason) + QLatin1Char(')');
     }
-    std::cout << "walked " << state.name << ": " << choices.size() - std::size_t(contextual) << " items of its bar ("
-              << byKey << " by their keys), " << contextual << " contextual items in " << menuPoints.size()
-              << " menus; without effect, as listed: " << (listed.isEmpty() ? QStringLiteral("none") : listed.join(QStringLiteral("; "))).toStdString()
-              << "\n";
+    std::cout << "walked " << state.name << ": " << choices.size() - std::size_t(contextual + silent)
+              << " items of its bar (" << byKey << " by their keys), " << contextual << " contextual items in "
+              << menuPoints.size() << " menus, " << silent << " keys of greyed items; without effect, as listed: "
+              << (listed.isEmpty() ? QStringLiteral("none") : listed.join(QStringLiteral("; "))).toStdString() << "\n";
+}
+
+// The list of items without effect names states the walk makes.
+TEST(EveryCommandTable, EveryIdleEntryNamesStatesTheWalkMakes)
+{
+    const auto known = [](const char *name) {
+        const auto &all = InWindowState::states();
+        return std::any_of(all.begin(), all.end(), [name](const InWindowState::State &s) { return s.name == std::string_view(name); });
+    };
+    for (const Idle &idle : idleItems()) {
+        EXPECT_FALSE(idle.states.empty()) << idle.item;
+        for (const char *state : idle.states)
+            EXPECT_TRUE(known(state)) << idle.item << ": no state " << state;
+        if (idle.worksIn)
+            EXPECT_TRUE(known(idle.worksIn)) << idle.item << ": no state " << idle.worksIn;
+    }
+    for (const SeenThrough &s : seenThrough)
+        EXPECT_TRUE(known(s.state)) << s.item << ": no state " << s.state;
 }
 
 namespace {
