@@ -138,7 +138,7 @@ std::vector<std::pair<QPointer<QWidget>, QString>> shownFieldTexts()
 }
 
 // A field's name for a failure report: its class, name and window.
-std::string describe(QWidget *field)
+std::string fieldName(QWidget *field)
 {
     QString text = QString::fromLatin1(field->metaObject()->className());
     if (!field->objectName().isEmpty())
@@ -286,7 +286,7 @@ protected:
     {
         for (const auto &[other, text] : fields) {
             if (other && other != target)
-                EXPECT_EQ(textOf(other), text) << "the keys reached " << describe(other);
+                EXPECT_EQ(textOf(other), text) << "the keys reached " << fieldName(other);
         }
     }
 
