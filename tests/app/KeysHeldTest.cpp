@@ -206,6 +206,7 @@ TEST_F(KeysHeld, ReturnAcceptingTheOpenDialogIsLetGo)
     ASSERT_TRUE(w && becomesActive(w));
     showRecordPanel(w);
     expectLeftNudgesThePanel(w);
+    keepScreen(QStringLiteral("keys-held-left-after-open"));
 }
 
 // The record panel's Tab, Backspace and Return step or open its record
