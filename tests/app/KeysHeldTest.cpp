@@ -7,6 +7,7 @@
 
 #include "SampleWindowsFixture.h"
 
+#include "KeyClosesAWindow.h"
 #include "database/WDatabase.h"
 #include "editors/DateInputCC.h"
 #include "editors/Window1.h"
@@ -31,26 +32,6 @@ void letGoAsItCloses(QDialog *dialog, const QString &key)
 {
     QObject::connect(dialog, &QDialog::finished, [key] { runXTool({QStringLiteral("keyup"), key}); });
 }
-
-// A window that closes at the press of any key, Tab included.
-class ClosingBox : public QDialog {
-public:
-    explicit ClosingBox(QWidget *over) : QDialog(over)
-    {
-        setWindowTitle(QStringLiteral("closes at a key"));
-        setFocusPolicy(Qt::StrongFocus);
-        resize(200, 80);
-    }
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return QDialog::event(e);
-        accept();
-        return true;
-    }
-};
 
 class KeysHeld : public SampleWindowsFixture {
 protected:
@@ -111,7 +92,7 @@ protected:
             if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == behind.windowHandle(); }, 3000))
                 userActivates(&behind);
             ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == behind.windowHandle(); }, 5000));
-            ClosingBox box(&behind);
+            ClosingAtAKey box(&behind);
             pressOnceItHasTheKeys(&box, key);
             box.exec();
         } // both gone before the release is read

@@ -3,15 +3,17 @@
 // the gone window and never reaches the program (offscreen it is not sent).
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
-// A window that closes at the press of any key.
-class ClosingAtAKey : public QWidget {
+// A window that closes at the press of any key, Tab included, as a
+// dialog accepted.
+class ClosingAtAKey : public QDialog {
 public:
-    ClosingAtAKey()
+    explicit ClosingAtAKey(QWidget *over = nullptr) : QDialog(over)
     {
         setWindowTitle(QStringLiteral("closes at a key"));
         setFocusPolicy(Qt::StrongFocus);
@@ -22,8 +24,8 @@ protected:
     bool event(QEvent *e) override
     {
         if (e->type() != QEvent::KeyPress)
-            return QWidget::event(e);
-        close();
+            return QDialog::event(e);
+        accept();
         return true;
     }
 };
