@@ -50,4 +50,10 @@ bool first(const QObject *watched, const QEvent *event)
     return delivery && delivery->m_event == event && delivery->m_receiver == watched;
 }
 
+const QEvent *underDelivery()
+{
+    const Delivery *delivery = innermost();
+    return delivery ? delivery->m_event : nullptr;
+}
+
 } // namespace KeyArrival

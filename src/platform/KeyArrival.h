@@ -23,6 +23,11 @@ public:
 
 private:
     friend bool first(const QObject *watched, const QEvent *event);
+
+// The key event whose delivery is innermost now (its handlers run); null
+// outside every key delivery.
+const QEvent *underDelivery();
+    friend const QEvent *underDelivery();
     const QObject *m_receiver = nullptr;
     const QEvent *m_event = nullptr;
     Delivery *m_outer = nullptr;
@@ -30,5 +35,9 @@ private:
 
 // True when watched is where the key event under delivery arrives first.
 bool first(const QObject *watched, const QEvent *event);
+
+// The key event whose delivery is innermost now (its handlers run); null
+// outside every key delivery.
+const QEvent *underDelivery();
 
 } // namespace KeyArrival

@@ -1,11 +1,14 @@
 #include "platform/Keyboard.h"
 
 #include "platform/KeyArrival.h"
+#include "platform/KeyboardServer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -63,6 +66,9 @@ void Keyboard::install()
         app->removeEventFilter(&tracker());
         app->installEventFilter(&tracker());
     }
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(gui, &QGuiApplication::focusWindowChanged, &tracker(), &Keyboard::forgetUnconfirmable,
+                         Qt::UniqueConnection);
 }
 
 int Keyboard::macKeyCode(int qtKey)
@@ -72,7 +78,37 @@ int Keyboard::macKeyCode(int qtKey)
 
 bool Keyboard::AsyncKeyDown(int macCode)
 {
-    return tracker().m_held.contains(macCode);
+    Keyboard &k = tracker();
+    const auto held = k.m_held.constFind(macCode);
+    if (held == k.m_held.cend())
+        return false;
+    if (k.m_pressing == macCode && k.m_pressEvent && KeyArrival::underDelivery() == k.m_pressEvent)
+        return true;
+    if (stillHeld(*held))
+        return true;
+    k.m_held.erase(held);
+    return false;
+}
+
+bool Keyboard::stillHeld(const Press &press)
+{
+    if (press.nativeCode > 0 && press.nativeCode < 256) {
+        if (const std::optional<std::bitset<256>> down = KeyboardServer::keysDown())
+            return down->test(press.nativeCode);
+    }
+    if (!press.inWindow)
+        return true;
+    const auto *window = qobject_cast<const QWindow *>(press.window.data());
+    return window && window->isVisible();
+}
+
+void Keyboard::forgetUnconfirmable()
+{
+    const bool canAsk = KeyboardServer::available();
+    for (auto held = m_held.begin(); held != m_held.end();) {
+        const bool confirmable = canAsk && held->nativeCode > 0;
+        held = confirmable || !held->inWindow ? std::next(held) : m_held.erase(held);
+    }
 }
 
 bool Keyboard::AsyncShiftKey()
@@ -98,27 +134,38 @@ bool Keyboard::AsyncControlKey()
 void Keyboard::releaseAll()
 {
     tracker().m_held.clear();
+    tracker().m_pressEvent = nullptr;
     tracker().m_modifiers = Qt::NoModifier;
 }
 
-void Keyboard::note(const QKeyEvent &event, bool down)
+void Keyboard::note(const QObject *receiver, const QKeyEvent &event, bool down)
 {
     // The window system reports a modifier key's own press without its
     // modifier and its release with it.
     const int key = event.key();
     m_modifiers = event.modifiers() & trackedModifiers;
+    m_pressEvent = nullptr;
     if (const Qt::KeyboardModifier own = modifierOfKey(key); own != Qt::NoModifier) {
         m_modifiers.setFlag(own, down);
         return;
     }
-    if (event.isAutoRepeat() || key == Qt::Key_AltGr)
+    if (key == Qt::Key_AltGr)
         return;
     const int code = macKeyCode(key);
     const int slot = code >= 0 ? code : key + 0x10000;
-    if (down)
-        m_held.insert(slot);
-    else
-        m_held.remove(slot);
+    if (!down) {
+        // A held key's repeats come as releases and presses in turn.
+        if (!event.isAutoRepeat())
+            m_held.remove(slot);
+        return;
+    }
+    m_pressing = slot;
+    m_pressEvent = &event;
+    // A repeat of a key forgotten meanwhile (its window went) notes it again.
+    if (event.isAutoRepeat() && m_held.contains(slot))
+        return;
+    QWindow *window = static_cast<const QWidget *>(receiver)->window()->windowHandle();
+    m_held.insert(slot, Press{event.nativeScanCode(), window, window != nullptr});
 }
 
 bool Keyboard::eventFilter(QObject *watched, QEvent *event)
@@ -127,7 +174,7 @@ bool Keyboard::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (KeyArrival::first(watched, event))
-            note(*static_cast<QKeyEvent *>(event), event->type() == QEvent::KeyPress);
+            note(watched, *static_cast<QKeyEvent *>(event), event->type() == QEvent::KeyPress);
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -3,6 +3,7 @@
 // back-end (and sounds through the real one, with and without a sound
 // device), web entries, and its keys.
 
+#include "KeyClosesAWindow.h"
 #include "MediaFixture.h"
 #include "NoWebBrowser.h"
 #include "PrintedMessages.h"
@@ -335,6 +336,28 @@ TEST_F(Viewer, APictureIsFittedCentredZoomedDraggedAndFittedAgainAtAResize)
     EXPECT_EQ(v->MxF, 2);
     v->_zorvmediamagnify_Action();
     EXPECT_EQ(QSize(v->w, v->h), QSize(2400, 1197));
+}
+
+// The arrows scroll a zoomed picture each its own way, Tab and Backspace
+// step the record, only while held: after each of them closed a window,
+// Down scrolls down and nothing else.
+TEST_F(Viewer, AKeyThatClosedAWindowLeavesTheArrowsTheirOwnWay)
+{
+    records({"E1"});
+    media("E1", {{{"p", "big.png", png("big.png", 1000, 500)}}});
+    WshowMedia *v = open("E1");
+    ASSERT_TRUE(v);
+    v->isdb = false;
+    v->_zorvmediamagnify_Action();
+    v->_zorvmediamagnify_Action();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Tab, Qt::Key_Backspace}) {
+        v->CstartX = -300;
+        v->CstartY = -100;
+        keyClosesAWindow(key, v);
+        QTest::keyClick(v->windowHandle(), Qt::Key_Down);
+        EXPECT_EQ(QPoint(v->CstartX, v->CstartY), QPoint(-300, -100 - int(0.6 * v->Canvas1()->height())))
+            << "after " << QKeySequence(key).toString().toStdString();
+    }
 }
 
 // A camera's 24-megapixel photo shows, fitted into the canvas; a picture
