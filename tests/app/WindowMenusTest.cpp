@@ -734,6 +734,7 @@ TEST_F(WindowMenus, AContextualMenuClosesAsItsWindowLeavesTheFrontOrTheScreen)
         for (const auto &way : ways) {
             SCOPED_TRACE(std::string(o.name) + ", " + way.name);
             main->Show();
+            userActivates(main); // the user picks it again, as the manager may not
             ASSERT_TRUE(becomesActive(main));
             Window *owner = o.open(main);
             ASSERT_TRUE(owner) << "the window opened";
