@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -36,6 +37,43 @@ bool isPopup(const QWindow *window)
 {
     return window->type() == Qt::Popup || window->type() == Qt::ToolTip;
 }
+
+// A pop-up menu's list may hold the system's focus itself: as it unmaps,
+// the system hands the focus back to the window it opened over, after the
+// window in front took it. When the next move of the focus goes there,
+// before the user's next press or key and within a moment, the window in
+// front asks for the focus again.
+class FocusReclaim : public QObject {
+public:
+    FocusReclaim(QWidget *front, const QWidget *left) : QObject(front), m_front(front), m_left(left)
+    {
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &FocusReclaim::moved);
+        qApp->installEventFilter(this);
+        QTimer::singleShot(revertMs, this, &QObject::deleteLater);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::KeyPress)
+            deleteLater(); // the user's own choice from here on
+        return false;
+    }
+
+private:
+    void moved(QWindow *now)
+    {
+        deleteLater();
+        const QWidget *focused = widgetOf(now);
+        if (focused && m_left && frontOf(focused) == m_left && m_front->isVisible())
+            m_front->activateWindow();
+    }
+
+    // How long the window system may take to hand back the focus of an
+    // unmapped list; far below a user's next move.
+    static constexpr int revertMs = 500;
+    QWidget *m_front;
+    QPointer<const QWidget> m_left;
+};
 
 } // namespace
 
@@ -96,6 +134,8 @@ void MenuOwnerWatch::left()
     // Qt skipped the activation while the popup was open: the window the
     // system focused is activated now, before any key typed into it.
     QWidget *focused = widgetOf(QGuiApplication::focusWindow());
-    if (focused && focused->isVisible() && focused != QApplication::activeWindow())
-        QApplication::setActiveWindow(focused);
+    if (!focused || !focused->isVisible() || focused == QApplication::activeWindow())
+        return;
+    QApplication::setActiveWindow(focused);
+    new FocusReclaim(focused, frontOf(m_owner));
 }

@@ -20,6 +20,7 @@
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuRenderer.h"
+#include "platform/PopupMenu.h"
 #include "platform/PrinterGraphics.h"
 #include "platform/PrinterSetup.h"
 #include "platform/TextField.h"
@@ -27,6 +28,7 @@
 #include "search/WSearch.h"
 #include "search/Wfind.h"
 
+#include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QClipboard>
@@ -651,6 +653,44 @@ TEST_F(WindowMenus, AMenuClosesAsAnotherProgramBringsAnotherWindowForward)
         EXPECT_TRUE(acted.isEmpty()) << "the menu's item acted: " << acted.join(QStringLiteral("; ")).toStdString();
         closeAllButMain();
     }
+}
+
+// A pop-up menu's list of rows open in the event editor (its Category)
+// while another program brings the timeline forward: the list goes with
+// the editor's place in front, as the editor's menus do.
+TEST_F(WindowMenus, APopupMenusRowsCloseAsAnotherProgramBringsAnotherWindowForward)
+{
+    if (!underX())
+        GTEST_SKIP() << "another program's activation goes through the X window manager (app_xcb_windows)";
+    ASSERT_TRUE(main && becomesActive(main));
+    press(main, Qt::Key_L);
+    Window3 *list = Window3::Find();
+    ASSERT_TRUE(list && becomesActive(list));
+    userActivates(main);
+    ASSERT_TRUE(becomesActive(main));
+    press(main, Qt::Key_E);
+    Window1 *editor = Window1::Find();
+    ASSERT_TRUE(editor && becomesActive(editor));
+    PopupMenu *category = nullptr;
+    for (PopupMenu *p : editor->findChildren<PopupMenu *>())
+        if (p->isVisible() && p->count() > 0)
+            category = p;
+    ASSERT_TRUE(category) << "the editor shows a pop-up menu";
+    userClicksAt(*category, category->rect().center());
+    QWidget *rows = category->view()->window();
+    ASSERT_TRUE(QTest::qWaitFor([rows] { return rows->isVisible(); }, 5000)) << "the rows show";
+    keepScreen(QStringLiteral("popup-rows-open"));
+    anotherProgramActivates(*list);
+    EXPECT_TRUE(QTest::qWaitFor([rows] { return !rows->isVisible(); }, 3000))
+        << "the rows stay on screen over the window brought forward";
+    keepScreen(QStringLiteral("popup-rows-after"));
+    EXPECT_TRUE(QTest::qWaitFor([list] { return Window::ActiveWindow() == list; }, 3000))
+        << "the list brought forward is not the front window: "
+        << (Window::ActiveWindow() ? qPrintable(Window::ActiveWindow()->Title()) : "none") << ", Qt's "
+        << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->windowTitle()) : "none")
+        << ", focus " << (QGuiApplication::focusWindow() ? qPrintable(QGuiApplication::focusWindow()->title()) : "none");
+    editor->Close();
+    list->Close();
 }
 
 namespace {
