@@ -261,6 +261,19 @@ protected:
         ScriptedDialogs::clear();
         return acted;
     }
+    // The events list opened, then the timeline brought in front of it;
+    // null when either did not come to the front.
+    Window3 *listBehindTheTimeline()
+    {
+        if (!main || !becomesActive(main))
+            return nullptr;
+        press(main, Qt::Key_L);
+        Window3 *list = Window3::Find();
+        if (!list || !becomesActive(list))
+            return nullptr;
+        userActivates(main);
+        return becomesActive(main) ? list : nullptr;
+    }
     void closeAllButMain()
     {
         for (int i = Window::WindowCount() - 1; i >= 0; --i)
@@ -619,12 +632,8 @@ TEST_F(WindowMenus, AMenuClosesAsAnotherProgramBringsAnotherWindowForward)
     countQuestions();
     for (const auto &m : menus) {
         SCOPED_TRACE(m.menu);
-        ASSERT_TRUE(main && becomesActive(main));
-        press(main, Qt::Key_L);
-        Window3 *list = Window3::Find();
-        ASSERT_TRUE(list && becomesActive(list));
-        userActivates(main);
-        ASSERT_TRUE(becomesActive(main));
+        Window3 *list = listBehindTheTimeline();
+        ASSERT_TRUE(list);
         QAction *title = MenuClicks::actionTitled(main->qtMenuBar()->actions(), QString::fromLatin1(m.menu));
         ASSERT_TRUE(title && title->menu());
         QMenu *menu = title->menu();
@@ -662,12 +671,8 @@ TEST_F(WindowMenus, APopupMenusRowsCloseAsAnotherProgramBringsAnotherWindowForwa
 {
     if (!underX())
         GTEST_SKIP() << "another program's activation goes through the X window manager (app_xcb_windows)";
-    ASSERT_TRUE(main && becomesActive(main));
-    press(main, Qt::Key_L);
-    Window3 *list = Window3::Find();
-    ASSERT_TRUE(list && becomesActive(list));
-    userActivates(main);
-    ASSERT_TRUE(becomesActive(main));
+    Window3 *list = listBehindTheTimeline();
+    ASSERT_TRUE(list);
     press(main, Qt::Key_E);
     Window1 *editor = Window1::Find();
     ASSERT_TRUE(editor && becomesActive(editor));
