@@ -118,7 +118,10 @@ void App::Event_EnableMenuItems()
     item(Filetimezone()).setChecked(File_tz != nullptr);
     enableAppItem(Filetimezone(), frontIsVisibleEditor());
     theerrorapp = QStringLiteral("A2");
-    enableAll({wfrontclose(), ZORVwindowsNewTimeline(), FileDrawCircles(), FileRecords()});
+    enableAll({ZORVwindowsNewTimeline(), FileDrawCircles(), FileRecords()});
+    // Greyed while the front window is out of sight, as its action does nothing then.
+    const Window *front = Window::WindowAt(0);
+    enableAppItem(wfrontclose(), front && front->isVisible() && !front->isMinimized());
     colorDepthCaption();
     item(FileDrawCircles())
         .setText(GraphicsModule::DoTheCircle ? QStringLiteral("Draw Circles: Yes") : QStringLiteral("Draw Circles: No"));

@@ -132,11 +132,13 @@ bool App::_ZORVwindowsNewTimeline_Action()
     return false;
 }
 
-// The main timeline window is only ever hidden.
+// The main timeline window is only ever hidden. A front window out of sight
+// (minimised, or hidden already) is out of the user's reach: the key the
+// user types at the bare bar that stands in for it closes nothing.
 bool App::_WFrontclose_Action()
 {
     Window *front = Window::WindowAt(0);
-    if (!front)
+    if (!front || !front->isVisible() || front->isMinimized())
         return false;
     if (front == at(RecordsModule::w_timeline, 0))
         front->Hide();

@@ -499,6 +499,11 @@ QString MenuDispatcher::commandPath(const MenuItem *item)
 
 MenuItem *MenuDispatcher::shortcutTarget(MenuItem *bar, const QKeyCombination &key)
 {
+    return shortcutTargetFor(bar, key, frontWindow());
+}
+
+MenuItem *MenuDispatcher::shortcutTargetFor(MenuItem *bar, const QKeyCombination &key, Window *window)
+{
     if (!bar)
         return nullptr;
     const QKeySequence sequence(key);
@@ -507,20 +512,20 @@ MenuItem *MenuDispatcher::shortcutTarget(MenuItem *bar, const QKeyCombination &k
     if (candidates.empty())
         return nullptr;
     QPointer<MenuItem> barGuard(bar);
-    runEnabling(bar);
-    if (!barGuard)
+    QPointer<Window> guard(window);
+    runEnablingFor(bar, window);
+    if (!barGuard || (window && !guard))
         return nullptr;
     candidates.clear();
     collectByKey(bar, sequence, candidates); // enabling may have changed the menus
-    Window *front = frontWindow();
     MenuItem *best = nullptr;
     int bestScore = -1;
     for (MenuItem *item : candidates) {
         if (!item->effectivelyEnabled() || !item->effectivelyVisible())
             continue;
-        const int score = handledBy(front, item->Name()) ? 2
-            : hasAppMenuHandler(item->Name())                            ? 1
-                                                                         : 0;
+        const int score = handledBy(window, item->Name()) ? 2
+            : hasAppMenuHandler(item->Name())                       ? 1
+                                                                    : 0;
         if (score > bestScore) {
             best = item;
             bestScore = score;
@@ -529,10 +534,19 @@ MenuItem *MenuDispatcher::shortcutTarget(MenuItem *bar, const QKeyCombination &k
     return best;
 }
 
+Window *MenuDispatcher::keyCommandWindow()
+{
+    // A minimised front window is out of the user's reach: the bare bar
+    // stands in for it, greyed, and its keys do what that bar offers.
+    Window *front = frontWindow();
+    return front && !front->isMinimized() ? front : nullptr;
+}
+
 bool MenuDispatcher::dispatchShortcut(const QKeyCombination &key)
 {
-    MenuItem *target = shortcutTarget(activeMenuBar(), key);
-    return target && choose(target);
+    Window *window = keyCommandWindow();
+    MenuItem *target = shortcutTargetFor(window ? window->menuBar() : appMenuBar(), key, window);
+    return target && chooseFor(target, window);
 }
 
 bool MenuDispatcher::eventFilter(QObject *watched, QEvent *event)

@@ -16,7 +16,10 @@
 // them would run something (a handler of the window, of the application,
 // an action of their own, or an idle item: below), else start disabled;
 // then the window's and the application's menu enabling run. A key command
-// is refreshed for, and goes to, the front window at the time of the key.
+// is refreshed for, and goes to, the front window at the time of the key;
+// while that window is minimised, a key does what the bare bar that stands
+// in for it offers (refreshed for no window, as its menus are), and a
+// hidden one is no front window: no key acts on a window out of sight.
 //
 // A menu of a window's bar is refreshed for that window, and an item chosen
 // in it goes to that window and the application, never to another window:
@@ -24,7 +27,7 @@
 // open, nor to the one that came forward once that window left the
 // screen. The menus of the bare bar (ApplicationWindow) belong to no window:
 // only the application takes their items. A window's menus close as it
-// leaves the screen (MenuRenderer); an item whose window has gone (closed,
+// leaves the screen or the front (MenuRenderer); an item whose window has gone (closed,
 // hidden or minimised) before it reached the handlers runs nothing at all,
 // since even the application's commands would ask over, or act on,
 // whichever window is then in front.
@@ -126,5 +129,9 @@ private:
     MenuDispatcher() = default;
     // Hands item to window's handlers (null: none) and the application's.
     static bool chooseFor(MenuItem *item, Window *window);
+    // The window key commands act for: the front window unless minimised.
+    static Window *keyCommandWindow();
+    // shortcutTarget, with bar refreshed for window (null: for none).
+    static MenuItem *shortcutTargetFor(MenuItem *bar, const QKeyCombination &key, Window *window);
     static MenuDispatcher &filter();
 };

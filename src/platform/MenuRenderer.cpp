@@ -2,6 +2,7 @@
 
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuItem.h"
+#include "platform/MenuOwnerWatch.h"
 #include "platform/ShownName.h"
 #include "platform/Window.h"
 
@@ -129,7 +130,7 @@ void fillOnce(QMenu *menu, MenuItem *container, QHash<QAction *, MenuItem *> &it
 MenuRenderer::MenuRenderer(MenuItem *model, QMenuBar *bar) : QObject(bar), m_bar(bar)
 {
     setModel(model);
-    barWindow()->installEventFilter(this);
+    new MenuOwnerWatch(barWindow(), [this] { return closeMenus(); }, this);
 }
 
 QWidget *MenuRenderer::barWindow() const
@@ -137,20 +138,16 @@ QWidget *MenuRenderer::barWindow() const
     return m_bar ? m_bar->window() : nullptr;
 }
 
-bool MenuRenderer::eventFilter(QObject *watched, QEvent *event)
+bool MenuRenderer::closeMenus()
 {
-    const bool leaving = event->type() == QEvent::Hide || event->type() == QEvent::WindowStateChange;
-    if (leaving && watched == barWindow() && (event->type() == QEvent::Hide || barWindow()->isMinimized()))
-        closeMenus();
-    return false;
-}
-
-void MenuRenderer::closeMenus()
-{
+    bool closed = false;
     for (const QPointer<QMenu> &menu : std::as_const(m_menus)) {
-        if (menu && menu->isVisible())
+        if (menu && menu->isVisible()) {
             menu->hide();
+            closed = true;
+        }
     }
+    return closed;
 }
 
 void MenuRenderer::setModel(MenuItem *model)
@@ -397,7 +394,7 @@ void MenuRenderer::onChildrenChanged(MenuItem *container)
         update(container); // an untitled menu shows once it holds items
 }
 
-MenuItem *MenuRenderer::popUp(MenuItem *base, const QPoint &globalPos)
+MenuItem *MenuRenderer::popUp(MenuItem *base, const QPoint &globalPos, QWidget *owner)
 {
     if (!base)
         return nullptr;
@@ -406,8 +403,14 @@ MenuItem *MenuRenderer::popUp(MenuItem *base, const QPoint &globalPos)
     QMenu menu;
     QHash<QAction *, MenuItem *> items;
     fillOnce(&menu, base, items);
+    bool left = false;
+    const MenuOwnerWatch watch(owner, [&menu, &left] {
+        left = menu.isVisible();
+        menu.hide();
+        return left;
+    });
     QAction *picked = menu.exec(globalPos);
-    return picked ? items.value(picked) : nullptr;
+    return picked && !left ? items.value(picked) : nullptr;
 }
 
 void MenuRenderer::setPopUpHook(std::function<MenuItem *(MenuItem *)> hook)

@@ -19,8 +19,9 @@
 // The menus belong to the window the bar shows in: they are refreshed for
 // it as they open, their items go to it (MenuDispatcher::chooseInMenuOf),
 // and they close as it leaves the screen (hidden, closed or minimised, by
-// the program or by another one), which Qt leaves to the program: a menu
-// left open would float over whichever window came forward.
+// the program or by another one) or the front (MenuOwnerWatch), which Qt
+// leaves to the program: a menu left open would float over whichever
+// window came forward. A contextual menu closes likewise with its window.
 
 #include "platform/MenuItem.h"
 
@@ -52,19 +53,19 @@ public:
     static QString actionText(const MenuItem *item);
 
     // Shows base's items as a contextual menu at a screen point and returns
-    // the chosen item, or null when the user chose none.
-    static MenuItem *popUp(MenuItem *base, const QPoint &globalPos);
+    // the chosen item, or null when the user chose none. The menu closes,
+    // choosing none, as owner (the window it opened in) leaves the screen
+    // or the front.
+    static MenuItem *popUp(MenuItem *base, const QPoint &globalPos, QWidget *owner = nullptr);
     // Stands in for the user of contextual menus (tests): given the menu's
     // base item, returns the item to choose. An empty hook restores the menu.
     static void setPopUpHook(std::function<MenuItem *(MenuItem *base)> hook);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // The window the bar shows in (a Window, or the bare bar's window).
     QWidget *barWindow() const;
-    void closeMenus();
+    // Closes the open menus; true when one was open.
+    bool closeMenus();
     void rebuildAll();
     void rebuild(MenuItem *container);
     // Marks the menu that shows container's items for a rebuild.

@@ -3,15 +3,52 @@
 #include "platform/ControlEvents.h"
 #include "platform/Exceptions.h"
 #include "platform/Keyboard.h"
+#include "platform/MenuOwnerWatch.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
 
+namespace {
+
+// The menu's list of rows is a popup of its own: while it shows, it closes
+// with the menu's window, as the window's other menus do (MenuOwnerWatch).
+class RowListWatch : public QObject {
+public:
+    explicit RowListWatch(PopupMenu *menu) : QObject(menu), m_menu(menu)
+    {
+        menu->view()->window()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_watch = new MenuOwnerWatch(m_menu->window(), [this] { return closeRows(); }, this);
+        else if (event->type() == QEvent::Hide && m_watch)
+            m_watch->deleteLater(); // it may be the watch closing the rows
+        return false;
+    }
+
+private:
+    bool closeRows()
+    {
+        const bool open = m_menu->view()->isVisible();
+        if (open)
+            m_menu->hidePopup();
+        return open;
+    }
+
+    PopupMenu *m_menu;
+    QPointer<MenuOwnerWatch> m_watch;
+};
+
+} // namespace
+
 PopupMenu::PopupMenu(QWidget *parent) : QComboBox(parent)
 {
+    new RowListWatch(this);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_quiet)
             ControlEvents::raise(Change);

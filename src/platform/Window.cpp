@@ -9,6 +9,7 @@
 #include "platform/Keyboard.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
+#include "platform/MenuOwnerWatch.h"
 #include "platform/MenuRenderer.h"
 #include "platform/QuestionScope.h"
 #include "platform/ScreenPlacement.h"
@@ -1205,8 +1206,10 @@ void Window::showContextualMenuAt(int x, int y)
     if (!show || base.Count() == 0)
         return;
     QPointer<Window> self(this);
-    MenuItem *hit = MenuRenderer::popUp(&base, m_surface->mapToGlobal(QPoint(x, y)));
-    if (!hit || !self)
+    MenuItem *hit = MenuRenderer::popUp(&base, m_surface->mapToGlobal(QPoint(x, y)), this);
+    // A window gone meanwhile (or a drawer whose host went) takes no item:
+    // it would act out of the user's sight.
+    if (!hit || !self || !MenuOwnerWatch::shown(this))
         return;
     bool acted = false;
     guardedEvent([&] { acted = Event_ContextualMenuAction(hit); });

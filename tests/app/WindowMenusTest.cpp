@@ -8,6 +8,7 @@
 #include "app/Menu.h"
 #include "MenuClicks.h"
 #include "app/WindowClass.h"
+#include "editors/TimeZoneHost.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
 #include "editors/Window2.h"
@@ -15,8 +16,11 @@
 #include "lists/Window3.h"
 #include "picture/NewGraph.h"
 #include "platform/ApplicationWindow.h"
+#include "platform/ListBox.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
+#include "platform/MenuRenderer.h"
+#include "platform/PopupMenu.h"
 #include "platform/PrinterGraphics.h"
 #include "platform/PrinterSetup.h"
 #include "platform/TextField.h"
@@ -24,14 +28,18 @@
 #include "search/WSearch.h"
 #include "search/Wfind.h"
 
+#include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <functional>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -128,9 +136,153 @@ void anotherProgramTakesAway(Window &w, TakenAway how)
         << other.program().toStdString() << ": " << other.readAllStandardError().toStdString();
 }
 
+// The window's id as X tools take it.
+QString xId(const QWidget &w)
+{
+    return QStringLiteral("0x") + QString::number(w.windowHandle()->winId(), 16);
+}
+
+// Another program brings w forward, as a task bar does (xdotool's
+// activation is a pager's, which openbox grants). Offscreen, Qt's own
+// activation stands in.
+void anotherProgramActivates(QWidget &w)
+{
+    if (!underX()) {
+        w.activateWindow();
+        return;
+    }
+    runXTool({QStringLiteral("windowactivate"), xId(w)});
+}
+
+// The user presses keys (xdotool key names, one after another) wherever the
+// X server's keyboard focus is.
+void userPressesKeys(const QStringList &keys)
+{
+    runXTool(QStringList{QStringLiteral("key")} + keys);
+}
+
+// The user clicks button at a point of w with the X server's pointer, the
+// hand coming from beside it (openbox focuses a window for a press after
+// a motion only).
+void userClicksAt(QWidget &w, QPoint at, int button = 1)
+{
+    const QPoint global = w.mapToGlobal(at);
+    runXTool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x() + 4),
+              QString::number(global.y() + 3), QStringLiteral("mousemove"), QStringLiteral("--sync"),
+              QString::number(global.x()), QString::number(global.y()), QStringLiteral("click"),
+              QString::number(button)});
+}
+
+// Waits until every key typed before has been handled: F10, typed after
+// them, opens a menu of the bar where the keys go, which Escape closes
+// again. False when no menu opened.
+bool keysBeforeHandled()
+{
+    userPressesKeys({QStringLiteral("F10")});
+    const bool opened = QTest::qWaitFor([] { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); }, 5000);
+    userPressesKeys({QStringLiteral("Escape")});
+    return QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 5000) && opened;
+}
+
+// Waits until the commands queued before have run: a chosen item reaches its
+// handlers from the event loop, and a call queued after it runs once it has.
+void queuedCommandsRun()
+{
+    bool ran = false;
+    QMetaObject::invokeMethod(qApp, [&ran] { ran = true; }, Qt::QueuedConnection);
+    EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, 5000));
+}
+
+// Runs during while the contextual menu that click opens is up (its own
+// loop runs meanwhile), given the menu; true once the menu has come and gone.
+bool whileContextualMenuShows(const std::function<void()> &click, const std::function<void(QMenu *)> &during)
+{
+    bool ran = false;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()); menu && !ran) {
+            look.stop();
+            ran = true;
+            during(menu);
+        }
+    });
+    look.start();
+    click();
+    return QTest::qWaitFor([&ran] { return ran && !QApplication::activePopupWidget(); }, 15000);
+}
+
+// The windows on screen now.
+std::vector<QPointer<Window>> shownWindows()
+{
+    std::vector<QPointer<Window>> shown;
+    for (int i = 0; i < Window::WindowCount(); ++i)
+        if (Window::WindowAt(i)->isVisible() && !Window::WindowAt(i)->isMinimized())
+            shown.emplace_back(Window::WindowAt(i));
+    return shown;
+}
+
+// What acted since before was taken: windows that came on screen, the
+// questions asked (modal windows, through the modal hook, and dialogs).
+QStringList actedSince(const std::vector<QPointer<Window>> &before, QStringList asked)
+{
+    for (const QPointer<Window> &w : shownWindows())
+        if (std::find(before.begin(), before.end(), w) == before.end())
+            asked << windowClassName(w) + QStringLiteral(" shown");
+    for (const ShownDialog &d : ScriptedDialogs::shown())
+        asked << d.text();
+    return asked;
+}
+
 } // namespace
 
-class WindowMenus : public SampleWindowsFixture {};
+class WindowMenus : public SampleWindowsFixture {
+protected:
+    void TearDown() override
+    {
+        MenuRenderer::setPopUpHook(nullptr);
+        SampleWindowsFixture::TearDown();
+    }
+    // Questions are answered by closing them, and counted.
+    void countQuestions()
+    {
+        Window::setModalHook([this](Window *asked) {
+            m_asked << windowClassName(asked) + QStringLiteral(" asked");
+            asked->Close();
+        });
+    }
+    // What acted since before (actedSince), once the commands queued so far
+    // have run; the count of questions starts again.
+    QStringList takeActed(const std::vector<QPointer<Window>> &before)
+    {
+        queuedCommandsRun();
+        const QStringList acted = actedSince(before, m_asked);
+        m_asked.clear();
+        ScriptedDialogs::clear();
+        return acted;
+    }
+    // The events list opened, then the timeline brought in front of it;
+    // null when either did not come to the front.
+    Window3 *listBehindTheTimeline()
+    {
+        if (!main || !becomesActive(main))
+            return nullptr;
+        press(main, Qt::Key_L);
+        Window3 *list = Window3::Find();
+        if (!list || !becomesActive(list))
+            return nullptr;
+        userActivates(main);
+        return becomesActive(main) ? list : nullptr;
+    }
+    void closeAllButMain()
+    {
+        for (int i = Window::WindowCount() - 1; i >= 0; --i)
+            if (Window *w = Window::WindowAt(i); w && w != main && !w->drawerHost())
+                w->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList m_asked;
+};
 
 // The steps: an editor, its list, the list closed with Ctrl+Shift+W.
 TEST_F(WindowMenus, ClosingAListLeavesTheEditorItsOwnOptionsMenuOnly)
@@ -440,7 +592,7 @@ TEST_F(WindowMenus, AMenuLeavesWithItsWindowAndItsItemsActOnNoOther)
 
         ASSERT_TRUE(item) << "the item went with its menu";
         item->trigger(); // chosen, as the window went
-        QTest::qWait(300);
+        queuedCommandsRun();
         Window::setModalHook(nullptr);
         std::vector<QPointer<Window>> opened;
         for (int i = 0; i < Window::WindowCount(); ++i) {
@@ -463,4 +615,308 @@ TEST_F(WindowMenus, AMenuLeavesWithItsWindowAndItsItemsActOnNoOther)
         if (Window3 *list = Window3::Find())
             list->Close();
     }
+}
+
+// Another program brings the events list forward while a menu of the
+// timeline's bar is open, an item highlighted: the menu goes, and the keys
+// the user types next act for the list in front. Return chooses nothing of
+// the menu that went, and Ctrl+Shift+W closes the list, not the timeline.
+TEST_F(WindowMenus, AMenuClosesAsAnotherProgramBringsAnotherWindowForward)
+{
+    if (!underX())
+        GTEST_SKIP() << "another program's activation goes through the X window manager (app_xcb_windows)";
+    const struct {
+        const char *menu;
+        const char *item;
+    } menus[] = {{"Options", "Time Circle"}, {"File", "Save As..."}, {"Edit", "Find..."}};
+    countQuestions();
+    for (const auto &m : menus) {
+        SCOPED_TRACE(m.menu);
+        Window3 *list = listBehindTheTimeline();
+        ASSERT_TRUE(list);
+        QAction *title = MenuClicks::actionTitled(main->qtMenuBar()->actions(), QString::fromLatin1(m.menu));
+        ASSERT_TRUE(title && title->menu());
+        QMenu *menu = title->menu();
+        userClicksAt(*main->qtMenuBar(), main->qtMenuBar()->actionGeometry(title).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000)) << "the menu opens";
+        QAction *item = MenuClicks::actionTitled(menu->actions(), QString::fromLatin1(m.item));
+        ASSERT_TRUE(item && item->isEnabled());
+        menu->setActiveAction(item); // highlighted, for Return to choose
+        const QString shot = QStringLiteral("menu-another-window-forward-") + QString::fromLatin1(m.menu);
+        keepScreen(shot + QStringLiteral("-open"));
+        const auto before = shownWindows();
+        const bool clockBefore = main->z1isALine;
+
+        anotherProgramActivates(*list);
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 3000))
+            << "the menu stays on screen over the window brought forward";
+        keepScreen(shot + QStringLiteral("-raised"));
+        userPressesKeys({QStringLiteral("Return"), QStringLiteral("ctrl+shift+w")});
+        EXPECT_TRUE(QTest::qWaitFor([] { return !Window3::Find(); }, 5000))
+            << "Ctrl+Shift+W typed into the list did not close it";
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        const QStringList acted = takeActed(before);
+        EXPECT_TRUE(main->isVisible() && !main->isMinimized()) << "the key acted on the timeline behind";
+        EXPECT_EQ(main->z1isALine, clockBefore) << "Return chose the highlighted item of the menu that went";
+        EXPECT_TRUE(acted.isEmpty()) << "the menu's item acted: " << acted.join(QStringLiteral("; ")).toStdString();
+        closeAllButMain();
+    }
+}
+
+// A pop-up menu's list of rows open in the event editor (its Category)
+// while another program brings the timeline forward: the list goes with
+// the editor's place in front, as the editor's menus do.
+TEST_F(WindowMenus, APopupMenusRowsCloseAsAnotherProgramBringsAnotherWindowForward)
+{
+    if (!underX())
+        GTEST_SKIP() << "another program's activation goes through the X window manager (app_xcb_windows)";
+    Window3 *list = listBehindTheTimeline();
+    ASSERT_TRUE(list);
+    press(main, Qt::Key_E);
+    Window1 *editor = Window1::Find();
+    ASSERT_TRUE(editor && becomesActive(editor));
+    PopupMenu *category = nullptr;
+    for (PopupMenu *p : editor->findChildren<PopupMenu *>())
+        if (p->isVisible() && p->count() > 0)
+            category = p;
+    ASSERT_TRUE(category) << "the editor shows a pop-up menu";
+    userClicksAt(*category, category->rect().center());
+    QWidget *rows = category->view()->window();
+    ASSERT_TRUE(QTest::qWaitFor([rows] { return rows->isVisible(); }, 5000)) << "the rows show";
+    keepScreen(QStringLiteral("popup-rows-open"));
+    anotherProgramActivates(*list);
+    EXPECT_TRUE(QTest::qWaitFor([rows] { return !rows->isVisible(); }, 3000))
+        << "the rows stay on screen over the window brought forward";
+    keepScreen(QStringLiteral("popup-rows-after"));
+    EXPECT_TRUE(QTest::qWaitFor([list] { return Window::ActiveWindow() == list; }, 3000))
+        << "the list brought forward is not the front window: "
+        << (Window::ActiveWindow() ? qPrintable(Window::ActiveWindow()->Title()) : "none") << ", Qt's "
+        << (QApplication::activeWindow() ? qPrintable(QApplication::activeWindow()->windowTitle()) : "none")
+        << ", focus " << (QGuiApplication::focusWindow() ? qPrintable(QGuiApplication::focusWindow()->title()) : "none");
+    editor->Close();
+    list->Close();
+}
+
+namespace {
+
+// A window that shows a contextual menu of its own, and how a test opens
+// it: the window, the host it is a drawer of (or null), the point of its
+// surface the user right-clicks, the item highlighted and what choosing it
+// did.
+struct ContextualOwner {
+    const char *name;
+    std::function<Window *(NewTimelineW *)> open;
+    std::function<QPoint(Window *)> at;
+    const char *item;
+};
+
+Window *zoneWindowOfAnEventEditor(NewTimelineW *main)
+{
+    QTest::keyClick(main->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+    auto *editor = Window1::Find();
+    if (!editor)
+        return nullptr;
+    editor->openTimeZoneDrawer(editor->zoneHostKind());
+    return editor->TZW;
+}
+
+// The Found window of a search for "era" in the timeline, its first row
+// selected.
+Window *foundWindowOfASearch(NewTimelineW *main)
+{
+    Window::setModalHook([](Window *w) {
+        if (auto *search = dynamic_cast<WSearch *>(w)) {
+            (void)QTest::qWaitForWindowActive(search->windowHandle());
+            QTest::keyClicks(search->EditField1(), QStringLiteral("era"));
+            QTest::keyClick(search->EditField1(), Qt::Key_Return);
+        }
+    });
+    QTest::keyClick(main->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+    Window::setModalHook(nullptr);
+    auto *found = Window::FindAny<Wfind>();
+    if (!found || !QTest::qWaitFor([found] { return !found->Running(); }, 10000) || found->ListBox1()->ListCount() == 0)
+        return nullptr;
+    found->ListBox1()->setListIndex(0);
+    return found;
+}
+
+QPoint firstRowOfFound(Window *w)
+{
+    QTreeView *view = static_cast<Wfind *>(w)->ListBox1()->view();
+    const QPoint inView = view->visualRect(view->model()->index(0, 0)).center();
+    return view->viewport()->mapTo(w, inView);
+}
+
+const ContextualOwner contextualOwners[] = {
+    {"event editor's time-zone window", zoneWindowOfAnEventEditor, [](Window *) { return QPoint(6, 6); }, "Left"},
+    {"Found window", foundWindowOfASearch, firstRowOfFound, "Edit Record"},
+};
+
+// How the contextual menu's window leaves the front or the screen.
+enum class Leaving { AnotherForward, Minimised, Closed, HostMinimised, HostClosed };
+
+} // namespace
+
+// A contextual menu open, its item highlighted, while another program
+// brings another window forward, or closes or minimises the menu's window
+// or the host the window is a drawer of: the menu goes at once, and
+// nothing of it acts, neither the Return typed next nor a choice.
+TEST_F(WindowMenus, AContextualMenuClosesAsItsWindowLeavesTheFrontOrTheScreen)
+{
+    if (!underX())
+        GTEST_SKIP() << "the right-click and the other program's moves go through the X server (app_xcb_windows)";
+    const struct {
+        const char *name;
+        Leaving how;
+    } ways[] = {
+        {"another window forward", Leaving::AnotherForward}, {"minimised", Leaving::Minimised},
+        {"closed", Leaving::Closed},                          {"host minimised", Leaving::HostMinimised},
+        {"host closed", Leaving::HostClosed},
+    };
+    countQuestions();
+    for (const ContextualOwner &o : contextualOwners) {
+        for (const auto &way : ways) {
+            SCOPED_TRACE(std::string(o.name) + ", " + way.name);
+            main->Show();
+            userActivates(main); // the user picks it again, as the manager may not
+            ASSERT_TRUE(becomesActive(main));
+            Window *owner = o.open(main);
+            ASSERT_TRUE(owner) << "the window opened";
+            Window *host = owner->drawerHost();
+            if (!host && (way.how == Leaving::HostMinimised || way.how == Leaving::HostClosed))
+                continue;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(owner->windowHandle()));
+            userActivates(owner);
+            ASSERT_TRUE(QTest::qWaitFor([owner] { return QGuiApplication::focusWindow() == owner->windowHandle(); }, 5000));
+            const auto before = shownWindows();
+            const QString shot = QStringLiteral("contextual-") + QString::fromLatin1(o.name).replace(u' ', u'-')
+                                 + QLatin1Char('-') + QString::fromLatin1(way.name).replace(u' ', u'-');
+            bool closedAtOnce = false;
+            // Each right-click a little aside from the last, which Qt would
+            // take with it for a double click.
+            const QPoint at = o.at(owner) + QPoint(12 * int(&way - ways), 0);
+            const bool cameAndWent = whileContextualMenuShows([&] { userClicksAt(*owner, at, 3); },
+                [&](QMenu *menu) {
+                    if (QAction *item = MenuClicks::actionTitled(menu->actions(), QString::fromLatin1(o.item)))
+                        menu->setActiveAction(item);
+                    keepScreen(shot + QStringLiteral("-open"));
+                    Window *target = (way.how == Leaving::HostMinimised || way.how == Leaving::HostClosed) ? host : owner;
+                    if (way.how == Leaving::AnotherForward)
+                        anotherProgramActivates(*main);
+                    else if (way.how == Leaving::Minimised || way.how == Leaving::HostMinimised)
+                        runXTool({QStringLiteral("windowminimize"), xId(*target)});
+                    else
+                        QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), xId(*target)});
+                    closedAtOnce = QTest::qWaitFor([menu] { return !menu->isVisible(); }, 3000);
+                    keepScreen(shot + QStringLiteral("-after"));
+                    if (!closedAtOnce) // the menu stayed: the user's Return chooses in it
+                        userPressesKeys({QStringLiteral("Return")});
+                });
+            ASSERT_TRUE(cameAndWent) << "the contextual menu came and went";
+            EXPECT_TRUE(closedAtOnce) << "the menu stayed on screen after its window left";
+            const QStringList acted = takeActed(before);
+            EXPECT_TRUE(acted.isEmpty()) << "the menu's item acted: " << acted.join(QStringLiteral("; ")).toStdString();
+            closeAllButMain();
+        }
+    }
+}
+
+// An item of a contextual menu chosen as its window or the window's host
+// went (the click came before the window system told of it) does nothing:
+// the Found window's "Edit Record" opens no editor, "Left" shows no
+// time-zone window again beside a minimised editor.
+TEST_F(WindowMenus, AContextualItemChosenAsItsWindowWentDoesNothing)
+{
+    countQuestions();
+    for (const ContextualOwner &o : contextualOwners) {
+        for (const bool viaHost : {false, true}) {
+            SCOPED_TRACE(std::string(o.name) + (viaHost ? ", host minimised" : ", minimised"));
+            main->Show();
+            ASSERT_TRUE(becomesActive(main));
+            Window *owner = o.open(main);
+            ASSERT_TRUE(owner);
+            Window *gone = viaHost ? owner->drawerHost() : owner;
+            if (!gone)
+                continue;
+            const auto before = shownWindows();
+            const int edge = owner->drawerEdge();
+            ASSERT_NE(edge, Window::EdgeLeft) << "Left would leave the drawer where it is";
+            MenuRenderer::setPopUpHook([&](MenuItem *base) -> MenuItem * {
+                gone->showMinimized();
+                for (int i = 0; i < base->Count(); ++i)
+                    if (base->Item(i)->Text() == QLatin1String(o.item))
+                        return base->Item(i);
+                return nullptr;
+            });
+            const QPoint at = o.at(owner);
+            owner->showContextualMenuAt(at.x(), at.y());
+            MenuRenderer::setPopUpHook(nullptr);
+            QStringList acted = takeActed(before);
+            if (owner->drawerEdge() != edge)
+                acted << QStringLiteral("the drawer moved to another edge");
+            EXPECT_TRUE(acted.isEmpty()) << "the item acted: " << acted.join(QStringLiteral("; ")).toStdString();
+            closeAllButMain();
+        }
+    }
+}
+
+// The only document window minimised, the bare bar stands in for it with
+// its items greyed: their keys, typed as a user types them, act on nothing,
+// neither on the minimised timeline nor over it. Restored, the timeline
+// takes the same keys again.
+TEST_F(WindowMenus, TheMinimisedOnlyWindowTakesNoShortcut)
+{
+    if (!underX())
+        GTEST_SKIP() << "the keys come from the X server to the window the manager focused (app_xcb_windows)";
+    const QString testName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("ZORV"));
+    const auto restoreName = qScopeGuard([&] { QGuiApplication::setApplicationDisplayName(testName); });
+    ApplicationWindow bare(QStringLiteral("ZORV"), MenuDispatcher::appMenuBar());
+    ASSERT_TRUE(main && becomesActive(main));
+    const QPointer<NewTimelineW> timeline(main);
+    runXTool({QStringLiteral("windowminimize"), xId(*main)});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return main->isMinimized(); }, 5000));
+    if (!QTest::qWaitFor([&] { return bare.isActiveWindow(); }, 3000) && bare.isVisible())
+        userActivates(&bare);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bare.isActiveWindow(); }, 10000)) << "the bare bar stands in";
+    if (QAction *options = MenuClicks::actionTitled(bare.qtMenuBar()->actions(), QStringLiteral("Edit"))) {
+        userClicksAt(bare, bare.qtMenuBar()->mapTo(&bare, bare.qtMenuBar()->actionGeometry(options).center()));
+        if (QTest::qWaitFor([options] { return options->menu()->isVisible(); }, 3000))
+            keepScreen(QStringLiteral("bare-bar-minimised-timeline-edit"));
+        userPressesKeys({QStringLiteral("Escape")});
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 3000));
+    }
+    countQuestions();
+    const QString held = QStringLiteral("held on the clipboard");
+    QGuiApplication::clipboard()->setText(held);
+    const int pictures = RecordsModule::w_LinePicsCount;
+    const bool line = main->z1isALine;
+    for (const char *key : {"ctrl+y", "ctrl+alt+p", "ctrl+alt+g", "ctrl+bracketleft", "ctrl+alt+n", "ctrl+c",
+                            "ctrl+shift+w", "ctrl+f"}) {
+        SCOPED_TRACE(key);
+        const auto before = shownWindows();
+        userPressesKeys({QString::fromLatin1(key)});
+        ASSERT_TRUE(keysBeforeHandled()) << "F10 after the key opened no menu of the bar in front";
+        QStringList acted = takeActed(before);
+        if (!timeline || timeline->isClosed() || !timeline->isVisible())
+            acted << QStringLiteral("the timeline closed or hid");
+        else if (!timeline->isMinimized())
+            acted << QStringLiteral("the timeline came back");
+        if (timeline && timeline->z1isALine != line)
+            acted << QStringLiteral("the timeline switched its view");
+        if (RecordsModule::w_LinePicsCount != pictures)
+            acted << QStringLiteral("a picture window made");
+        if (QGuiApplication::clipboard()->text() != held)
+            acted << QStringLiteral("copied");
+        EXPECT_TRUE(acted.isEmpty()) << acted.join(QStringLiteral("; ")).toStdString();
+        if (!timeline)
+            return;
+    }
+    // Brought back, the timeline takes its keys again.
+    userActivates(main);
+    ASSERT_TRUE(becomesActive(main));
+    userPressesKeys({QStringLiteral("ctrl+y")});
+    EXPECT_TRUE(QTest::qWaitFor([this, line] { return main->z1isALine != line; }, 5000))
+        << "Ctrl+Y did not act in the restored timeline";
 }
