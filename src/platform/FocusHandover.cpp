@@ -1,6 +1,7 @@
 #include "platform/FocusHandover.h"
 
 #include "platform/QuestionScope.h"
+#include "platform/Window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,18 +12,6 @@
 #include <optional>
 
 namespace {
-
-// The widget a top-level window shows: a window of the program, or a menu
-// or dialog, which belongs to the window it was made in.
-QWidget *widgetOf(const QWindow *window)
-{
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    for (QWidget *w : tops) {
-        if (w->windowHandle() == window)
-            return w;
-    }
-    return nullptr;
-}
 
 struct Hold {
     std::optional<QuestionScope> scope;
@@ -36,7 +25,7 @@ void FocusHandover::noteEvent(QObject *receiver, QEvent *event)
     if (event->type() != QEvent::FocusAboutToChange || !event->spontaneous() || !receiver->isWindowType())
         return;
     auto *from = static_cast<QWindow *>(receiver);
-    QWidget *widget = widgetOf(from);
+    QWidget *widget = Window::widgetOf(from);
     if (!widget)
         return;
     auto hold = std::make_shared<Hold>();

@@ -21,18 +21,6 @@ const QWidget *frontOf(const QWidget *window)
     return w ? w : window;
 }
 
-QWidget *widgetOf(const QWindow *window)
-{
-    if (!window)
-        return nullptr;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    for (QWidget *w : tops) {
-        if (w->windowHandle() == window)
-            return w;
-    }
-    return nullptr;
-}
-
 bool isPopup(const QWindow *window)
 {
     return window->type() == Qt::Popup || window->type() == Qt::ToolTip;
@@ -63,7 +51,7 @@ private:
     void moved(QWindow *now)
     {
         deleteLater();
-        const QWidget *focused = widgetOf(now);
+        const QWidget *focused = Window::widgetOf(now);
         if (focused && m_left && frontOf(focused) == m_left && m_front->isVisible())
             m_front->activateWindow();
     }
@@ -121,7 +109,7 @@ void MenuOwnerWatch::focusMoved(QWindow *now)
     // popup taking it is the menu's own, or its submenu's.
     if (!now || isPopup(now) || !m_owner)
         return;
-    const QWidget *focused = widgetOf(now);
+    const QWidget *focused = Window::widgetOf(now);
     if (focused && frontOf(focused) == frontOf(m_owner))
         return;
     left();
@@ -133,7 +121,7 @@ void MenuOwnerWatch::left()
         return;
     // Qt skipped the activation while the popup was open: the window the
     // system focused is activated now, before any key typed into it.
-    QWidget *focused = widgetOf(QGuiApplication::focusWindow());
+    QWidget *focused = Window::widgetOf(QGuiApplication::focusWindow());
     if (!focused || !focused->isVisible() || focused == QApplication::activeWindow())
         return;
     QApplication::setActiveWindow(focused);

@@ -238,6 +238,18 @@ Window *Window::WindowAt(int position)
     return WindowList::at(position);
 }
 
+QWidget *Window::widgetOf(const QWindow *window)
+{
+    if (!window)
+        return nullptr;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget *w : tops) {
+        if (w->windowHandle() == window)
+            return w;
+    }
+    return nullptr;
+}
+
 Window *Window::FrontVisibleWindow()
 {
     for (int i = 0; i < WindowList::count(); ++i) {

@@ -47,6 +47,7 @@ class QMenuBar;
 class QMimeData;
 class QPainter;
 class QTimer;
+class QWindow;
 
 class Window : public QWidget {
     Q_OBJECT
@@ -87,6 +88,9 @@ public:
     static Window *WindowAt(int position); // null outside the list
     // The first visible window of the list: the one menu commands go to.
     static Window *FrontVisibleWindow();
+    // The top-level widget a native window shows (a window of the program,
+    // a menu or a dialog), or null.
+    static QWidget *widgetOf(const QWindow *window);
     // True while a document window with a menu bar is really on screen:
     // visible, not minimised, of a usable size and on a screen.
     static bool documentWindowVisible();

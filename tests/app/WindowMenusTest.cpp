@@ -213,7 +213,7 @@ bool whileContextualMenuShows(const std::function<void()> &click, const std::fun
 }
 
 // The windows on screen now.
-std::vector<QPointer<Window>> shownWindows()
+std::vector<QPointer<Window>> shownProgramWindows()
 {
     std::vector<QPointer<Window>> shown;
     for (int i = 0; i < Window::WindowCount(); ++i)
@@ -226,7 +226,7 @@ std::vector<QPointer<Window>> shownWindows()
 // questions asked (modal windows, through the modal hook, and dialogs).
 QStringList actedSince(const std::vector<QPointer<Window>> &before, QStringList asked)
 {
-    for (const QPointer<Window> &w : shownWindows())
+    for (const QPointer<Window> &w : shownProgramWindows())
         if (std::find(before.begin(), before.end(), w) == before.end())
             asked << windowClassName(w) + QStringLiteral(" shown");
     for (const ShownDialog &d : ScriptedDialogs::shown())
@@ -644,7 +644,7 @@ TEST_F(WindowMenus, AMenuClosesAsAnotherProgramBringsAnotherWindowForward)
         menu->setActiveAction(item); // highlighted, for Return to choose
         const QString shot = QStringLiteral("menu-another-window-forward-") + QString::fromLatin1(m.menu);
         keepScreen(shot + QStringLiteral("-open"));
-        const auto before = shownWindows();
+        const auto before = shownProgramWindows();
         const bool clockBefore = main->z1isALine;
 
         anotherProgramActivates(*list);
@@ -789,7 +789,7 @@ TEST_F(WindowMenus, AContextualMenuClosesAsItsWindowLeavesTheFrontOrTheScreen)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(owner->windowHandle()));
             userActivates(owner);
             ASSERT_TRUE(QTest::qWaitFor([owner] { return QGuiApplication::focusWindow() == owner->windowHandle(); }, 5000));
-            const auto before = shownWindows();
+            const auto before = shownProgramWindows();
             const QString shot = QStringLiteral("contextual-") + QString::fromLatin1(o.name).replace(u' ', u'-')
                                  + QLatin1Char('-') + QString::fromLatin1(way.name).replace(u' ', u'-');
             bool closedAtOnce = false;
@@ -839,7 +839,7 @@ TEST_F(WindowMenus, AContextualItemChosenAsItsWindowWentDoesNothing)
             Window *gone = viaHost ? owner->drawerHost() : owner;
             if (!gone)
                 continue;
-            const auto before = shownWindows();
+            const auto before = shownProgramWindows();
             const int edge = owner->drawerEdge();
             ASSERT_NE(edge, Window::EdgeLeft) << "Left would leave the drawer where it is";
             MenuRenderer::setPopUpHook([&](MenuItem *base) -> MenuItem * {
@@ -895,7 +895,7 @@ TEST_F(WindowMenus, TheMinimisedOnlyWindowTakesNoShortcut)
     for (const char *key : {"ctrl+y", "ctrl+alt+p", "ctrl+alt+g", "ctrl+bracketleft", "ctrl+alt+n", "ctrl+c",
                             "ctrl+shift+w", "ctrl+f"}) {
         SCOPED_TRACE(key);
-        const auto before = shownWindows();
+        const auto before = shownProgramWindows();
         userPressesKeys({QString::fromLatin1(key)});
         ASSERT_TRUE(keysBeforeHandled()) << "F10 after the key opened no menu of the bar in front";
         QStringList acted = takeActed(before);
