@@ -231,6 +231,34 @@ QString shown(const QFont &font, const QString &text, int room)
     return QString();
 }
 
+QString markContext(QStringView text, qsizetype chars)
+{
+    const auto scriptAt = [text](qsizetype i) {
+        return QChar::script(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()
+                                 ? QChar::surrogateToUcs4(text[i - 1], text[i])
+                                 : char32_t(text[i].unicode()));
+    };
+    qsizetype last = chars - 1;
+    if (last > 0 && text[last].isLowSurrogate() && text[last - 1].isHighSurrogate())
+        --last;
+    QString context;
+    if (scriptAt(chars - 1) <= QChar::Script_Common)
+        for (qsizetype i = last - 1; i >= 0; --i)
+            if (scriptAt(i) > QChar::Script_Common) {
+                context.append(text[i].isLowSurrogate() && i > 0 ? text.sliced(i - 1, 2) : text.sliced(i, 1));
+                break;
+            }
+    context.append(text.sliced(last, chars - last));
+    if (joinsAt(text, chars))
+        context.append(QChar(0x200d));
+    return context;
+}
+
+double markExcess(const QFont &font, const QString &context, const Mark &mark)
+{
+    return std::max(0.0, laidAdvance(font, context + mark.text) - laidAdvance(font, context) - mark.advance);
+}
+
 int leastRoom(const QFont &font, const QString &text, qsizetype chars, double counted, const Mark &mark)
 {
     int below = int(std::floor(counted)); // the engine keeps fewer

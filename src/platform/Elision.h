@@ -83,6 +83,20 @@ struct Mark {
 };
 Mark markOf(const QFont &font);
 
+// What the mark of a cut of text after its first chars characters lays
+// out after, as far as its width goes: the last character (with the last
+// one of a script of its own before it, where it has none: the mark takes
+// that script), and the zero-width joiner the cut puts before the mark.
+QString markContext(QStringView text, qsizetype chars);
+// How much wider than the engine counts it (mark.advance) the mark lays
+// out after context (markContext), as the view lays out a cut: its
+// kerning with the character before it and its shaping in that script
+// (Noto Naskh Arabic's full stops after Latin letters are a third wider
+// than alone). 0 where it is not wider. A cut laid out alone is then as
+// wide as its first characters laid out alone and this beyond the mark's
+// count.
+double markExcess(const QFont &font, const QString &context, const Mark &mark);
+
 // The least room, in whole pixels, in which shown keeps text's first chars
 // characters, given the engine's count of them (keeping): above it, and
 // as wide as they and the mark laid out alone, or narrower where a cut

@@ -208,7 +208,9 @@ private:
                          double &pieced) const;
     void takeModel(ListRowShapes &shapes) const;
     double measureText(const QString &text, int column, int style, double *below = nullptr) const;
-    double cutMeasure(QStringView shown, qsizetype chars, int style, double *below) const;
+    double cutMeasure(QStringView shown, qsizetype chars, int style, double *below, double *across = nullptr) const;
+    double markExcess(int style, QStringView text, qsizetype chars) const;
+    double kerningAcross(int style, QStringView text, qsizetype chars) const;
     void measure(ListShapeCount &counted, int column) const;
     double lineWidth(int style, const QString &line, bool overhang) const;
     void add(int column, const Shape &shape, const QString &text, int cells,
