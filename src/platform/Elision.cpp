@@ -231,13 +231,30 @@ QString shown(const QFont &font, const QString &text, int room)
     return QString();
 }
 
+namespace {
+
+// The code point ending at i.
+char32_t codeEndingAt(QStringView text, qsizetype i)
+{
+    return text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()
+               ? QChar::surrogateToUcs4(text[i - 1], text[i])
+               : char32_t(text[i].unicode());
+}
+
+} // namespace
+
+quint64 markContextKey(QStringView text, qsizetype chars)
+{
+    const char32_t last = codeEndingAt(text, chars - 1);
+    QChar::Script script = QChar::script(last);
+    for (qsizetype i = chars - 1; script <= QChar::Script_Common && --i >= 0;)
+        script = std::max(script, QChar::script(codeEndingAt(text, i)));
+    return quint64(last) << 32 | quint64(script) << 1 | quint64(joinsAt(text, chars));
+}
+
 QString markContext(QStringView text, qsizetype chars)
 {
-    const auto scriptAt = [text](qsizetype i) {
-        return QChar::script(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()
-                                 ? QChar::surrogateToUcs4(text[i - 1], text[i])
-                                 : char32_t(text[i].unicode()));
-    };
+    const auto scriptAt = [text](qsizetype i) { return QChar::script(codeEndingAt(text, i)); };
     qsizetype last = chars - 1;
     if (last > 0 && text[last].isLowSurrogate() && text[last - 1].isHighSurrogate())
         --last;

@@ -88,6 +88,10 @@ Mark markOf(const QFont &font);
 // one of a script of its own before it, where it has none: the mark takes
 // that script), and the zero-width joiner the cut puts before the mark.
 QString markContext(QStringView text, qsizetype chars);
+// A key that tells markContext's apart as far as the mark's width goes
+// (the last character, the script it takes and the joiner), made without
+// writing one: a list asks it of every cut name it measures.
+quint64 markContextKey(QStringView text, qsizetype chars);
 // How much wider than the engine counts it (mark.advance) the mark lays
 // out after context (markContext), as the view lays out a cut: its
 // kerning with the character before it and its shaping in that script

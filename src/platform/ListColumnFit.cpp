@@ -146,7 +146,7 @@ struct ListCellShapes {
     std::array<signed char, Plain> beside{}; // by character: its Kind, learnt as met
     std::array<float, Plain> overhang;        // by character, NaN until learnt
     std::array<float, Plain> markExcess;      // by a plain cut's last character, NaN until learnt
-    QHash<QString, float> contextExcess;      // by Elision::markContext, for other cuts
+    QHash<quint64, float> contextExcess;      // by Elision::markContextKey, for other cuts
     QHash<quint32, float> pairKerning;        // by the pair at a cut the model does not measure
 
     ListCellShapes()
@@ -748,10 +748,11 @@ double ListColumnFit::markExcess(int style, QStringView text, qsizetype chars) c
             known = float(Elision::markExcess(cellFont(style), Elision::markContext(text, chars), mark(style)));
         return known;
     }
-    const QString context = Elision::markContext(text, chars);
-    auto found = shapes.contextExcess.constFind(context);
+    const quint64 key = Elision::markContextKey(text, chars);
+    auto found = shapes.contextExcess.constFind(key);
     if (found == shapes.contextExcess.constEnd())
-        found = shapes.contextExcess.insert(context, float(Elision::markExcess(cellFont(style), context, mark(style))));
+        found = shapes.contextExcess.insert(
+            key, float(Elision::markExcess(cellFont(style), Elision::markContext(text, chars), mark(style))));
     return found.value();
 }
 
