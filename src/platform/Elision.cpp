@@ -243,13 +243,18 @@ char32_t codeEndingAt(QStringView text, qsizetype i)
 
 } // namespace
 
-quint64 markContextKey(QStringView text, qsizetype chars)
+QChar::Script markScript(QStringView text, qsizetype chars)
 {
-    const char32_t last = codeEndingAt(text, chars - 1);
-    QChar::Script script = QChar::script(last);
+    QChar::Script script = QChar::script(codeEndingAt(text, chars - 1));
     for (qsizetype i = chars - 1; script <= QChar::Script_Common && --i >= 0;)
         script = std::max(script, QChar::script(codeEndingAt(text, i)));
-    return quint64(last) << 32 | quint64(script) << 1 | quint64(joinsAt(text, chars));
+    return script;
+}
+
+quint64 markContextKey(QStringView text, qsizetype chars)
+{
+    return quint64(codeEndingAt(text, chars - 1)) << 32 | quint64(markScript(text, chars)) << 1 |
+           quint64(joinsAt(text, chars));
 }
 
 QString markContext(QStringView text, qsizetype chars)

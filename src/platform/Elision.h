@@ -35,7 +35,7 @@ qsizetype kept(QStringView text, qsizetype chars);
 // paragraph the direction of its first character of a strong direction.
 // True where both lie before end, or nowhere in text.
 bool settledWithinSlow(QStringView text, qsizetype end);
-inline bool settledWithin(QStringView text, qsizetype end)
+inline __attribute__((always_inline)) bool settledWithin(QStringView text, qsizetype end)
 {
     // A Latin or Arabic letter first (nearly every name): the script and direction both.
     const char16_t c0 = text.isEmpty() ? u'a' : text[0].unicode();
@@ -92,6 +92,9 @@ QString markContext(QStringView text, qsizetype chars);
 // (the last character, the script it takes and the joiner), made without
 // writing one: a list asks it of every cut name it measures.
 quint64 markContextKey(QStringView text, qsizetype chars);
+// The script the mark of such a cut takes: the last character's, else
+// that of the last one before it with a script of its own.
+QChar::Script markScript(QStringView text, qsizetype chars);
 // How much wider than the engine counts it (mark.advance) the mark lays
 // out after context (markContext), as the view lays out a cut: its
 // kerning with the character before it and its shaping in that script

@@ -148,6 +148,23 @@ struct ListCellShapes {
     std::array<float, Plain> markExcess;      // by a plain cut's last character, NaN until learnt
     QHash<quint64, float> contextExcess;      // by Elision::markContextKey, for other cuts
     QHash<quint32, float> pairKerning;        // by the pair at a cut the model does not measure
+    // The last of those learnt for a pair at a cut, found without hashing
+    // (a list measures every cut name it has not met): the kerning across
+    // it and, where the pair tells it, the mark's excess; NaN until learnt.
+    struct CutPair {
+        quint32 pair = 0;
+        float kerning, excess;
+        qint16 script; // the excess's last character's Elision::markScript, -1 where its own
+    };
+    std::array<CutPair, 2048> cutPairs{};
+    CutPair &cutPair(QChar a, QChar b)
+    {
+        const quint32 pair = quint32(a.unicode()) << 16 | b.unicode();
+        CutPair &known = cutPairs[(pair * 2654435761u) >> 21];
+        if (known.pair != pair)
+            known = {pair, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN(), -1};
+        return known;
+    }
 
     ListCellShapes()
     {
@@ -363,11 +380,9 @@ double ListColumnFit::textWidth(int style, const QString &text) const
 // handful: the fonts and sizes lists are set to). A font the model does
 // not measure, or whose digits it takes only in a longer context, has no
 // digits alike.
-ListCellShapes &ListColumnFit::cellShapes(int style) const
+ListCellShapes &ListColumnFit::makeCellShapes(int style) const
 {
     ListCellShapes *&shapes = m_shapes[std::size_t(style)];
-    if (shapes)
-        return *shapes;
     takeFont();
     static std::map<std::tuple<QString, int, int, bool>, std::unique_ptr<ListCellShapes>> fonts;
     std::unique_ptr<ListCellShapes> &known = fonts[{m_family, m_pixelSize, style, m_modelFont}];
@@ -701,11 +716,8 @@ double ListColumnFit::measureText(const QString &text, int column, int style, do
     const double counted = cutMeasure(shown, chars, style, below, &across);
     // The view paints the cut laid out alone: without the kerning across
     // the cut, and with the mark as it lays out after the last character.
-    if (Elision::settledWithin(text, chars)) {
-        if (std::isnan(across))
-            across = kerningAcross(style, text, chars);
-        return std::max(counted, counted - across + markExcess(style, text, chars));
-    }
+    if (Elision::settledWithin(text, chars))
+        return std::max(counted, counted + aloneExcess(style, text, chars, across));
     // The first characters of a text whose script comes from past them
     // shape alone otherwise than in the whole text, which the cut counts
     // them in: as the view needs them.
@@ -734,26 +746,47 @@ double ListColumnFit::cutMeasure(QStringView shown, qsizetype chars, int style, 
     return Elision::keeping(cellFont(style), shown.toString(), chars, cut);
 }
 
-// Elision::markExcess of a cut of text after chars in style, learnt once
-// for each last character of a plain cut (its letters are all of one
-// script) and for each context of another.
-double ListColumnFit::markExcess(int style, QStringView text, qsizetype chars) const
+// What a cut of text after chars in style takes laid out alone beyond
+// its count, given the kerning across the cut the count holds (NaN where
+// the model did not count it: the engine's, kerningAcross): the mark's
+// excess (Elision::markExcess) less that kerning. The excess is learnt
+// once for each last character of a plain cut (its letters are all of one
+// script) and for each context of another; both are then found by the
+// pair at the cut, without hashing, as a list meets every cut name it has
+// not met before.
+double ListColumnFit::aloneExcess(int style, QStringView text, qsizetype chars, double across) const
 {
     ListCellShapes &shapes = cellShapes(style);
-    const QStringView first = text.first(chars);
-    const bool plain = std::all_of(first.begin(), first.end(), [](QChar c) { return c.unicode() < ListCellShapes::Plain; });
-    if (plain) {
-        float &known = shapes.markExcess[first.back().unicode()];
-        if (std::isnan(known))
-            known = float(Elision::markExcess(cellFont(style), Elision::markContext(text, chars), mark(style)));
-        return known;
+    const QChar a = text[chars - 1], b = text[chars];
+    ListCellShapes::CutPair &known = shapes.cutPair(a, b);
+    if (std::isnan(across)) {
+        if (std::isnan(known.kerning))
+            known.kerning = float(kerningAcross(style, text, chars));
+        across = known.kerning;
     }
+    const QStringView first = text.first(chars);
+    if (a.unicode() < ListCellShapes::Plain &&
+        std::all_of(first.begin(), first.end(), [](QChar c) { return c.unicode() < ListCellShapes::Plain; })) {
+        float &plain = shapes.markExcess[a.unicode()];
+        if (std::isnan(plain))
+            plain = float(Elision::markExcess(cellFont(style), Elision::markContext(text, chars), mark(style)));
+        return plain - across;
+    }
+    // The pair tells the context but for the script of a last character
+    // without one of its own (a space, a digit), which is checked.
+    if (!std::isnan(known.excess) &&
+        (known.script < 0 || known.script == Elision::markScript(text, chars)))
+        return known.excess - across;
     const quint64 key = Elision::markContextKey(text, chars);
     auto found = shapes.contextExcess.constFind(key);
     if (found == shapes.contextExcess.constEnd())
         found = shapes.contextExcess.insert(
             key, float(Elision::markExcess(cellFont(style), Elision::markContext(text, chars), mark(style))));
-    return found.value();
+    if (!a.isLowSurrogate() && b.category() != QChar::Mark_NonSpacing) { // else the context lies past the pair
+        known.excess = found.value();
+        known.script = a.script() > QChar::Script_Common ? -1 : qint16(Elision::markScript(text, chars));
+    }
+    return found.value() - across;
 }
 
 // The kerning the engine counts across a cut of text after chars in

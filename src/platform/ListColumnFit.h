@@ -209,7 +209,7 @@ private:
     void takeModel(ListRowShapes &shapes) const;
     double measureText(const QString &text, int column, int style, double *below = nullptr) const;
     double cutMeasure(QStringView shown, qsizetype chars, int style, double *below, double *across = nullptr) const;
-    double markExcess(int style, QStringView text, qsizetype chars) const;
+    double aloneExcess(int style, QStringView text, qsizetype chars, double across) const;
     double kerningAcross(int style, QStringView text, qsizetype chars) const;
     void measure(ListShapeCount &counted, int column) const;
     double lineWidth(int style, const QString &line, bool overhang) const;
@@ -241,7 +241,13 @@ private:
     const Elision::Mark &mark(int style) const;
     WordAdvances &words(int style) const;
     RunWidths &runs(int style) const;
-    ListCellShapes &cellShapes(int style) const;
+    // Found inline: asked for nearly every shape a fill meets.
+    ListCellShapes &cellShapes(int style) const
+    {
+        ListCellShapes *const shapes = m_shapes[std::size_t(style)];
+        return shapes ? *shapes : makeCellShapes(style);
+    }
+    ListCellShapes &makeCellShapes(int style) const;
     bool digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int style) const;
     std::size_t shapeKey(QStringView shown, std::size_t seed, int style, bool learn, char16_t *shape,
                          bool &folded) const;
