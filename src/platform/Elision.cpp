@@ -231,6 +231,56 @@ QString shown(const QFont &font, const QString &text, int room)
     return QString();
 }
 
+namespace {
+
+// The code point ending at i.
+char32_t codeEndingAt(QStringView text, qsizetype i)
+{
+    return text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()
+               ? QChar::surrogateToUcs4(text[i - 1], text[i])
+               : char32_t(text[i].unicode());
+}
+
+} // namespace
+
+QChar::Script markScript(QStringView text, qsizetype chars)
+{
+    QChar::Script script = QChar::script(codeEndingAt(text, chars - 1));
+    for (qsizetype i = chars - 1; script <= QChar::Script_Common && --i >= 0;)
+        script = std::max(script, QChar::script(codeEndingAt(text, i)));
+    return script;
+}
+
+quint64 markContextKey(QStringView text, qsizetype chars)
+{
+    return quint64(codeEndingAt(text, chars - 1)) << 32 | quint64(markScript(text, chars)) << 1 |
+           quint64(joinsAt(text, chars));
+}
+
+QString markContext(QStringView text, qsizetype chars)
+{
+    const auto scriptAt = [text](qsizetype i) { return QChar::script(codeEndingAt(text, i)); };
+    qsizetype last = chars - 1;
+    if (last > 0 && text[last].isLowSurrogate() && text[last - 1].isHighSurrogate())
+        --last;
+    QString context;
+    if (scriptAt(chars - 1) <= QChar::Script_Common)
+        for (qsizetype i = last - 1; i >= 0; --i)
+            if (scriptAt(i) > QChar::Script_Common) {
+                context.append(text[i].isLowSurrogate() && i > 0 ? text.sliced(i - 1, 2) : text.sliced(i, 1));
+                break;
+            }
+    context.append(text.sliced(last, chars - last));
+    if (joinsAt(text, chars))
+        context.append(QChar(0x200d));
+    return context;
+}
+
+double markExcess(const QFont &font, const QString &context, const Mark &mark)
+{
+    return std::max(0.0, laidAdvance(font, context + mark.text) - laidAdvance(font, context) - mark.advance);
+}
+
 int leastRoom(const QFont &font, const QString &text, qsizetype chars, double counted, const Mark &mark)
 {
     int below = int(std::floor(counted)); // the engine keeps fewer

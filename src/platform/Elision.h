@@ -35,7 +35,7 @@ qsizetype kept(QStringView text, qsizetype chars);
 // paragraph the direction of its first character of a strong direction.
 // True where both lie before end, or nowhere in text.
 bool settledWithinSlow(QStringView text, qsizetype end);
-inline bool settledWithin(QStringView text, qsizetype end)
+inline __attribute__((always_inline)) bool settledWithin(QStringView text, qsizetype end)
 {
     // A Latin or Arabic letter first (nearly every name): the script and direction both.
     const char16_t c0 = text.isEmpty() ? u'a' : text[0].unicode();
@@ -82,6 +82,27 @@ struct Mark {
     double stepBack = 0;
 };
 Mark markOf(const QFont &font);
+
+// What the mark of a cut of text after its first chars characters lays
+// out after, as far as its width goes: the last character (with the last
+// one of a script of its own before it, where it has none: the mark takes
+// that script), and the zero-width joiner the cut puts before the mark.
+QString markContext(QStringView text, qsizetype chars);
+// A key that tells markContext's apart as far as the mark's width goes
+// (the last character, the script it takes and the joiner), made without
+// writing one: a list asks it of every cut name it measures.
+quint64 markContextKey(QStringView text, qsizetype chars);
+// The script the mark of such a cut takes: the last character's, else
+// that of the last one before it with a script of its own.
+QChar::Script markScript(QStringView text, qsizetype chars);
+// How much wider than the engine counts it (mark.advance) the mark lays
+// out after context (markContext), as the view lays out a cut: its
+// kerning with the character before it and its shaping in that script
+// (Noto Naskh Arabic's full stops after Latin letters are a third wider
+// than alone). 0 where it is not wider. A cut laid out alone is then as
+// wide as its first characters laid out alone and this beyond the mark's
+// count.
+double markExcess(const QFont &font, const QString &context, const Mark &mark);
 
 // The least room, in whole pixels, in which shown keeps text's first chars
 // characters, given the engine's count of them (keeping): above it, and

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QStringList>
 #include <QStyle>
@@ -131,21 +132,46 @@ inline __attribute__((always_inline)) qsizetype cutEnd(QStringView text, qsizety
 // shapes: whether its ten digits have one advance and one kerning between
 // them, and beside which characters a digit may be any digit; and what the
 // text model leaves out of what the view measures: a last glyph's overhang
-// (by character, learnt as met). Only for the characters the program's
-// text widths measure by their advances and pairs (TextWidths.cpp), in a
-// font they measure so.
+// (by character, learnt as met), and what a cut laid out alone takes
+// beyond what the engine counts: the mark's excess after the cut's last
+// character (Elision::markExcess: by character in plain text, learnt as
+// met; by its context in others, on the list's thread) and the kerning
+// across the cut, where the model does not count it. Only for the characters the program's text widths
+// measure by their advances and pairs (TextWidths.cpp), in a font they
+// measure so.
 struct ListCellShapes {
     static constexpr char16_t Plain = 0x250;
     enum Kind : signed char { Unknown = 0, Alike = 1, Digit = 2, Unlike = -1, NotPlain = -2 };
     bool digitsAlike = false;
     std::array<signed char, Plain> beside{}; // by character: its Kind, learnt as met
     std::array<float, Plain> overhang;        // by character, NaN until learnt
+    std::array<float, Plain> markExcess;      // by a plain cut's last character, NaN until learnt
+    QHash<quint64, float> contextExcess;      // by Elision::markContextKey, for other cuts
+    QHash<quint32, float> pairKerning;        // by the pair at a cut the model does not measure
+    // The last of those learnt for a pair at a cut, found without hashing
+    // (a list measures every cut name it has not met): the kerning across
+    // it and, where the pair tells it, the mark's excess; NaN until learnt.
+    struct CutPair {
+        quint32 pair = 0;
+        float kerning, excess;
+        qint16 script; // the excess's last character's Elision::markScript, -1 where its own
+    };
+    std::array<CutPair, 2048> cutPairs{};
+    CutPair &cutPair(QChar a, QChar b)
+    {
+        const quint32 pair = quint32(a.unicode()) << 16 | b.unicode();
+        CutPair &known = cutPairs[(pair * 2654435761u) >> 21];
+        if (known.pair != pair)
+            known = {pair, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN(), -1};
+        return known;
+    }
 
     ListCellShapes()
     {
         for (char16_t c = 0; c < Plain; ++c)
             beside[c] = digit(c) ? Digit : plain(c) ? Unknown : NotPlain;
         overhang.fill(std::numeric_limits<float>::quiet_NaN());
+        markExcess.fill(std::numeric_limits<float>::quiet_NaN());
     }
     static bool plain(char16_t c) { return c >= 0x20 && c < Plain && (c < 0x7f || c >= 0xa0) && c != 0xad; }
     static bool digit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -354,11 +380,9 @@ double ListColumnFit::textWidth(int style, const QString &text) const
 // handful: the fonts and sizes lists are set to). A font the model does
 // not measure, or whose digits it takes only in a longer context, has no
 // digits alike.
-ListCellShapes &ListColumnFit::cellShapes(int style) const
+ListCellShapes &ListColumnFit::makeCellShapes(int style) const
 {
     ListCellShapes *&shapes = m_shapes[std::size_t(style)];
-    if (shapes)
-        return *shapes;
     takeFont();
     static std::map<std::tuple<QString, int, int, bool>, std::unique_ptr<ListCellShapes>> fonts;
     std::unique_ptr<ListCellShapes> &known = fonts[{m_family, m_pixelSize, style, m_modelFont}];
@@ -688,12 +712,15 @@ double ListColumnFit::measureText(const QString &text, int column, int style, do
     if (chars <= 0 || text.size() <= chars)
         return lineWidth(style, text, chars <= 0);
     const QStringView shown = QStringView(text).left(cutEnd(text, chars));
-    const double counted = cutMeasure(shown, chars, style, below);
-    // The first characters of a text whose script comes from past them
-    // shape alone, as the view paints them, otherwise than in the whole
-    // text, which the cut counts them in: as the view needs them.
+    double across = std::numeric_limits<double>::quiet_NaN();
+    const double counted = cutMeasure(shown, chars, style, below, &across);
+    // The view paints the cut laid out alone: without the kerning across
+    // the cut, and with the mark as it lays out after the last character.
     if (Elision::settledWithin(text, chars))
-        return counted;
+        return std::max(counted, counted + aloneExcess(style, text, chars, across));
+    // The first characters of a text whose script comes from past them
+    // shape alone otherwise than in the whole text, which the cut counts
+    // them in: as the view needs them.
     const QFont font = cellFont(style);
     const Elision::Mark &cut = mark(style);
     if (Elision::laidAdvance(font, Elision::cutText(text, chars, cut.text)) <= std::floor(counted) + 1)
@@ -705,16 +732,84 @@ double ListColumnFit::measureText(const QString &text, int column, int style, do
 
 // What the view's cut of shown counts for its first chars characters and
 // the mark: by the model, else by the engine (or their sum, at most below
-// the need by below, where given).
-double ListColumnFit::cutMeasure(QStringView shown, qsizetype chars, int style, double *below) const
+// the need by below, where given); and the kerning across the cut the
+// model counted, where it measured it.
+double ListColumnFit::cutMeasure(QStringView shown, qsizetype chars, int style, double *below, double *across) const
 {
     const Elision::Mark &cut = mark(style);
     if (m_modelFont)
-        if (const std::optional<double> w = TextWidths::cutWidth(m_family, m_pixelSize, style & 1, style & 2, shown, chars))
+        if (const std::optional<double> w =
+                TextWidths::cutWidth(m_family, m_pixelSize, style & 1, style & 2, shown, chars, across))
             return *w + cut.advance;
     if (below)
         return Elision::keepingAtLeast(cellFont(style), shown.toString(), chars, cut, *below, words(style));
     return Elision::keeping(cellFont(style), shown.toString(), chars, cut);
+}
+
+// What a cut of text after chars in style takes laid out alone beyond
+// its count, given the kerning across the cut the count holds (NaN where
+// the model did not count it: the engine's, kerningAcross): the mark's
+// excess (Elision::markExcess) less that kerning. The excess is learnt
+// once for each last character of a plain cut (its letters are all of one
+// script) and for each context of another; both are then found by the
+// pair at the cut, without hashing, as a list meets every cut name it has
+// not met before.
+double ListColumnFit::aloneExcess(int style, QStringView text, qsizetype chars, double across) const
+{
+    ListCellShapes &shapes = cellShapes(style);
+    const QChar a = text[chars - 1], b = text[chars];
+    ListCellShapes::CutPair &known = shapes.cutPair(a, b);
+    if (std::isnan(across)) {
+        if (std::isnan(known.kerning))
+            known.kerning = float(kerningAcross(style, text, chars));
+        across = known.kerning;
+    }
+    const QStringView first = text.first(chars);
+    if (a.unicode() < ListCellShapes::Plain &&
+        std::all_of(first.begin(), first.end(), [](QChar c) { return c.unicode() < ListCellShapes::Plain; })) {
+        float &plain = shapes.markExcess[a.unicode()];
+        if (std::isnan(plain))
+            plain = float(Elision::markExcess(cellFont(style), Elision::markContext(text, chars), mark(style)));
+        return plain - across;
+    }
+    // The pair tells the context but for the script of a last character
+    // without one of its own (a space, a digit), which is checked.
+    if (!std::isnan(known.excess) &&
+        (known.script < 0 || known.script == Elision::markScript(text, chars)))
+        return known.excess - across;
+    const quint64 key = Elision::markContextKey(text, chars);
+    auto found = shapes.contextExcess.constFind(key);
+    if (found == shapes.contextExcess.constEnd())
+        found = shapes.contextExcess.insert(
+            key, float(Elision::markExcess(cellFont(style), Elision::markContext(text, chars), mark(style))));
+    if (!a.isLowSurrogate() && b.category() != QChar::Mark_NonSpacing) { // else the context lies past the pair
+        known.excess = found.value();
+        known.script = a.script() > QChar::Script_Common ? -1 : qint16(Elision::markScript(text, chars));
+    }
+    return found.value() - across;
+}
+
+// The kerning the engine counts across a cut of text after chars in
+// style where the model does not count it: the two characters' advance
+// laid out together beyond their advances apart, learnt once for each
+// pair. None where either joins letters (the cut keeps the letter before
+// it joined) or is half of a pair of surrogates.
+double ListColumnFit::kerningAcross(int style, QStringView text, qsizetype chars) const
+{
+    const QChar a = text[chars - 1], b = text[chars];
+    const auto apart = [](QChar c) { return !c.isSurrogate() && c.joiningType() == QChar::Joining_None; };
+    if (!apart(a) || !apart(b))
+        return 0;
+    ListCellShapes &shapes = cellShapes(style);
+    const quint32 pair = quint32(a.unicode()) << 16 | b.unicode();
+    auto found = shapes.pairKerning.constFind(pair);
+    if (found == shapes.pairKerning.constEnd()) {
+        const QFont font = cellFont(style);
+        const double kerning = Elision::laidAdvance(font, QString(a) + b) - Elision::laidAdvance(font, QString(a)) -
+                               Elision::laidAdvance(font, QString(b));
+        found = shapes.pairKerning.insert(pair, float(kerning));
+    }
+    return found.value();
 }
 
 // A shape new to column measured, and how far below the need that may be.
@@ -742,11 +837,18 @@ double ListColumnFit::learntMeasure(const ListRowShapes &shapes, const QString &
         return unknown;
     if (cut) {
         bool byPieces = false;
+        double across = 0;
         const std::optional<double> advance =
-            TextWidths::learntCutWidth(*shapes.model, QStringView(text).left(shape.n), chars, &byPieces);
-        if (advance && byPieces)
+            TextWidths::learntCutWidth(*shapes.model, QStringView(text).left(shape.n), chars, &byPieces, &across);
+        const char16_t last = text[chars - 1].unicode();
+        const float excess = last < ListCellShapes::Plain ? shapes.cell->markExcess[last]
+                                                          : std::numeric_limits<float>::quiet_NaN();
+        if (!advance || std::isnan(excess))
+            return unknown;
+        if (byPieces)
             pieced = *advance;
-        return advance ? *advance + shapes.markAdvance : unknown;
+        const double counted = *advance + shapes.markAdvance;
+        return std::max(counted, counted - across + excess); // as measureText
     }
     const char16_t last = QStringView(text).back().unicode();
     if (last >= ListCellShapes::Plain)

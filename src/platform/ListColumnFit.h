@@ -208,7 +208,9 @@ private:
                          double &pieced) const;
     void takeModel(ListRowShapes &shapes) const;
     double measureText(const QString &text, int column, int style, double *below = nullptr) const;
-    double cutMeasure(QStringView shown, qsizetype chars, int style, double *below) const;
+    double cutMeasure(QStringView shown, qsizetype chars, int style, double *below, double *across = nullptr) const;
+    double aloneExcess(int style, QStringView text, qsizetype chars, double across) const;
+    double kerningAcross(int style, QStringView text, qsizetype chars) const;
     void measure(ListShapeCount &counted, int column) const;
     double lineWidth(int style, const QString &line, bool overhang) const;
     void add(int column, const Shape &shape, const QString &text, int cells,
@@ -239,7 +241,13 @@ private:
     const Elision::Mark &mark(int style) const;
     WordAdvances &words(int style) const;
     RunWidths &runs(int style) const;
-    ListCellShapes &cellShapes(int style) const;
+    // Found inline: asked for nearly every shape a fill meets.
+    ListCellShapes &cellShapes(int style) const
+    {
+        ListCellShapes *const shapes = m_shapes[std::size_t(style)];
+        return shapes ? *shapes : makeCellShapes(style);
+    }
+    ListCellShapes &makeCellShapes(int style) const;
     bool digitsAlikeBeside(ListCellShapes &shapes, char16_t c, int style) const;
     std::size_t shapeKey(QStringView shown, std::size_t seed, int style, bool learn, char16_t *shape,
                          bool &folded) const;

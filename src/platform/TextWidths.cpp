@@ -667,7 +667,7 @@ qsizetype cutReach(QStringView text, qsizetype chars)
 // A cut text by what the model has learnt of its pairs alone: the pen
 // where the character after the cut starts (see cutWalk). A list's names
 // mostly need no more.
-std::optional<qint32> learntCut(const PairModel &m, QStringView text, qsizetype chars)
+std::optional<qint32> learntCut(const PairModel &m, QStringView text, qsizetype chars, qint32 &across)
 {
     if (m.glyphs.empty())
         return std::nullopt;
@@ -682,6 +682,7 @@ std::optional<qint32> learntCut(const PairModel &m, QStringView text, qsizetype 
             if (k == PairModel::notLearnt || k == PairModel::refused)
                 return std::nullopt;
             x += i <= chars ? k : 0;
+            across = i == chars ? k : across;
         }
         x += i < chars ? m.glyphs[c].advance : 0;
         before = c;
@@ -714,8 +715,9 @@ QString cutKey(QStringView word, qsizetype chars)
 // whole (nothing).
 template <class GlyphOf, class KerningOf, class PrefixOf, class WordCutOf>
 std::optional<qint32> cutWalk(QStringView text, qsizetype chars, GlyphOf glyphOf, KerningOf kerningOf,
-                              PrefixOf prefix, WordCutOf wordCut)
+                              PrefixOf prefix, WordCutOf wordCut, qint32 &across)
 {
+    across = 0;
     qsizetype start = chars;
     while (start > 0 && text[start] != u' ')
         --start;
@@ -735,6 +737,7 @@ std::optional<qint32> cutWalk(QStringView text, qsizetype chars, GlyphOf glyphOf
                 return std::nullopt;
             modelled = k != PairModel::refused;
             x += i <= chars ? k : 0;
+            across = i == chars && modelled ? k : across;
         }
         x += i < chars ? g->advance : 0;
         before = g;
@@ -742,6 +745,7 @@ std::optional<qint32> cutWalk(QStringView text, qsizetype chars, GlyphOf glyphOf
     if (!modelled) {
         if (start == 0) // no word of its own: a text of its own, cut whole
             return std::nullopt;
+        across = 0; // the engine's count of a word the model refuses
         const std::optional<qint32> cut = wordCut(text.sliced(start), chars - start);
         if (!cut)
             return std::nullopt;
@@ -773,6 +777,8 @@ std::optional<qint32> cutWalk(QStringView text, qsizetype chars, GlyphOf glyphOf
     }
     if (k == PairModel::notLearnt || k == PairModel::refused)
         return std::nullopt;
+    if (start == chars) // the cut before the space
+        across = k;
     const std::optional<qint32> ahead = prefix(text.first(start));
     return ahead ? std::optional<qint32>(*ahead + k + x) : std::nullopt;
 }
@@ -1128,7 +1134,7 @@ std::optional<double> modelWidth(const QString &name, double pixelSize, bool bol
 }
 
 std::optional<double> cutWidth(const QString &name, double pixelSize, bool bold, bool italic, QStringView text,
-                               qsizetype chars)
+                               qsizetype chars, double *across)
 {
     if (chars <= 0 || chars >= text.size() || !plainText(text.first(cutReach(text, chars))))
         return std::nullopt;
@@ -1155,9 +1161,12 @@ std::optional<double> cutWidth(const QString &name, double pixelSize, bool bold,
         });
         return qint32(count * 64);
     };
-    const std::optional<qint32> x = cutWalk(text, chars, glyphOf, kerningOf, prefix, wordCut);
+    qint32 kerning = 0;
+    const std::optional<qint32> x = cutWalk(text, chars, glyphOf, kerningOf, prefix, wordCut, kerning);
     if (!x || (whole && !piecesAddUp(e, text, *x / 64.0, chars)))
         return std::nullopt;
+    if (across)
+        *across = kerning / 64.0;
     return *x / 64.0;
 }
 
@@ -1206,14 +1215,21 @@ std::optional<double> learntWidth(const LearntModel &model, QStringView text, bo
     return *x / 64.0;
 }
 
-std::optional<double> learntCutWidth(const LearntModel &model, QStringView text, qsizetype chars, bool *byPieces)
+std::optional<double> learntCutWidth(const LearntModel &model, QStringView text, qsizetype chars, bool *byPieces,
+                                     double *across)
 {
     const PairModel &m = *model.pairs;
     *byPieces = false;
     if (m.off || m.glyphs.empty() || chars <= 0 || chars >= text.size())
         return std::nullopt;
-    if (const std::optional<qint32> learnt = learntCut(m, text, chars))
-        return *learnt / 64.0;
+    qint32 kerning = 0;
+    const auto counted = [&](qint32 x) {
+        if (across)
+            *across = kerning / 64.0;
+        return x / 64.0;
+    };
+    if (const std::optional<qint32> learnt = learntCut(m, text, chars, kerning))
+        return counted(*learnt);
     if (!plainText(text.first(cutReach(text, chars))))
         return std::nullopt;
     const auto glyphOf = [&m](char16_t c) { return m.glyphs[c].glyph != PairModel::notLearnt ? &m.glyphs[c] : nullptr; };
@@ -1235,8 +1251,8 @@ std::optional<double> learntCutWidth(const LearntModel &model, QStringView text,
         *byPieces = true;
         return qint32(found.value() * 64);
     };
-    const std::optional<qint32> x = cutWalk(text, chars, glyphOf, kerningOf, prefix, wordCut);
-    return x ? std::optional<double>(*x / 64.0) : std::nullopt;
+    const std::optional<qint32> x = cutWalk(text, chars, glyphOf, kerningOf, prefix, wordCut, kerning);
+    return x ? std::optional<double>(counted(*x)) : std::nullopt;
 }
 
 bool piecesHold(const QString &name, double pixelSize, bool bold, bool italic, QStringView text, double advance,

@@ -111,9 +111,11 @@ std::optional<double> modelWidth(const QString &name, double pixelSize, bool bol
 // modelWidth measures, the word at the cut by the model where it takes
 // the word whole, else cut by the engine (each word and place once,
 // kept). text holds the word at the cut to its end (or the space after
-// it). Nothing where the text must be cut whole.
+// it). Nothing where the text must be cut whole. Given across, also the
+// kerning counted across the cut (0 where a word the model refuses is
+// cut): the cut laid out alone leaves it out.
 std::optional<double> cutWidth(const QString &name, double pixelSize, bool bold, bool italic, QStringView text,
-                               qsizetype chars);
+                               qsizetype chars, double *across = nullptr);
 // What the model of that font has learnt so far, to measure from on other
 // threads while no thread learns (a big list's row makers measure the
 // names they make). Null where the font's plain text is not measured by
@@ -132,8 +134,9 @@ bool piecesHold(const QString &name, double pixelSize, bool bold, bool italic, Q
                 qsizetype cut = -1);
 // cutWidth from what model holds alone, nothing where a character, a pair
 // or a cut word is not learnt; byPieces set where pieces or a cut word
-// were shaped whole (to be confirmed, as learntWidth's).
-std::optional<double> learntCutWidth(const LearntModel &model, QStringView text, qsizetype chars, bool *byPieces);
+// were shaped whole (to be confirmed, as learntWidth's); across as cutWidth's.
+std::optional<double> learntCutWidth(const LearntModel &model, QStringView text, qsizetype chars, bool *byPieces,
+                                     double *across = nullptr);
 // Whether the model's font has had its first texts measured in pieces
 // confirmed, so that piecesHold samples only now and then from here on.
 bool piecesConfirmed(const LearntModel &model);

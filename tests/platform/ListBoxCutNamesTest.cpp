@@ -333,3 +333,123 @@ TEST(ListBoxCutNames, ACutIsWrittenAsTheEngineWritesItsOwn)
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
 }
+
+namespace {
+
+// Latin names whose first characters, cut and laid out alone, take more
+// than the text engine counts for them: a kerning across the cut ("T"
+// before "o"), which the engine counts and the cut laid out alone leaves
+// out, or a mark that shapes wider after Latin letters than alone (in Noto
+// Naskh Arabic, whose Latin letters come from a fallback).
+QStringList widerAloneCases()
+{
+    const QString start(kShownChars - 1, u'i');
+    return {start + QStringLiteral("To tail"), start + QStringLiteral("AV tail"), start + QStringLiteral("Yo tail"),
+            start + QStringLiteral("LT tail"), QStringLiteral("mmmmmxiiiiiiiiiiiiii tail")};
+}
+
+// A name short enough to be shown whole whose advance is as wide as it can
+// be within width pixels: the widest letter repeated, then a few narrower
+// characters. Empty where the font's letters leave none.
+QString wholeNameWithin(const QFont &font, double width)
+{
+    const QFontMetricsF metrics(font);
+    QChar wide = u'm';
+    for (const QChar c : {QChar(u'W'), QChar(u'M')})
+        if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(wide))
+            wide = c;
+    const QString narrow = QStringLiteral("nmoeaijltrf.,' ");
+    QStringList tails = {QString()};
+    for (const QChar a : narrow) {
+        tails << QString(a);
+        for (const QChar b : narrow)
+            tails << QString(a) + b;
+    }
+    QString best;
+    double bestAdvance = 0;
+    const int most = int(width / metrics.horizontalAdvance(wide));
+    for (int n = std::max(0, most - 1); n <= most; ++n)
+        for (const QString &tail : tails) {
+            const QString name = QString(n, wide) + tail;
+            const double advance = metrics.horizontalAdvance(name);
+            if (!name.isEmpty() && name.size() <= kShownChars && advance <= width && advance > bestAdvance) {
+                best = name;
+                bestAdvance = advance;
+            }
+        }
+    return best;
+}
+
+// Where the ink of name's first chars characters and the mark ends, laid
+// out alone from the left of the text's room, as the view paints such a cut.
+int cutInkEnd(const QFont &font, const QString &name, qsizetype chars, QColor colour, QRgb background)
+{
+    return markInk(font, name, chars, colour, background).right - 10; // markInk lays it out 10 px in
+}
+
+} // namespace
+
+// A name whose cut, laid out alone, is wider than the engine counts it,
+// beside a name shown whole that sets the column a pixel short of what the
+// cut needs: the column is as wide as the cut needs, and the cut is painted
+// with all its first characters and its mark, in every installed family at
+// every size of the Display sheet (a family whose cuts lay out as counted
+// tells nothing).
+TEST(ListBoxCutNames, ACutWiderAloneThanCountedIsPaintedWholeBesideANameJustNarrower)
+{
+    const QStringList families = ScriptWords::installedFamilies();
+    ASSERT_TRUE(families.contains(QStringLiteral("DejaVu Sans"))) << "fonts-dejavu (scripts/packages.sh)";
+    QStringList wrong;
+    int tried = 0;
+    for (const QString &family : families) {
+        for (int points : kSheetSizes) {
+            ListBox probe;
+            probe.setTextFont(family);
+            probe.setTextSize(points);
+            const QFont font = probe.font();
+            const Elision::Mark mark = Elision::markOf(font);
+            // The name whose cut needs most beyond the engine's count.
+            QString cut;
+            int room = 0;
+            double most = 0;
+            for (const QString &name : widerAloneCases()) {
+                const double counted = Elision::keeping(font, name, kShownChars, mark);
+                const int least = Elision::leastRoom(font, name, kShownChars, counted, mark);
+                if (least - counted > most) {
+                    most = least - counted;
+                    cut = name;
+                    room = least;
+                }
+            }
+            const QString whole = wholeNameWithin(font, room - 1);
+            if (most <= 1 || whole.isEmpty())
+                continue;
+            ++tried;
+            const QStringList names = {cut, whole};
+            ListBox list;
+            cutNameList(list, family, points, names);
+            const QString what = QStringLiteral("%1 %2 pt beside \"%3\"").arg(family).arg(points).arg(whole);
+            wrong << wronglyPainted(list, names, what);
+            QTreeView &view = *list.view();
+            const QImage image = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+            const QRgb background = view.palette().color(QPalette::Base).rgb();
+            const QRect cell = view.visualRect(view.model()->index(0, 0));
+            const Ink ink = inkIn(image, cell, background);
+            const int end = cell.left() + margin + cutInkEnd(font, cut, kShownChars, view.palette().color(QPalette::Text), background);
+            if (cell.width() - 2 * margin < room || ink.right < end - 1)
+                wrong << QStringLiteral("%1: \"%2\" in a room of %3 px (its cut needs %4 px), ink ends at %5 px, its "
+                                        "first %6 characters and mark at %7 px")
+                             .arg(what, cut)
+                             .arg(cell.width() - 2 * margin)
+                             .arg(room)
+                             .arg(ink.right - cell.left() - margin + 1)
+                             .arg(kShownChars)
+                             .arg(end - cell.left() - margin + 1);
+            if (const QString shots = qEnvironmentVariable("ZORV_SHOTS"); !shots.isEmpty() && family == QStringLiteral("DejaVu Sans"))
+                view.viewport()->grab().save(QStringLiteral("%1/wider-alone-%2-%3.png").arg(shots, family).arg(points));
+        }
+    }
+    EXPECT_GT(tried, 0) << "no family cuts a name wider alone than counted";
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " wrongly painted:\n" << wrong.join(u'\n').toStdString();
+}
