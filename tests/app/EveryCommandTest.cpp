@@ -43,6 +43,7 @@
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
 #include "editors/Window2.h"
+#include "editors/DateInputCC.h"
 #include "editors/Wtimezone.h"
 #include "import/IcsReader.h"
 #include "import/Wical1.h"
@@ -60,6 +61,7 @@
 #include "picture/NewGraph.h"
 #include "picture/wPicText.h"
 #include "platform/ApplicationWindow.h"
+#include "platform/Canvas.h"
 #include "platform/Database.h"
 #include "platform/ListBox.h"
 #include "platform/ListingArea.h"
@@ -68,6 +70,7 @@
 #include "platform/MenuDispatcher.h"
 #include "platform/MenuRenderer.h"
 #include "platform/TextField.h"
+#include "platform/TimeControl.h"
 #include "printing/PrintingModule.h"
 #include "printing/Window4.h"
 #include "search/Wfind.h"
@@ -80,6 +83,8 @@
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
+#include <QTimeEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <cctype>
@@ -192,7 +197,9 @@ const std::vector<const char *> kOtherWindows = {"event editor, new record",
     "help",
     "About",
     "iCalendar import",
-    "media viewer, the picture magnified"};
+    "media viewer, the picture magnified",
+    "event editor, a time typed",
+    "media viewer, the record's other picture shown"};
 const std::vector<const char *> kDatabaseViews = {"database window, connected",
     "database window, records",
     "database window, a record selected",
@@ -227,6 +234,9 @@ const std::vector<Idle> &idleItems()
          joined({kOtherWindows, kDatabaseViews, {"timeline, line view",
                  "timeline, clock view",
                  "timeline, the blur list shown",
+                 "timeline, a zoom undone, the line stretched, a category hidden",
+                 "timeline, clock view, the spans at another level",
+                 "timeline, the blur list shown, another seek range chosen",
                  "search",
                  "notes"}}),
          "the only document window minimised"},
@@ -238,14 +248,17 @@ const std::vector<Idle> &idleItems()
                  "get media beside its viewer, an address on the clipboard",
                  "get media beside its viewer, a file on the clipboard",
                  "get media beside its viewer, a picture on the clipboard"}}),
-         nullptr},
+         "timeline, a zoom undone, the line stretched, a category hidden"},
         {"ZORV Windows > DataBase", "the window's own item, while it is in front",
          kDatabaseViews,
          "timeline, line view"},
         {"ZORV Windows > timelines > main", "the window's own item, while it is in front",
          {"timeline, line view",
           "timeline, clock view",
-          "timeline, the blur list shown"},
+          "timeline, the blur list shown",
+          "timeline, a zoom undone, the line stretched, a category hidden",
+          "timeline, clock view, the spans at another level",
+          "timeline, the blur list shown, another seek range chosen"},
          "events list, a row selected"},
         {"ZORV Windows > EventsEditList", "the window's own item, while it is in front", {"events list, a row selected"},
          "timeline, line view"},
@@ -257,37 +270,55 @@ const std::vector<Idle> &idleItems()
         {"ZORV Windows > ical import", "the import's own entry of the window menu, which takes no command", {"iCalendar import"},
          nullptr},
         {"Options > Time Line", "the line view shows already", {"timeline, line view",
-          "timeline, the blur list shown"},
+          "timeline, the blur list shown",
+          "timeline, a zoom undone, the line stretched, a category hidden",
+          "timeline, the blur list shown, another seek range chosen"},
          "timeline, clock view"},
-        {"Options > Time Circle", "the clock view shows already", {"timeline, clock view"}, "timeline, line view"},
+        {"Options > Time Circle", "the clock view shows already", {"timeline, clock view",
+          "timeline, clock view, the spans at another level"},
+         "timeline, line view"},
         {"Options > Stretch Line > X 1", "the line is at its own length already",
          {"timeline, line view",
-          "timeline, the blur list shown"}, nullptr},
+          "timeline, the blur list shown",
+          "timeline, the blur list shown, another seek range chosen"},
+         "timeline, a zoom undone, the line stretched, a category hidden"},
+        {"Options > Stretch Line > X 2", "the line is stretched twice already", {"timeline, a zoom undone, the line stretched, a category hidden"}, "timeline, line view"},
         {"Options > Event Categories > show ALL", "every category shows already",
          {"timeline, line view",
           "timeline, clock view",
-          "timeline, the blur list shown"}, nullptr},
-        {"Options > Cycle Circle Spans > Level 0", "the spans are at level 0 already", {"timeline, clock view"}, nullptr},
+          "timeline, the blur list shown",
+          "timeline, the blur list shown, another seek range chosen"},
+         "timeline, a zoom undone, the line stretched, a category hidden"},
+        {"Options > Cycle Circle Spans > Level 0", "the spans are at level 0 already", {"timeline, clock view"},
+         "timeline, clock view, the spans at another level"},
+        {"Options > Cycle Circle Spans > Level 1", "the spans are at level 1 already", {"timeline, clock view, the spans at another level"},
+         "timeline, clock view"},
         {"contextual menu at ListBox > 5", "the seek range is 5 pixels already (checked)",
-         {"timeline, the blur list shown"}, nullptr},
+         {"timeline, the blur list shown"}, "timeline, the blur list shown, another seek range chosen"},
+        {"contextual menu at ListBox > 3", "the seek range is 3 pixels already (checked)",
+         {"timeline, the blur list shown, another seek range chosen"}, "timeline, the blur list shown"},
         {"contextual menu at ListBox > Blur Seek Range (\u00b1pixels)", "the menu's caption, over the ranges it offers",
-         {"timeline, the blur list shown"}, nullptr},
+         {"timeline, the blur list shown",
+          "timeline, the blur list shown, another seek range chosen"}, nullptr},
         {"Options > Zero Time", "the record's time reads 00:00:00 already",
          {"event editor, new record",
           "event editor, a record with a time zone",
           "span editor, a record",
-          "event editor, its time zone drawer"}, nullptr},
+          "event editor, its time zone drawer"},
+         "event editor, a time typed"},
         {"Edit > Undo", "no menu or slider of the window was changed yet", {"settings"}, "settings, a slider moved"},
         {"Edit > Paste", "the clipboard is empty", {"get media"}, "get media beside its viewer, an address on the clipboard"},
         {"Edit > Paste", "Paste takes a web address, which is text: a file or a picture alone is not taken",
          {"get media beside its viewer, a picture on the clipboard"},
          "get media beside its viewer, an address on the clipboard"},
         {"Options > shrink", "the picture is at its smallest zoom already", {"media viewer, a record's picture",
+          "media viewer, the record's other picture shown",
           "get media beside its viewer, an address on the clipboard",
           "get media beside its viewer, a file on the clipboard",
           "get media beside its viewer, a picture on the clipboard"},
          "media viewer, the picture magnified"},
         {"Options > default", "the picture is at its default zoom already", {"media viewer, a record's picture",
+          "media viewer, the record's other picture shown",
           "get media beside its viewer, an address on the clipboard",
           "get media beside its viewer, a file on the clipboard",
           "get media beside its viewer, a picture on the clipboard"},
@@ -295,7 +326,10 @@ const std::vector<Idle> &idleItems()
         {"Options > pictures > shown", "the record's pictures show already", {"media viewer, a record's picture",
           "get media beside its viewer, an address on the clipboard",
           "get media beside its viewer, a file on the clipboard",
-          "get media beside its viewer, a picture on the clipboard"}, nullptr},
+          "get media beside its viewer, a picture on the clipboard"},
+         "media viewer, the record's other picture shown"},
+        {"Options > pictures > second", "the record's other picture shows already",
+         {"media viewer, the record's other picture shown"}, "media viewer, a record's picture"},
         {"Options > add Media", "the get-media window shows already", {"get media beside its viewer, an address on the clipboard",
           "get media beside its viewer, a file on the clipboard",
           "get media beside its viewer, a picture on the clipboard"}, "media viewer, a record's picture"},
@@ -304,12 +338,18 @@ const std::vector<Idle> &idleItems()
         {"Database > Show Subset", "the subset shows already", {"database window, a row selected in Show ALL, then Show Subset"}, "database window, records"},
         {"Database > Show Text...", "the record's text shows already", {"database window, a record's text beside it"},
          "database window, a record selected"},
-        {"Options > Events go > Right", "the events go right already", {"picture"}, nullptr},
-        {"Options > Time Goes > Up", "time goes up already", {"picture"}, nullptr},
-        {"ZORVwindows > Text > w/ text", "the listing has the records' texts already", {"picture's text"}, nullptr},
-        {"Edit > Find > Next", "nothing was looked for yet", {"picture's text"}, "picture's text, a word looked for"},
+        {"Options > Events go > Right", "the events go right already", {"picture"}, "picture, time going down, events going left"},
+        {"Options > Events go > Left", "the events go left already", {"picture, time going down, events going left"}, "picture"},
+        {"Options > Time Goes > Up", "time goes up already", {"picture"}, "picture, time going down, events going left"},
+        {"Options > Time Goes > Down", "time goes down already", {"picture, time going down, events going left"}, "picture"},
+        {"ZORVwindows > Text > w/ text", "the listing has the records' texts already", {"picture's text"}, "picture's text, names only, another text size"},
+        {"Edit > Find > Next", "nothing was looked for yet", {"picture's text",
+          "picture's text, names only, another text size"},
+         "picture's text, a word looked for"},
         {"contextual menu at QPlainTextEdit > 10", "the listing's text is 10 pixels high already", {"picture's text"},
-         nullptr},
+         "picture's text, names only, another text size"},
+        {"contextual menu at QPlainTextEdit > 12", "the listing's text is 12 pixels high already", {"picture's text, names only, another text size"},
+         "picture's text"},
         {"Database > Show ALL", "all records show already", {"database window, connected",
           "database window, records"},
          "database window, trash"},
@@ -909,17 +949,22 @@ ListBox *allRecords(WDatabase &w) { return w.listbox1(0); }
 ListBox *secondPane(WDatabase &w) { return w.listbox1(1); }
 ListBox *sideList(WDatabase &w) { return w.ListBoxFC(); }
 
-// A picture among the media of the first event, in the document's media.
-void eventWithAPicture()
+// Pictures of those names (each of its own colour) among the media of the
+// first event, in the document's media.
+void eventWithAPicture(const QStringList &names = {QStringLiteral("shown")})
 {
-    const QString path = QDir(TestSupport::scratchFolder()).filePath(QStringLiteral("shown.png"));
     QDir().mkpath(TestSupport::scratchFolder());
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    EXPECT_TRUE(image.save(path, "PNG"));
     const QString key = QStringLiteral("E1");
-    RecordsModule::getfileinfodic.SetValue(MediaRefs::fileInfoKey(key, QStringLiteral("p"), QStringLiteral("shown")), path);
-    RecordsModule::MediaDic.SetValue(key, MediaRefs::mediaString({{QStringLiteral("p"), QStringLiteral("shown")}}));
+    std::vector<MediaRefs::Entry> entries;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString path = QDir(TestSupport::scratchFolder()).filePath(names[i] + QStringLiteral(".png"));
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(i == 0 ? Qt::darkCyan : Qt::darkMagenta);
+        EXPECT_TRUE(image.save(path, "PNG"));
+        RecordsModule::getfileinfodic.SetValue(MediaRefs::fileInfoKey(key, QStringLiteral("p"), names[i]), path);
+        entries.push_back({QStringLiteral("p"), names[i]});
+    }
+    RecordsModule::MediaDic.SetValue(key, MediaRefs::mediaString(entries));
     ++RecordsModule::MediaCount;
 }
 
@@ -1009,6 +1054,64 @@ void activated(Window *w)
     QCoreApplication::processEvents();
 }
 
+// Chooses, as a user opening w's menus would, the enabled item of that
+// label; a label ending in " > " takes the first enabled item of that menu.
+void chosenInBar(Window *w, const QString &label)
+{
+    MenuItem *bar = w->menuBar();
+    MenuDispatcher::runEnablingFor(bar, w);
+    const bool first = label.endsWith(QLatin1String(" > "));
+    for (MenuItem *item : enabledLeaves(bar)) {
+        const QString path = MenuDispatcher::commandPath(item);
+        if (first ? path.startsWith(label) : path == label) {
+            MenuDispatcher::chooseInMenuOf(item, w);
+            QCoreApplication::processEvents();
+            return;
+        }
+    }
+    ADD_FAILURE() << label.toStdString() << " is not offered";
+}
+
+// Chooses the item of that text in the contextual menu of control, a
+// control of w.
+void chosenInContextualMenu(Window *w, QWidget *control, const QString &text)
+{
+    const QPoint at = control->mapTo(w->surface(), control->rect().center());
+    bool found = false;
+    MenuRenderer::setPopUpHook([&](MenuItem *base) -> MenuItem * {
+        for (MenuItem *leaf : choosable(base)) {
+            if (leaf->Text() == text)
+                return found = true, leaf;
+        }
+        return nullptr;
+    });
+    w->showContextualMenuAt(at.x(), at.y());
+    MenuRenderer::setPopUpHook(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(found) << "no item " << text.toStdString() << " in the contextual menu";
+}
+
+// The line view in front, zoomed by a drag to the right along its axis with
+// Ctrl held and the zoom undone: the window's history has a step to redo.
+// The line then stretched and a category hidden.
+Window *lineViewChanged(NewTimelineW *w)
+{
+    activated(w);
+    const QString title = w->Title();
+    const int y = w->eventplacement + 5;
+    QTest::mousePress(w->CLine, Qt::LeftButton, Qt::ControlModifier, QPoint(100, y));
+    QTest::mouseMove(w->CLine, QPoint(200, y));
+    QTest::mouseMove(w->CLine, QPoint(300, y));
+    QTest::mouseRelease(w->CLine, Qt::LeftButton, Qt::ControlModifier, QPoint(300, y));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Title(), QStringLiteral("sub: ") + title) << "the drag zoomed";
+    chosenInBar(w, QStringLiteral("Edit > Undo"));
+    EXPECT_EQ(w->Title(), title) << "the zoom is undone";
+    chosenInBar(w, QStringLiteral("Options > Stretch Line > X 2"));
+    chosenInBar(w, QStringLiteral("Options > Event Categories > hide > "));
+    return w;
+}
+
 // The import panel with a staged text file, its first field row chosen.
 WDatabase *importStaged()
 {
@@ -1064,6 +1167,23 @@ const std::vector<InWindowState::State> &InWindowState::states()
              return t.main;
          }},
         {"timeline, the blur list shown", [](InWindowState &t) { return blurList(t.main); }},
+        {"timeline, a zoom undone, the line stretched, a category hidden",
+         [](InWindowState &t) { return lineViewChanged(t.main); }},
+        {"timeline, clock view, the spans at another level",
+         [](InWindowState &t) {
+             t.main->Show();
+             becomesActive(t.main);
+             MenuDispatcher::choose(windowsTimeCircle());
+             chosenInBar(t.main, QStringLiteral("Options > Cycle Circle Spans > Level 1"));
+             return t.main;
+         }},
+        {"timeline, the blur list shown, another seek range chosen",
+         [](InWindowState &t) -> Window * {
+             Window *w = blurList(t.main);
+             if (w)
+                 chosenInContextualMenu(w, t.main->LBblur, QStringLiteral("3"));
+             return w;
+         }},
         {"event editor, new record", [](InWindowState &) { return Window1::Instance(); }},
         {"event editor, a record with a time zone",
          [](InWindowState &) {
@@ -1081,6 +1201,18 @@ const std::vector<InWindowState::State> &InWindowState::states()
              Window1 *w = Window1::Find();
              w->openTimeZoneDrawer(1);
              return w->TZW;
+         }},
+        {"event editor, a time typed",
+         [](InWindowState &) -> Window * {
+             RecordsModule::Edittheeventrecord(1);
+             Window1 *w = Window1::Find();
+             activated(w);
+             TimeControl *time = w->datebox->TC1();
+             QWidget *line = time->editor()->findChild<QLineEdit *>();
+             QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(3, line->height() / 2));
+             QTest::keyClicks(time->editor(), QStringLiteral("1230"));
+             EXPECT_EQ(QTime(time->Hours(), time->Minutes(), time->Seconds()), QTime(12, 30)) << "the time typed";
+             return w;
          }},
         {"span editor, a record",
          [](InWindowState &) {
@@ -1190,7 +1322,23 @@ const std::vector<InWindowState::State> &InWindowState::states()
              return w->TZW;
          }},
         {"picture", [](InWindowState &t) { return t.picture(); }},
+        {"picture, time going down, events going left",
+         [](InWindowState &t) -> Window * {
+             NewGraph *w = t.picture();
+             activated(w);
+             chosenInBar(w, QStringLiteral("Options > Time Goes > Down"));
+             chosenInBar(w, QStringLiteral("Options > Events go > Left"));
+             return w;
+         }},
         {"picture's text", [](InWindowState &t) { return &t.picture()->listedTextWindow(); }},
+        {"picture's text, names only, another text size",
+         [](InWindowState &t) -> Window * {
+             wPicText *w = &t.picture()->listedTextWindow();
+             activated(w);
+             chosenInBar(w, QStringLiteral("ZORVwindows > Text > names"));
+             chosenInContextualMenu(w, w->EditField1(), QStringLiteral("12"));
+             return w;
+         }},
         {"picture's text, a word looked for",
          [](InWindowState &t) -> Window * {
              wPicText *w = &t.picture()->listedTextWindow();
@@ -1201,9 +1349,18 @@ const std::vector<InWindowState::State> &InWindowState::states()
          }},
         {"media viewer, a record's picture",
          [](InWindowState &) {
-             eventWithAPicture();
+             eventWithAPicture({QStringLiteral("shown"), QStringLiteral("second")});
              RecordsModule::DealWithMedia(QStringLiteral("E1"));
              return static_cast<Window *>(WshowMedia::Find());
+         }},
+        {"media viewer, the record's other picture shown",
+         [](InWindowState &) -> Window * {
+             eventWithAPicture({QStringLiteral("shown"), QStringLiteral("second")});
+             RecordsModule::DealWithMedia(QStringLiteral("E1"));
+             WshowMedia *w = WshowMedia::Find();
+             activated(w);
+             chosenInBar(w, QStringLiteral("Options > pictures > second"));
+             return w;
          }},
         {"media viewer, the picture magnified",
          [](InWindowState &) -> Window * {

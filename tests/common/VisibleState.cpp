@@ -52,6 +52,9 @@ void mixControl(quint64 &h, QWidget *w)
     if (!w->isVisible())
         return;
     mix(h, w->font().key());
+    // The pointer a control sets over itself: an armed tool shows so alone.
+    if (w->testAttribute(Qt::WA_SetCursor))
+        mix(h, quint64(w->cursor().shape()) + 1);
     if (auto *line = qobject_cast<QLineEdit *>(w))
         mix(h, line->text());
     else if (auto *text = qobject_cast<QTextEdit *>(w))

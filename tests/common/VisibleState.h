@@ -4,7 +4,7 @@
 // it, not whatever repainted. The windows shown, their order front to back,
 // the active one and the focus; each window's title, place and size and what
 // its controls hold (texts, fonts, checks, values, current rows, scroll positions,
-// which are shown and enabled); the document's unsaved changes and the
+// the pointer a control sets over itself, which are shown and enabled); the document's unsaved changes and the
 // clipboard; and the pixels of what the program draws itself (canvases and
 // window surfaces), read again only after they repainted. Menus and other
 // pop-ups are apart: opening or walking a menu is navigation, not acting.
