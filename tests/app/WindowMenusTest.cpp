@@ -8,6 +8,8 @@
 #include "app/Menu.h"
 #include "MenuClicks.h"
 #include "app/WindowClass.h"
+#include "database/WDatabase.h"
+#include "database/wDbEdit.h"
 #include "editors/TimeZoneHost.h"
 #include "editors/Wcategories.h"
 #include "editors/Window1.h"
@@ -16,6 +18,7 @@
 #include "lists/Window3.h"
 #include "picture/NewGraph.h"
 #include "platform/ApplicationWindow.h"
+#include "platform/Database.h"
 #include "platform/ListBox.h"
 #include "platform/MenuBar.h"
 #include "platform/MenuDispatcher.h"
@@ -741,6 +744,28 @@ Window *foundWindowOfASearch(NewTimelineW *main)
     return found;
 }
 
+// The database window's record text, shown for reading beside the
+// records list by a click on its one record.
+struct DatabaseOpening : SampleWindowsFixture {
+    using SampleWindowsFixture::connectedDatabaseWindow;
+};
+Window *recordTextOfADatabaseRecord(NewTimelineW *)
+{
+    auto *db = static_cast<WDatabase *>(DatabaseOpening::connectedDatabaseWindow());
+    if (!db || !RecordsModule::db
+        || !RecordsModule::db->SQLExecute(
+            QStringLiteral("insert into zorv_records (name, category, recordtype, date1, time1, date2, time2, "
+                           "description, ZORVtime, filename, filepath, id, color, timezone) values "
+                           "('Rome', '', 'event', '2000/01/01', '12:00:00', '', '', 'Rome text', '', '', '', 1, "
+                           "'1,2,3', '')")))
+        return nullptr;
+    RecordsModule::db->Commit();
+    db->ShowRecords(0);
+    db->listbox1(0)->setListIndex(0);
+    wDbEdit *text = wDbEdit::Find();
+    return text && text->isVisible() ? text : nullptr;
+}
+
 QPoint firstRowOfFound(Window *w)
 {
     QTreeView *view = static_cast<Wfind *>(w)->ListBox1()->view();
@@ -751,6 +776,7 @@ QPoint firstRowOfFound(Window *w)
 const ContextualOwner contextualOwners[] = {
     {"event editor's time-zone window", zoneWindowOfAnEventEditor, [](Window *) { return QPoint(6, 6); }, "Left"},
     {"Found window", foundWindowOfASearch, firstRowOfFound, "Edit Record"},
+    {"database record text", recordTextOfADatabaseRecord, [](Window *) { return QPoint(20, 20); }, "Left"},
 };
 
 // How the contextual menu's window leaves the front or the screen.
