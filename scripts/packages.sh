@@ -7,6 +7,8 @@ ZORV_PACKAGES=(
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-multimedia-dev qt6-speech-dev qt6-speech-flite-plugin qt6-declarative-dev
   qt6-image-formats-plugins
   libsqlite3-dev libboost-dev libgtest-dev libgmock-dev libbenchmark-dev
+  # libxcb1-dev: under X a key noted as held is confirmed with the server.
+  libxcb1-dev
   xvfb desktop-file-utils
   # The explorer's run under the X window system: a window manager, the
   # pointer of the drags from another program, and xprop to see both start;
