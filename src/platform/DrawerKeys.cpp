@@ -11,24 +11,14 @@
 
 namespace {
 
-// The window a drawer is part of: its host, or its host's host.
-Window *hostOf(Window *drawer)
-{
-    Window *host = drawer ? drawer->drawerHost() : nullptr;
-    while (host && host->drawerHost())
-        host = host->drawerHost();
-    return host;
-}
-
 // The drawer that holds the keys, shown, with the host that widget is in;
 // null when widget is not in that host.
 Window *keyDrawerOver(const QObject *receiver)
 {
     Window *drawer = WindowList::keyDrawer();
-    if (!drawer || drawer->isClosed() || !drawer->isVisible() || !receiver->isWidgetType())
+    if (!drawer || !drawer->drawerHost() || drawer->isClosed() || !drawer->isVisible() || !receiver->isWidgetType())
         return nullptr;
-    const Window *host = hostOf(drawer);
-    return host && static_cast<const QWidget *>(receiver)->window() == host ? drawer : nullptr;
+    return static_cast<const QWidget *>(receiver)->window() == drawer->hostWindow() ? drawer : nullptr;
 }
 
 bool isKeyEvent(QEvent::Type type)
@@ -78,29 +68,22 @@ void DrawerKeys::noteEvent(QObject *receiver, const QEvent *event)
         drawer->leaveKeys();
 }
 
-struct DrawerKeys::Return::Held {
-    QPointer<Window> drawer;
-    QPointer<QWidget> field;
-};
-
-DrawerKeys::Return::Return() : m_held(new Held)
+DrawerKeys::Return::Return()
 {
     Window *drawer = WindowList::keyDrawer();
     if (drawer && drawer->isVisible() && !drawer->isClosed()) {
-        m_held->drawer = drawer;
-        m_held->field = drawer->focusWidget();
+        m_drawer = drawer;
+        m_field = drawer->focusWidget();
     } else {
-        m_held->field = QApplication::focusWidget();
+        m_field = QApplication::focusWidget();
     }
 }
 
 DrawerKeys::Return::~Return()
 {
-    const Held held = *m_held;
-    delete m_held;
-    QWidget *field = held.field;
+    QWidget *field = m_field;
     const bool fieldShown = field && field->isVisible() && field->isEnabled();
-    if (Window *drawer = held.drawer) {
+    if (Window *drawer = m_drawer) {
         // The drawer takes the keys only where its host is still in front.
         if (drawer->isClosed() || !drawer->isVisible() || WindowList::active() != drawer->drawerHost())
             return;

@@ -9,8 +9,9 @@
 // control, and every question hands the keys back, as it ends, to the
 // field the user was in.
 
+#include <QPointer>
+
 class QEvent;
-class QObject;
 class QWidget;
 class Window;
 
@@ -36,7 +37,7 @@ public:
         Return &operator=(const Return &) = delete;
 
     private:
-        struct Held;
-        Held *m_held;
+        QPointer<Window> m_drawer; // the drawer that held the keys, if one did
+        QPointer<QWidget> m_field;
     };
 };

@@ -196,8 +196,8 @@ QMenuBar *barOf(QWidget *widget)
     }
     QWidget *window = widget->window();
     // A drawer shows no bar of its own: its keys reach its host's.
-    for (auto *drawer = qobject_cast<Window *>(window); drawer && drawer->drawerHost(); drawer = drawer->drawerHost())
-        window = drawer->drawerHost();
+    if (auto *drawer = qobject_cast<Window *>(window))
+        window = drawer->hostWindow();
     for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
         if (bar->isVisible())
             return bar;

@@ -16,9 +16,7 @@ namespace {
 const QWidget *frontOf(const QWidget *window)
 {
     const auto *w = qobject_cast<const Window *>(window);
-    while (w && w->drawerHost())
-        w = w->drawerHost();
-    return w ? w : window;
+    return w ? w->hostWindow() : window;
 }
 
 bool isPopup(const QWindow *window)

@@ -310,9 +310,7 @@ void Window::systemActivated()
 {
     // A drawer is part of its host: activating it activates the host, and
     // the drawer, which takes the keys, hears its own activation after it.
-    Window *target = this;
-    while (target->m_drawerHost)
-        target = target->m_drawerHost;
+    Window *target = hostWindow();
     if (target->m_closed)
         return;
     Window *drawer = target != this ? this : nullptr;
@@ -347,6 +345,14 @@ void Window::systemActivated()
         WindowList::setKeyDrawer(drawer);
         drawer->guardedEvent([drawer] { drawer->Event_Activate(); });
     }
+}
+
+Window *Window::hostWindow() const
+{
+    const Window *w = this;
+    while (w->m_drawerHost)
+        w = w->m_drawerHost;
+    return const_cast<Window *>(w);
 }
 
 bool Window::isDrawerOf(const Window *host) const

@@ -168,6 +168,9 @@ public:
     bool MenuBarVisible() const { return m_menuBarVisible; }
     void setMenuBarVisible(bool visible) { m_menuBarVisible = visible; }
     Window *drawerHost() const { return m_drawerHost; }
+    // The window a drawer is part of (its host, or its host's host); the
+    // window itself when it is no drawer.
+    Window *hostWindow() const;
     int drawerEdge() const { return m_drawerEdge; }
     Window *owner() const { return m_owner; }
 

@@ -1467,13 +1467,15 @@ TEST_P(InWindowState, EveryEnabledItemChangesWhatTheUserSees)
     };
     // What this state was made for, and what it must not offer.
     for (const Idle &idle : idleItems()) {
-        if (idle.worksIn && state.name == std::string_view(idle.worksIn))
+        if (idle.worksIn && state.name == std::string_view(idle.worksIn)) {
             EXPECT_TRUE(isOffered(QString::fromUtf8(idle.item)))
                 << state.name << ": " << idle.item << " is greyed, although it has work here";
+        }
         for (const char *listed : idle.states) {
-            if (state.name == std::string_view(listed))
+            if (state.name == std::string_view(listed)) {
                 EXPECT_TRUE(isOffered(QString::fromUtf8(idle.item)))
                     << state.name << ": " << idle.item << " is listed without effect here, but not offered";
+            }
         }
     }
     for (const char *greyed : state.greyed)
@@ -1528,8 +1530,9 @@ TEST(EveryCommandTable, EveryIdleEntryNamesStatesTheWalkMakes)
         EXPECT_FALSE(idle.states.empty()) << idle.item;
         for (const char *state : idle.states)
             EXPECT_TRUE(known(state)) << idle.item << ": no state " << state;
-        if (idle.worksIn)
+        if (idle.worksIn) {
             EXPECT_TRUE(known(idle.worksIn)) << idle.item << ": no state " << idle.worksIn;
+        }
     }
     for (const SeenThrough &s : seenThrough)
         EXPECT_TRUE(known(s.state)) << s.item << ": no state " << s.state;

@@ -285,8 +285,9 @@ protected:
     static void expectUnchangedBut(const std::vector<std::pair<QPointer<QWidget>, QString>> &fields, QWidget *target)
     {
         for (const auto &[other, text] : fields) {
-            if (other && other != target)
+            if (other && other != target) {
                 EXPECT_EQ(textOf(other), text) << "the keys reached " << fieldName(other);
+            }
         }
     }
 
